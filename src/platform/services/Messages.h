@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+namespace velmora {
+
+// Where the program's message boxes go. The widgets layer installs a
+// handler that shows real boxes; tests install one that records them.
+class MessageHandler
+{
+public:
+    virtual ~MessageHandler() = default;
+    // A simple message box with an OK button and the application title.
+    virtual void showMessage(const QString &text) = 0;
+    // The application's error box: the message, an error icon, OK, the
+    // application title as caption.
+    virtual void showError(const QString &text) = 0;
+};
+
+// Installs `handler` (not owned; nullptr restores the silent default) and
+// returns the previous one.
+MessageHandler *setMessageHandler(MessageHandler *handler);
+
+void showMessage(const QString &text);
+void showError(const QString &text);
+
+// The application title, caption of every message and error box.
+inline const QString kApplicationTitle = QStringLiteral("برنامج عرض إحصائيات حول مكونات نص القرآن الكريم");
+
+} // namespace velmora
+
+#include "Error.h"
+
+namespace velmora {
+
+// Runs an event handler; a failure that escapes it is shown in the error
+// box and goes no further, so no exception crosses Qt's event loop.
+template <class Handler>
+void runGuarded(Handler &&handler) noexcept
+{
+    try {
+        handler();
+    } catch (const Error &error) {
+        showError(error.message());
+    } catch (const std::exception &error) {
+        showError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        showError(QStringLiteral("Unknown failure"));
+    }
+}
+
+} // namespace velmora

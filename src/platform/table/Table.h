@@ -1,0 +1,180 @@
+#pragma once
+
+#include "FieldDef.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace velmora {
+
+class Table;
+struct TableData;
+
+// A handle on one field of a table, read and written at the table's current
+// record (or at the row being appended). Cheap to copy; valid while the
+// table keeps its fields.
+class Field
+{
+public:
+    Field(Table *table, int index) : m_table(table), m_index(index) {}
+
+    int index() const { return m_index; }
+    QString fieldName() const;
+    QString displayName() const; // the field name; no display titles are set
+    FieldType type() const;
+    int size() const;
+    bool required() const;
+
+    bool isNull() const;
+    std::int32_t asInteger() const; // no value: 0; text: converted or ConversionError
+    QString asString() const;       // no value: empty; integers in decimal
+    QVariant asVariant() const;     // int, QString, or a null QVariant
+
+    void setAsInteger(std::int32_t value);
+    void setAsString(const QString &value); // wide text is cut to its size
+    void setValue(const QVariant &value);   // null QVariant clears the value
+    void clear();
+
+private:
+    Table *m_table;
+    int m_index;
+};
+
+enum class IndexOption { None, CaseInsensitive };
+
+// An in-memory table with typed fields, a cursor, indexes and an order.
+// Rows are stored by column; the current order is a permutation of row
+// numbers, so ordering and moving never copy rows.
+//
+// Cursor semantics: first() goes to the first record of the current order;
+// next() on the last record sets eof() and stays there. recNo() counts from
+// 1 in the current order (0 when the table is empty or closed).
+class Table : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Table(QString name, QObject *parent = nullptr);
+    ~Table() override;
+
+    Table(const Table &) = delete;
+    Table &operator=(const Table &) = delete;
+
+    // The member name ("QuranCDS"); error messages use it.
+    const QString &name() const { return m_name; }
+
+    // --- definitions and opening
+    FieldDefs &fieldDefs() { return m_defs; } // the declared fields
+    const FieldDefs &fieldDefs() const { return m_defs; }
+    void addFieldDef(const QString &name, FieldType type, int size = 0, bool required = false);
+    // Creates the empty table from the declared fields; the table is open.
+    void createDataSet();
+    // Replaces fields and rows with those of the table file and opens the
+    // table on its first record. On failure the table is left closed and a
+    // LoadError naming the full path and the reason is thrown.
+    void loadFromFile(const QString &path);
+    // A closed table opens as the empty table of its declared fields.
+    void open();
+    void close();
+    bool isActive() const;
+
+    // --- fields
+    int fieldCount() const;
+    Field field(int index);                    // by position, 0-based
+    Field fieldByName(const QString &name);    // FieldNotFoundError
+    int fieldIndex(const QString &name) const; // -1 when absent; case-insensitive
+    const FieldDefs &fields() const;           // the fields the table holds now
+
+    // --- cursor
+    void first();
+    void next();
+    bool eof() const;
+    bool bof() const;
+    void moveBy(int distance); // clamped to the table
+    int recNo() const;
+    int recordCount() const;
+    void setRecNo(int recNo);  // 1-based, clamped
+
+    // Reads by position in the current order (0-based) without moving the
+    // cursor: what a grid needs to paint a row.
+    bool isNullAt(int position, int field) const;
+    std::int32_t integerAt(int position, int field) const;
+    QString textAt(int position, int field) const;
+    QVariant valueAt(int position, int field) const;
+
+    // --- appending
+    void append(); // starts a new row; the field writes go to it
+    void post();   // checks required fields, then adds the row at the end
+    void cancel();
+    bool isAppending() const;
+
+    // --- indexes and order
+    void addIndex(const QString &name, const QString &fields, IndexOption option = IndexOption::None);
+    void setIndexName(const QString &name); // "" keeps the current order
+    QString indexName() const;
+    // Orders ascending by the fields named (integers numerically, texts by
+    // the locale-aware comparison, no value first; stable).
+    void setIndexFieldNames(const QStringList &names);
+    QStringList indexFieldNames() const;
+    // Finds the first record whose active-index field equals `key` and makes
+    // it current; returns false and leaves the cursor where it was otherwise.
+    bool findKey(const QVariant &key);
+
+    // --- bound controls
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const;
+
+signals:
+    // Fields or rows replaced, or the table opened or closed.
+    void structureChanged();
+    // The order changed (index, sort) or a row was added.
+    void orderChanged();
+    // The cursor moved to another record.
+    void cursorMoved();
+
+private:
+    friend class Field;
+    void notifyCursor();
+    void notifyOrder();
+    void notifyStructure();
+
+    QString m_name;
+    FieldDefs m_defs;
+    std::unique_ptr<TableData> m_data;
+    int m_disableCount = 0;
+    bool m_pendingCursor = false;
+    bool m_pendingOrder = false;
+    bool m_pendingStructure = false;
+};
+
+// Binds one table at a time to the controls that show it (the grid, the
+// rich edit). Passes on the table's notifications.
+class DataSource : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DataSource(QObject *parent = nullptr);
+
+    Table *dataSet() const { return m_table; }
+    void setDataSet(Table *table); // nullptr: bound to nothing
+
+signals:
+    void dataSetChanged();  // a different table is bound
+    void structureChanged(); // of the bound table
+    void orderChanged();
+    void cursorMoved();
+
+private:
+    Table *m_table = nullptr;
+    QMetaObject::Connection m_connections[4];
+};
+
+} // namespace velmora

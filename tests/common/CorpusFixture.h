@@ -1,0 +1,23 @@
+#pragma once
+
+// A small, consistent corpus written with the table writer, for tests that
+// need the seven table files: `suraCount` suras, each with a few verses of
+// real letters, laid out as the bundled corpus is.
+
+#include <QString>
+
+namespace velmora::test {
+
+struct SmallCorpus
+{
+    int suraCount = 3;
+};
+
+// Writes Data/Dat/*.cds (and an empty Data/Out) under `programFolder`.
+void writeSmallCorpus(const QString &programFolder, const SmallCorpus &options = {});
+
+// The file names of the seven table files, in loading order of first use.
+inline const char *const kTableFiles[] = {"Quran.cds", "HarfTZ.cds", "Sora.cds", "SoraHarf.cds",
+                                          "SoraHarf2.cds", "DicMotsTZ.cds", "MotsTZ.cds"};
+
+} // namespace velmora::test
