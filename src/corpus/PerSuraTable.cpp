@@ -1,0 +1,106 @@
+#include "CorpusStore.h"
+#include "Schemas.h"
+
+#include "platform/services/Error.h"
+
+namespace velmora {
+
+namespace {
+
+int letterPosition(const QString &letter)
+{
+    const auto &letters = letterOrder();
+    for (int i = 0; i < kLetterCount; ++i) {
+        if (letters[i] == letter)
+            return i;
+    }
+    return -1;
+}
+
+Table &existing(const std::unique_ptr<Table> &table, const char *member)
+{
+    if (!table)
+        throw Error(QStringLiteral("Table %1 was not loaded").arg(QLatin1String(member)));
+    return *table;
+}
+
+} // namespace
+
+QStringList letterTotalLines(const std::array<qint64, kLetterCount> &totals)
+{
+    QStringList lines;
+    lines << QStringLiteral("مجموع أعداد كل حرف :") << QString();
+    qint64 grandTotal = 0;
+    for (int i = 0; i < kLetterCount; ++i) {
+        lines << QStringLiteral("عدد الحرف  ' ") + letterOrder()[i] + QStringLiteral(" ' ")
+                     + QStringLiteral(" في كل القرآن الكريم : ") + QString::number(totals[i]);
+        grandTotal += totals[i];
+    }
+    lines << QString() << QStringLiteral("العدد الإجمالي لكل الحروف في نص القرآن الكريم : ") + QString::number(grandTotal);
+    return lines;
+}
+
+void buildPerSuraTable(CorpusStore &store, PerSuraSink &sink)
+{
+    Table &perSura = store.ClientDataSet1;
+    perSura.fieldDefs() = perSuraFields();
+    perSura.createDataSet();
+    sink.setLabel2Caption(QStringLiteral("عرض افقي لحروف سور القرآن الكريم"));
+
+    Table &sora = existing(store.SoraCDS, "SoraCDS");
+    Table &soraHarf = existing(store.SoraHarfCDS, "SoraHarfCDS");
+    sora.open();
+    sora.first();
+    soraHarf.open();
+    soraHarf.first();
+
+    sora.addIndex(QStringLiteral("SoranoIndex"), QStringLiteral("SORANO"), IndexOption::CaseInsensitive);
+    sora.setIndexName(QStringLiteral("SoranoIndex"));
+
+    QString nomSora = sora.fieldByName(QStringLiteral("NAME")).asString();
+    std::int32_t nSora = sora.fieldByName(QStringLiteral("SORANO")).asInteger();
+    std::array<qint64, kLetterCount> arrayHarf{};
+
+    // The letter rows come in groups of 28, one group per sura; the sura
+    // number of a group is that of its first row.
+    while (!soraHarf.eof()) {
+        const std::int32_t numSora = soraHarf.fieldByName(QStringLiteral("SORANO")).asInteger();
+        if (numSora != nSora) {
+            if (!sora.findKey(numSora)) {
+                throw Error(QStringLiteral("Sura %1 of table SoraHarfCDS has no row in table SoraCDS")
+                                .arg(numSora));
+            }
+            nSora = numSora;
+            nomSora = sora.fieldByName(QStringLiteral("NAME")).asString();
+        }
+
+        perSura.append();
+        perSura.fieldByName(QStringLiteral("رقم")).setAsInteger(numSora);
+        perSura.fieldByName(QStringLiteral("السورة")).setAsString(nomSora);
+        for (int i = 0; i < kLetterCount; ++i) {
+            const QString harf = soraHarf.fieldByName(QStringLiteral("HARF")).asString();
+            const std::int32_t count = soraHarf.fieldByName(QStringLiteral("NBREOCC")).asInteger();
+            // Each count goes to the column and the total of the letter its
+            // own row names, whatever its place within the group.
+            const int letter = letterPosition(harf);
+            if (letter < 0) {
+                throw FieldNotFoundError(
+                    QStringLiteral("Field \"%1\" not found in table ClientDataSet1").arg(harf));
+            }
+            perSura.field(2 + letter).setAsInteger(count);
+            arrayHarf[letter] += count;
+            soraHarf.next();
+        }
+        perSura.fieldByName(QStringLiteral("حروف")).setAsInteger(sora.fieldByName(QStringLiteral("HARFCOUNT")).asInteger());
+        perSura.fieldByName(QStringLiteral("كلمات")).setAsInteger(sora.fieldByName(QStringLiteral("KALIMACOUNT")).asInteger());
+        perSura.fieldByName(QStringLiteral("ايات")).setAsInteger(sora.fieldByName(QStringLiteral("AIACOUNT")).asInteger());
+        perSura.fieldByName(QStringLiteral("مصحف")).setAsInteger(sora.fieldByName(QStringLiteral("ORDREMUSHAF")).asInteger());
+        perSura.fieldByName(QStringLiteral("نزول")).setAsInteger(sora.fieldByName(QStringLiteral("ORDRENOUZOUL")).asInteger());
+        perSura.fieldByName(QStringLiteral("مكي_مدني")).setAsString(sora.fieldByName(QStringLiteral("LIEUNOUZOUL")).asString());
+        perSura.post();
+    }
+
+    sink.appendMemoLines(letterTotalLines(arrayHarf));
+}
+
+} // namespace velmora
