@@ -1,0 +1,262 @@
+#include "corpus/CorpusStore.h"
+#include "corpus/Schemas.h"
+#include "platform/services/Error.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+using namespace velmora;
+
+namespace {
+
+struct RecordingSink : PerSuraSink
+{
+    void setLabel2Caption(const QString &caption) override { label2 = caption; }
+    void appendMemoLines(const QStringList &lines) override { memo += lines; }
+    QString label2;
+    QStringList memo;
+};
+
+const FieldDefs &schemaOf(const QString &member)
+{
+    for (const CorpusTableSchema &schema : corpusSchemas()) {
+        if (schema.member == member)
+            return schema.fields;
+    }
+    throw Error(QStringLiteral("no schema ") + member);
+}
+
+std::unique_ptr<Table> makeTable(const QString &member)
+{
+    auto table = std::make_unique<Table>(member);
+    table->fieldDefs() = schemaOf(member);
+    table->createDataSet();
+    return table;
+}
+
+void appendRow(Table &table, const std::vector<QVariant> &values)
+{
+    table.append();
+    for (int i = 0; i < int(values.size()); ++i)
+        table.field(i).setValue(values[i]);
+    table.post();
+}
+
+// The count of letter i (0-based) in sura s: distinct for every pair.
+int countOf(int s, int i)
+{
+    return s * 100 + i;
+}
+
+struct Letter
+{
+    int sura;
+    int position; // 0-based in the letter order, or -1 for `text`
+    QString text;
+};
+
+class PerSura : public testing::Test
+{
+protected:
+    // Sura rows for suras 1..n, in the order given by `order`.
+    void addSuras(const std::vector<int> &order, const QString &longName = {})
+    {
+        m_store.SoraCDS = makeTable(QStringLiteral("SoraCDS"));
+        for (int s : order) {
+            const QString name = s == 2 && !longName.isEmpty() ? longName : QStringLiteral("سورة %1").arg(s);
+            appendRow(*m_store.SoraCDS, {s, name, s + 1, QStringLiteral("د"), 200 - s, s, 10 + s, 20 + s, 30 + s});
+        }
+        m_store.SoraCDS->first();
+        m_store.SoraHarfCDS = makeTable(QStringLiteral("SoraHarfCDS"));
+    }
+
+    void addLetterRows(const std::vector<Letter> &rows)
+    {
+        for (const Letter &row : rows) {
+            const QString harf = row.position >= 0 ? letterOrder()[row.position] : row.text;
+            appendRow(*m_store.SoraHarfCDS, {m_store.SoraHarfCDS->recordCount() + 1, row.sura, harf,
+                                             countOf(row.sura, row.position >= 0 ? row.position : 0)});
+        }
+        m_store.SoraHarfCDS->first();
+    }
+
+public:
+    static std::vector<Letter> group(int sura)
+    {
+        std::vector<Letter> rows;
+        for (int i = 0; i < kLetterCount; ++i)
+            rows.push_back({sura, i, {}});
+        return rows;
+    }
+
+protected:
+    // The per-sura row of `sura` as text, for comparisons.
+    std::vector<QString> perSuraRow(int recNo)
+    {
+        Table &t = m_store.ClientDataSet1;
+        std::vector<QString> row;
+        for (int f = 0; f < t.fieldCount(); ++f)
+            row.push_back(t.textAt(recNo - 1, f));
+        return row;
+    }
+
+    std::vector<QString> expectedRow(int sura, const QString &name)
+    {
+        std::vector<QString> row{QString::number(sura), name};
+        for (int i = 0; i < kLetterCount; ++i)
+            row.push_back(QString::number(countOf(sura, i)));
+        for (int v : {30 + sura, 20 + sura, 10 + sura, sura, 200 - sura})
+            row.push_back(QString::number(v));
+        row.push_back(QStringLiteral("د"));
+        return row;
+    }
+
+    CorpusStore m_store;
+    RecordingSink m_sink;
+};
+
+TEST_F(PerSura, OneRowPerSuraInFileOrderWithTotals)
+{
+    std::vector<int> suras(114);
+    std::iota(suras.begin(), suras.end(), 1);
+    std::reverse(suras.begin(), suras.end()); // the sura table's own order does not matter
+    addSuras(suras);
+    std::vector<Letter> rows;
+    for (int s = 1; s <= 114; ++s) {
+        const auto g = group(s);
+        rows.insert(rows.end(), g.begin(), g.end());
+    }
+    addLetterRows(rows);
+
+    buildPerSuraTable(m_store, m_sink);
+
+    Table &t = m_store.ClientDataSet1;
+    ASSERT_EQ(t.fieldCount(), 36);
+    EXPECT_EQ(t.fields(), perSuraFields());
+    ASSERT_EQ(t.recordCount(), 114);
+    EXPECT_EQ(t.recNo(), 114); // on the last row appended
+    EXPECT_EQ(perSuraRow(1), expectedRow(1, QStringLiteral("سورة 1")));
+    EXPECT_EQ(perSuraRow(114), expectedRow(114, QStringLiteral("سورة 114")));
+    EXPECT_EQ(m_sink.label2, QStringLiteral("عرض افقي لحروف سور القرآن الكريم"));
+
+    // SoraCDS is left ordered by sura number through its index.
+    EXPECT_EQ(m_store.SoraCDS->indexName(), QStringLiteral("SoranoIndex"));
+    EXPECT_EQ(m_store.SoraCDS->integerAt(0, 0), 1);
+    EXPECT_TRUE(m_store.SoraHarfCDS->eof());
+
+    ASSERT_EQ(m_sink.memo.size(), 32);
+    qint64 grand = 0;
+    for (int i = 0; i < kLetterCount; ++i) {
+        qint64 total = 0;
+        for (int s = 1; s <= 114; ++s)
+            total += countOf(s, i);
+        grand += total;
+        EXPECT_EQ(m_sink.memo[2 + i], QStringLiteral("عدد الحرف  ' ") + letterOrder()[i]
+                                          + QStringLiteral(" '  في كل القرآن الكريم : ") + QString::number(total));
+    }
+    EXPECT_EQ(m_sink.memo.last(), QStringLiteral("العدد الإجمالي لكل الحروف في نص القرآن الكريم : ") + QString::number(grand));
+}
+
+TEST_F(PerSura, NameIsCutToTenCharacters)
+{
+    addSuras({1, 2}, QStringLiteral("الفاتحة والبقرة"));
+    auto rows = group(1);
+    const auto g2 = group(2);
+    rows.insert(rows.end(), g2.begin(), g2.end());
+    addLetterRows(rows);
+
+    buildPerSuraTable(m_store, m_sink);
+
+    EXPECT_EQ(m_store.ClientDataSet1.textAt(1, 1), QStringLiteral("الفاتحة وا"));
+}
+
+TEST_F(PerSura, EmptyLetterTableGivesZeroTotals)
+{
+    addSuras({1});
+    addLetterRows({});
+
+    buildPerSuraTable(m_store, m_sink);
+
+    EXPECT_EQ(m_store.ClientDataSet1.recordCount(), 0);
+    EXPECT_TRUE(m_store.ClientDataSet1.isActive());
+    QStringList expected{QStringLiteral("مجموع أعداد كل حرف :"), QString()};
+    for (int i = 0; i < kLetterCount; ++i)
+        expected << QStringLiteral("عدد الحرف  ' ") + letterOrder()[i] + QStringLiteral(" '  في كل القرآن الكريم : 0");
+    expected << QString() << QStringLiteral("العدد الإجمالي لكل الحروف في نص القرآن الكريم : 0");
+    EXPECT_EQ(m_sink.memo, expected);
+}
+
+TEST_F(PerSura, GroupOutOfLetterOrderKeepsItsRowAndTheTotalsRight)
+{
+    addSuras({1, 2});
+    auto rows = group(1);
+    auto shuffled = group(2);
+    std::reverse(shuffled.begin(), shuffled.end());
+    std::swap(shuffled[3], shuffled[17]);
+    rows.insert(rows.end(), shuffled.begin(), shuffled.end());
+    addLetterRows(rows);
+
+    buildPerSuraTable(m_store, m_sink);
+
+    EXPECT_EQ(perSuraRow(2), expectedRow(2, QStringLiteral("سورة 2")));
+    for (int i = 0; i < kLetterCount; ++i)
+        EXPECT_TRUE(m_sink.memo[2 + i].endsWith(QStringLiteral(": ") + QString::number(countOf(1, i) + countOf(2, i))))
+            << m_sink.memo[2 + i].toStdString();
+}
+
+// Failures stop the walk: the rows posted before stay, the memo stays empty.
+struct WalkFailure
+{
+    const char *name;
+    std::vector<Letter> secondGroup; // sura 1's group comes first and is sound
+    const char *messagePart;
+};
+
+class PerSuraFailure : public PerSura, public testing::WithParamInterface<WalkFailure>
+{
+};
+
+TEST_P(PerSuraFailure, StopsWithAClearErrorKeepingEarlierRows)
+{
+    addSuras({1, 2});
+    auto rows = group(1);
+    const auto &second = GetParam().secondGroup;
+    rows.insert(rows.end(), second.begin(), second.end());
+    addLetterRows(rows);
+
+    try {
+        buildPerSuraTable(m_store, m_sink);
+        FAIL() << "the build should fail";
+    } catch (const Error &error) {
+        EXPECT_TRUE(error.message().contains(QString::fromUtf8(GetParam().messagePart))) << error.message().toStdString();
+    }
+    EXPECT_EQ(m_store.ClientDataSet1.recordCount(), 1);
+    EXPECT_EQ(perSuraRow(1), expectedRow(1, QStringLiteral("سورة 1")));
+    EXPECT_TRUE(m_sink.memo.isEmpty());
+}
+
+std::vector<Letter> groupWith(int sura, int index, Letter replacement)
+{
+    auto rows = PerSura::group(sura);
+    rows[index] = replacement;
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PerSuraFailure,
+    testing::Values(
+        WalkFailure{"UnknownSura", PerSura::group(7), "7"},
+        WalkFailure{"HarfIsNoColumn", groupWith(2, 5, {2, -1, QStringLiteral("x")}), "x"},
+        WalkFailure{"HarfNamesAnotherColumn", groupWith(2, 5, {2, -1, QStringLiteral("ايات")}), "ايات"},
+        WalkFailure{"LetterRepeated", groupWith(2, 5, {2, 6, {}}), "ح"},
+        WalkFailure{"TableEndsInsideGroup", std::vector<Letter>(PerSura::group(2).begin(), PerSura::group(2).begin() + 20), "ق"}),
+    [](const testing::TestParamInfo<WalkFailure> &info) { return std::string(info.param.name); });
+
+TEST_F(PerSura, MissingTablesAreAClearError)
+{
+    EXPECT_THROW(buildPerSuraTable(m_store, m_sink), Error);
+    EXPECT_TRUE(m_sink.memo.isEmpty());
+}
+
+} // namespace
