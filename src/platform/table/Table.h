@@ -141,6 +141,16 @@ signals:
 
 private:
     friend class Field;
+    void requireActive() const;                    // Error when closed
+    const FieldDef &checkedField(int index) const; // Error when closed or out of range
+    // The value of a field in the current record (or the row being
+    // appended); false when it has none. Fills `integer` for integer
+    // fields, `text` for the others.
+    bool readCurrent(int index, std::int32_t *integer, QString *text) const;
+    bool readAt(int position, int index, std::int32_t *integer, QString *text) const;
+    void writeCurrent(int index, bool isNull, std::int32_t integer, const QString &text);
+    void moveTo(int position, bool eof, bool bof);
+    void reorder(const QStringList &fieldNames, bool caseInsensitive);
     void notifyCursor();
     void notifyOrder();
     void notifyStructure();

@@ -1,0 +1,288 @@
+#include "TableFileReader.h"
+
+#include "NarrowText.h"
+#include "TableFile.h"
+
+#include "platform/services/Error.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QUrl>
+
+#include <limits>
+
+namespace velmora {
+
+namespace {
+
+// Fields beyond this are refused: SQLite's own column limit is 2000.
+constexpr int kMaxFields = 2000;
+
+QString storageName(int type)
+{
+    switch (type) {
+    case SQLITE_INTEGER:
+        return QStringLiteral("an integer");
+    case SQLITE_FLOAT:
+        return QStringLiteral("a real number");
+    case SQLITE_TEXT:
+        return QStringLiteral("text");
+    case SQLITE_BLOB:
+        return QStringLiteral("a blob");
+    default:
+        return QStringLiteral("no value");
+    }
+}
+
+QString columnText(sqlite3_stmt *statement, int column)
+{
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+    const int size = sqlite3_column_bytes(statement, column);
+    return bytes ? QString::fromUtf8(bytes, size) : QString();
+}
+
+} // namespace
+
+TableFileReader::TableFileReader(const QString &path)
+    : m_path(QFileInfo(path).absoluteFilePath())
+{
+    openDatabase();
+    checkHeader();
+    readFields();
+    checkRowsColumns();
+    prepareRows();
+}
+
+void TableFileReader::fail(const QString &what) const
+{
+    throw LoadError(QStringLiteral("Cannot open table file \"%1\": %2").arg(m_path, what));
+}
+
+void TableFileReader::failAtValue(int field, const QString &what) const
+{
+    fail(QStringLiteral("row %1, field \"%2\": %3").arg(m_rowNumber).arg(m_fields[field].name, what));
+}
+
+void TableFileReader::failSqlite(const QString &doing) const
+{
+    const QString reason = QString::fromUtf8(sqlite3_errmsg(m_db.get()));
+    fail(doing.isEmpty() ? reason : doing + QStringLiteral(": ") + reason);
+}
+
+SqliteStatement TableFileReader::prepare(const char *sql) const
+{
+    sqlite3_stmt *raw = nullptr;
+    const int rc = sqlite3_prepare_v2(m_db.get(), sql, -1, &raw, nullptr);
+    SqliteStatement statement(raw);
+    if (rc != SQLITE_OK || !statement)
+        failSqlite(QString());
+    return statement;
+}
+
+void TableFileReader::openDatabase()
+{
+    // SQLite's own message for a missing file says little; the system's
+    // reason comes from opening the file ourselves first.
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(file.errorString());
+    if (QFileInfo(m_path).isDir())
+        fail(QStringLiteral("Is a directory"));
+    file.close();
+
+    // Read-only and immutable: no lock, no journal, nothing written.
+    const QByteArray uri = "file:" + QUrl::toPercentEncoding(m_path, "/") + "?immutable=1";
+    sqlite3 *raw = nullptr;
+    const int rc = sqlite3_open_v2(uri.constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    m_db.reset(raw);
+    if (rc != SQLITE_OK || !m_db) {
+        if (!m_db)
+            fail(QStringLiteral("out of memory"));
+        failSqlite(QString());
+    }
+    // A damaged or hostile file must not be able to do more than fail.
+    sqlite3_db_config(m_db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, static_cast<int *>(nullptr));
+    sqlite3_db_config(m_db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, static_cast<int *>(nullptr));
+    sqlite3_db_config(m_db.get(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, static_cast<int *>(nullptr));
+    sqlite3_db_config(m_db.get(), SQLITE_DBCONFIG_ENABLE_VIEW, 0, static_cast<int *>(nullptr));
+}
+
+void TableFileReader::checkHeader()
+{
+    const auto pragmaValue = [this](const char *sql) {
+        SqliteStatement statement = prepare(sql);
+        if (sqlite3_step(statement.get()) != SQLITE_ROW)
+            failSqlite(QString());
+        return sqlite3_column_int64(statement.get(), 0);
+    };
+    const long long id = pragmaValue("PRAGMA application_id");
+    if (id != kTableFileApplicationId) {
+        fail(QStringLiteral("application id 0x%1 is not that of a table file (0x%2)")
+                 .arg(static_cast<quint32>(id), 8, 16, QLatin1Char('0'))
+                 .arg(static_cast<quint32>(kTableFileApplicationId), 8, 16, QLatin1Char('0')));
+    }
+    const long long version = pragmaValue("PRAGMA user_version");
+    if (version != kTableFileVersion)
+        fail(QStringLiteral("format version %1 is not supported (expected %2)").arg(version).arg(kTableFileVersion));
+
+    for (const char *table : {"fields", "rows"}) {
+        SqliteStatement statement = prepare("SELECT type FROM sqlite_master WHERE name = ?1");
+        sqlite3_bind_text(statement.get(), 1, table, -1, SQLITE_STATIC);
+        const int rc = sqlite3_step(statement.get());
+        if (rc == SQLITE_DONE)
+            fail(QStringLiteral("the file has no \"%1\" table").arg(QLatin1String(table)));
+        if (rc != SQLITE_ROW)
+            failSqlite(QStringLiteral("reading the schema"));
+        if (columnText(statement.get(), 0) != QLatin1String("table"))
+            fail(QStringLiteral("\"%1\" is not a table").arg(QLatin1String(table)));
+    }
+}
+
+void TableFileReader::readFields()
+{
+    SqliteStatement statement = prepare("SELECT position, name, type, size, required FROM fields ORDER BY position");
+    QSet<QString> names;
+    for (;;) {
+        const int rc = sqlite3_step(statement.get());
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW)
+            failSqlite(QStringLiteral("reading the field list"));
+        const int number = static_cast<int>(m_fields.size());
+        if (number >= kMaxFields)
+            fail(QStringLiteral("more than %1 fields").arg(kMaxFields));
+        const auto bad = [&](const QString &what) {
+            fail(QStringLiteral("field %1 of the field list: %2").arg(number).arg(what));
+        };
+        static constexpr int kExpected[] = {SQLITE_INTEGER, SQLITE_TEXT, SQLITE_TEXT, SQLITE_INTEGER, SQLITE_INTEGER};
+        static constexpr const char *kColumns[] = {"position", "name", "type", "size", "required"};
+        for (int column = 0; column < 5; ++column) {
+            const int type = sqlite3_column_type(statement.get(), column);
+            if (type != kExpected[column])
+                bad(QStringLiteral("%1 is %2").arg(QLatin1String(kColumns[column]), storageName(type)));
+        }
+        if (sqlite3_column_int64(statement.get(), 0) != number)
+            bad(QStringLiteral("position %1 where %2 was expected").arg(sqlite3_column_int64(statement.get(), 0)).arg(number));
+        FieldDef def;
+        def.name = columnText(statement.get(), 1);
+        if (def.name.isEmpty())
+            bad(QStringLiteral("the name is empty"));
+        if (names.contains(def.name.toCaseFolded()))
+            bad(QStringLiteral("the name \"%1\" is used twice").arg(def.name));
+        names.insert(def.name.toCaseFolded());
+        const QString typeName = columnText(statement.get(), 2);
+        if (!fieldTypeFromName(typeName, &def.type))
+            bad(QStringLiteral("\"%1\" has the unknown type \"%2\"").arg(def.name, typeName));
+        const long long size = sqlite3_column_int64(statement.get(), 3);
+        if (size < 0 || size > std::numeric_limits<std::int32_t>::max())
+            bad(QStringLiteral("\"%1\" has the size %2").arg(def.name).arg(size));
+        def.size = static_cast<int>(size);
+        const long long required = sqlite3_column_int64(statement.get(), 4);
+        if (required != 0 && required != 1)
+            bad(QStringLiteral("\"%1\" has the required flag %2").arg(def.name).arg(required));
+        def.required = required == 1;
+        m_fields.append(def);
+    }
+    if (m_fields.isEmpty())
+        fail(QStringLiteral("the field list is empty"));
+}
+
+void TableFileReader::checkRowsColumns()
+{
+    SqliteStatement statement = prepare("PRAGMA table_info(\"rows\")");
+    QStringList columns;
+    for (;;) {
+        const int rc = sqlite3_step(statement.get());
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW)
+            failSqlite(QStringLiteral("reading the columns of the rows table"));
+        columns.append(columnText(statement.get(), 1));
+    }
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (i >= columns.size())
+            fail(QStringLiteral("the rows table has no column for field \"%1\"").arg(m_fields[i].name));
+        if (columns[i] != m_fields[i].name) {
+            fail(QStringLiteral("column %1 of the rows table is \"%2\" where field \"%3\" was expected")
+                     .arg(i)
+                     .arg(columns[i], m_fields[i].name));
+        }
+    }
+    if (columns.size() > m_fields.size())
+        fail(QStringLiteral("the rows table has the column \"%1\", which is no field").arg(columns[m_fields.size()]));
+}
+
+void TableFileReader::prepareRows()
+{
+    // Record order is rowid order; pick a name for the rowid that no field
+    // shadows.
+    const char *rowid = nullptr;
+    for (const char *alias : {"rowid", "_rowid_", "oid"}) {
+        bool shadowed = false;
+        for (const FieldDef &def : m_fields)
+            shadowed = shadowed || def.name.compare(QLatin1String(alias), Qt::CaseInsensitive) == 0;
+        if (!shadowed) {
+            rowid = alias;
+            break;
+        }
+    }
+    if (!rowid)
+        fail(QStringLiteral("the fields hide the record order (rowid, _rowid_ and oid are all fields)"));
+    const QByteArray sql = QByteArray("SELECT * FROM \"rows\" ORDER BY ") + rowid;
+    m_rows = prepare(sql.constData());
+    if (sqlite3_column_count(m_rows.get()) != m_fields.size())
+        fail(QStringLiteral("the rows table does not have one column per field"));
+}
+
+bool TableFileReader::step()
+{
+    const int rc = sqlite3_step(m_rows.get());
+    if (rc == SQLITE_ROW) {
+        ++m_rowNumber;
+        return true;
+    }
+    if (rc == SQLITE_DONE)
+        return false;
+    failSqlite(QStringLiteral("reading row %1").arg(m_rowNumber + 1));
+}
+
+bool TableFileReader::integer(int field, std::int32_t *value) const
+{
+    const int type = sqlite3_column_type(m_rows.get(), field);
+    if (type == SQLITE_NULL)
+        return false;
+    if (type != SQLITE_INTEGER)
+        failAtValue(field, QStringLiteral("expected an integer, found %1").arg(storageName(type)));
+    const sqlite3_int64 wide = sqlite3_column_int64(m_rows.get(), field);
+    if (wide < std::numeric_limits<std::int32_t>::min() || wide > std::numeric_limits<std::int32_t>::max())
+        failAtValue(field, QStringLiteral("the integer %1 does not fit in 32 bits").arg(wide));
+    *value = static_cast<std::int32_t>(wide);
+    return true;
+}
+
+bool TableFileReader::text(int field, std::string_view *value) const
+{
+    const int type = sqlite3_column_type(m_rows.get(), field);
+    if (type == SQLITE_NULL)
+        return false;
+    if (type != SQLITE_TEXT)
+        failAtValue(field, QStringLiteral("expected text, found %1").arg(storageName(type)));
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_rows.get(), field));
+    const int size = sqlite3_column_bytes(m_rows.get(), field);
+    if (!bytes || size <= 0)
+        return false;
+    *value = std::string_view(bytes, static_cast<std::size_t>(size));
+    return true;
+}
+
+QString TableFileReader::checkedText(int field, std::string_view bytes) const
+{
+    QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    const QString problem = textWidthProblem(m_fields[field], text);
+    if (!problem.isEmpty())
+        failAtValue(field, problem);
+    return text;
+}
+
+} // namespace velmora
