@@ -1,0 +1,163 @@
+#include "TableTestSupport.h"
+
+#include "platform/services/Error.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace velmora::test {
+namespace {
+
+// A way to spoil a good table file (written first at `file`), and a piece
+// of the reason the load error must give.
+struct LoadErrorCase
+{
+    const char *what;
+    void (*spoil)(const QString &file);
+    const char *reason;
+};
+
+void replaceWith(const QString &file, const QByteArray &bytes)
+{
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(bytes);
+}
+
+void truncateToHalf(const QString &file)
+{
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+    in.close();
+    replaceWith(file, bytes.left(bytes.size() / 2));
+}
+
+const LoadErrorCase kCases[] = {
+    {"missing file", [](const QString &f) { QFile::remove(f); }, "No such file or directory"},
+    {"a folder", [](const QString &f) { QFile::remove(f); QDir().mkdir(f); }, ""},
+    {"not SQLite", [](const QString &f) { replaceWith(f, QByteArray(4096, 'x')); }, "file is not a database"},
+    {"empty file", [](const QString &f) { replaceWith(f, QByteArray()); }, "application id 0x00000000"},
+    {"truncated file", truncateToHalf, ""},
+    {"wrong application id", [](const QString &f) { execSql(f, QStringLiteral("PRAGMA application_id = 7")); },
+     "application id 0x00000007"},
+    {"wrong version", [](const QString &f) { execSql(f, QStringLiteral("PRAGMA user_version = 2")); },
+     "format version 2"},
+    {"missing rows table", [](const QString &f) { execSql(f, QStringLiteral("DROP TABLE \"rows\"")); },
+     "no \"rows\" table"},
+    {"missing fields table", [](const QString &f) { execSql(f, QStringLiteral("DROP TABLE fields")); },
+     "no \"fields\" table"},
+    {"a column missing", [](const QString &f) { execSql(f, QStringLiteral("ALTER TABLE \"rows\" DROP COLUMN M")); },
+     "no column for field \"M\""},
+    {"an extra column", [](const QString &f) { execSql(f, QStringLiteral("ALTER TABLE \"rows\" ADD COLUMN X")); },
+     "column \"X\""},
+    {"columns out of order",
+     [](const QString &f) {
+         execSql(f, QStringLiteral("UPDATE fields SET name = 'Z' WHERE position = 1;"
+                                   "UPDATE fields SET name = 'T' WHERE position = 2;"
+                                   "UPDATE fields SET name = 'N' WHERE position = 1;"));
+     },
+     "where field \"N\" was expected"},
+    {"text in an integer field",
+     [](const QString &f) { execSql(f, QStringLiteral("UPDATE \"rows\" SET A = 'x' WHERE rowid = 2")); },
+     "row 2, field \"A\": expected an integer, found text"},
+    {"blob in a text field",
+     [](const QString &f) { execSql(f, QStringLiteral("UPDATE \"rows\" SET T = x'41' WHERE rowid = 3")); },
+     "row 3, field \"T\": expected text, found a blob"},
+    {"real number", [](const QString &f) { execSql(f, QStringLiteral("UPDATE \"rows\" SET A = 1.5")); },
+     "found a real number"},
+    {"integer beyond 32 bits",
+     [](const QString &f) { execSql(f, QStringLiteral("UPDATE \"rows\" SET A = 4294967296 WHERE rowid = 1")); },
+     "row 1, field \"A\": the integer 4294967296 does not fit in 32 bits"},
+    {"width exceeded", [](const QString &f) { execSql(f, QStringLiteral("UPDATE \"rows\" SET T = 'abc'")); },
+     "row 1, field \"T\": text of 3 characters is longer than the field's 2"},
+    {"narrow text outside the code page",
+     [](const QString &f) { execSql(f, QStringLiteral("UPDATE \"rows\" SET N = '中' WHERE rowid = 3")); },
+     "row 3, field \"N\": text holds characters outside the Windows-1256 code page"},
+    {"unknown field type", [](const QString &f) { execSql(f, QStringLiteral("UPDATE fields SET type = 'real'")); },
+     "unknown type \"real\""},
+    {"field name used twice",
+     [](const QString &f) { execSql(f, QStringLiteral("UPDATE fields SET name = 'a' WHERE position = 1")); },
+     "the name \"a\" is used twice"},
+    {"positions with a gap",
+     [](const QString &f) { execSql(f, QStringLiteral("UPDATE fields SET position = 9 WHERE position = 3")); },
+     "position 9 where 3 was expected"},
+    {"negative size", [](const QString &f) { execSql(f, QStringLiteral("UPDATE fields SET size = -1")); },
+     "has the size -1"},
+    {"no fields", [](const QString &f) { execSql(f, QStringLiteral("DELETE FROM fields")); },
+     "the field list is empty"},
+    {"rows is a view",
+     [](const QString &f) {
+         execSql(f, QStringLiteral("ALTER TABLE \"rows\" RENAME TO r2; CREATE VIEW \"rows\" AS SELECT * FROM r2"));
+     },
+     "\"rows\" is not a table"},
+};
+
+class TableLoadErrorTest : public TableFileFixture, public ::testing::WithParamInterface<LoadErrorCase>
+{
+};
+
+void expectLoadError(const std::function<void()> &load, const QString &file, const char *reason)
+{
+    try {
+        load();
+        ADD_FAILURE() << "no error";
+    } catch (const LoadError &error) {
+        EXPECT_TRUE(error.message().startsWith(QStringLiteral("Cannot open table file \"%1\": ").arg(file)))
+            << error.what();
+        EXPECT_TRUE(error.message().contains(QString::fromUtf8(reason))) << error.what();
+    }
+}
+
+TEST_P(TableLoadErrorTest, LoadFailsNamingThePathAndTheReason)
+{
+    const QString file = path("Sora.cds");
+    writeTableFile(file, sampleContent());
+    GetParam().spoil(file);
+
+    // Given a table created empty from its declared fields
+    Table table(QStringLiteral("SoraCDS"));
+    table.addFieldDef(QStringLiteral("SoraNo"), FieldType::Integer, 0, true);
+    table.addFieldDef(QStringLiteral("Name"), FieldType::WideText, 25, true);
+    table.createDataSet();
+
+    // When the file fails to load, through the table or the plain reader
+    expectLoadError([&] { table.loadFromFile(file); }, file, GetParam().reason);
+    expectLoadError([&] { readTableFile(file); }, file, GetParam().reason);
+
+    // Then the table is closed and harmless, and opens as declared
+    EXPECT_FALSE(table.isActive());
+    EXPECT_EQ(table.fieldCount(), 0);
+    EXPECT_EQ(table.recordCount(), 0);
+    EXPECT_TRUE(table.eof());
+    table.first();
+    table.next();
+    EXPECT_THROW(table.fieldByName(QStringLiteral("SoraNo")).asInteger(), Error);
+    table.open();
+    EXPECT_TRUE(table.isActive());
+    EXPECT_EQ(table.fields(), table.fieldDefs());
+    EXPECT_EQ(table.recordCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TableLoadErrorTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<LoadErrorCase> &info) {
+                             std::string name;
+                             for (const char *c = info.param.what; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+TEST(TableLoadPath, RelativePathIsReportedInFull)
+{
+    Table table(QStringLiteral("T"));
+    try {
+        table.loadFromFile(QStringLiteral("no-such-dir/x.cds"));
+        FAIL() << "no error";
+    } catch (const LoadError &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Cannot open table file \"%1\": No such file or directory")
+                                       .arg(QDir::current().absoluteFilePath(QStringLiteral("no-such-dir/x.cds"))));
+    }
+}
+
+} // namespace
+} // namespace velmora::test
