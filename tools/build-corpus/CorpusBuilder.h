@@ -1,0 +1,61 @@
+#pragma once
+
+#include "LetterRules.h"
+#include "SourceFiles.h"
+#include "platform/table/TableFile.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace velmora::corpusbuild {
+
+// The inputs, with the names of the files they came from (for messages).
+struct CorpusSources
+{
+    QString quranFile;
+    QString factsFile;
+    QList<SourceSura> suras;
+    QList<SuraFact> facts;
+};
+
+struct CorpusTotals
+{
+    int suras = 0;
+    int verses = 0;
+    int words = 0;
+    int distinctWords = 0;
+    int letters = 0;
+    std::array<int, kLetters> letterCounts{}; // in the letter order
+};
+
+// The seven tables, built in memory, in the shape of their files.
+struct BuiltCorpus
+{
+    TableContent quran;     // Quran.cds: one row per verse
+    TableContent harfTZ;    // HarfTZ.cds: one row per letter
+    TableContent sora;      // Sora.cds: one row per sura
+    TableContent soraHarf;  // SoraHarf.cds: 28 rows per sura, letter order
+    TableContent soraHarf2; // SoraHarf2.cds: one row per sura, A00 .. A28
+    TableContent dicMots;   // DicMotsTZ.cds: distinct words, first occurrence order
+    TableContent mots;      // MotsTZ.cds: one row per word
+    CorpusTotals totals;
+
+    // File name and table, in the order they are written.
+    std::vector<std::pair<QString, const TableContent *>> files() const;
+};
+
+// Builds the seven tables. Throws Error when the facts disagree with the
+// source (sura count, a sura's verse count) or when a verse holds a
+// character outside the 28 letters and the rules (naming the source file,
+// the sura, the verse and the character).
+BuiltCorpus buildCorpus(const CorpusSources &sources, const LetterRules &rules);
+
+// Writes the seven files into `folder` (created if missing), each through
+// a temporary file renamed into place.
+void writeCorpus(const BuiltCorpus &corpus, const QString &folder);
+
+} // namespace velmora::corpusbuild
