@@ -1,0 +1,211 @@
+#include "ExportingtoCSVandExcel.h"
+
+#include "GridPainting.h"
+#include "VerseFormatting.h"
+#include "ViewSelection.h"
+#include "export/ExportCommand.h"
+#include "platform/services/Messages.h"
+#include "platform/services/Services.h"
+#include "platform/widgets/CategoryButtons.h"
+#include "platform/widgets/DBRichEdit.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/Memo.h"
+#include "platform/widgets/RadioGroup.h"
+#include "platform/widgets/WordWrapButton.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace velmora {
+
+TFormExport *FormExport = nullptr;
+
+TFormExport::TFormExport(QWidget *parent)
+    : QMainWindow(parent)
+{
+    FormExport = this;
+    buildLayout();
+    connectHandlers();
+    FormCreate();
+}
+
+TFormExport::~TFormExport()
+{
+    // The controls go before the data source and the tables they show.
+    delete takeCentralWidget();
+    if (FormExport == this)
+        FormExport = nullptr;
+}
+
+void TFormExport::connectHandlers()
+{
+    connect(CategoryButtons1, &CategoryButtons::categoryClicked, this, [this] { CategoryButtons1Click(); });
+    connect(DBRichEditAIA, &DBRichEdit::changed, this, &TFormExport::DBRichEditAIAChange);
+    DBGrid1->setDrawColumnCell([this](CellDrawing &cell) { DBGrid1DrawColumnCell(cell); });
+    connect(DBGrid1, &DataGrid::gridMouseMoved, this, &TFormExport::DBGrid1MouseMove);
+    connect(DBGrid1, &DataGrid::titleClicked, this, &TFormExport::DBGrid1TitleClick);
+    connect(Button1, &QPushButton::clicked, this, &TFormExport::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TFormExport::Button2Click);
+    connect(MemoText, &Memo::exited, this, &TFormExport::MemoTextExit);
+}
+
+void TFormExport::FormCreate()
+{
+    // A failure ends the handler at that step; the window goes on with
+    // what was done before it.
+    runGuarded([this] {
+        applyDateTimeFormat();
+        randomize();
+        // The letter totals live inside the per-sura build and start at 0.
+        store.loadTables(programFolder() + QStringLiteral("Data/Dat/"));
+        buildPerSuraTable(store, *this);
+    });
+}
+
+void TFormExport::setLabel2Caption(const QString &caption)
+{
+    Label2->setText(caption);
+}
+
+void TFormExport::appendMemoLines(const QStringList &lines)
+{
+    for (const QString &line : lines)
+        MemoText->appendPlainText(line);
+}
+
+void TFormExport::CategoryButtons1Click()
+{
+    runGuarded([this] {
+        // Before any category was selected there is no view to apply.
+        const int view = CategoryButtons1->selectedIndex();
+        if (view >= 0)
+            applyView(view);
+    });
+}
+
+void TFormExport::bindView(Table *table)
+{
+    DataSource1.setDataSet(table);
+    if (table && table->isActive())
+        table->first();
+}
+
+void TFormExport::applyView(int view)
+{
+    if (view != kVerseView) {
+        // Emptied and hidden before the data source shows another table,
+        // so the box is never bound to a field the table lacks.
+        DBRichEditAIA->setDataField({});
+        DBRichEditAIA->hide();
+    }
+    if (view == kVerseView) {
+        Label2->setText(viewLabelCaption(view));
+        bindView(viewTable(store, view));
+        m_richEditFillsPanel = true;
+        DBRichEditAIA->setGeometry(Panel2->rect());
+        DBRichEditAIA->show();
+        MemoText->raise();
+        DBRichEditAIA->setDataField(QStringLiteral("AIATANZIL"));
+        applyVerseFormatting(*DBRichEditAIA);
+    } else if (viewBindsTable(view)) {
+        Label2->setText(viewLabelCaption(view));
+        bindView(viewTable(store, view));
+    } else if (view == kAnalysisView) {
+        Label2->setText(viewLabelCaption(view));
+        if (m_windows.showSGridHarf2)
+            m_windows.showSGridHarf2();
+    } else if (view == kLayout19View) {
+        Label2->setText(viewLabelCaption(view));
+        if (m_windows.showH19)
+            m_windows.showH19();
+    }
+}
+
+void TFormExport::DBRichEditAIAChange()
+{
+    runGuarded([this] { applyVerseFormatting(*DBRichEditAIA); });
+}
+
+void TFormExport::DBGrid1DrawColumnCell(CellDrawing &cell)
+{
+    Table *table = DataSource1.dataSet();
+    const bool letterView = table && table == store.QuranHarfCDS.get();
+    const int harfField = letterView ? table->fieldIndex(QStringLiteral("HARF")) : -1;
+    const QString harf = harfField >= 0 ? table->textAt(cell.position, harfField) : QString();
+    const CellPaint paint = DBGrid1CellRules(cell.currentRow || cell.selected || cell.focused, harfField >= 0,
+                                             cell.text, harf, cell.position + 1);
+    if (paint.background.isValid())
+        cell.background = paint.background;
+    if (paint.text.isValid())
+        cell.textColour = paint.text;
+    if (paint.bold) {
+        cell.font.setBold(true);
+        cell.font.setItalic(false);
+        cell.font.setUnderline(false);
+        cell.font.setStrikeOut(false);
+    }
+    if (paint.pointSize > 0)
+        cell.font.setPointSize(paint.pointSize);
+}
+
+void TFormExport::DBGrid1MouseMove(const QPoint &pos)
+{
+    runGuarded([this, pos] {
+        const DataGridCoord cell = DBGrid1->cellAt(pos);
+        // The first column is left out: a pointer over it moves nothing.
+        if (cell.column > 0 && cell.row > 0) {
+            if (Table *table = DataSource1.dataSet(); table && table->isActive())
+                table->moveBy(cell.row - DBGrid1->currentRow());
+        }
+        if (DBGrid1->cellAt(pos).row == 0)
+            DBGrid1->setCursor(Qt::PointingHandCursor);
+        else
+            DBGrid1->setCursor(Qt::ArrowCursor);
+    });
+}
+
+void TFormExport::DBGrid1TitleClick(int column)
+{
+    runGuarded([this, column] {
+        Table *table = DataSource1.dataSet();
+        if (!table)
+            return;
+        try {
+            // The remembered column may belong to a table shown before.
+            DBGrid1->setTitleBold(PreviousColumnIndex, false);
+        } catch (...) {
+        }
+        DBGrid1->setTitleBold(column, true);
+        PreviousColumnIndex = column;
+        table->setIndexFieldNames({DBGrid1->titleCaption(column)});
+    });
+}
+
+void TFormExport::Button1Click()
+{
+    runGuarded([this] { exportShownTable(DataSource1.dataSet(), RadioGroup1->itemIndex()); });
+}
+
+void TFormExport::Button2Click()
+{
+    runGuarded([this] {
+        if (m_windows.showQuranText)
+            m_windows.showQuranText();
+    });
+}
+
+void TFormExport::MemoTextExit()
+{
+    MemoText->hide();
+}
+
+bool TFormExport::eventFilter(QObject *watched, QEvent *event)
+{
+    // Once view 0 has been applied the verse box fills the bottom panel.
+    if (watched == Panel2 && event->type() == QEvent::Resize && m_richEditFillsPanel)
+        DBRichEditAIA->setGeometry(Panel2->rect());
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace velmora

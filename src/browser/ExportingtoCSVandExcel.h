@@ -1,0 +1,115 @@
+#pragma once
+
+#include "corpus/CorpusStore.h"
+#include "platform/table/Table.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+
+namespace velmora {
+
+class CategoryButtons;
+class CategoryPanel;
+class CategoryPanelGroup;
+class DataGrid;
+class DBRichEdit;
+class Memo;
+class RadioGroup;
+class WordWrapButton;
+struct CellDrawing;
+
+// How the main window shows the three secondary windows modally. Start-up
+// wires them to the real windows, which are created after this one.
+struct SecondaryWindows
+{
+    std::function<void()> showQuranText;
+    std::function<void()> showSGridHarf2;
+    std::function<void()> showH19;
+};
+
+// The main window: the category list of views on the left, the data grid
+// of the table shown, the verse box and the letter totals below. It owns
+// the corpus tables, which the other windows reach through FormExport.
+class TFormExport : public QMainWindow, public PerSuraSink
+{
+    Q_OBJECT
+
+public:
+    // Builds the layout, then runs FormCreate.
+    explicit TFormExport(QWidget *parent = nullptr);
+    ~TFormExport() override;
+
+    void setSecondaryWindows(SecondaryWindows windows) { m_windows = std::move(windows); }
+
+    // --- the tables and the binding that the grid and the verse box share
+    CorpusStore store;
+    DataSource DataSource1;
+
+    // --- controls
+    CategoryPanelGroup *CategoryPanelGroup1 = nullptr;
+    CategoryPanel *CategoryPanel1 = nullptr;
+    CategoryPanel *CategoryPanel2 = nullptr;
+    CategoryPanel *CategoryPanel3 = nullptr;
+    CategoryPanel *CategoryPanel4 = nullptr;
+    CategoryButtons *CategoryButtons1 = nullptr;
+    RadioGroup *RadioGroup1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QLabel *Label1 = nullptr;
+    WordWrapButton *Button2 = nullptr;
+    QWidget *Panel1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QWidget *Panel3 = nullptr;
+    DataGrid *DBGrid1 = nullptr;
+    QWidget *Panel2 = nullptr;
+    DBRichEdit *DBRichEditAIA = nullptr;
+    Memo *MemoText = nullptr;
+    QStatusBar *StatusBar1 = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+
+    // The index of the column whose title the last title click made bold.
+    int PreviousColumnIndex = 0;
+
+    // --- handlers
+    void FormCreate();
+    void CategoryButtons1Click();
+    void DBRichEditAIAChange();
+    void DBGrid1DrawColumnCell(CellDrawing &cell);
+    void DBGrid1MouseMove(const QPoint &pos);
+    void DBGrid1TitleClick(int column);
+    void Button1Click();
+    void Button2Click();
+    void MemoTextExit();
+
+    // PerSuraSink: where the per-sura build writes.
+    void setLabel2Caption(const QString &caption) override;
+    void appendMemoLines(const QStringList &lines) override;
+
+    static const QString kCaption;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildLayout();
+    void buildMenus();
+    QWidget *buildCategoryGroup();
+    QWidget *buildGridPanel();
+    QWidget *buildBottomPanel();
+    void connectHandlers();
+    void applyView(int view);
+    void bindView(Table *table);
+
+    SecondaryWindows m_windows;
+    bool m_richEditFillsPanel = false;
+};
+
+// The one main window of the program, set when it starts being built.
+extern TFormExport *FormExport;
+
+} // namespace velmora

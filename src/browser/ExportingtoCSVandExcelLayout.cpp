@@ -1,0 +1,197 @@
+// The main window's controls, their positions, captions and fonts.
+
+#include "ExportingtoCSVandExcel.h"
+
+#include "ViewSelection.h"
+#include "platform/widgets/CategoryButtons.h"
+#include "platform/widgets/CategoryPanelGroup.h"
+#include "platform/widgets/DBRichEdit.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/Memo.h"
+#include "platform/widgets/RadioGroup.h"
+#include "platform/widgets/WordWrapButton.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kClientWidth = 1110;
+constexpr int kClientHeight = 797;
+constexpr int kGroupWidth = 241;
+constexpr int kBottomPanelHeight = 150;
+constexpr int kStatusBarHeight = 19;
+
+QFont tahoma(int pixels)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QMenu *addEntries(QMenu *menu, const QStringList &entries)
+{
+    for (const QString &entry : entries) {
+        if (entry.isEmpty())
+            menu->addSeparator();
+        else
+            menu->addAction(entry);
+    }
+    return menu;
+}
+
+} // namespace
+
+const QString TFormExport::kCaption = QStringLiteral("بسم الله الرحمن الرحيم") + QString(73, QLatin1Char(' '))
+    + QStringLiteral("برنامج عرض إحصائيات حول مكونات نص القرآن الكريم") + QString(42, QLatin1Char(' '))
+    + QStringLiteral("الإصدار 1.10");
+
+void TFormExport::buildLayout()
+{
+    setWindowTitle(kCaption);
+    setLayoutDirection(Qt::RightToLeft);
+    setFont(tahoma(11));
+    buildMenus();
+
+    auto *client = new QWidget(this);
+    auto *column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(0);
+    // Right to left mirrors the row: the grid panel comes first so that
+    // the category group stands at the left edge.
+    top->addWidget(buildGridPanel(), 1);
+    top->addWidget(buildCategoryGroup());
+    column->addLayout(top, 1);
+    column->addWidget(buildBottomPanel());
+    setCentralWidget(client);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setFixedHeight(kStatusBarHeight);
+    setStatusBar(StatusBar1);
+
+    DataSource1.setDataSet(&store.ClientDataSet1);
+
+    // The client area excludes the menu bar, as the designed window did.
+    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(0, 0), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void TFormExport::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    addEntries(bar->addMenu(QStringLiteral("ملف")),
+               {QStringLiteral("فتح"), QStringLiteral("نسخ"), QStringLiteral("لصق"), QStringLiteral("مسح"), {},
+                QStringLiteral("غلق"), {}, QStringLiteral("انهاء")});
+    addEntries(bar->addMenu(QStringLiteral("إعانة")),
+               {QStringLiteral("إعانة البرنامج"), {}, QStringLiteral("عن البرنامج")});
+
+    PopupMenu1 = new QMenu(this);
+    addEntries(PopupMenu1,
+               {QStringLiteral("ايات القرآن الكريم"), QStringLiteral("حروف القرآن الكريم"),
+                QStringLiteral("سور القرآن الكريم"), QStringLiteral("عرض افقي لحروف سور القرآن الكريم"),
+                QStringLiteral("قاموس كلمات القرآن الكريم بالتكرار"),
+                QStringLiteral("قاموس كلمات القرآن الكريم بدون تكرار"),
+                QStringLiteral("عرض عمودي لحروف سور القرآن الكريم")});
+}
+
+QWidget *TFormExport::buildCategoryGroup()
+{
+    CategoryPanelGroup1 = new CategoryPanelGroup;
+    CategoryPanelGroup1->setFixedWidth(kGroupWidth);
+
+    CategoryPanel1 = CategoryPanelGroup1->addPanel(QStringLiteral("عروض احصائية لمكونات نص القرآن الكريم"), 177);
+    CategoryPanel2 = CategoryPanelGroup1->addPanel(QStringLiteral("تصدير محتوى البيانات"), 176);
+    CategoryPanel3 = CategoryPanelGroup1->addPanel(QStringLiteral("إختيار عامل الفرز"), 112);
+    CategoryPanel4 = CategoryPanelGroup1->addPanel(QStringLiteral("عرض نص القرآن الكريم"), 158);
+
+    CategoryButtons1 = new CategoryButtons(CategoryPanel1->body());
+    CategoryButtons1->setCategories(viewCategories());
+    CategoryButtons1->setGeometry(0, 0, 237, 151);
+    CategoryButtons1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(CategoryButtons1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { PopupMenu1->popup(CategoryButtons1->mapToGlobal(pos)); });
+
+    RadioGroup1 = new RadioGroup(QStringLiteral("...إختيار شكل التصدير"),
+                                 {QStringLiteral("تصدير الى إكسال"), QStringLiteral("تصدير الى  CSV")},
+                                 CategoryPanel2->body());
+    RadioGroup1->setGeometry(0, 0, 237, 97);
+    Button1 = new QPushButton(QStringLiteral("تفعيل التصدير"), CategoryPanel2->body());
+    Button1->setGeometry(75, 116, 82, 25);
+
+    Label1 = new QLabel(QStringLiteral("انقر بالماوز على عنوان العمود الذي ترغب فرزه"), CategoryPanel3->body());
+    Label1->setGeometry(48, 24, 122, 48);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+    Label1->setFont(tahoma(13));
+
+    Button2 = new WordWrapButton(
+        QStringLiteral("عرض نص القرآن الكريم كاملا حسب الرسم الأول بدون شكل مع دمج الواو"), CategoryPanel4->body());
+    Button2->setGeometry(35, 40, 166, 49);
+    return CategoryPanelGroup1;
+}
+
+QWidget *TFormExport::buildGridPanel()
+{
+    Panel1 = new QWidget;
+    auto *layout = new QVBoxLayout(Panel1);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(4);
+
+    Label2 = new QLabel(QStringLiteral("عرض البيانات"), Panel1);
+    Label2->setFixedHeight(28);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setFont(tahoma(19));
+    layout->addWidget(Label2);
+
+    Panel3 = new QWidget(Panel1);
+    auto *gridLayout = new QVBoxLayout(Panel3);
+    gridLayout->setContentsMargins(1, 1, 1, 1);
+    DBGrid1 = new DataGrid(DataSource1, Panel3);
+    DBGrid1->horizontalHeader()->setFont(tahoma(11));
+    gridLayout->addWidget(DBGrid1);
+    layout->addWidget(Panel3, 1);
+    return Panel1;
+}
+
+QWidget *TFormExport::buildBottomPanel()
+{
+    Panel2 = new QWidget;
+    Panel2->setFixedHeight(kBottomPanelHeight);
+    Panel2->installEventFilter(this);
+
+    DBRichEditAIA = new DBRichEdit(DataSource1, Panel2);
+    DBRichEditAIA->setGeometry(784, 6, 313, 138);
+    QFont verseFont(QStringLiteral("KacstBook"));
+    verseFont.setPixelSize(21);
+    verseFont.setBold(true);
+    DBRichEditAIA->setFont(verseFont);
+    QPalette versePalette = DBRichEditAIA->palette();
+    versePalette.setColor(QPalette::Text, QColor(0, 128, 0));
+    DBRichEditAIA->setPalette(versePalette);
+    DBRichEditAIA->hide();
+
+    MemoText = new Memo(Panel2);
+    MemoText->setGeometry(1, 1, 777, 145);
+    MemoText->setLayoutDirection(Qt::LeftToRight);
+    MemoText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoText->raise();
+    return Panel2;
+}
+
+} // namespace velmora

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+namespace velmora {
+
+// A vertical list of categories, each a coloured band with a caption and no
+// items. A left press selects the category under the pointer (a press on no
+// category keeps the earlier selection); the release then reports the
+// position of the selected category. Until a category has been selected a
+// release reports nothing.
+class CategoryButtons : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Category
+    {
+        QString caption;
+        QColor colour;
+    };
+
+    explicit CategoryButtons(QWidget *parent = nullptr);
+
+    void setCategories(const QList<Category> &categories);
+    const QList<Category> &categories() const { return m_categories; }
+
+    int selectedIndex() const { return m_selected; } // -1: none yet
+    int indexAt(const QPoint &pos) const;             // -1: no category there
+    QRect categoryRect(int index) const;
+    int categoryHeight() const;
+
+    QSize sizeHint() const override;
+
+signals:
+    void categoryClicked(int position);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QList<Category> m_categories;
+    int m_selected = -1;
+    bool m_pressed = false;
+};
+
+} // namespace velmora

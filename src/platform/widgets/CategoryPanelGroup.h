@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QScrollArea>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QToolButton;
+
+namespace velmora {
+
+// One panel of a category panel group: a header with a caption that
+// collapses and expands the panel, and a body holding the panel's controls
+// at fixed positions.
+class CategoryPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    CategoryPanel(const QString &caption, int height, QWidget *parent = nullptr);
+
+    QString caption() const;
+    QWidget *body() const { return m_body; }
+    bool isCollapsed() const { return m_collapsed; }
+    void setCollapsed(bool collapsed);
+
+    static constexpr int kHeaderHeight = 24;
+
+private:
+    QToolButton *m_header;
+    QWidget *m_body;
+    int m_expandedHeight;
+    bool m_collapsed = false;
+};
+
+// A vertical stack of category panels that scrolls when they do not fit;
+// the scroll bar follows the thumb while it is dragged.
+class CategoryPanelGroup : public QScrollArea
+{
+    Q_OBJECT
+
+public:
+    explicit CategoryPanelGroup(QWidget *parent = nullptr);
+
+    // Adds a panel below the others, expanded, `height` pixels high with
+    // its header.
+    CategoryPanel *addPanel(const QString &caption, int height);
+    const QList<CategoryPanel *> &panels() const { return m_panels; }
+
+private:
+    QWidget *m_content;
+    QList<CategoryPanel *> m_panels;
+};
+
+} // namespace velmora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPushButton>
+
+class QLabel;
+
+namespace velmora {
+
+// A push button whose caption wraps onto several lines.
+class WordWrapButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit WordWrapButton(const QString &caption, QWidget *parent = nullptr);
+
+    QString caption() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QLabel *m_label;
+};
+
+} // namespace velmora
