@@ -106,31 +106,24 @@ void writeSheet(lxw_worksheet *worksheet, const SheetModel &sheet, FormatCache &
             fail(fileName, lxwReason(error));
     };
 
-    // Columns: widths fitted so far and the style of whole columns. Every
-    // column up to the last one with content or a width gets its own entry;
-    // the rest share one, so the entries never overlap.
+    // Columns: widths fitted so far and the style of whole columns, one
+    // entry per column up to the last one with content or a width.
     int lastCol = 0;
     for (int row = 1; row <= sheet.rowCount(); ++row)
         lastCol = std::max(lastCol, static_cast<int>(sheet.row(row).size()));
     if (!sheet.columnWidths().empty())
         lastCol = std::max(lastCol, sheet.columnWidths().rbegin()->first);
-    bool anyColumnStyle = false;
     for (int col = 1; col <= lastCol; ++col) {
         const Style style = sheet.columnStyle(col);
         const auto width = sheet.columnWidths().find(col);
         if (style.isDefault() && width == sheet.columnWidths().end())
             continue;
-        anyColumnStyle = anyColumnStyle || !style.isDefault();
         const double chars = width == sheet.columnWidths().end() ? LXW_DEF_COL_WIDTH : width->second;
         check(worksheet_set_column(worksheet, static_cast<lxw_col_t>(col - 1), static_cast<lxw_col_t>(col - 1), chars,
                                    formats.format(style)));
     }
-    if (lastCol < kMaxCols) {
-        const Style rest = sheet.columnStyle(kMaxCols);
-        if (!rest.isDefault())
-            check(worksheet_set_column(worksheet, static_cast<lxw_col_t>(lastCol), kMaxCols - 1, LXW_DEF_COL_WIDTH,
-                                       formats.format(rest)));
-    }
+    // Columns beyond the last one used keep the default format: a format on
+    // them would make the sheet's dimension reach the last column.
 
     // Rows in ascending order, as constant-memory mode requires: a row's own
     // format first, then its cells, each with the style every formatting

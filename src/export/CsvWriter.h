@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/table/Table.h"
+
+#include <QString>
+
+namespace velmora {
+
+// Writes `qDataSet` to `AFileName` as comma-separated values in UTF-16
+// little-endian without a byte-order mark: the field names, then every
+// record in the table's current order, every value between double quotes
+// and unchanged, "," between values, CR LF after every row. The cursor is
+// left on the last record. The file appears only once complete: a failed
+// save leaves no file behind and an existing file of that name untouched.
+// Failures throw velmora::Error naming the file and the reason.
+void SaveToCSVFile(const QString &AFileName, Table &qDataSet);
+
+// Refuses a closed table: it has no records to write.
+void requireOpenForExport(const Table &table);
+
+} // namespace velmora

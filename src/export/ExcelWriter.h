@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/table/Table.h"
+
+#include <QString>
+
+namespace velmora {
+
+// The A1-style reference of a cell: the column in letters (1 A, 26 Z, 27 AA,
+// 703 AAA) followed by the row in decimal ("AJ115").
+QString RefToCell(int ARow, int ACol);
+
+// Writes `qDataSet` to the spreadsheet file `AFileName`: the field names in
+// row 1 and every record below in the table's current order, integers as
+// numbers, texts as texts, a field without a value as an empty cell. The
+// whole table goes to the worksheet "Sheet1" in one assignment. A failed
+// save is reported as "Data transfer error: " and the application's words;
+// the application is closed on every path once started. The cursor is left
+// on the last record.
+void SaveToExcelFile(const QString &AFileName, Table &qDataSet);
+
+} // namespace velmora

@@ -1,0 +1,154 @@
+#include "ExportTestSupport.h"
+
+#include "export/CsvWriter.h"
+#include "platform/services/Error.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+QByteArray utf16le(const QString &text)
+{
+    QByteArray bytes;
+    for (const QChar ch : text) {
+        bytes.append(static_cast<char>(ch.unicode() & 0xFF));
+        bytes.append(static_cast<char>(ch.unicode() >> 8));
+    }
+    return bytes;
+}
+
+class CsvWriterTest : public ::testing::Test
+{
+protected:
+    QString path(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(CsvWriterTest, TheTwoFieldExampleIsExactlyFortySixBytes)
+{
+    auto table = makeTable(QStringLiteral("T"), {{QStringLiteral("NUM")}, {QStringLiteral("MOT"), FieldType::WideText, 12}},
+                           {{1, QStringLiteral("من")}});
+    SaveToCSVFile(path(QStringLiteral("a.csv")), *table);
+
+    const QByteArray expected = QByteArray::fromHex("22004E0055004D0022002C0022004D004F00540022000D000A00"
+                                                    "220031002200" "2C00" "2200450646062200" "0D000A00");
+    const QByteArray written = readFile(path(QStringLiteral("a.csv")));
+    EXPECT_EQ(written.size(), 46);
+    EXPECT_EQ(written.toHex(' '), expected.toHex(' '));
+    EXPECT_EQ(written.left(2), QByteArray::fromHex("2200")); // no byte-order mark
+}
+
+struct CsvCase
+{
+    const char *title;
+    std::vector<FieldSpec> fields;
+    std::vector<std::vector<QVariant>> rows;
+    QString expected;
+};
+
+class CsvContentTest : public CsvWriterTest, public ::testing::WithParamInterface<CsvCase>
+{
+};
+
+TEST_P(CsvContentTest, WritesEveryValueQuotedAndUnchanged)
+{
+    const CsvCase &c = GetParam();
+    auto table = makeTable(QStringLiteral("T"), c.fields, c.rows);
+    SaveToCSVFile(path(QStringLiteral("out.csv")), *table);
+    const QByteArray written = readFile(path(QStringLiteral("out.csv")));
+    EXPECT_EQ(written, utf16le(c.expected)) << QString::fromUtf16(reinterpret_cast<const char16_t *>(written.constData()),
+                                                                  written.size() / 2).toStdString();
+    EXPECT_EQ(written.left(2), QByteArray::fromHex("2200"));
+}
+
+const FieldSpec kText{QStringLiteral("T"), FieldType::WideMemo};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CsvContentTest,
+    ::testing::Values(
+        CsvCase{"NoRecords", {{QStringLiteral("A")}, kText}, {}, QStringLiteral("\"A\",\"T\"\r\n")},
+        CsvCase{"ValuelessFields",
+                {{QStringLiteral("A")}, kText, {QStringLiteral("B")}},
+                {{QVariant(), QVariant(), QVariant()}, {-7, QStringLiteral("x"), QVariant()}},
+                QStringLiteral("\"A\",\"T\",\"B\"\r\n\"\",\"\",\"\"\r\n\"-7\",\"x\",\"\"\r\n")},
+        CsvCase{"QuoteCommaLineBreak",
+                {kText},
+                {{QStringLiteral("a\"b")}, {QStringLiteral("1,2")}, {QStringLiteral("one\r\ntwo\nthree")}},
+                QStringLiteral("\"T\"\r\n\"a\"b\"\r\n\"1,2\"\r\n\"one\r\ntwo\nthree\"\r\n")},
+        CsvCase{"ArabicFieldNames",
+                {{QStringLiteral("رقم")}, {QStringLiteral("السورة"), FieldType::WideText, 10}},
+                {{1, QStringLiteral("الفاتحة")}, {2, QStringLiteral("البقرة")}},
+                QStringLiteral("\"رقم\",\"السورة\"\r\n\"1\",\"الفاتحة\"\r\n\"2\",\"البقرة\"\r\n")}),
+    [](const auto &info) { return std::string(info.param.title); });
+
+TEST_F(CsvWriterTest, FollowsTheTableOrderAndLeavesTheCursorOnTheLastRecord)
+{
+    auto table = makeTable(QStringLiteral("T"), {{QStringLiteral("N")}, kText},
+                           {{3, QStringLiteral("c")}, {1, QStringLiteral("a")}, {2, QStringLiteral("b")}});
+    table->setIndexFieldNames({QStringLiteral("N")});
+    table->first();
+    SaveToCSVFile(path(QStringLiteral("o.csv")), *table);
+
+    EXPECT_EQ(readFile(path(QStringLiteral("o.csv"))),
+              utf16le(QStringLiteral("\"N\",\"T\"\r\n\"1\",\"a\"\r\n\"2\",\"b\"\r\n\"3\",\"c\"\r\n")));
+    EXPECT_EQ(table->recNo(), 3);
+    EXPECT_EQ(table->fieldByName(QStringLiteral("N")).asInteger(), 3);
+    EXPECT_FALSE(table->controlsDisabled());
+}
+
+TEST_F(CsvWriterTest, AMissingFolderNamesTheFileAndLeavesNothing)
+{
+    auto table = makeTable(QStringLiteral("T"), {{QStringLiteral("N")}}, {{1}, {2}});
+    const QString target = path(QStringLiteral("missing/x.csv"));
+    try {
+        SaveToCSVFile(target, *table);
+        FAIL() << "no error";
+    } catch (const Error &error) {
+        EXPECT_TRUE(error.message().contains(target)) << error.message().toStdString();
+    }
+    EXPECT_TRUE(filesIn(m_dir.path()).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_EQ(table->recNo(), 2);
+    EXPECT_FALSE(table->controlsDisabled());
+}
+
+TEST_F(CsvWriterTest, AFolderInTheWayIsAnErrorAndStaysAFolder)
+{
+    auto table = makeTable(QStringLiteral("T"), {{QStringLiteral("N")}}, {{1}});
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("x.csv")));
+    EXPECT_THROW(SaveToCSVFile(path(QStringLiteral("x.csv")), *table), Error);
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("x.csv"))).isDir());
+    EXPECT_TRUE(filesIn(m_dir.path()).isEmpty());
+}
+
+TEST_F(CsvWriterTest, AnExistingFileIsReplacedWhole)
+{
+    QFile old(path(QStringLiteral("r.csv")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(1000, 'x'));
+    old.close();
+    auto table = makeTable(QStringLiteral("T"), {{QStringLiteral("N")}}, {{5}});
+    SaveToCSVFile(path(QStringLiteral("r.csv")), *table);
+    EXPECT_EQ(readFile(path(QStringLiteral("r.csv"))), utf16le(QStringLiteral("\"N\"\r\n\"5\"\r\n")));
+    EXPECT_EQ(filesIn(m_dir.path()), QStringList{QStringLiteral("r.csv")});
+}
+
+TEST_F(CsvWriterTest, AClosedTableIsRefusedWithItsName)
+{
+    auto table = makeTable(QStringLiteral("QuranCDS"), {{QStringLiteral("N")}}, {{5}});
+    table->close();
+    try {
+        SaveToCSVFile(path(QStringLiteral("c.csv")), *table);
+        FAIL() << "no error";
+    } catch (const Error &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("QuranCDS")));
+    }
+    EXPECT_TRUE(filesIn(m_dir.path()).isEmpty());
+}
+
+} // namespace
+} // namespace velmora::test

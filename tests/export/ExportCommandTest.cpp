@@ -1,0 +1,159 @@
+#include "ExportTestSupport.h"
+
+#include "export/ExportCommand.h"
+#include "platform/services/Error.h"
+#include "platform/services/Services.h"
+#include "platform/spreadsheet/RecordingApplication.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+using namespace velmora::spreadsheet;
+
+const QString kSuccess = QStringLiteral("تم التصدير بنجاح");
+constexpr std::uint32_t kSeed = 1234;
+
+class ExportCommandTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("Data/Out")));
+        setProgramFolder(m_dir.path());
+        setClockForTests(QDateTime(QDate(2022, 10, 25), QTime(14, 5, 9)));
+        setRandomSeedForTests(kSeed);
+        m_table = makeTable(QStringLiteral("T"), {{QStringLiteral("NUM")}}, {{1}, {2}});
+    }
+    void TearDown() override
+    {
+        setProgramFolder(QString());
+        setClockForTests(QDateTime());
+    }
+
+    // The numbers the command will draw, from the same seed.
+    static std::vector<int> draws(int count)
+    {
+        setRandomSeedForTests(kSeed);
+        std::vector<int> numbers;
+        for (int i = 0; i < count; ++i)
+            numbers.push_back(randomInt(100));
+        setRandomSeedForTests(kSeed);
+        return numbers;
+    }
+    QString outFolder() const { return m_dir.path() + QStringLiteral("/Data/Out/"); }
+    QString name(int n, const char *ext) const
+    {
+        return outFolder() + QStringLiteral("25-10-2022_Statis_HarfParSora_%1").arg(n) + QLatin1String(ext);
+    }
+    void touch(const QString &path, const QByteArray &content = "old")
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<Table> m_table;
+    RecordedMessages m_boxes;
+};
+
+TEST_F(ExportCommandTest, NoFormatChosenWritesNothingAndSaysNothing)
+{
+    EXPECT_EQ(exportShownTable(m_table.get(), -1), std::nullopt);
+    EXPECT_EQ(exportShownTable(nullptr, -1), std::nullopt);
+    EXPECT_TRUE(filesIn(outFolder()).isEmpty());
+    EXPECT_TRUE(m_boxes.messages.isEmpty());
+    EXPECT_TRUE(m_boxes.errors.isEmpty());
+}
+
+TEST_F(ExportCommandTest, TheNumberIsDrawnEvenWhenNoFormatIsChosen)
+{
+    const std::vector<int> numbers = draws(2);
+    exportShownTable(m_table.get(), -1);
+    EXPECT_EQ(exportShownTable(m_table.get(), 1), name(numbers[1], ".csv"));
+}
+
+TEST_F(ExportCommandTest, CsvGoesToTheDatedNameAndIsAnnouncedAfterwards)
+{
+    const int n = draws(1)[0];
+    const auto written = exportShownTable(m_table.get(), 1);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(*written, name(n, ".csv"));
+    EXPECT_EQ(readFile(*written).size(), (5 + 2 + 3 + 2 + 3 + 2) * 2); // "NUM" "1" "2" with CR LF
+    EXPECT_EQ(m_boxes.messages, QStringList{kSuccess});
+}
+
+TEST_F(ExportCommandTest, SpreadsheetGoesToTheXlsxName)
+{
+    auto log = std::make_shared<RecordingLog>();
+    const ApplicationFactory previous = setApplicationFactory(recordingFactory(log));
+    const int n = draws(1)[0];
+    const auto written = exportShownTable(m_table.get(), 0);
+    setApplicationFactory(previous);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(*written, name(n, ".xlsx"));
+    EXPECT_TRUE(log->calls.contains(QStringLiteral("Workbook.SaveAs(\"%1\")").arg(name(n, ".xlsx"))));
+    EXPECT_EQ(m_boxes.messages, QStringList{kSuccess});
+}
+
+TEST_F(ExportCommandTest, AFolderFoundWithoutRegardToCase)
+{
+    ASSERT_TRUE(QDir(m_dir.path() + QStringLiteral("/Data")).rename(QStringLiteral("Out"), QStringLiteral("out")));
+    const auto written = exportShownTable(m_table.get(), 1);
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(written->contains(QStringLiteral("/Data/out/")));
+    EXPECT_TRUE(QFileInfo::exists(*written));
+}
+
+TEST_F(ExportCommandTest, AMissingFolderGivesTheErrorAndNoSuccessMessage)
+{
+    ASSERT_TRUE(QDir(outFolder()).removeRecursively());
+    EXPECT_THROW(exportShownTable(m_table.get(), 1), Error);
+    EXPECT_TRUE(m_boxes.messages.isEmpty());
+    EXPECT_TRUE(filesIn(m_dir.path() + QStringLiteral("/Data")).isEmpty());
+}
+
+TEST_F(ExportCommandTest, NoTableShownIsAClearError)
+{
+    EXPECT_THROW(exportShownTable(nullptr, 1), Error);
+    EXPECT_TRUE(filesIn(outFolder()).isEmpty());
+    EXPECT_TRUE(m_boxes.messages.isEmpty());
+}
+
+TEST_F(ExportCommandTest, AnEarlierExportIsNotReplaced)
+{
+    const int n = draws(1)[0];
+    touch(name(n, ".csv"));
+    const auto written = exportShownTable(m_table.get(), 1);
+    ASSERT_TRUE(written);
+    EXPECT_NE(*written, name(n, ".csv"));
+    EXPECT_EQ(readFile(name(n, ".csv")), QByteArray("old"));
+    EXPECT_EQ(filesIn(outFolder()).size(), 2);
+}
+
+TEST_F(ExportCommandTest, TheLastFreeNameOfTheDayIsFound)
+{
+    for (int i = 0; i < 100; ++i)
+        if (i != 42)
+            touch(name(i, ".csv"));
+    touch(name(42, ".xlsx")); // another format's names do not count
+    EXPECT_EQ(exportShownTable(m_table.get(), 1), name(42, ".csv"));
+}
+
+TEST_F(ExportCommandTest, WhenEveryNameIsTakenTheDrawnOneIsReplaced)
+{
+    for (int i = 0; i < 100; ++i)
+        touch(name(i, ".csv"));
+    const int n = draws(1)[0];
+    EXPECT_EQ(exportShownTable(m_table.get(), 1), name(n, ".csv"));
+    EXPECT_NE(readFile(name(n, ".csv")), QByteArray("old"));
+    EXPECT_EQ(filesIn(outFolder()).size(), 100);
+}
+
+} // namespace
+} // namespace velmora::test
