@@ -236,6 +236,13 @@ TEST_P(PerSuraFailure, StopsWithAClearErrorKeepingEarlierRows)
     EXPECT_TRUE(m_sink.memo.isEmpty());
 }
 
+std::vector<Letter> firstRowsOf(int sura, int count)
+{
+    auto rows = PerSura::group(sura);
+    rows.resize(count);
+    return rows;
+}
+
 std::vector<Letter> groupWith(int sura, int index, Letter replacement)
 {
     auto rows = PerSura::group(sura);
@@ -250,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
         WalkFailure{"HarfIsNoColumn", groupWith(2, 5, {2, -1, QStringLiteral("x")}), "x"},
         WalkFailure{"HarfNamesAnotherColumn", groupWith(2, 5, {2, -1, QStringLiteral("ايات")}), "ايات"},
         WalkFailure{"LetterRepeated", groupWith(2, 5, {2, 6, {}}), "ح"},
-        WalkFailure{"TableEndsInsideGroup", std::vector<Letter>(PerSura::group(2).begin(), PerSura::group(2).begin() + 20), "ق"}),
+        WalkFailure{"TableEndsInsideGroup", firstRowsOf(2, 20), "ق"}),
     [](const testing::TestParamInfo<WalkFailure> &info) { return std::string(info.param.name); });
 
 TEST_F(PerSura, MissingTablesAreAClearError)
