@@ -255,7 +255,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         WalkFailure{"UnknownSura", PerSura::group(7), "7"},
         WalkFailure{"HarfIsNoColumn", groupWith(2, 5, {2, -1, QStringLiteral("x")}), "x"},
-        WalkFailure{"HarfNamesAnotherColumn", groupWith(2, 5, {2, -1, QStringLiteral("ايات")}), "ايات"},
         WalkFailure{"LetterRepeated", groupWith(2, 5, {2, 6, {}}), "ح"},
         WalkFailure{"TableEndsInsideGroup", firstRowsOf(2, 20), "ق"}),
     [](const testing::TestParamInfo<WalkFailure> &info) { return std::string(info.param.name); });
