@@ -85,7 +85,7 @@ void buildPerSuraTable(CorpusStore &store, PerSuraSink &sink)
             const int letter = letterPosition(harf);
             if (letter < 0) {
                 throw FieldNotFoundError(
-                    QStringLiteral("Field \"%1\" not found in table ClientDataSet1").arg(harf));
+                    QStringLiteral("Field \"%1\" not found in table \"%2\"").arg(harf, perSura.name()));
             }
             perSura.field(2 + letter).setAsInteger(count);
             arrayHarf[letter] += count;
