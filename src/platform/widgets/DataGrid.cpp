@@ -95,7 +95,7 @@ DataGrid::DataGrid(DataSource &source, QWidget *parent)
     titles->setHighlightSections(false);
     titles->setStretchLastSection(false);
     titles->setMouseTracking(true);
-    titles->installEventFilter(this);
+    titles->viewport()->installEventFilter(this);
     connect(titles, &QHeaderView::sectionClicked, this, &DataGrid::titleClicked);
 
     connect(m_model, &TableModel::columnsRebuilt, this, [this] {
@@ -227,9 +227,9 @@ void DataGrid::mouseMoveEvent(QMouseEvent *event)
 
 bool DataGrid::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == horizontalHeader() && event->type() == QEvent::MouseMove) {
+    if (watched == horizontalHeader()->viewport() && event->type() == QEvent::MouseMove) {
         const auto *move = static_cast<QMouseEvent *>(event);
-        emit gridMouseMoved(horizontalHeader()->mapTo(this, move->position().toPoint()));
+        emit gridMouseMoved(horizontalHeader()->viewport()->mapTo(this, move->position().toPoint()));
     }
     return QTableView::eventFilter(watched, event);
 }

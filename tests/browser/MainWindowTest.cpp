@@ -1,0 +1,200 @@
+#include "BrowserTestSupport.h"
+
+#include "browser/Startup.h"
+#include "browser/UQuranText.h"
+#include "platform/widgets/CategoryButtons.h"
+#include "platform/widgets/CategoryPanelGroup.h"
+#include "platform/widgets/DBRichEdit.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/Memo.h"
+#include "platform/widgets/RadioGroup.h"
+#include "platform/widgets/TableModel.h"
+#include "platform/widgets/WordWrapButton.h"
+#include "analysis/USGridHarf2.h"
+#include "layout19/UH19.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTextEdit>
+
+namespace velmora::test {
+namespace {
+
+const QString kPerSuraCaption = QStringLiteral("عرض افقي لحروف سور القرآن الكريم");
+
+QStringList actionTexts(const QList<QAction *> &actions)
+{
+    QStringList texts;
+    for (const QAction *action : actions)
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
+}
+
+TEST_F(MainWindowTest, StartsOnTheLastRowOfThePerSuraTableWithTheTotalsInTheMemo)
+{
+    EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
+    EXPECT_EQ(FormExport, form.get());
+    EXPECT_EQ(form->Label2->text(), kPerSuraCaption);
+    EXPECT_EQ(form->DataSource1.dataSet(), &form->store.ClientDataSet1);
+    EXPECT_EQ(form->DBGrid1->tableModel()->rowCount(), 3);
+    EXPECT_EQ(form->DBGrid1->tableModel()->columnCount(), 36);
+    EXPECT_EQ(form->DBGrid1->currentRow(), 3);
+    EXPECT_EQ(form->DBGrid1->currentIndex().row(), 2);
+
+    const QStringList memo = form->MemoText->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(memo.size(), 32);
+    EXPECT_EQ(memo.first(), QStringLiteral("مجموع أعداد كل حرف :"));
+    EXPECT_TRUE(memo.last().startsWith(QStringLiteral("العدد الإجمالي لكل الحروف في نص القرآن الكريم : ")));
+    EXPECT_TRUE(form->MemoText->isVisible());
+    EXPECT_FALSE(form->DBRichEditAIA->isVisible());
+    EXPECT_TRUE(form->DBRichEditAIA->dataField().isEmpty());
+    EXPECT_EQ(form->RadioGroup1->itemIndex(), -1);
+}
+
+TEST_F(MainWindowTest, LayoutCaptionsAndMenus)
+{
+    const QString spaces73(73, QLatin1Char(' '));
+    const QString spaces42(42, QLatin1Char(' '));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("بسم الله الرحمن الرحيم") + spaces73
+                                       + QStringLiteral("برنامج عرض إحصائيات حول مكونات نص القرآن الكريم") + spaces42
+                                       + QStringLiteral("الإصدار 1.10"));
+    EXPECT_EQ(form->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(form->font().family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(form->font().pixelSize(), 11);
+    EXPECT_EQ(form->width(), 1110);
+    EXPECT_EQ(form->height() - form->menuBar()->height(), 797);
+    EXPECT_EQ(form->Panel2->height(), 150);
+    EXPECT_EQ(form->StatusBar1->height(), 19);
+    EXPECT_EQ(form->CategoryPanelGroup1->width(), 241);
+    // The category group stands at the left edge, the grid panel right of it.
+    EXPECT_EQ(form->CategoryPanelGroup1->mapTo(form.get(), QPoint(0, 0)).x(), 0);
+    EXPECT_EQ(form->Panel1->mapTo(form.get(), QPoint(0, 0)).x(), 241);
+    EXPECT_EQ(form->MemoText->layoutDirection(), Qt::LeftToRight);
+    EXPECT_FALSE(form->MemoText->isReadOnly());
+
+    QStringList headers;
+    for (const CategoryPanel *panel : form->CategoryPanelGroup1->panels()) {
+        headers << panel->caption();
+        EXPECT_FALSE(panel->isCollapsed());
+    }
+    EXPECT_EQ(headers, QStringList({"عروض احصائية لمكونات نص القرآن الكريم", "تصدير محتوى البيانات",
+                                    "إختيار عامل الفرز", "عرض نص القرآن الكريم"}));
+    ASSERT_EQ(form->CategoryButtons1->categories().size(), 9);
+    EXPECT_EQ(form->CategoryButtons1->categories().at(8).caption, QStringLiteral("عرض نص القرآن 19 حرف للسطر"));
+    EXPECT_EQ(form->CategoryButtons1->categories().at(3).colour, QColor(255, 235, 234));
+    EXPECT_EQ(form->RadioGroup1->title(), QStringLiteral("...إختيار شكل التصدير"));
+    EXPECT_EQ(form->RadioGroup1->items(), QStringList({"تصدير الى إكسال", "تصدير الى  CSV"}));
+    EXPECT_EQ(form->Button1->text(), QStringLiteral("تفعيل التصدير"));
+    EXPECT_EQ(form->Label1->text(), QStringLiteral("انقر بالماوز على عنوان العمود الذي ترغب فرزه"));
+    EXPECT_EQ(form->Button2->caption(),
+              QStringLiteral("عرض نص القرآن الكريم كاملا حسب الرسم الأول بدون شكل مع دمج الواو"));
+    EXPECT_EQ(form->Label2->font().pixelSize(), 19);
+    EXPECT_TRUE(form->Label2->alignment().testFlag(Qt::AlignHCenter));
+
+    const QList<QAction *> menus = form->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("ملف"));
+    EXPECT_EQ(actionTexts(menus[0]->menu()->actions()),
+              QStringList({"فتح", "نسخ", "لصق", "مسح", "-", "غلق", "-", "انهاء"}));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("إعانة"));
+    EXPECT_EQ(actionTexts(menus[1]->menu()->actions()), QStringList({"إعانة البرنامج", "-", "عن البرنامج"}));
+    EXPECT_EQ(form->PopupMenu1->actions().size(), 7);
+}
+
+TEST_F(MainWindowTest, MenuEntriesChangeNothing)
+{
+    QList<QAction *> entries = form->PopupMenu1->actions();
+    for (QAction *menu : form->menuBar()->actions())
+        entries += menu->menu()->actions();
+    for (QAction *entry : entries)
+        entry->trigger();
+    EXPECT_EQ(form->Label2->text(), kPerSuraCaption);
+    EXPECT_EQ(form->DataSource1.dataSet(), &form->store.ClientDataSet1);
+    EXPECT_TRUE(boxes.errors.isEmpty());
+    EXPECT_TRUE(boxes.messages.isEmpty());
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(MainWindowTest, TheMemoHidesForGoodWhenTheFocusLeavesIt)
+{
+    QApplication::setActiveWindow(form.get());
+    form->DBGrid1->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(form->MemoText->isVisible()) << "leaving another control hides nothing";
+
+    form->MemoText->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(form->MemoText->isVisible());
+    form->Button1->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(form->MemoText->isVisible());
+
+    chooseView(0);
+    chooseView(3);
+    EXPECT_FALSE(form->MemoText->isVisible());
+}
+
+TEST_F(MainWindowTest, Button2ShowsTheVerseWindow)
+{
+    clickAt(*form->Button2, form->Button2->rect().center());
+    EXPECT_EQ(quranTextShown, 1);
+}
+
+class MissingVerseFileTest : public MainWindowTest
+{
+protected:
+    void prepareFolder(ProgramFolder &folder) override { folder.removeTableFile(QStringLiteral("Quran.cds")); }
+};
+
+TEST_F(MissingVerseFileTest, OneErrorBoxAndAnEmptyGrid)
+{
+    ASSERT_EQ(boxes.errors.size(), 1);
+    EXPECT_TRUE(boxes.errors.first().contains(QStringLiteral("Quran.cds"))) << boxes.errors.first().toStdString();
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("عرض البيانات"));
+    EXPECT_TRUE(form->MemoText->toPlainText().isEmpty());
+    EXPECT_EQ(form->DBGrid1->tableModel()->rowCount(), 0);
+    EXPECT_EQ(form->DBGrid1->tableModel()->columnCount(), 0);
+
+    // Every view of a table that is missing, empty or closed shows an
+    // empty grid and reports nothing.
+    for (int view : {1, 2, 3, 4, 5, 6, 0}) {
+        chooseView(view);
+        EXPECT_EQ(form->DBGrid1->tableModel()->rowCount(), 0) << view;
+        form->DBGrid1->grab();
+    }
+    EXPECT_EQ(form->DBGrid1->tableModel()->columnCount(), 9);
+    EXPECT_TRUE(form->DBRichEditAIA->toPlainText().isEmpty());
+    moveMouse(*form->DBGrid1->viewport(), QPoint(5, 5));
+    EXPECT_EQ(boxes.errors.size(), 1);
+}
+
+// The whole start-up with the real secondary windows.
+TEST(StartupTest, CreatesEveryWindowAndFillsTheVerseWindow)
+{
+    RecordingMessages boxes;
+    ProgramFolder folder;
+    ProgramWindows windows = createWindows();
+    ASSERT_TRUE(windows.formExport && windows.formQuranText && windows.formSGridHarf2 && windows.formH19);
+    EXPECT_TRUE(boxes.errors.isEmpty());
+    const QStringList lines = windows.formQuranText->RichEditQuranText->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines.first(), QStringLiteral("1  1  1  بسم الله الرحمن الرحيم"));
+    EXPECT_FALSE(windows.formQuranText->isVisible());
+    EXPECT_FALSE(windows.formSGridHarf2->isVisible());
+    EXPECT_FALSE(windows.formH19->isVisible());
+}
+
+TEST(StartupTest, WithTheVerseFileMissingEveryWindowIsStillCreated)
+{
+    RecordingMessages boxes;
+    ProgramFolder folder;
+    folder.removeTableFile(QStringLiteral("Quran.cds"));
+    ProgramWindows windows = createWindows();
+    ASSERT_TRUE(windows.formExport && windows.formQuranText && windows.formSGridHarf2 && windows.formH19);
+    EXPECT_EQ(boxes.errors.size(), 1);
+    EXPECT_TRUE(windows.formQuranText->RichEditQuranText->toPlainText().isEmpty());
+    EXPECT_EQ(windows.formExport->DBGrid1->tableModel()->rowCount(), 0);
+}
+
+} // namespace
+} // namespace velmora::test

@@ -1,0 +1,171 @@
+#include "BrowserTestSupport.h"
+
+#include "browser/Startup.h"
+#include "browser/VerseFormatting.h"
+#include "browser/ViewSelection.h"
+#include "platform/widgets/CategoryButtons.h"
+#include "platform/widgets/DBRichEdit.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/Memo.h"
+#include "platform/widgets/TableModel.h"
+#include "platform/widgets/WordWrapButton.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+namespace velmora::test {
+namespace {
+
+struct ViewCase
+{
+    int view;
+    const char *caption;
+    Table *(*table)(CorpusStore &);
+};
+
+const ViewCase kViews[] = {
+    {0, " عرض نص القرآن الكريم آية آية", [](CorpusStore &s) { return s.QuranCDS.get(); }},
+    {1, " عرض نص القرآن الكريم حرف حرف", [](CorpusStore &s) { return s.QuranHarfCDS.get(); }},
+    {2, "عرض سور القرآن الكريم", [](CorpusStore &s) { return s.SoraCDS.get(); }},
+    {3, "عرض افقي لحروف سور القرآن الكريم", [](CorpusStore &s) { return &s.ClientDataSet1; }},
+    {4, "قاموس كلمات القرآن الكريم بالتكرار", [](CorpusStore &s) { return s.MotsCDS.get(); }},
+    {5, "قاموس كلمات القرآن الكريم بدون تكرار", [](CorpusStore &s) { return s.DicMotsCDS.get(); }},
+    {6, "عرض حروف سور القرآن الكريم 1", [](CorpusStore &s) { return s.SoraHarfCDS.get(); }},
+};
+
+using ViewSelectionTest = MainWindowTest;
+
+TEST_F(ViewSelectionTest, EachViewSetsItsCaptionAndTableOnItsFirstRow)
+{
+    for (const ViewCase &c : kViews) {
+        Table *table = c.table(form->store);
+        ASSERT_NE(table, nullptr);
+        table->setRecNo(2);
+        // Twice: choosing the view already shown applies it again.
+        for (int round = 0; round < 2; ++round) {
+            form->Label2->clear();
+            chooseView(c.view);
+            EXPECT_EQ(form->Label2->text(), QString::fromUtf8(c.caption)) << c.view;
+            EXPECT_EQ(form->DataSource1.dataSet(), table) << c.view;
+            EXPECT_EQ(table->recNo(), 1) << c.view;
+            EXPECT_EQ(form->DBGrid1->currentIndex().row(), 0) << c.view;
+            EXPECT_EQ(form->DBGrid1->tableModel()->rowCount(), table->recordCount()) << c.view;
+            EXPECT_EQ(form->DBRichEditAIA->isVisibleTo(form.get()), c.view == 0) << c.view;
+            table->setRecNo(2);
+        }
+    }
+    EXPECT_TRUE(boxes.errors.isEmpty());
+}
+
+TEST_F(ViewSelectionTest, AClickOnNoCategoryAppliesTheEarlierViewAgain)
+{
+    CategoryButtons &list = *form->CategoryButtons1;
+    const QPoint nowhere(5, list.height() - 1);
+    ASSERT_EQ(list.indexAt(nowhere), -1);
+    clickAt(list, nowhere);
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("عرض افقي لحروف سور القرآن الكريم")) << "nothing selected yet";
+
+    chooseView(2);
+    form->store.SoraCDS->setRecNo(3);
+    clickAt(list, nowhere);
+    EXPECT_EQ(form->DataSource1.dataSet(), form->store.SoraCDS.get());
+    EXPECT_EQ(form->store.SoraCDS->recNo(), 1);
+}
+
+TEST_F(ViewSelectionTest, TheVerseBoxFollowsTheCurrentVerseInViewZero)
+{
+    chooseView(0);
+    Table &verses = *form->store.QuranCDS;
+    DBRichEdit &box = *form->DBRichEditAIA;
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(box.dataField(), QStringLiteral("AIATANZIL"));
+    EXPECT_EQ(box.geometry(), form->Panel2->rect());
+    const QObjectList stack = form->Panel2->children();
+    EXPECT_GT(stack.indexOf(form->MemoText), stack.indexOf(&box)) << "the memo lies above the verse box";
+
+    const int text = verses.fieldIndex(QStringLiteral("AIATANZIL"));
+    EXPECT_EQ(box.toPlainText(), verses.textAt(0, text));
+    form->DBGrid1->setCurrentIndex(form->DBGrid1->model()->index(3, 0));
+    EXPECT_EQ(verses.recNo(), 4);
+    EXPECT_EQ(box.toPlainText(), verses.textAt(3, text));
+
+    // The verse formatting, applied again at the change.
+    const QTextCharFormat format = box.currentCharFormat();
+    EXPECT_EQ(format.fontPointSize(), 24);
+    EXPECT_EQ(format.fontWeight(), QFont::Bold);
+    EXPECT_FALSE(format.fontItalic());
+    EXPECT_EQ(format.foreground().color(), QColor(0, 128, 0));
+    EXPECT_EQ(box.font().family(), QStringLiteral("KacstBook"));
+    EXPECT_EQ(box.property("charset").toInt(), kArabicCharset);
+}
+
+TEST_F(ViewSelectionTest, LeavingViewZeroEmptiesAndHidesTheVerseBoxBeforeRebinding)
+{
+    chooseView(0);
+    ASSERT_FALSE(form->DBRichEditAIA->toPlainText().isEmpty());
+    bool hiddenAtRebinding = false;
+    QString textAtRebinding = QStringLiteral("unset");
+    QObject::connect(&form->DataSource1, &DataSource::dataSetChanged, form.get(), [&] {
+        hiddenAtRebinding = !form->DBRichEditAIA->isVisible();
+        textAtRebinding = form->DBRichEditAIA->toPlainText();
+    });
+    chooseView(4);
+    EXPECT_TRUE(hiddenAtRebinding);
+    EXPECT_TRUE(textAtRebinding.isEmpty());
+    EXPECT_TRUE(form->DBRichEditAIA->dataField().isEmpty());
+}
+
+TEST_F(ViewSelectionTest, ViewsSevenAndEightOpenTheirWindowsAndLeaveTheGrid)
+{
+    chooseView(0);
+    form->store.QuranCDS->setRecNo(2);
+    chooseView(kAnalysisView);
+    EXPECT_EQ(sGridHarf2Shown, 1);
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("عرض حروف سور القرآن الكريم 2"));
+    EXPECT_EQ(form->DataSource1.dataSet(), form->store.QuranCDS.get());
+    EXPECT_EQ(form->store.QuranCDS->recNo(), 2);
+    EXPECT_FALSE(form->DBRichEditAIA->isVisible());
+    EXPECT_TRUE(form->DBRichEditAIA->dataField().isEmpty());
+
+    chooseView(kLayout19View);
+    EXPECT_EQ(h19Shown, 1);
+    EXPECT_EQ(sGridHarf2Shown, 1);
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("عرض نص القرآن 19 حرف للسطر"));
+    EXPECT_EQ(form->DataSource1.dataSet(), form->store.QuranCDS.get());
+    EXPECT_EQ(form->DBGrid1->tableModel()->rowCount(), form->store.QuranCDS->recordCount());
+}
+
+// Views 7 and 8 and the verse button with the real windows, each closed by
+// the user as soon as it shows.
+TEST(SecondaryWindowsTest, ShownModallyAndClosedLeaveTheMainWindowAsItWas)
+{
+    RecordingMessages boxes;
+    ProgramFolder folder;
+    ProgramWindows windows = createWindows();
+    TFormExport &form = *windows.formExport;
+    form.show();
+    QStringList shown;
+    const auto closeWhenShown = [&shown] {
+        QTimer::singleShot(0, [&shown] {
+            QWidget *modal = QApplication::activeModalWidget();
+            shown << (modal ? modal->metaObject()->className() : "none");
+            if (modal)
+                modal->close();
+        });
+    };
+    closeWhenShown();
+    clickCategory(*form.CategoryButtons1, kAnalysisView);
+    closeWhenShown();
+    clickCategory(*form.CategoryButtons1, kLayout19View);
+    closeWhenShown();
+    clickAt(*form.Button2, form.Button2->rect().center());
+
+    EXPECT_EQ(shown, QStringList({"velmora::TFormSGridHarf2", "velmora::TFormH19", "velmora::TFormQuranText"}));
+    EXPECT_EQ(form.DataSource1.dataSet(), &form.store.ClientDataSet1);
+    EXPECT_EQ(form.DBGrid1->currentRow(), 3);
+    EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
+}
+
+} // namespace
+} // namespace velmora::test
