@@ -94,7 +94,7 @@ void TableFileReader::openDatabase()
     // Read-only and immutable: no lock, no journal, nothing written.
     const QByteArray uri = "file:" + QUrl::toPercentEncoding(m_path, "/") + "?immutable=1";
     sqlite3 *raw = nullptr;
-    const int rc = sqlite3_open_v2(uri.constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const int rc = sqlite3_open_v2(uri.constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     m_db.reset(raw);
     if (rc != SQLITE_OK || !m_db) {
         if (!m_db)
@@ -106,6 +106,9 @@ void TableFileReader::openDatabase()
     sqlite3_db_config(m_db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, static_cast<int *>(nullptr));
     sqlite3_db_config(m_db.get(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, static_cast<int *>(nullptr));
     sqlite3_db_config(m_db.get(), SQLITE_DBCONFIG_ENABLE_VIEW, 0, static_cast<int *>(nullptr));
+    // Map the file rather than read it page by page: one table file is read
+    // once, whole.
+    sqlite3_exec(m_db.get(), "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
 }
 
 void TableFileReader::checkHeader()
@@ -229,6 +232,11 @@ void TableFileReader::prepareRows()
     }
     if (!rowid)
         fail(QStringLiteral("the fields hide the record order (rowid, _rowid_ and oid are all fields)"));
+    SqliteStatement count = prepare("SELECT count(*) FROM \"rows\"");
+    if (sqlite3_step(count.get()) != SQLITE_ROW)
+        failSqlite(QStringLiteral("counting the rows"));
+    m_rowCount = sqlite3_column_int64(count.get(), 0);
+
     const QByteArray sql = QByteArray("SELECT * FROM \"rows\" ORDER BY ") + rowid;
     m_rows = prepare(sql.constData());
     if (sqlite3_column_count(m_rows.get()) != m_fields.size())

@@ -26,6 +26,10 @@ public:
     const QString &path() const { return m_path; } // absolute
     const FieldDefs &fields() const { return m_fields; }
 
+    // The number of rows, for reserving room; step() may still fail on a
+    // damaged file before reaching it.
+    long long rowCount() const { return m_rowCount; }
+
     // Moves to the next row in record order; false after the last.
     bool step();
     // The current row's record number, from 1.
@@ -56,6 +60,7 @@ private:
     SqliteStatement m_rows;
     FieldDefs m_fields;
     long long m_rowNumber = 0;
+    long long m_rowCount = 0;
 };
 
 } // namespace velmora

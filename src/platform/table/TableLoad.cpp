@@ -3,6 +3,7 @@
 #include "TableData.h"
 #include "TableFileReader.h"
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -32,6 +33,19 @@ void loadColumns(TableFileReader &reader, TableData &data)
     std::vector<bool> isInteger(static_cast<std::size_t>(fieldCount));
     for (int field = 0; field < fieldCount; ++field)
         isInteger[static_cast<std::size_t>(field)] = data.fields[field].type == FieldType::Integer;
+
+    // Room for every row at once: no copying while the columns grow. The
+    // count is a hint, capped so that a lying file cannot claim too much.
+    const auto expected = static_cast<std::size_t>(std::clamp<long long>(reader.rowCount(), 0, 1LL << 24));
+    for (int field = 0; field < fieldCount; ++field) {
+        Column &column = data.columns[static_cast<std::size_t>(field)];
+        if (isInteger[static_cast<std::size_t>(field)]) {
+            column.integers.reserve(expected);
+            column.nulls.reserve(expected);
+        } else {
+            column.codes.reserve(expected);
+        }
+    }
 
     int rowCount = 0;
     while (reader.step()) {
