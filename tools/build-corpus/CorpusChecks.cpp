@@ -52,17 +52,18 @@ void expectEqual(qint64 a, qint64 b, const QString &what)
 
 void checkWidths(const TableContent &table, const QString &fileName)
 {
-    for (qsizetype f = 0; f < table.fields.size(); ++f) {
-        const FieldDef &field = table.fields[f];
-        for (std::size_t r = 0; r < table.rows.size(); ++r) {
-            const std::vector<QVariant> &row = table.rows[r];
-            if (row.size() != std::size_t(table.fields.size()))
-                fail(QStringLiteral("%1 row %2 has %3 values for %4 fields")
-                         .arg(fileName).arg(r + 1).arg(row.size()).arg(table.fields.size()));
-            const QVariant &value = row[f];
+    const qsizetype fieldCount = table.fields.size();
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const std::vector<QVariant> &row = table.rows[r];
+        if (row.size() != std::size_t(fieldCount))
+            fail(QStringLiteral("%1 row %2 has %3 values for %4 fields")
+                     .arg(fileName).arg(r + 1).arg(row.size()).arg(fieldCount));
+        for (qsizetype f = 0; f < fieldCount; ++f) {
+            const FieldDef &field = table.fields[f];
+            const QVariant &value = row[std::size_t(f)];
             const bool isText = field.type != FieldType::Integer;
             if (!value.isValid() ? field.required
-                               : (isText ? value.typeId() != QMetaType::QString : value.typeId() != QMetaType::Int))
+                                 : value.typeId() != (isText ? QMetaType::QString : QMetaType::Int))
                 fail(QStringLiteral("%1 row %2 field %3: missing or wrongly typed value").arg(fileName).arg(r + 1).arg(field.name));
             if (isText && field.type != FieldType::WideMemo && value.toString().size() > field.size)
                 fail(QStringLiteral("%1 row %2 field %3: '%4' is wider than %5")
