@@ -5,10 +5,32 @@
 #include <QString>
 #include <QWidget>
 
-class QLabel;
-class QToolButton;
 
 namespace velmora {
+
+// The header band of a category panel: its caption on the reading side,
+// a chevron on the other; a click toggles the panel.
+class CategoryPanelHeader : public QWidget
+{
+    Q_OBJECT
+
+public:
+    CategoryPanelHeader(const QString &caption, QWidget *parent = nullptr);
+
+    const QString &caption() const { return m_caption; }
+    void setCollapsed(bool collapsed);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QString m_caption;
+    bool m_collapsed = false;
+};
 
 // One panel of a category panel group: a header with a caption that
 // collapses and expands the panel, and a body holding the panel's controls
@@ -28,7 +50,7 @@ public:
     static constexpr int kHeaderHeight = 24;
 
 private:
-    QToolButton *m_header;
+    CategoryPanelHeader *m_header;
     QWidget *m_body;
     int m_expandedHeight;
     bool m_collapsed = false;
