@@ -181,6 +181,7 @@ QWidget *TFormExport::buildBottomPanel()
     verseFont.setPixelSize(21);
     verseFont.setBold(true);
     DBRichEditAIA->setFont(verseFont);
+    DBRichEditAIA->setProperty("charset", 0); // ANSI until the verse formatting
     QPalette versePalette = DBRichEditAIA->palette();
     versePalette.setColor(QPalette::Text, QColor(0, 128, 0));
     DBRichEditAIA->setPalette(versePalette);

@@ -13,7 +13,13 @@
 #include "analysis/USGridHarf2.h"
 #include "layout19/UH19.h"
 
+#include "platform/widgets/MessageBoxHandler.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -194,6 +200,68 @@ TEST(StartupTest, WithTheVerseFileMissingEveryWindowIsStillCreated)
     EXPECT_EQ(boxes.errors.size(), 1);
     EXPECT_TRUE(windows.formQuranText->RichEditQuranText->toPlainText().isEmpty());
     EXPECT_EQ(windows.formExport->DBGrid1->tableModel()->rowCount(), 0);
+}
+
+} // namespace
+} // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST_F(MainWindowTest, Button1ExportsTheShownTableInTheChosenFormat)
+{
+    const QDir out(folder->path() + QStringLiteral("Data/Out"));
+    form->Button1->click();
+    EXPECT_TRUE(out.entryList(QDir::Files).isEmpty()) << "no format chosen: nothing written";
+    EXPECT_TRUE(boxes.messages.isEmpty());
+
+    chooseView(2);
+    form->RadioGroup1->setItemIndex(1);
+    form->Button1->click();
+    EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
+    EXPECT_EQ(boxes.messages, QStringList({QStringLiteral("تم التصدير بنجاح")}));
+    const QStringList files = out.entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files.first().endsWith(QStringLiteral(".csv")));
+    QFile file(out.filePath(files.first()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("\"SoraNo\",\"Name\""))) << text.left(40).toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("\r\n")), 4); // the titles and three suras
+}
+
+TEST(MessageBoxHandlerTest, ShowsTheErrorWithItsIconOkAndTheApplicationTitle)
+{
+    struct Seen
+    {
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+    };
+    QList<Seen> seen;
+    const auto readAndClose = [&seen] {
+        QTimer::singleShot(0, [&seen] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+            box->accept();
+        });
+    };
+    MessageBoxHandler handler;
+    readAndClose();
+    handler.showError(QStringLiteral("Cannot open file 'x.cds'"));
+    readAndClose();
+    handler.showMessage(QStringLiteral("تم التصدير بنجاح"));
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0].title, kApplicationTitle);
+    EXPECT_EQ(seen[0].text, QStringLiteral("Cannot open file 'x.cds'"));
+    EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(seen[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(seen[1].title, kApplicationTitle);
+    EXPECT_EQ(seen[1].icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen[1].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
 } // namespace
