@@ -55,6 +55,12 @@ enum class IndexOption { None, CaseInsensitive };
 // Cursor semantics: first() goes to the first record of the current order;
 // next() on the last record sets eof() and stays there. recNo() counts from
 // 1 in the current order (0 when the table is empty or closed).
+//
+// A closed table holds no fields and no rows: the cursor calls do nothing,
+// eof() is true, and field reads and writes throw Error. Field writes are
+// allowed only on the row being appended. Replacing the fields (create,
+// load, open, close) returns the table to record order; the indexes
+// defined stay defined.
 class Table : public QObject
 {
     Q_OBJECT
@@ -110,23 +116,33 @@ public:
 
     // --- appending
     void append(); // starts a new row; the field writes go to it
-    void post();   // checks required fields, then adds the row at the end
+    // Checks the required fields, then adds the row: at the end of record
+    // order, or after its equals when the table is ordered by fields. The
+    // new row becomes current. A failed check keeps the row pending.
+    void post();
     void cancel();
     bool isAppending() const;
 
     // --- indexes and order
+    // `fields`: one field name, or several separated by ';'.
     void addIndex(const QString &name, const QString &fields, IndexOption option = IndexOption::None);
     void setIndexName(const QString &name); // "" keeps the current order
     QString indexName() const;
     // Orders ascending by the fields named (integers numerically, texts by
-    // the locale-aware comparison, no value first; stable).
+    // the locale-aware comparison, no value first; stable from record
+    // order), keeping the current record current. An empty list restores
+    // record order; an unknown name is a FieldNotFoundError.
     void setIndexFieldNames(const QStringList &names);
     QStringList indexFieldNames() const;
     // Finds the first record whose active-index field equals `key` and makes
     // it current; returns false and leaves the cursor where it was otherwise.
+    // The first field of the current ordering is searched (Error when the
+    // table keeps record order).
     bool findKey(const QVariant &key);
 
     // --- bound controls
+    // Counted: while disabled the table emits nothing; the last enable
+    // emits what was missed, and cursorMoved always.
     void disableControls();
     void enableControls();
     bool controlsDisabled() const;
