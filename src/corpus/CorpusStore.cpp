@@ -2,6 +2,8 @@
 
 #include "Schemas.h"
 
+#include <QHash>
+
 namespace velmora {
 
 const std::array<QString, kLetterCount> &letterOrder()
@@ -33,6 +35,9 @@ void CorpusStore::loadTables(const QString &datFolder)
     std::unique_ptr<Table> *const members[] = {&QuranCDS, &QuranHarfCDS, &HarfTZCDS, &SoraCDS,
                                                &SoraHarfCDS, &SoraHarf2CDS, &DicMotsCDS, &MotsCDS};
     const auto &schemas = corpusSchemas();
+    // A file already loaded for an earlier table (HarfTZ.cds) is not read
+    // again: the later table shares its rows, with its own cursor and order.
+    QHash<QString, const Table *> loadedFiles;
     for (std::size_t i = 0; i < schemas.size(); ++i) {
         const CorpusTableSchema &schema = schemas[i];
         auto table = std::make_unique<Table>(schema.member);
@@ -41,13 +46,17 @@ void CorpusStore::loadTables(const QString &datFolder)
         Table &loaded = *(*members[i] = std::move(table));
         try {
             // The path is formed afresh for every table.
-            loaded.loadFromFile(datFolder + schema.fileName);
+            if (const Table *same = loadedFiles.value(schema.fileName))
+                loaded.loadFromTable(*same);
+            else
+                loaded.loadFromFile(datFolder + schema.fileName);
         } catch (...) {
             // A failed load leaves the table closed: reopen it as the empty
             // table of its declared fields before passing the failure on.
             loaded.open();
             throw;
         }
+        loadedFiles.insert(schema.fileName, &loaded);
     }
 }
 

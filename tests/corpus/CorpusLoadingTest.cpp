@@ -140,3 +140,26 @@ TEST_F(CorpusLoading, TheTwoLetterTablesAreOrderedIndependently)
 }
 
 } // namespace
+
+namespace {
+
+// The two letter tables share their rows; appending to one must not show
+// in the other.
+TEST_F(CorpusLoading, SharedLetterRowsAreCopiedOnAppend)
+{
+    m_store.loadTables(dat());
+    Table &view = *m_store.QuranHarfCDS;
+    Table &layout = *m_store.HarfTZCDS;
+    const int rows = layout.recordCount();
+    ASSERT_EQ(view.recordCount(), rows);
+    view.append();
+    for (int f = 0; f < view.fieldCount(); ++f)
+        view.field(f).setValue(f == 6 ? QVariant(QStringLiteral("ب")) : QVariant(7));
+    view.post();
+    EXPECT_EQ(view.recordCount(), rows + 1);
+    EXPECT_EQ(layout.recordCount(), rows);
+    layout.setRecNo(rows);
+    EXPECT_NE(layout.fieldByName(QStringLiteral("NUM")).asInteger(), 7);
+}
+
+} // namespace

@@ -66,6 +66,25 @@ void Table::loadFromFile(const QString &path)
     notifyCursor();
 }
 
+void Table::loadFromTable(const Table &source)
+{
+    if (!source.isActive())
+        throw Error(QStringLiteral("Table \"%1\" is not open").arg(source.name()));
+    const TableData &from = *source.m_data;
+    TableData &d = *m_data;
+    d.reset(from.fields);
+    d.storage = from.storage;
+    d.rowCount = from.rowCount;
+    d.order.resize(static_cast<std::size_t>(d.rowCount));
+    std::iota(d.order.begin(), d.order.end(), 0);
+    d.position = 0;
+    d.eof = d.rowCount == 0;
+    d.bof = true;
+    d.active = true;
+    notifyStructure();
+    notifyCursor();
+}
+
 void Table::open()
 {
     if (m_data->active)
@@ -225,7 +244,7 @@ bool Table::readAt(int position, int index, std::int32_t *integer, QString *text
     if (position < 0 || position >= d.rowCount)
         throw Error(QStringLiteral("Record %1 is out of range in table \"%2\"").arg(position + 1).arg(m_name));
     const auto row = static_cast<std::size_t>(d.order[static_cast<std::size_t>(position)]);
-    const Column &column = d.columns[static_cast<std::size_t>(index)];
+    const Column &column = d.column(index);
     if (def.type == FieldType::Integer) {
         if (column.nulls[row])
             return false;

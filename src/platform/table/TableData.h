@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace velmora {
@@ -66,8 +67,18 @@ struct TableData
 {
     bool active = false;
     FieldDefs fields; // the fields held while active
-    std::vector<Column> columns;
+    // The rows, by column. Two tables loaded from one file share them; a
+    // table that appends to shared rows takes its own copy first.
+    std::shared_ptr<std::vector<Column>> storage = std::make_shared<std::vector<Column>>();
     int rowCount = 0;
+
+    const Column &column(int field) const { return (*storage)[static_cast<std::size_t>(field)]; }
+    Column &mutableColumn(int field)
+    {
+        if (storage.use_count() > 1)
+            storage = std::make_shared<std::vector<Column>>(*storage);
+        return (*storage)[static_cast<std::size_t>(field)];
+    }
 
     std::vector<int> order; // row numbers in the current order
     int position = 0;       // index into `order` of the current record
@@ -88,9 +99,9 @@ struct TableData
     void reset(const FieldDefs &defs)
     {
         fields = defs;
-        columns.assign(static_cast<std::size_t>(defs.size()), Column{});
+        storage = std::make_shared<std::vector<Column>>(static_cast<std::size_t>(defs.size()));
         for (int i = 0; i < defs.size(); ++i)
-            columns[static_cast<std::size_t>(i)].clearValues(defs[i].type);
+            (*storage)[static_cast<std::size_t>(i)].clearValues(defs[i].type);
         rowCount = 0;
         order.clear();
         position = 0;

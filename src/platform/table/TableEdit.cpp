@@ -203,7 +203,7 @@ void Table::post()
     const int row = d.rowCount;
     for (int i = 0; i < d.fields.size(); ++i) {
         const PendingValue &value = d.pending[static_cast<std::size_t>(i)];
-        Column &column = d.columns[static_cast<std::size_t>(i)];
+        Column &column = d.mutableColumn(i);
         if (d.fields[i].type == FieldType::Integer) {
             column.integers.push_back(value.integer);
             column.nulls.push_back(value.isNull ? 1 : 0);

@@ -28,6 +28,7 @@ using CodeMap = std::unordered_map<std::string, std::uint32_t, BytesHash, std::e
 void loadColumns(TableFileReader &reader, TableData &data)
 {
     data.reset(reader.fields());
+    std::vector<Column> &columns = *data.storage; // fresh after reset: not shared
     const int fieldCount = static_cast<int>(data.fields.size());
     std::vector<CodeMap> codeMaps(static_cast<std::size_t>(fieldCount));
     std::vector<bool> isInteger(static_cast<std::size_t>(fieldCount));
@@ -38,7 +39,7 @@ void loadColumns(TableFileReader &reader, TableData &data)
     // count is a hint, capped so that a lying file cannot claim too much.
     const auto expected = static_cast<std::size_t>(std::clamp<long long>(reader.rowCount(), 0, 1LL << 24));
     for (int field = 0; field < fieldCount; ++field) {
-        Column &column = data.columns[static_cast<std::size_t>(field)];
+        Column &column = columns[static_cast<std::size_t>(field)];
         if (isInteger[static_cast<std::size_t>(field)]) {
             column.integers.reserve(expected);
             column.nulls.reserve(expected);
@@ -51,7 +52,7 @@ void loadColumns(TableFileReader &reader, TableData &data)
     while (reader.step()) {
         for (int field = 0; field < fieldCount; ++field) {
             const auto f = static_cast<std::size_t>(field);
-            Column &column = data.columns[f];
+            Column &column = columns[f];
             if (isInteger[f]) {
                 std::int32_t value = 0;
                 const bool has = reader.integer(field, &value);

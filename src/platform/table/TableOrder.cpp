@@ -50,7 +50,7 @@ std::vector<std::uint32_t> textRanks(const Column &column, bool caseInsensitive)
 // 0 for no value, then integers or text ranks in ascending order.
 std::uint64_t keyOf(const TableData &data, const OrderKey &key, int row)
 {
-    const Column &column = data.columns[static_cast<std::size_t>(key.field)];
+    const Column &column = data.column(key.field);
     const auto r = static_cast<std::size_t>(row);
     if (data.fields[key.field].type == FieldType::Integer) {
         if (column.nulls[r])
@@ -104,7 +104,7 @@ void refreshRanks(TableData &data)
     for (OrderKey &key : data.orderKeys) {
         if (data.fields[key.field].type == FieldType::Integer)
             continue;
-        const Column &column = data.columns[static_cast<std::size_t>(key.field)];
+        const Column &column = data.column(key.field);
         if (key.ranks.size() != column.dictionary.size())
             key.ranks = textRanks(column, key.caseInsensitive);
     }
@@ -144,7 +144,7 @@ int findFirst(const TableData &data, const QVariant &key)
         const QString text = key.toString();
         if (text.isEmpty())
             return -1;
-        const Column &column = data.columns[static_cast<std::size_t>(first.field)];
+        const Column &column = data.column(first.field);
         for (std::size_t code = 1; code < column.dictionary.size() && target == 0; ++code) {
             if (collate(column.dictionary[code], text, first.caseInsensitive) == 0)
                 target = first.ranks[code];
