@@ -21,9 +21,9 @@ const QString kNoExcel = QStringLiteral("Excel may not be installed");
 // A table shaped like SoraHarf2CDS: A00 the sura number, then counts.
 std::unique_ptr<Table> soraHarf2(int suras, int fields = 29)
 {
-    std::vector<FieldSpec> specs;
+    std::vector<FieldSpec> columns;
     for (int f = 0; f < fields; ++f)
-        specs.push_back({QStringLiteral("A%1").arg(f, 2, 10, QLatin1Char('0'))});
+        columns.push_back({QStringLiteral("A%1").arg(f, 2, 10, QLatin1Char('0'))});
     std::vector<std::vector<QVariant>> rows;
     for (int s = 1; s <= suras; ++s) {
         std::vector<QVariant> row{s};
@@ -31,7 +31,7 @@ std::unique_ptr<Table> soraHarf2(int suras, int fields = 29)
             row.push_back(s * 1000 + f);
         rows.push_back(row);
     }
-    return makeTable(QStringLiteral("SoraHarf2CDS"), specs, rows);
+    return makeTable(QStringLiteral("SoraHarf2CDS"), columns, rows);
 }
 
 class ExportToExcelTest : public ::testing::Test
