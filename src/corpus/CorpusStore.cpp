@@ -4,6 +4,9 @@
 
 #include <QHash>
 
+#include <exception>
+#include <future>
+
 namespace velmora {
 
 const std::array<QString, kLetterCount> &letterOrder()
@@ -29,34 +32,60 @@ CorpusStore::CorpusStore()
 
 CorpusStore::~CorpusStore() = default;
 
+namespace {
+
+// The content of one table file, or the failure of reading it.
+struct FileRead
+{
+    std::shared_ptr<const TableFileRows> rows;
+    std::exception_ptr failure;
+};
+
+FileRead readFile(const QString &path)
+{
+    try {
+        return {readTableFileRows(path), nullptr};
+    } catch (...) {
+        return {nullptr, std::current_exception()};
+    }
+}
+
+} // namespace
+
 void CorpusStore::loadTables(const QString &datFolder)
 {
     // The members in the loading order of corpusSchemas().
     std::unique_ptr<Table> *const members[] = {&QuranCDS, &QuranHarfCDS, &HarfTZCDS, &SoraCDS,
                                                &SoraHarfCDS, &SoraHarf2CDS, &DicMotsCDS, &MotsCDS};
     const auto &schemas = corpusSchemas();
-    // A file already loaded for an earlier table (HarfTZ.cds) is not read
-    // again: the later table shares its rows, with its own cursor and order.
-    QHash<QString, const Table *> loadedFiles;
+
+    // The files are read first, each once: the letter file, by far the
+    // largest, on a second thread while this one reads the others. Their
+    // rows are then handed to the tables in order, so loading still stops
+    // at the first table whose file failed; both letter tables share the
+    // rows read once.
+    const QString letterFile = QStringLiteral("HarfTZ.cds");
+    std::future<FileRead> letterRead = std::async(std::launch::async, readFile, datFolder + letterFile);
+    QHash<QString, FileRead> reads;
+    for (const CorpusTableSchema &schema : schemas) {
+        if (schema.fileName != letterFile && !reads.contains(schema.fileName))
+            reads.insert(schema.fileName, readFile(datFolder + schema.fileName));
+    }
+    reads.insert(letterFile, letterRead.get());
+
     for (std::size_t i = 0; i < schemas.size(); ++i) {
         const CorpusTableSchema &schema = schemas[i];
         auto table = std::make_unique<Table>(schema.member);
         table->fieldDefs() = schema.fields;
         table->createDataSet();
         Table &loaded = *(*members[i] = std::move(table));
-        try {
-            // The path is formed afresh for every table.
-            if (const Table *same = loadedFiles.value(schema.fileName))
-                loaded.loadFromTable(*same);
-            else
-                loaded.loadFromFile(datFolder + schema.fileName);
-        } catch (...) {
-            // A failed load leaves the table closed: reopen it as the empty
-            // table of its declared fields before passing the failure on.
-            loaded.open();
-            throw;
+        const FileRead &read = reads[schema.fileName];
+        if (read.failure) {
+            // The table stays the empty table of its declared fields; the
+            // failure goes on to the caller.
+            std::rethrow_exception(read.failure);
         }
-        loadedFiles.insert(schema.fileName, &loaded);
+        loaded.loadFromRows(*read.rows);
     }
 }
 

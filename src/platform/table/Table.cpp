@@ -48,29 +48,44 @@ void Table::createDataSet()
     notifyCursor();
 }
 
+std::shared_ptr<const TableFileRows> readTableFileRows(const QString &path)
+{
+    auto rows = std::make_shared<TableFileRows>();
+    TableFileReader reader(path);
+    loadColumns(reader, rows->data);
+    return rows;
+}
+
 void Table::loadFromFile(const QString &path)
 {
-    m_data->reset(FieldDefs());
-    m_data->active = false;
+    std::shared_ptr<const TableFileRows> rows;
     try {
-        TableFileReader reader(path);
-        loadColumns(reader, *m_data);
+        rows = readTableFileRows(path);
     } catch (...) {
         m_data->reset(FieldDefs());
         m_data->active = false;
         notifyStructure();
         throw;
     }
-    m_data->active = true;
-    notifyStructure();
-    notifyCursor();
+    adoptRows(rows->data);
+}
+
+void Table::loadFromRows(const TableFileRows &rows)
+{
+    adoptRows(rows.data);
 }
 
 void Table::loadFromTable(const Table &source)
 {
     if (!source.isActive())
         throw Error(QStringLiteral("Table \"%1\" is not open").arg(source.name()));
-    const TableData &from = *source.m_data;
+    adoptRows(*source.m_data);
+}
+
+void Table::adoptRows(const TableData &from)
+{
+    // The rows are shared, never copied: a table copies them only when it
+    // appends (TableData::mutableColumn).
     TableData &d = *m_data;
     d.reset(from.fields);
     d.storage = from.storage;

@@ -16,6 +16,15 @@ namespace velmora {
 class Table;
 struct TableData;
 
+// The fields and rows of one table file, read without touching any table,
+// so that reading may run on another thread. Given to a table (or to
+// several, which then share the rows) with Table::loadFromRows.
+struct TableFileRows;
+
+// Reads a whole table file; throws LoadError naming the full path and the
+// reason.
+std::shared_ptr<const TableFileRows> readTableFileRows(const QString &path);
+
 // A handle on one field of a table, read and written at the table's current
 // record (or at the row being appended). Cheap to copy; valid while the
 // table keeps its fields.
@@ -89,6 +98,8 @@ public:
     // file again would, without reading it: the rows are shared until one
     // of the two tables appends. Each keeps its own cursor and order.
     void loadFromTable(const Table &source);
+    // Gives this table the fields and rows read by readTableFileRows.
+    void loadFromRows(const TableFileRows &rows);
     // A closed table opens as the empty table of its declared fields.
     void open();
     void close();
@@ -161,6 +172,7 @@ signals:
 
 private:
     friend class Field;
+    void adoptRows(const TableData &from);          // shares `from`'s rows, cursor on the first
     void requireActive() const;                    // Error when closed
     const FieldDef &checkedField(int index) const; // Error when closed or out of range
     // The value of a field in the current record (or the row being

@@ -115,4 +115,10 @@ struct TableData
     }
 };
 
+// What readTableFileRows returns: a table's content with no cursor of use.
+struct TableFileRows
+{
+    TableData data;
+};
+
 } // namespace velmora
