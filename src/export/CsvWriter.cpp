@@ -5,6 +5,13 @@
 #include <QSaveFile>
 #include <QSysInfo>
 
+#include <cstdint>
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+#include <iterator>
+#include <vector>
+
 namespace velmora {
 
 namespace {
@@ -40,6 +47,37 @@ bool writeUtf16LittleEndian(QIODevice &device, const QString &text)
     }
 }
 
+// The decimal text of `value` ("-" first when negative), written into
+// `buffer` from its end.
+QStringView decimalDigits(std::int32_t value, char16_t (&buffer)[12])
+{
+    std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    std::size_t start = std::size(buffer);
+    do {
+        buffer[--start] = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        buffer[--start] = u'-';
+    return QStringView(buffer + start, buffer + std::size(buffer));
+}
+
+// A large export text is tens of megabytes: where the system offers huge
+// pages, filling it then faults once per 2 MB instead of once per 4 KB.
+void adviseHugePages(QString &text)
+{
+#ifdef __linux__
+    constexpr std::uintptr_t kHugePage = 2 * 1024 * 1024;
+    const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
+    const auto end = begin + std::uintptr_t(text.capacity()) * sizeof(QChar);
+    const std::uintptr_t alignedBegin = (begin + kHugePage - 1) & ~(kHugePage - 1);
+    if (end > alignedBegin + kHugePage)
+        madvise(reinterpret_cast<void *>(alignedBegin), (end - alignedBegin) & ~(kHugePage - 1), MADV_HUGEPAGE);
+#else
+    Q_UNUSED(text);
+#endif
+}
+
 [[noreturn]] void cannotCreate(const QString &fileName, const QString &reason)
 {
     throw Error(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, reason));
@@ -58,38 +96,60 @@ void SaveToCSVFile(const QString &AFileName, Table &qDataSet)
     requireOpenForExport(qDataSet);
 
     // Appends the value between double quotes, unchanged.
-    const auto DblQuotedStr = [](QString &target, const QString &Value) {
+    const auto DblQuotedStr = [](QString &target, QStringView Value) {
         target += QLatin1Char('"');
         target += Value;
         target += QLatin1Char('"');
     };
-    // Joins a quoted value to a row in place; a quoted value is never empty,
-    // so only the first value of a row goes without a leading comma.
-    const auto AddToString = [&](QString &ABaseValue, const QString &AFieldValue) {
-        if (!ABaseValue.isEmpty())
-            ABaseValue += QLatin1Char(',');
-        DblQuotedStr(ABaseValue, AFieldValue);
+    // Joins a quoted value to the row that starts at `rowStart` in `text`;
+    // a quoted value is never empty, so only the first value of a row goes
+    // without a leading comma. Rows are built in place in the file's text.
+    const auto AddToString = [&](QString &text, qsizetype rowStart, QStringView AFieldValue) {
+        if (text.size() > rowStart)
+            text += QLatin1Char(',');
+        DblQuotedStr(text, AFieldValue);
     };
     static const QString kRowEnd = QStringLiteral("\r\n");
 
     const int DataCols = qDataSet.fieldCount();
     QString text; // the whole file, built in memory and saved at the end
+    // Room for rows of short values, so the text rarely has to move.
+    text.reserve(qsizetype(qDataSet.recordCount() + 1) * (DataCols * 6 + 2));
+    adviseHugePages(text);
 
-    QString RowValue;
-    for (int i = 0; i < DataCols; ++i)
-        AddToString(RowValue, qDataSet.field(i).fieldName());
-    text += RowValue;
-    text += kRowEnd;
+    const auto addRow = [&](const auto &valueOf) {
+        const qsizetype rowStart = text.size();
+        for (int i = 0; i < DataCols; ++i)
+            AddToString(text, rowStart, valueOf(i));
+        text += kRowEnd;
+    };
+
+    addRow([&](int i) { return qDataSet.field(i).fieldName(); });
 
     {
         ControlsSuspended suspended(qDataSet);
+        // The field handles and types, looked up once for the whole walk.
+        std::vector<Field> fields;
+        std::vector<bool> isInteger;
+        for (int i = 0; i < DataCols; ++i) {
+            fields.push_back(qDataSet.field(i));
+            isInteger.push_back(fields.back().type() == FieldType::Integer);
+        }
+        char16_t digits[12];
+        QString value;
         qDataSet.first();
         while (!qDataSet.eof()) {
-            RowValue.resize(0); // keeps its capacity for the next row
-            for (int i = 0; i < DataCols; ++i)
-                AddToString(RowValue, qDataSet.field(i).asString());
-            text += RowValue;
-            text += kRowEnd;
+            addRow([&](int i) -> QStringView {
+                std::int32_t integer = 0;
+                value.clear();
+                if (!fields[static_cast<std::size_t>(i)].read(&integer, &value))
+                    return QStringView(); // no value: two adjacent quotes
+                // Integers are written straight from their digits: no text
+                // is made for each of the millions of cells.
+                if (isInteger[static_cast<std::size_t>(i)])
+                    return decimalDigits(integer, digits);
+                return value;
+            });
             qDataSet.next();
         }
     }

@@ -44,6 +44,10 @@ public:
     std::int32_t asInteger() const; // no value: 0; text: converted or ConversionError
     QString asString() const;       // no value: empty; integers in decimal
     QVariant asVariant() const;     // int, QString, or a null QVariant
+    // One read of the value, for walks over many cells: false when the
+    // field has no value; fills `integer` for integer fields and `text` for
+    // the others.
+    bool read(std::int32_t *integer, QString *text) const;
 
     void setAsInteger(std::int32_t value);
     void setAsString(const QString &value); // wide text is cut to its size

@@ -50,6 +50,11 @@ bool Field::required() const
     return m_table->checkedField(m_index).required;
 }
 
+bool Field::read(std::int32_t *integer, QString *text) const
+{
+    return m_table->readCurrent(m_index, integer, text);
+}
+
 bool Field::isNull() const
 {
     std::int32_t integer = 0;
