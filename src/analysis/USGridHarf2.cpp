@@ -4,8 +4,6 @@
 #include "platform/services/Messages.h"
 #include "platform/spreadsheet/ProgressObserver.h"
 
-#include <QEventLoop>
-#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,7 +45,7 @@ QPushButton *makeButton(QWidget *parent, const QString &caption)
 } // namespace
 
 TFormSGridHarf2::TFormSGridHarf2(CorpusStore &store, QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : ModalWindow(parent)
     , m_store(store)
 {
     setWindowTitle(QStringLiteral("FormSGridHarf2"));
@@ -195,28 +193,6 @@ void TFormSGridHarf2::SetLabelsFontColor(const QColor &NewColor)
             label->setPalette(palette);
         }
     }
-}
-
-void TFormSGridHarf2::ShowModal()
-{
-    if (m_modalLoop)
-        return;
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
-    QEventLoop loop;
-    m_modalLoop = &loop;
-    loop.exec();
-    m_modalLoop = nullptr;
-}
-
-void TFormSGridHarf2::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    // A spontaneous hide is the window being minimised, not closed.
-    if (m_modalLoop && !event->spontaneous())
-        m_modalLoop->quit();
 }
 
 void TFormSGridHarf2::keyPressEvent(QKeyEvent *event)

@@ -10,12 +10,11 @@
 
 #include <QColor>
 #include <QRect>
-#include <QWidget>
+#include "platform/widgets/ModalWindow.h"
 
 #include <array>
 #include <vector>
 
-class QEventLoop;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -31,7 +30,7 @@ class ExportProgressWindow;
 
 // A top-level window, created hidden once and shown modally; closing it
 // only hides it, so its controls and sort state stay until it is destroyed.
-class TFormSGridHarf2 : public QWidget
+class TFormSGridHarf2 : public ModalWindow
 {
     Q_OBJECT
 
@@ -39,8 +38,6 @@ public:
     explicit TFormSGridHarf2(CorpusStore &store, QWidget *parent = nullptr);
     ~TFormSGridHarf2() override;
 
-    // Shows the window application-modal and returns once it is hidden.
-    void ShowModal();
 
     // The controls, in the order the window creates them.
     std::array<QLabel *, 29> Labels{}; // Label1 .. Label29
@@ -79,7 +76,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -101,7 +97,6 @@ private:
     std::vector<Anchored> m_anchored;
     ExportProgressWindow *m_progress = nullptr;
     spreadsheet::ProgressObserver *m_previousObserver = nullptr;
-    QEventLoop *m_modalLoop = nullptr;
 
     int FSortedCol = 0;
     TSortOrder FSortOrder = TSortOrder::soNone;

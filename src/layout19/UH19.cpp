@@ -4,8 +4,6 @@
 #include "platform/services/Messages.h"
 #include "platform/widgets/StringGrid.h"
 
-#include <QEventLoop>
-#include <QHideEvent>
 #include <QPushButton>
 
 #include <cmath>
@@ -27,7 +25,7 @@ int layoutRowCount(int letterCount)
 }
 
 TFormH19::TFormH19(CorpusStore &store, QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : ModalWindow(parent)
     , m_store(store)
 {
     setWindowTitle(QStringLiteral("عرض نص القرآن 19 حرف للسطر"));
@@ -91,28 +89,6 @@ void TFormH19::Button22Click()
         }
         ++j;
     }
-}
-
-void TFormH19::ShowModal()
-{
-    if (m_modalLoop)
-        return;
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
-    QEventLoop loop;
-    m_modalLoop = &loop;
-    loop.exec();
-    m_modalLoop = nullptr;
-}
-
-void TFormH19::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    // A spontaneous hide is the window being minimised, not closed.
-    if (m_modalLoop && !event->spontaneous())
-        m_modalLoop->quit();
 }
 
 } // namespace velmora

@@ -3,9 +3,8 @@
 // The nineteen-letter layout window: the letters of the whole text laid
 // out nineteen to a row in a string grid.
 
-#include <QWidget>
+#include "platform/widgets/ModalWindow.h"
 
-class QEventLoop;
 class QPushButton;
 
 namespace velmora {
@@ -15,16 +14,13 @@ class StringGrid;
 
 // A top-level window, created hidden once and shown modally; closing it
 // only hides it and the grid keeps its cells.
-class TFormH19 : public QWidget
+class TFormH19 : public ModalWindow
 {
     Q_OBJECT
 
 public:
     explicit TFormH19(CorpusStore &store, QWidget *parent = nullptr);
     ~TFormH19() override;
-
-    // Shows the window application-modal and returns once it is hidden.
-    void ShowModal();
 
     StringGrid *StringGrid1 = nullptr;
     QPushButton *Button22 = nullptr;
@@ -33,12 +29,10 @@ public:
     void Button22Click();
 
 protected:
-    void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     CorpusStore &m_store;
-    QEventLoop *m_modalLoop = nullptr;
 };
 
 // The grid's row count for `letterCount` letters: the title row, then
