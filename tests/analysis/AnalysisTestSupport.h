@@ -3,6 +3,7 @@
 // Shared pieces of the analysis window tests: small tables built in memory
 // and a message handler that records the boxes instead of showing them.
 
+#include "common/RecordingMessages.h"
 #include "platform/services/Messages.h"
 #include "platform/table/Table.h"
 
@@ -34,22 +35,5 @@ inline std::unique_ptr<Table> integerTable(const QString &name, const std::vecto
     }
     return table;
 }
-
-// Records message and error boxes while installed.
-class RecordingMessages : public MessageHandler
-{
-public:
-    RecordingMessages() { m_previous = setMessageHandler(this); }
-    ~RecordingMessages() override { setMessageHandler(m_previous); }
-
-    void showMessage(const QString &text) override { messages << text; }
-    void showError(const QString &text) override { errors << text; }
-
-    QStringList messages;
-    QStringList errors;
-
-private:
-    MessageHandler *m_previous = nullptr;
-};
 
 } // namespace velmora::test

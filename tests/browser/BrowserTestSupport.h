@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/RecordingMessages.h"
 #include "platform/services/Messages.h"
 #include "platform/table/Table.h"
 
@@ -16,24 +17,6 @@ class DataGrid;
 }
 
 namespace velmora::test {
-
-// Records the program's message and error boxes instead of showing them,
-// while it is installed.
-class RecordingMessages : public MessageHandler
-{
-public:
-    RecordingMessages() { m_previous = setMessageHandler(this); }
-    ~RecordingMessages() override { setMessageHandler(m_previous); }
-
-    void showMessage(const QString &text) override { messages << text; }
-    void showError(const QString &text) override { errors << text; }
-
-    QStringList messages;
-    QStringList errors;
-
-private:
-    MessageHandler *m_previous = nullptr;
-};
 
 // A program folder in a temporary directory, made the program folder for
 // the life of the object; with the small corpus written into it unless

@@ -59,7 +59,7 @@ protected:
 
     QTemporaryDir m_dir;
     std::unique_ptr<Table> m_table;
-    RecordedMessages m_boxes;
+    RecordingMessages m_boxes;
 };
 
 TEST_F(ExportCommandTest, NoFormatChosenWritesNothingAndSaysNothing)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/RecordingMessages.h"
 #include "platform/services/Messages.h"
 #include "platform/table/Table.h"
 
@@ -24,25 +25,6 @@ struct FieldSpec
 // field without a value.
 std::unique_ptr<Table> makeTable(const QString &name, const std::vector<FieldSpec> &fields,
                                  const std::vector<std::vector<QVariant>> &rows);
-
-// Records the message boxes and error boxes shown while it lives.
-class RecordedMessages : public MessageHandler
-{
-public:
-    RecordedMessages() { m_previous = setMessageHandler(this); }
-    ~RecordedMessages() override { setMessageHandler(m_previous); }
-    RecordedMessages(const RecordedMessages &) = delete;
-    RecordedMessages &operator=(const RecordedMessages &) = delete;
-
-    void showMessage(const QString &text) override { messages << text; }
-    void showError(const QString &text) override { errors << text; }
-
-    QStringList messages;
-    QStringList errors;
-
-private:
-    MessageHandler *m_previous = nullptr;
-};
 
 QByteArray readFile(const QString &path);
 QStringList filesIn(const QString &folder); // names, hidden ones included

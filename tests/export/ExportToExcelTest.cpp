@@ -53,7 +53,7 @@ protected:
     ApplicationFactory m_previousFactory;
     ExportPause m_previousPause;
     std::vector<int> m_pauses;
-    RecordedMessages m_boxes;
+    RecordingMessages m_boxes;
     QTemporaryDir m_dir;
 };
 
