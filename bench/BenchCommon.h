@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace velmora::bench {
@@ -14,36 +16,34 @@ inline QString datFolder()
     return QStringLiteral(VELMORA_DAT_DIR);
 }
 
-// Peak resident memory of this process so far, in MB (VmHWM).
-inline double peakResidentMB()
+// A memory figure of this process from /proc/self/status, in MB: "VmHWM"
+// (peak resident) or "VmRSS" (resident now).
+inline double statusMB(const char *key)
 {
     std::FILE *status = std::fopen("/proc/self/status", "r");
     if (!status)
         return 0;
+    const std::string prefix = std::string(key) + ":";
     char line[256];
     double kb = 0;
     while (std::fgets(line, sizeof line, status)) {
-        if (std::sscanf(line, "VmHWM: %lf kB", &kb) == 1)
+        if (std::strncmp(line, prefix.c_str(), prefix.size()) == 0) {
+            kb = std::atof(line + prefix.size());
             break;
+        }
     }
     std::fclose(status);
     return kb / 1024.0;
 }
 
-// Current resident memory in MB (VmRSS).
+inline double peakResidentMB()
+{
+    return statusMB("VmHWM");
+}
+
 inline double residentMB()
 {
-    std::FILE *status = std::fopen("/proc/self/status", "r");
-    if (!status)
-        return 0;
-    char line[256];
-    double kb = 0;
-    while (std::fgets(line, sizeof line, status)) {
-        if (std::sscanf(line, "VmRSS: %lf kB", &kb) == 1)
-            break;
-    }
-    std::fclose(status);
-    return kb / 1024.0;
+    return statusMB("VmRSS");
 }
 
 // Runs a shell command, failing the benchmark when it fails.
