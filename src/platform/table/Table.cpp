@@ -75,13 +75,6 @@ void Table::loadFromRows(const TableFileRows &rows)
     adoptRows(rows.data);
 }
 
-void Table::loadFromTable(const Table &source)
-{
-    if (!source.isActive())
-        throw Error(QStringLiteral("Table \"%1\" is not open").arg(source.name()));
-    adoptRows(*source.m_data);
-}
-
 void Table::adoptRows(const TableData &from)
 {
     // The rows are shared, never copied: a table copies them only when it

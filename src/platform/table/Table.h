@@ -98,11 +98,8 @@ public:
     // table on its first record. On failure the table is left closed and a
     // LoadError naming the full path and the reason is thrown.
     void loadFromFile(const QString &path);
-    // Gives this table the fields and rows of `source`, as loading the same
-    // file again would, without reading it: the rows are shared until one
-    // of the two tables appends. Each keeps its own cursor and order.
-    void loadFromTable(const Table &source);
-    // Gives this table the fields and rows read by readTableFileRows.
+    // Gives this table the fields and rows read by readTableFileRows; tables
+    // given the same rows share them until one appends.
     void loadFromRows(const TableFileRows &rows);
     // A closed table opens as the empty table of its declared fields.
     void open();
