@@ -3,11 +3,11 @@
 
 #include "BenchCommon.h"
 
-#include "analysis/USGridHarf2.h"
-#include "browser/ExportingtoCSVandExcel.h"
+#include "analysis/LetterCountWindow.h"
+#include "browser/MainWindow.h"
 #include "browser/Startup.h"
 #include "corpus/CorpusStore.h"
-#include "layout19/UH19.h"
+#include "layout19/NineteenLayoutWindow.h"
 #include "platform/services/Services.h"
 
 #include <QApplication>

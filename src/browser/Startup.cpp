@@ -1,9 +1,9 @@
 #include "Startup.h"
 
-#include "ExportingtoCSVandExcel.h"
-#include "UQuranText.h"
-#include "analysis/USGridHarf2.h"
-#include "layout19/UH19.h"
+#include "MainWindow.h"
+#include "VerseTextWindow.h"
+#include "analysis/LetterCountWindow.h"
+#include "layout19/NineteenLayoutWindow.h"
 
 namespace velmora {
 

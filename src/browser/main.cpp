@@ -1,4 +1,4 @@
-#include "ExportingtoCSVandExcel.h"
+#include "MainWindow.h"
 #include "Startup.h"
 #include "WindowIcon.h"
 #include "platform/services/Messages.h"

@@ -1,5 +1,5 @@
 #include "analysis/AnalysisTestSupport.h"
-#include "analysis/USGridHarf2.h"
+#include "analysis/LetterCountWindow.h"
 #include "corpus/CorpusStore.h"
 #include "export/ExportToExcel.h"
 #include "platform/services/Services.h"

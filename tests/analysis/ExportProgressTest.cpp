@@ -1,5 +1,5 @@
 #include "analysis/ExportProgressWindow.h"
-#include "analysis/USGridHarf2.h"
+#include "analysis/LetterCountWindow.h"
 #include "corpus/CorpusStore.h"
 #include "platform/spreadsheet/ProgressObserver.h"
 

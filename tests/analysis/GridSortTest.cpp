@@ -1,6 +1,6 @@
 #include "analysis/AnalysisTestSupport.h"
 #include "analysis/GridSort.h"
-#include "analysis/USGridHarf2.h"
+#include "analysis/LetterCountWindow.h"
 #include "corpus/CorpusStore.h"
 #include "platform/services/Services.h"
 

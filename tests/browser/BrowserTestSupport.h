@@ -49,7 +49,7 @@ QStringList columnTexts(const DataGrid &grid, int column);
 
 } // namespace velmora::test
 
-#include "browser/ExportingtoCSVandExcel.h"
+#include "browser/MainWindow.h"
 
 #include <gmock/gmock.h>
 

@@ -3,9 +3,9 @@
 // of each to a folder. Prints how long start-up and the view changes took.
 // Usage: browser_grab PROGRAM_FOLDER OUT_FOLDER
 
-#include "browser/ExportingtoCSVandExcel.h"
+#include "browser/MainWindow.h"
 #include "browser/Startup.h"
-#include "browser/UQuranText.h"
+#include "browser/VerseTextWindow.h"
 #include "platform/services/Services.h"
 #include "platform/widgets/CategoryButtons.h"
 #include "platform/widgets/DataGrid.h"

@@ -1,7 +1,7 @@
 #include "BrowserTestSupport.h"
 
 #include "browser/Startup.h"
-#include "browser/UQuranText.h"
+#include "browser/VerseTextWindow.h"
 #include "platform/widgets/CategoryButtons.h"
 #include "platform/widgets/CategoryPanelGroup.h"
 #include "platform/widgets/DBRichEdit.h"
@@ -10,8 +10,8 @@
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/TableModel.h"
 #include "platform/widgets/WordWrapButton.h"
-#include "analysis/USGridHarf2.h"
-#include "layout19/UH19.h"
+#include "analysis/LetterCountWindow.h"
+#include "layout19/NineteenLayoutWindow.h"
 
 #include "platform/widgets/MessageBoxHandler.h"
 

@@ -1,4 +1,4 @@
-#include "ExportingtoCSVandExcel.h"
+#include "MainWindow.h"
 
 #include "GridPainting.h"
 #include "VerseFormatting.h"

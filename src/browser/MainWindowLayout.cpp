@@ -1,6 +1,6 @@
 // The main window's controls, their positions, captions and fonts.
 
-#include "ExportingtoCSVandExcel.h"
+#include "MainWindow.h"
 
 #include "ViewSelection.h"
 #include "platform/widgets/CategoryButtons.h"

@@ -1,5 +1,5 @@
 #include "corpus/CorpusStore.h"
-#include "layout19/UH19.h"
+#include "layout19/NineteenLayoutWindow.h"
 #include "platform/widgets/StringGrid.h"
 
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "BrowserTestSupport.h"
 
-#include "browser/UQuranText.h"
+#include "browser/VerseTextWindow.h"
 
 #include <QTextBlock>
 #include <QTextEdit>

@@ -1,4 +1,4 @@
-#include "UH19.h"
+#include "NineteenLayoutWindow.h"
 
 #include "corpus/CorpusStore.h"
 #include "platform/services/Messages.h"

@@ -1,4 +1,4 @@
-#include "USGridHarf2.h"
+#include "LetterCountWindow.h"
 
 #include "analysis/ExportProgressWindow.h"
 #include "platform/services/Messages.h"

@@ -1,4 +1,4 @@
-#include "USGridHarf2.h"
+#include "LetterCountWindow.h"
 
 #include "analysis/CellMarks.h"
 #include "corpus/CorpusStore.h"

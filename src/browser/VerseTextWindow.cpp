@@ -1,4 +1,4 @@
-#include "UQuranText.h"
+#include "VerseTextWindow.h"
 
 #include "platform/services/Messages.h"
 #include "platform/table/Table.h"
