@@ -8,6 +8,7 @@ namespace velmora {
 namespace {
 
 constexpr qint64 kPaintIntervalMs = 40;
+const QString kTitle = QStringLiteral("Dorvane Export Engine");
 
 } // namespace
 
@@ -15,7 +16,7 @@ ExportProgressWindow::ExportProgressWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
     , m_countLabel(new QLabel(this))
 {
-    setWindowTitle(QStringLiteral("Dorvane Export Engine"));
+    setWindowTitle(kTitle);
     setLayoutDirection(Qt::LeftToRight);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_countLabel);
@@ -30,7 +31,8 @@ QString ExportProgressWindow::countText() const
 
 void ExportProgressWindow::shown(const QString &caption)
 {
-    setWindowTitle(caption);
+    // Before the writer names it, the window keeps its own title.
+    setWindowTitle(caption.isEmpty() ? kTitle : caption);
     m_count = 0;
     m_countLabel->setText(countText());
     show();

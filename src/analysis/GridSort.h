@@ -13,8 +13,10 @@ enum class TSortOrder { soNone, soUp, soDown };
 // negative when Index1 is to come first, positive when after, 0 otherwise.
 using TCellCompare = int (*)(const StringGrid &AStringGrid, TSortOrder SortOrder, int Column, int Index1, int Index2);
 
-// The locale-aware, case-sensitive comparison of the two cells' texts;
-// soDown reverses it and soNone gives 0. Texts, not numbers: "100" < "23" < "9".
+// Two cells that both hold whole numbers (an optional "-" and digits) compare
+// as numbers (9 < 23 < 100); any other pair by the locale-aware,
+// case-sensitive comparison of their texts. soDown reverses the result and
+// soNone gives 0.
 int CellCompare(const StringGrid &AStringGrid, TSortOrder SortOrder, int Column, int Index1, int Index2);
 
 // Sorts rows L to R (L <= R) of the grid in place. The pivot stays in the

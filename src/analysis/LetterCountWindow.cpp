@@ -128,6 +128,7 @@ void TFormSGridHarf2::createControls()
     anchor(eNbreDec, QRect(744, 53, 91, 21), false, true, true, false);
 
     MemoView = new QPlainTextEdit(this);
+    MemoView->setTabChangesFocus(true);
     MemoView->setObjectName(QStringLiteral("MemoView"));
     MemoView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_components.push_back(MemoView);

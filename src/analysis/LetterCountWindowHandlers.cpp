@@ -5,6 +5,7 @@
 #include "export/MyFuncUtils.h"
 #include "platform/services/Messages.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/RecordProgressDialog.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <cstdint>
 
@@ -143,7 +145,13 @@ void TFormSGridHarf2::Button4Click()
     // Start-up stopped before the table was created: nothing to export.
     if (!m_store.SoraHarf2CDS)
         return;
-    ExportToExcel(*m_store.SoraHarf2CDS, soraHarf2ExportFileName());
+    RecordProgressDialog progress(this, Button4->text());
+    try {
+        ExportToExcel(*m_store.SoraHarf2CDS, soraHarf2ExportFileName(),
+                      [&progress](int done, int total) { return progress.recordDone(done, total); });
+    } catch (const ExportCancelled &) {
+        showMessage(kExportCancelledMessage);
+    }
 }
 
 void TFormSGridHarf2::StringGrid1DrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect, CellState)

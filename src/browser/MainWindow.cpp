@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "Fonts.h"
 #include "GridPainting.h"
 #include "VerseFormatting.h"
 #include "ViewSelection.h"
@@ -11,6 +12,7 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/Memo.h"
 #include "platform/widgets/RadioGroup.h"
+#include "platform/widgets/RecordProgressDialog.h"
 #include "platform/widgets/WordWrapButton.h"
 
 #include <QEvent>
@@ -58,7 +60,7 @@ void TFormExport::FormCreate()
         applyDateTimeFormat();
         randomize();
         // The letter totals live inside the per-sura build and start at 0.
-        store.loadTables(programFolder() + QStringLiteral("Data/Dat/"));
+        store.loadTables(resolvePathNoCase(programFolder(), QStringLiteral("Data/Dat/")));
         buildPerSuraTable(store, *this);
     });
 }
@@ -147,6 +149,9 @@ void TFormExport::DBGrid1DrawColumnCell(CellDrawing &cell)
     }
     if (paint.pointSize > 0)
         cell.font.setPointSize(paint.pointSize);
+    // The Uthmani text needs a face with every Quranic mark.
+    if (table && cell.column < table->fieldCount() && table->fields().at(cell.column).name.compare(kUthmaniField, Qt::CaseInsensitive) == 0)
+        cell.font.setFamily(kUthmaniFace);
 }
 
 void TFormExport::DBGrid1MouseMove(const QPoint &pos)
@@ -184,7 +189,11 @@ void TFormExport::DBGrid1TitleClick(int column)
 
 void TFormExport::Button1Click()
 {
-    runGuarded([this] { exportShownTable(DataSource1.dataSet(), RadioGroup1->itemIndex()); });
+    runGuarded([this] {
+        RecordProgressDialog progress(this, Button1->text());
+        exportShownTable(DataSource1.dataSet(), RadioGroup1->itemIndex(),
+                         [&progress](int done, int total) { return progress.recordDone(done, total); });
+    });
 }
 
 void TFormExport::Button2Click()

@@ -10,9 +10,9 @@ namespace velmora {
 inline constexpr int kArabicCharset = 178;
 
 // The verse formatting of the main window's verse box: 24-point, bold,
-// green (0, 128, 0) for the current selection (the insertion point when
-// nothing is selected), and the face "KacstBook" with the Arabic character
-// set for the box's own font.
+// green (0, 128, 0) for the whole text shown and for the text put in next,
+// and the face "KacstBook" with the Arabic character set for the box's own
+// font.
 void applyVerseFormatting(QTextEdit &edit);
 
 } // namespace velmora

@@ -1,3 +1,4 @@
+#include "Fonts.h"
 #include "MainWindow.h"
 #include "Startup.h"
 #include "WindowIcon.h"
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(velmora::kApplicationTitle);
     QApplication::setWindowIcon(velmora::windowIcon());
+    velmora::installFontSubstitutions();
 
     velmora::MessageBoxHandler messageBoxes;
     velmora::setMessageHandler(&messageBoxes);

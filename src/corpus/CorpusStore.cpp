@@ -1,6 +1,7 @@
 #include "CorpusStore.h"
-
 #include "Schemas.h"
+
+#include "platform/services/Services.h"
 
 #include <QHash>
 
@@ -65,11 +66,13 @@ void CorpusStore::loadTables(const QString &datFolder)
     // at the first table whose file failed; both letter tables share the
     // rows read once.
     const QString letterFile = QStringLiteral("HarfTZ.cds");
-    std::future<FileRead> letterRead = std::async(std::launch::async, readFile, datFolder + letterFile);
+    // File names are matched without regard to case, as folder names are.
+    const auto pathOf = [&datFolder](const QString &fileName) { return resolvePathNoCase(datFolder, fileName); };
+    std::future<FileRead> letterRead = std::async(std::launch::async, readFile, pathOf(letterFile));
     QHash<QString, FileRead> reads;
     for (const CorpusTableSchema &schema : schemas) {
         if (schema.fileName != letterFile && !reads.contains(schema.fileName))
-            reads.insert(schema.fileName, readFile(datFolder + schema.fileName));
+            reads.insert(schema.fileName, readFile(pathOf(schema.fileName)));
     }
     reads.insert(letterFile, letterRead.get());
 

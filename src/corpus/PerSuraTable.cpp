@@ -60,18 +60,24 @@ void buildPerSuraTable(CorpusStore &store, PerSuraSink &sink)
     QString nomSora = sora.fieldByName(QStringLiteral("NAME")).asString();
     std::int32_t nSora = sora.fieldByName(QStringLiteral("SORANO")).asInteger();
     std::array<qint64, kLetterCount> arrayHarf{};
+    // Sura numbers SoraCDS lacks: their rows are built without the sura's
+    // facts and the build goes on; one error names them all at the end.
+    QStringList unknownSuras;
+    bool known = true;
 
     // The letter rows come in groups of 28, one group per sura; the sura
     // number of a group is that of its first row.
     while (!soraHarf.eof()) {
         const std::int32_t numSora = soraHarf.fieldByName(QStringLiteral("SORANO")).asInteger();
         if (numSora != nSora) {
-            if (!sora.findKey(numSora)) {
-                throw Error(QStringLiteral("Sura %1 of table SoraHarfCDS has no row in table SoraCDS")
-                                .arg(numSora));
-            }
             nSora = numSora;
-            nomSora = sora.fieldByName(QStringLiteral("NAME")).asString();
+            known = sora.findKey(numSora);
+            if (known)
+                nomSora = sora.fieldByName(QStringLiteral("NAME")).asString();
+            else {
+                nomSora.clear();
+                unknownSuras << QString::number(numSora);
+            }
         }
 
         perSura.append();
@@ -91,16 +97,25 @@ void buildPerSuraTable(CorpusStore &store, PerSuraSink &sink)
             arrayHarf[letter] += count;
             soraHarf.next();
         }
-        perSura.fieldByName(QStringLiteral("حروف")).setAsInteger(sora.fieldByName(QStringLiteral("HARFCOUNT")).asInteger());
-        perSura.fieldByName(QStringLiteral("كلمات")).setAsInteger(sora.fieldByName(QStringLiteral("KALIMACOUNT")).asInteger());
-        perSura.fieldByName(QStringLiteral("ايات")).setAsInteger(sora.fieldByName(QStringLiteral("AIACOUNT")).asInteger());
-        perSura.fieldByName(QStringLiteral("مصحف")).setAsInteger(sora.fieldByName(QStringLiteral("ORDREMUSHAF")).asInteger());
-        perSura.fieldByName(QStringLiteral("نزول")).setAsInteger(sora.fieldByName(QStringLiteral("ORDRENOUZOUL")).asInteger());
-        perSura.fieldByName(QStringLiteral("مكي_مدني")).setAsString(sora.fieldByName(QStringLiteral("LIEUNOUZOUL")).asString());
+        const auto soraFigure = [&](const char *field) {
+            return known ? sora.fieldByName(QLatin1String(field)).asInteger() : 0;
+        };
+        perSura.fieldByName(QStringLiteral("حروف")).setAsInteger(soraFigure("HARFCOUNT"));
+        perSura.fieldByName(QStringLiteral("كلمات")).setAsInteger(soraFigure("KALIMACOUNT"));
+        perSura.fieldByName(QStringLiteral("ايات")).setAsInteger(soraFigure("AIACOUNT"));
+        perSura.fieldByName(QStringLiteral("مصحف")).setAsInteger(soraFigure("ORDREMUSHAF"));
+        perSura.fieldByName(QStringLiteral("نزول")).setAsInteger(soraFigure("ORDRENOUZOUL"));
+        perSura.fieldByName(QStringLiteral("مكي_مدني"))
+            .setAsString(known ? sora.fieldByName(QStringLiteral("LIEUNOUZOUL")).asString() : QString());
         perSura.post();
     }
 
     sink.appendMemoLines(letterTotalLines(arrayHarf));
+    if (!unknownSuras.isEmpty()) {
+        throw Error(QStringLiteral("Sura %1 of table SoraHarfCDS has no row in table SoraCDS: built with an "
+                                   "empty name and zero figures")
+                        .arg(unknownSuras.join(QStringLiteral(", "))));
+    }
 }
 
 } // namespace velmora

@@ -91,7 +91,7 @@ void requireOpenForExport(const Table &table)
         throw Error(QStringLiteral("The table %1 is not open: there is nothing to export").arg(table.name()));
 }
 
-void SaveToCSVFile(const QString &AFileName, Table &qDataSet)
+void SaveToCSVFile(const QString &AFileName, Table &qDataSet, const ExportProgress &progress)
 {
     requireOpenForExport(qDataSet);
 
@@ -137,6 +137,8 @@ void SaveToCSVFile(const QString &AFileName, Table &qDataSet)
         }
         char16_t digits[12];
         QString value;
+        const int total = qDataSet.recordCount();
+        int done = 0;
         qDataSet.first();
         while (!qDataSet.eof()) {
             addRow([&](int i) -> QStringView {
@@ -150,6 +152,7 @@ void SaveToCSVFile(const QString &AFileName, Table &qDataSet)
                     return decimalDigits(integer, digits);
                 return value;
             });
+            reportRecord(progress, ++done, total);
             qDataSet.next();
         }
     }

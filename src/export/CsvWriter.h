@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExportProgress.h"
 #include "platform/table/Table.h"
 
 #include <QString>
@@ -12,8 +13,10 @@ namespace velmora {
 // and unchanged, "," between values, CR LF after every row. The cursor is
 // left on the last record. The file appears only once complete: a failed
 // save leaves no file behind and an existing file of that name untouched.
-// Failures throw velmora::Error naming the file and the reason.
-void SaveToCSVFile(const QString &AFileName, Table &qDataSet);
+// Failures throw velmora::Error naming the file and the reason. `progress`
+// is told of every record; when it says stop, ExportCancelled is thrown
+// and no file is written.
+void SaveToCSVFile(const QString &AFileName, Table &qDataSet, const ExportProgress &progress = {});
 
 // Refuses a closed table: it has no records to write.
 void requireOpenForExport(const Table &table);

@@ -25,7 +25,7 @@ QString RefToCell(int ARow, int ACol)
 namespace {
 
 // The table as one block of values: names in row 1, the records below.
-ValueArray collectValues(Table &qDataSet)
+ValueArray collectValues(Table &qDataSet, const ExportProgress &progress)
 {
     const int DataCols = qDataSet.fieldCount();
     const int DataRows = qDataSet.recordCount() + 1;
@@ -46,6 +46,7 @@ ValueArray collectValues(Table &qDataSet)
             else
                 Data.setText(J + 1, i + 1, field.asString());
         }
+        reportRecord(progress, J, DataRows - 1);
         ++J;
         qDataSet.next();
     }
@@ -61,10 +62,10 @@ QString messageOf(const std::exception &error)
 
 } // namespace
 
-void SaveToExcelFile(const QString &AFileName, Table &qDataSet)
+void SaveToExcelFile(const QString &AFileName, Table &qDataSet, const ExportProgress &progress)
 {
     requireOpenForExport(qDataSet);
-    const ValueArray Data = collectValues(qDataSet);
+    const ValueArray Data = collectValues(qDataSet, progress);
     const int DataRows = Data.rows();
     const int DataCols = Data.cols();
 

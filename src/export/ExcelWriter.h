@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExportProgress.h"
 #include "platform/table/Table.h"
 
 #include <QString>
@@ -16,7 +17,8 @@ QString RefToCell(int ARow, int ACol);
 // whole table goes to the worksheet "Sheet1" in one assignment. A failed
 // save is reported as "Data transfer error: " and the application's words;
 // the application is closed on every path once started. The cursor is left
-// on the last record.
-void SaveToExcelFile(const QString &AFileName, Table &qDataSet);
+// on the last record. `progress` is told of every record taken; when it
+// says stop, ExportCancelled is thrown before any file is written.
+void SaveToExcelFile(const QString &AFileName, Table &qDataSet, const ExportProgress &progress = {});
 
 } // namespace velmora

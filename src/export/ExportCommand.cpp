@@ -44,7 +44,7 @@ QString chooseExportFileName(int drawn, const QString &extension)
     return first;
 }
 
-std::optional<QString> exportShownTable(Table *shown, int formatIndex)
+std::optional<QString> exportShownTable(Table *shown, int formatIndex, const ExportProgress &progress)
 {
     // The number is drawn on every press, before the format is looked at.
     const int drawn = randomInt(kNamesPerDay);
@@ -64,11 +64,16 @@ std::optional<QString> exportShownTable(Table *shown, int formatIndex)
         throw Error(QStringLiteral("No table is shown: there is nothing to export"));
 
     const QString nFile = chooseExportFileName(drawn, extension);
-    if (extension == QLatin1String(".xlsx"))
-        SaveToExcelFile(nFile, *shown);
-    else
-        SaveToCSVFile(nFile, *shown);
-    showMessage(QStringLiteral("تم التصدير بنجاح"));
+    try {
+        if (extension == QLatin1String(".xlsx"))
+            SaveToExcelFile(nFile, *shown, progress);
+        else
+            SaveToCSVFile(nFile, *shown, progress);
+    } catch (const ExportCancelled &) {
+        showMessage(kExportCancelledMessage);
+        return std::nullopt;
+    }
+    showFileMessage(QStringLiteral("تم التصدير بنجاح"), nFile);
     return nFile;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExportProgress.h"
 #include "platform/table/Table.h"
 
 #include <QString>
@@ -14,11 +15,14 @@ enum class ExportFormat { None = -1, Spreadsheet = 0, Csv = 1 };
 // The export command of the main window: writes `shown` (the table the grid
 // shows) to "Data/Out/<date>_Statis_HarfParSora_<n><ext>" under the program
 // folder, n a random number from 0 to 99 drawn at every call, ext ".xlsx"
-// for item 0 and ".csv" for item 1; then says "تم التصدير بنجاح".
+// for item 0 and ".csv" for item 1; then says "تم التصدير بنجاح", with the
+// full path of the file as the message's detail.
 // No item chosen (-1): nothing is written or said and nothing is returned.
 // An earlier export is never replaced while a name of the day is free.
+// `progress` is handed to the writer; when it stops the export, no file is
+// left, kExportCancelledMessage is said and nothing is returned.
 // Returns the file written; failures propagate to the caller's guard.
-std::optional<QString> exportShownTable(Table *shown, int formatIndex);
+std::optional<QString> exportShownTable(Table *shown, int formatIndex, const ExportProgress &progress = {});
 
 // The file name for number `n` of today, without the extension.
 QString exportBaseName(int n);

@@ -6,6 +6,7 @@
 
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
 
 namespace velmora {
@@ -20,12 +21,20 @@ ExportPause &pauseSlot()
     return pause;
 }
 
-void pauseFor(int milliseconds)
+// Waits in short slices, calling `tick` after each, so a caller that
+// repaints and listens for a cancel there keeps doing so during the pause.
+void pauseFor(int milliseconds, const std::function<void()> &tick)
 {
-    if (const ExportPause &pause = pauseSlot())
+    if (const ExportPause &pause = pauseSlot()) {
         pause(milliseconds);
-    else
-        QThread::msleep(static_cast<unsigned long>(milliseconds));
+        tick();
+        return;
+    }
+    constexpr int kSliceMs = 40;
+    for (int waited = 0; waited < milliseconds; waited += kSliceMs) {
+        QThread::msleep(static_cast<unsigned long>(std::min(kSliceMs, milliseconds - waited)));
+        tick();
+    }
 }
 
 // Colours: red in the low byte.
@@ -54,6 +63,41 @@ void formatSheet(Worksheet &oSheet)
     oSheet.columns()->autoFit();
 }
 
+void fillAndSave(Application &oExcel, Table &oDataSet, const QString &sFile, const ExportProgress &progress)
+{
+    oExcel.setVisible(true);
+    oExcel.setCaption(QStringLiteral("Dorvane Export Engine"));
+    oExcel.workbooks().add(QVariant());
+    Workbook &oWorkbook = oExcel.workbooks().item(1);
+    Worksheet &oSheet = oWorkbook.worksheet(1);
+
+    if (!oDataSet.isActive())
+        oDataSet.open();
+    oDataSet.first();
+    int iRow = 0;
+    const int fieldCount = oDataSet.fieldCount();
+    const int total = oDataSet.recordCount();
+    while (!oDataSet.eof()) {
+        ++iRow;
+        for (int iCol = 1; iCol <= fieldCount; ++iCol)
+            oSheet.cells().setItem(iRow, iCol, oDataSet.field(iCol - 1).asString());
+        reportRecord(progress, iRow, total);
+        oDataSet.next();
+    }
+
+    oSheet.setName(QStringLiteral("List of Accounts"));
+    formatSheet(oSheet);
+
+    // An existing file of that name is not deleted first: the save replaces
+    // it only once the new file is complete, so a failed save keeps it.
+    pauseFor(2000, [&] { reportRecord(progress, iRow, total); });
+    oSheet.saveAs(sFile);
+    oSheet.disconnect();
+    oWorkbook.disconnect();
+    oExcel.quit();
+    oExcel.disconnect();
+}
+
 } // namespace
 
 ExportPause setExportPause(ExportPause pause)
@@ -63,7 +107,7 @@ ExportPause setExportPause(ExportPause pause)
     return previous;
 }
 
-void ExportToExcel(Table &oDataSet, const QString &sFile)
+void ExportToExcel(Table &oDataSet, const QString &sFile, const ExportProgress &progress)
 {
     std::unique_ptr<Application> oExcel;
     try {
@@ -75,35 +119,14 @@ void ExportToExcel(Table &oDataSet, const QString &sFile)
         return;
     }
 
-    oExcel->setVisible(true);
-    oExcel->setCaption(QStringLiteral("Dorvane Export Engine"));
-    oExcel->workbooks().add(QVariant());
-    Workbook &oWorkbook = oExcel->workbooks().item(1);
-    Worksheet &oSheet = oWorkbook.worksheet(1);
-
-    if (!oDataSet.isActive())
-        oDataSet.open();
-    oDataSet.first();
-    int iRow = 0;
-    const int fieldCount = oDataSet.fieldCount();
-    while (!oDataSet.eof()) {
-        ++iRow;
-        for (int iCol = 1; iCol <= fieldCount; ++iCol)
-            oSheet.cells().setItem(iRow, iCol, oDataSet.field(iCol - 1).asString());
-        oDataSet.next();
+    try {
+        fillAndSave(*oExcel, oDataSet, sFile, progress);
+    } catch (const ExportCancelled &) {
+        // A cancelled export saves nothing and leaves no application behind.
+        oExcel->setDisplayAlerts(false);
+        oExcel->quit();
+        throw;
     }
-
-    oSheet.setName(QStringLiteral("List of Accounts"));
-    formatSheet(oSheet);
-
-    // An existing file of that name is not deleted first: the save replaces
-    // it only once the new file is complete, so a failed save keeps it.
-    pauseFor(2000);
-    oSheet.saveAs(sFile);
-    oSheet.disconnect();
-    oWorkbook.disconnect();
-    oExcel->quit();
-    oExcel->disconnect();
 }
 
 QString soraHarf2ExportFileName()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExportProgress.h"
 #include "platform/table/Table.h"
 
 #include <QString>
@@ -14,8 +15,11 @@ namespace velmora {
 // The application is shown while it works. When it cannot be reached, the
 // error box says "Excel may not be installed" and nothing else happens; any
 // later failure propagates. An existing `sFile` is replaced only by a
-// complete new file.
-void ExportToExcel(Table &oDataSet, const QString &sFile);
+// complete new file. `progress` is told of every record filled and, with
+// the records all done, through the pause before the save; when it says
+// stop, the application is closed, nothing is saved and ExportCancelled is
+// thrown.
+void ExportToExcel(Table &oDataSet, const QString &sFile, const ExportProgress &progress = {});
 
 // The pause before the save, in milliseconds. Tests install one that does
 // not wait; an empty function restores the real sleep. Returns the previous one.

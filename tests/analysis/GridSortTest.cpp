@@ -62,17 +62,17 @@ protected:
 TEST_F(GridSortWindow, RepeatedReleasesOverATitleAlternateTheDirection)
 {
     releaseOverTitle(5);
-    EXPECT_EQ(column(*form->StringGrid1, 5), (QStringList{"100", "23", "5", "9"})); // texts, not numbers
-    EXPECT_EQ(suras(), (QStringList{"2", "3", "4", "1"}));
+    EXPECT_EQ(column(*form->StringGrid1, 5), (QStringList{"5", "9", "23", "100"})); // numbers, not texts
+    EXPECT_EQ(suras(), (QStringList{"4", "1", "3", "2"}));
     EXPECT_EQ(form->SortedCol(), 5);
     EXPECT_EQ(form->SortOrder(), TSortOrder::soUp);
 
     releaseOverTitle(5);
-    EXPECT_EQ(column(*form->StringGrid1, 5), (QStringList{"9", "5", "23", "100"}));
+    EXPECT_EQ(column(*form->StringGrid1, 5), (QStringList{"100", "23", "9", "5"}));
     EXPECT_EQ(form->SortOrder(), TSortOrder::soDown);
 
     releaseOverTitle(5);
-    EXPECT_EQ(column(*form->StringGrid1, 5), (QStringList{"100", "23", "5", "9"}));
+    EXPECT_EQ(column(*form->StringGrid1, 5), (QStringList{"5", "9", "23", "100"}));
     EXPECT_EQ(form->StringGrid1->cell(5, 0), "A05"); // the title row stays
 }
 
@@ -117,7 +117,7 @@ TEST_F(GridSortWindow, AReloadRestoresTableOrderAndKeepsTheSortState)
     EXPECT_EQ(suras(), (QStringList{"1", "2", "3", "4"}));
     EXPECT_EQ(form->SortedCol(), 5);
     releaseOverTitle(5);
-    EXPECT_EQ(column(*form->StringGrid1, 5), (QStringList{"9", "5", "23", "100"}));
+    EXPECT_EQ(column(*form->StringGrid1, 5), (QStringList{"100", "23", "9", "5"}));
 }
 
 TEST_F(GridSortWindow, ColumnSumsAreUnchangedByASort)
@@ -176,13 +176,45 @@ TEST(QuickSort, OrdersLikeAStableReferenceOverManyRows)
         for (const TSortOrder order : {TSortOrder::soUp, TSortOrder::soDown}) {
             QuickSort(grid, order, 1, 1, rows, CellCompare);
             QStringList expected = texts;
+            // Every text is a whole number, so the order is that of the numbers.
             std::stable_sort(expected.begin(), expected.end(), [&](const QString &a, const QString &b) {
-                return order == TSortOrder::soUp ? compareText(a, b) < 0 : compareText(b, a) < 0;
+                return order == TSortOrder::soUp ? a.toInt() < b.toInt() : b.toInt() < a.toInt();
             });
             EXPECT_EQ(column(grid, 1), expected) << rows;
             for (int r = 1; r <= rows; ++r) // the other columns moved with their rows
                 EXPECT_TRUE(grid.cell(2, r).endsWith(QLatin1Char('-') + grid.cell(1, r)));
         }
+    }
+}
+
+TEST(CellCompare, WholeNumbersCompareAsNumbersAndAnythingElseAsText)
+{
+    constexpr int kAsText = 2; // the sign of the locale-aware text comparison
+    struct Case
+    {
+        const char *first;
+        const char *second;
+        int sign; // of the ascending comparison
+    };
+    const Case cases[] = {
+        {"9", "23", -1},      {"23", "100", -1},     {"100", "9", 1},     {"0", "0", 0},
+        {"-5", "3", -1},      {"-10", "-9", -1},     {"007", "7", 0},     {"1098", "11", 1},
+        {"10", "9a", kAsText}, {"9a", "10", kAsText}, {"", "5", kAsText}, {"A05", "A10", kAsText},
+        {"-", "1", kAsText},  {"1 ", "2", kAsText},  {"1234567890123", "99", 1},
+    };
+    const auto sign = [](int v) { return (v > 0) - (v < 0); };
+    for (const Case &c : cases) {
+        const QString first = QString::fromUtf8(c.first);
+        const QString second = QString::fromUtf8(c.second);
+        StringGrid grid;
+        grid.setColCount(1);
+        grid.setRowCount(3);
+        grid.setCell(0, 1, first);
+        grid.setCell(0, 2, second);
+        const int expected = c.sign == kAsText ? sign(compareText(first, second)) : c.sign;
+        EXPECT_EQ(sign(CellCompare(grid, TSortOrder::soUp, 0, 1, 2)), expected) << c.first << " " << c.second;
+        EXPECT_EQ(sign(CellCompare(grid, TSortOrder::soDown, 0, 1, 2)), -expected) << c.first << " " << c.second;
+        EXPECT_EQ(CellCompare(grid, TSortOrder::soNone, 0, 1, 2), 0);
     }
 }
 

@@ -13,16 +13,21 @@
 #include "analysis/LetterCountWindow.h"
 #include "layout19/NineteenLayoutWindow.h"
 
+#include "export/ExportCommand.h"
 #include "platform/widgets/MessageBoxHandler.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QTimer>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTextEdit>
 
@@ -48,6 +53,7 @@ TEST_F(MainWindowTest, StartsOnTheLastRowOfThePerSuraTableWithTheTotalsInTheMemo
     EXPECT_EQ(form->DBGrid1->tableModel()->rowCount(), 3);
     EXPECT_EQ(form->DBGrid1->tableModel()->columnCount(), 36);
     EXPECT_EQ(form->DBGrid1->currentRow(), 3);
+    QCoreApplication::processEvents();
     EXPECT_EQ(form->DBGrid1->currentIndex().row(), 2);
 
     const QStringList memo = form->MemoText->toPlainText().split(QLatin1Char('\n'));
@@ -229,6 +235,118 @@ TEST_F(MainWindowTest, Button1ExportsTheShownTableInTheChosenFormat)
     const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
     EXPECT_TRUE(text.startsWith(QStringLiteral("\"SoraNo\",\"Name\""))) << text.left(40).toStdString();
     EXPECT_EQ(text.count(QStringLiteral("\r\n")), 4); // the titles and three suras
+}
+
+TEST_F(MainWindowTest, AnExportThroughTheWindowMovesTheGridABoundedNumberOfTimes)
+{
+    // Given the letter view, with the grid's current cell watched.
+    chooseView(1);
+    QCoreApplication::processEvents();
+    Table &letters = *form->store.QuranHarfCDS;
+    ASSERT_GT(letters.recordCount(), 20);
+    QSignalSpy moves(form->DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged);
+
+    // When both formats are exported through the button.
+    for (const int format : {0, 1}) {
+        form->RadioGroup1->setItemIndex(format);
+        form->Button1->click();
+    }
+
+    // Then the grid moved at most a few times, not once per record, and
+    // ends on the record where the writers left the cursor.
+    EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
+    EXPECT_EQ(boxes.messages.size(), 2);
+    EXPECT_LE(moves.count(), 4);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->DBGrid1->currentIndex().row(), letters.recordCount() - 1);
+}
+
+TEST_F(MainWindowTest, CancellingTheProgressDialogStopsTheExportAndSaysSo)
+{
+    chooseView(1);
+    form->RadioGroup1->setItemIndex(1);
+    const QDir out(folder->path() + QStringLiteral("Data/Out"));
+    // The dialog is cancelled from the event loop that the export lets run.
+    bool cancelled = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        if (auto *dialog = form->findChild<QProgressDialog *>()) {
+            dialog->cancel();
+            cancelled = true;
+        }
+    });
+    form->Button1->click();
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(boxes.messages, QStringList{kExportCancelledMessage});
+    EXPECT_TRUE(boxes.errors.isEmpty());
+    EXPECT_TRUE(out.entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(form->findChild<QProgressDialog *>(), nullptr) << "the dialog goes with the export";
+}
+
+TEST_F(MainWindowTest, TheCategoryListWorksFromTheKeyboard)
+{
+    CategoryButtons &list = *form->CategoryButtons1;
+    const auto press = [&list](int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&list, &event);
+    };
+    EXPECT_EQ(list.focusPolicy(), Qt::StrongFocus);
+
+    // The arrows move the selection without applying it.
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_EQ(list.selectedIndex(), 1);
+    EXPECT_EQ(form->DataSource1.dataSet(), &form->store.ClientDataSet1);
+
+    // Enter applies the selected view; Space too.
+    press(Qt::Key_Return);
+    EXPECT_EQ(form->DataSource1.dataSet(), form->store.QuranHarfCDS.get());
+    press(Qt::Key_Down);
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    EXPECT_EQ(list.selectedIndex(), 0);
+    press(Qt::Key_Space);
+    EXPECT_EQ(form->DataSource1.dataSet(), form->store.QuranCDS.get());
+
+    // Home and End reach the ends; the selection stops there.
+    press(Qt::Key_End);
+    press(Qt::Key_Down);
+    EXPECT_EQ(list.selectedIndex(), 8);
+    press(Qt::Key_Home);
+    press(Qt::Key_Up);
+    EXPECT_EQ(list.selectedIndex(), 0);
+    EXPECT_TRUE(boxes.errors.isEmpty());
+}
+
+TEST_F(MainWindowTest, TheCategoryListShowsItsNineEntriesToAccessibilityTools)
+{
+    CategoryButtons &list = *form->CategoryButtons1;
+    clickCategory(list, 2);
+    QAccessibleInterface *access = QAccessible::queryAccessibleInterface(&list);
+    ASSERT_NE(access, nullptr);
+    EXPECT_EQ(access->role(), QAccessible::List);
+    ASSERT_EQ(access->childCount(), 9);
+    for (int i = 0; i < 9; ++i) {
+        QAccessibleInterface *item = access->child(i);
+        ASSERT_NE(item, nullptr) << i;
+        EXPECT_EQ(item->role(), QAccessible::ListItem);
+        EXPECT_EQ(item->text(QAccessible::Name), list.categories().at(i).caption) << i;
+        EXPECT_EQ(item->state().selected, i == 2) << i;
+        EXPECT_EQ(access->indexOfChild(item), i);
+        EXPECT_EQ(item->parent(), access);
+    }
+}
+
+TEST_F(MainWindowTest, TabLeavesTheGridAndTheMemo)
+{
+    EXPECT_FALSE(form->DBGrid1->tabKeyNavigation());
+    EXPECT_TRUE(form->MemoText->tabChangesFocus());
+    EXPECT_TRUE(form->DBRichEditAIA->tabChangesFocus());
+    // Ctrl+Tab inside the memo puts a tab in its text.
+    form->MemoText->setReadOnly(false);
+    form->MemoText->moveCursor(QTextCursor::End);
+    QKeyEvent ctrlTab(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier);
+    QCoreApplication::sendEvent(form->MemoText, &ctrlTab);
+    EXPECT_TRUE(form->MemoText->toPlainText().endsWith(QLatin1Char('\t')));
 }
 
 TEST(MessageBoxHandlerTest, ShowsTheErrorWithItsIconOkAndTheApplicationTitle)

@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace velmora::test {
@@ -49,6 +51,7 @@ TEST_F(ViewSelectionTest, EachViewSetsItsCaptionAndTableOnItsFirstRow)
             EXPECT_EQ(form->Label2->text(), QString::fromUtf8(c.caption)) << c.view;
             EXPECT_EQ(form->DataSource1.dataSet(), table) << c.view;
             EXPECT_EQ(table->recNo(), 1) << c.view;
+            QCoreApplication::processEvents();
             EXPECT_EQ(form->DBGrid1->currentIndex().row(), 0) << c.view;
             EXPECT_EQ(form->DBGrid1->tableModel()->rowCount(), table->recordCount()) << c.view;
             EXPECT_EQ(form->DBRichEditAIA->isVisibleTo(form.get()), c.view == 0) << c.view;
@@ -98,6 +101,29 @@ TEST_F(ViewSelectionTest, TheVerseBoxFollowsTheCurrentVerseInViewZero)
     EXPECT_EQ(format.foreground().color(), QColor(0, 128, 0));
     EXPECT_EQ(box.font().family(), QStringLiteral("KacstBook"));
     EXPECT_EQ(box.property("charset").toInt(), kArabicCharset);
+}
+
+TEST_F(ViewSelectionTest, EveryVerseIsShownInTheVerseFormatFromTheFirstOn)
+{
+    chooseView(0);
+    DBRichEdit &box = *form->DBRichEditAIA;
+    // The format of every character of the verse shown.
+    const auto checkAllText = [&box](int recNo) {
+        ASSERT_FALSE(box.toPlainText().isEmpty()) << recNo;
+        for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                const QTextCharFormat format = fragment.fragment().charFormat();
+                EXPECT_EQ(format.fontPointSize(), 24) << recNo;
+                EXPECT_EQ(format.fontWeight(), QFont::Bold) << recNo;
+                EXPECT_EQ(format.foreground().color(), QColor(0, 128, 0)) << recNo;
+            }
+        }
+    };
+    checkAllText(1);
+    for (const int row : {2, 1}) { // two row changes
+        form->DBGrid1->setCurrentIndex(form->DBGrid1->model()->index(row, 0));
+        checkAllText(row + 1);
+    }
 }
 
 TEST_F(ViewSelectionTest, LeavingViewZeroEmptiesAndHidesTheVerseBoxBeforeRebinding)

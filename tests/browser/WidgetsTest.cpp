@@ -124,6 +124,8 @@ TEST(DataGridTest, TheCurrentRowFollowsTheTableAndTheTableFollowsTheCurrentCell)
 
     EXPECT_EQ(grid.currentIndex().row(), 0);
     table->setRecNo(3);
+    // The grid catches up on the next turn of the event loop.
+    QCoreApplication::processEvents();
     EXPECT_EQ(grid.currentIndex().row(), 2);
     EXPECT_EQ(grid.currentRow(), 3);
 

@@ -18,9 +18,15 @@ public:
 
     void showMessage(const QString &text) override { messages << text; }
     void showError(const QString &text) override { errors << text; }
+    void showFileMessage(const QString &text, const QString &filePath) override
+    {
+        messages << text;
+        files << filePath;
+    }
 
     QStringList messages;
     QStringList errors;
+    QStringList files; // the detail of each message that named a file
 
 private:
     MessageHandler *m_previous = nullptr;

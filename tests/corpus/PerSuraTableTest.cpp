@@ -253,11 +253,51 @@ std::vector<Letter> groupWith(int sura, int index, Letter replacement)
 INSTANTIATE_TEST_SUITE_P(
     Cases, PerSuraFailure,
     testing::Values(
-        WalkFailure{"UnknownSura", PerSura::group(7), "7"},
         WalkFailure{"HarfIsNoColumn", groupWith(2, 5, {2, -1, QStringLiteral("x")}), "x"},
         WalkFailure{"LetterRepeated", groupWith(2, 5, {2, 6, {}}), "ح"},
         WalkFailure{"TableEndsInsideGroup", firstRowsOf(2, 20), "ق"}),
     [](const testing::TestParamInfo<WalkFailure> &info) { return std::string(info.param.name); });
+
+TEST_F(PerSura, AnUnknownSuraGetsAnEmptyRowAndTheBuildGoesOnToOneError)
+{
+    // Given suras 1 and 2 known and letter groups for 1, 7, 2 and 9.
+    addSuras({1, 2});
+    std::vector<Letter> rows;
+    for (int s : {1, 7, 2, 9}) {
+        const auto g = group(s);
+        rows.insert(rows.end(), g.begin(), g.end());
+    }
+    addLetterRows(rows);
+
+    // When the table is built, one error names both unknown suras and the table.
+    try {
+        buildPerSuraTable(m_store, m_sink);
+        FAIL() << "the unknown suras should be reported";
+    } catch (const Error &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("Sura 7, 9 "))) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(QStringLiteral("SoraCDS"))) << error.message().toStdString();
+    }
+
+    // Then every row is built, the unknown ones with their letter counts, an
+    // empty name and zero sura figures, and the totals count all four.
+    ASSERT_EQ(m_store.ClientDataSet1.recordCount(), 4);
+    EXPECT_EQ(perSuraRow(1), expectedRow(1, QStringLiteral("سورة 1")));
+    EXPECT_EQ(perSuraRow(3), expectedRow(2, QStringLiteral("سورة 2")));
+    for (const auto &[recNo, sura] : {std::pair{2, 7}, std::pair{4, 9}}) {
+        std::vector<QString> unknown{QString::number(sura), QString()};
+        for (int i = 0; i < kLetterCount; ++i)
+            unknown.push_back(QString::number(countOf(sura, i)));
+        for (int f = 0; f < 5; ++f)
+            unknown.push_back(QStringLiteral("0"));
+        unknown.push_back(QString());
+        EXPECT_EQ(perSuraRow(recNo), unknown) << sura;
+    }
+    ASSERT_EQ(m_sink.memo.size(), 32);
+    for (int i = 0; i < kLetterCount; ++i) {
+        const int total = countOf(1, i) + countOf(7, i) + countOf(2, i) + countOf(9, i);
+        EXPECT_TRUE(m_sink.memo[2 + i].endsWith(QStringLiteral(": ") + QString::number(total))) << i;
+    }
+}
 
 TEST_F(PerSura, MissingTablesAreAClearError)
 {

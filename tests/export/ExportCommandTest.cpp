@@ -86,6 +86,8 @@ TEST_F(ExportCommandTest, CsvGoesToTheDatedNameAndIsAnnouncedAfterwards)
     EXPECT_EQ(*written, name(n, ".csv"));
     EXPECT_EQ(readFile(*written).size(), (5 + 2 + 3 + 2 + 3 + 2) * 2); // "NUM" "1" "2" with CR LF
     EXPECT_EQ(m_boxes.messages, QStringList{kSuccess});
+    EXPECT_EQ(m_boxes.files, QStringList{*written}) << "the full path as the message's detail";
+    EXPECT_TRUE(QFileInfo(m_boxes.files.value(0)).isAbsolute());
 }
 
 TEST_F(ExportCommandTest, SpreadsheetGoesToTheXlsxName)
@@ -154,6 +156,56 @@ TEST_F(ExportCommandTest, WhenEveryNameIsTakenTheDrawnOneIsReplaced)
     EXPECT_NE(readFile(name(n, ".csv")), QByteArray("old"));
     EXPECT_EQ(filesIn(outFolder()).size(), 100);
 }
+
+// Progress and cancel, for both formats and both writers' backends.
+struct CancelCase
+{
+    const char *name;
+    int format;
+    const char *extension;
+};
+
+class ExportCancelTest : public ExportCommandTest, public ::testing::WithParamInterface<CancelCase>
+{
+};
+
+TEST_P(ExportCancelTest, ProgressCountsEveryRecordAndCancelLeavesNoFile)
+{
+    m_table = makeTable(QStringLiteral("T"), {{QStringLiteral("NUM")}}, {{1}, {2}, {3}, {4}, {5}, {6}});
+    // Given an earlier export of the number about to be drawn.
+    const int n = draws(1)[0];
+    touch(name(n, GetParam().extension), "earlier");
+
+    // When the user cancels at the fourth record.
+    std::vector<int> seen;
+    const auto written = exportShownTable(m_table.get(), GetParam().format, [&](int done, int total) {
+        EXPECT_EQ(total, 6);
+        seen.push_back(done);
+        return done < 4;
+    });
+
+    // Then the walk stopped there, nothing new is left and the earlier file
+    // is as it was; the user is told, never of a success.
+    EXPECT_EQ(written, std::nullopt);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(filesIn(outFolder()), QStringList{QFileInfo(name(n, GetParam().extension)).fileName()});
+    EXPECT_EQ(readFile(name(n, GetParam().extension)), QByteArray("earlier"));
+    EXPECT_EQ(m_boxes.messages, QStringList{kExportCancelledMessage});
+    EXPECT_TRUE(m_boxes.errors.isEmpty());
+
+    // And a later export that is not cancelled sees every record.
+    seen.clear();
+    ASSERT_TRUE(exportShownTable(m_table.get(), GetParam().format, [&](int done, int) {
+        seen.push_back(done);
+        return true;
+    }));
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(m_boxes.messages.last(), kSuccess);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ExportCancelTest,
+                         ::testing::Values(CancelCase{"Csv", 1, ".csv"}, CancelCase{"Spreadsheet", 0, ".xlsx"}),
+                         [](const ::testing::TestParamInfo<CancelCase> &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace velmora::test

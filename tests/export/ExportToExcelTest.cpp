@@ -233,7 +233,7 @@ TEST_F(ExportToExcelTest, TheRealBackendWritesTheFormattedSheetAndReportsProgres
     ASSERT_EQ(book.columnWidths.count(2), 1u);
     EXPECT_GT(book.columnWidths.at(2), book.columnWidths.at(1));
 
-    EXPECT_EQ(progress.events, (QStringList{QStringLiteral("shown Microsoft Excel"),
+    EXPECT_EQ(progress.events, (QStringList{QStringLiteral("shown "),
                                             QStringLiteral("shown Dorvane Export Engine"), QStringLiteral("closed")}));
     ASSERT_FALSE(progress.counts.empty());
     EXPECT_EQ(progress.counts.back(), 114 * 29);

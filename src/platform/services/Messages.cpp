@@ -25,4 +25,10 @@ void showError(const QString &text)
         g_handler->showError(text);
 }
 
+void showFileMessage(const QString &text, const QString &filePath)
+{
+    if (g_handler)
+        g_handler->showFileMessage(text, filePath);
+}
+
 } // namespace velmora

@@ -15,6 +15,10 @@ public:
     // The application's error box: the message, an error icon, OK, the
     // application title as caption.
     virtual void showError(const QString &text) = 0;
+    // The message box that ends the writing of a file: `text`, then the
+    // full path of `filePath` as its detail, with a button that opens the
+    // file's folder. Without that, the simple message box.
+    virtual void showFileMessage(const QString &text, const QString & /*filePath*/) { showMessage(text); }
 };
 
 // Installs `handler` (not owned; nullptr restores the silent default) and
@@ -23,6 +27,7 @@ MessageHandler *setMessageHandler(MessageHandler *handler);
 
 void showMessage(const QString &text);
 void showError(const QString &text);
+void showFileMessage(const QString &text, const QString &filePath);
 
 // The application title, caption of every message and error box.
 inline const QString kApplicationTitle = QStringLiteral("برنامج عرض إحصائيات حول مكونات نص القرآن الكريم");

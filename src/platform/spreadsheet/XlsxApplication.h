@@ -87,7 +87,7 @@ private:
     bool m_visible = false;
     bool m_displayAlerts = true;
     bool m_quit = false;
-    QString m_caption = QStringLiteral("Microsoft Excel");
+    QString m_caption; // none until the writer gives one
     std::vector<std::unique_ptr<XlsxWorkbook>> m_workbooks;
     qint64 m_cellsSet = 0;
     qint64 m_cellsReported = 0;

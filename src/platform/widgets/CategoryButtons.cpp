@@ -1,8 +1,14 @@
 #include "CategoryButtons.h"
+#include "CategoryListAccessible.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -16,6 +22,9 @@ CategoryButtons::CategoryButtons(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    installCategoryListAccessible();
+    setAccessibleName(QStringLiteral("قائمة العروض"));
 }
 
 void CategoryButtons::setCategories(const QList<Category> &categories)
@@ -66,13 +75,84 @@ void CategoryButtons::paintEvent(QPaintEvent *)
         painter.fillRect(band, fill);
         painter.setPen(m_categories[i].colour.darker(140));
         painter.drawLine(band.bottomLeft(), band.bottomRight());
-        QFont font = painter.font();
-        font.setBold(i == m_selected);
-        painter.setFont(font);
+        // The selected band is framed rather than drawn in bold, so its
+        // caption takes no more room than the others and is never cut.
+        if (i == m_selected) {
+            painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+            painter.drawRect(band.adjusted(1, 1, -1, -1));
+        }
         painter.setPen(palette().color(QPalette::WindowText));
         const Qt::Alignment side = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
         painter.drawText(band.adjusted(6, 0, -6, 0), side | Qt::AlignVCenter, m_categories[i].caption);
+        if (i == m_selected && hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = band.adjusted(3, 3, -3, -3);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
     }
+}
+
+void CategoryButtons::select(int index)
+{
+    if (index < 0 || index >= m_categories.size() || index == m_selected)
+        return;
+    m_selected = index;
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::Selection);
+        event.setChild(index);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void CategoryButtons::activate(int index)
+{
+    if (index < 0 || index >= m_categories.size())
+        return;
+    select(index);
+    emit categoryClicked(m_selected);
+}
+
+void CategoryButtons::keyPressEvent(QKeyEvent *event)
+{
+    const int last = static_cast<int>(m_categories.size()) - 1;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        select(m_selected < 0 ? 0 : std::max(0, m_selected - 1));
+        break;
+    case Qt::Key_Down:
+        select(m_selected < 0 ? 0 : std::min(last, m_selected + 1));
+        break;
+    case Qt::Key_Home:
+        select(0);
+        break;
+    case Qt::Key_End:
+        select(last);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (m_selected >= 0)
+            emit categoryClicked(m_selected);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void CategoryButtons::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CategoryButtons::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void CategoryButtons::mousePressEvent(QMouseEvent *event)
@@ -82,11 +162,7 @@ void CategoryButtons::mousePressEvent(QMouseEvent *event)
         return;
     }
     m_pressed = true;
-    const int index = indexAt(event->position().toPoint());
-    if (index >= 0 && index != m_selected) {
-        m_selected = index;
-        update();
-    }
+    select(indexAt(event->position().toPoint()));
 }
 
 void CategoryButtons::mouseReleaseEvent(QMouseEvent *event)

@@ -11,7 +11,8 @@ namespace velmora {
 // items. A left press selects the category under the pointer (a press on no
 // category keeps the earlier selection); the release then reports the
 // position of the selected category. Until a category has been selected a
-// release reports nothing.
+// release reports nothing. From the keyboard, the arrow keys (and Home,
+// End) move the selection and Enter or Space report it, as a click would.
 class CategoryButtons : public QWidget
 {
     Q_OBJECT
@@ -35,6 +36,9 @@ public:
 
     QSize sizeHint() const override;
 
+    // Selects category `index` and reports it, as a click on it would.
+    void activate(int index);
+
 signals:
     void categoryClicked(int position);
 
@@ -42,8 +46,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void select(int index);
+
     QList<Category> m_categories;
     int m_selected = -1;
     bool m_pressed = false;

@@ -9,6 +9,7 @@ DBRichEdit::DBRichEdit(DataSource &source, QWidget *parent)
     , m_source(source)
 {
     setReadOnly(true);
+    setTabChangesFocus(true);
     setAcceptRichText(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(&m_source, &DataSource::dataSetChanged, this, &DBRichEdit::reload);

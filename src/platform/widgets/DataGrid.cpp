@@ -54,6 +54,12 @@ public:
         const Qt::Alignment alignment = QStyle::visualAlignment(option.direction, Qt::AlignLeft | Qt::AlignVCenter);
         const QString shown = QFontMetrics(cell.font).elidedText(cell.text, Qt::ElideRight, textRect.width());
         painter->drawText(textRect, static_cast<int>(alignment), shown);
+        // The current cell is marked while the grid has the focus, whatever
+        // colours the draw handler chose.
+        if (cell.focused && m_grid.hasFocus()) {
+            painter->setPen(QPen(text, 1, Qt::DotLine));
+            painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+        }
         painter->restore();
     }
 
@@ -78,7 +84,8 @@ DataGrid::DataGrid(DataSource &source, QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setTabKeyNavigation(true);
+    // Tab leaves the grid; the arrow keys move inside it.
+    setTabKeyNavigation(false);
     setShowGrid(true);
     setWordWrap(false);
     setMouseTracking(true);
@@ -102,8 +109,8 @@ DataGrid::DataGrid(DataSource &source, QWidget *parent)
         sizeColumns();
         followCursor();
     });
-    connect(m_model, &QAbstractItemModel::layoutChanged, this, &DataGrid::followCursor);
-    connect(&m_source, &DataSource::cursorMoved, this, &DataGrid::followCursor);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &DataGrid::scheduleFollow);
+    connect(&m_source, &DataSource::cursorMoved, this, &DataGrid::scheduleFollow);
     sizeColumns();
     followCursor();
 }
@@ -114,8 +121,21 @@ int DataGrid::currentRow() const
     return table ? table->recNo() : 0;
 }
 
+void DataGrid::scheduleFollow()
+{
+    // A walk over the table moves the cursor hundreds of thousands of times
+    // without returning to the event loop; the grid catches up once when it
+    // does (at the next repaint, or once the walk is over), ending on the
+    // record where the cursor ends.
+    if (m_followPending)
+        return;
+    m_followPending = true;
+    QMetaObject::invokeMethod(this, &DataGrid::followCursor, Qt::QueuedConnection);
+}
+
 void DataGrid::followCursor()
 {
+    m_followPending = false;
     const int row = currentRow() - 1;
     if (row < 0 || row >= m_model->rowCount()) {
         viewport()->update();

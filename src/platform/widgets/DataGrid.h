@@ -40,8 +40,9 @@ struct DataGridCoord
 
 // A read-only grid over the table bound to a data source. Rows have one
 // fixed height and columns fixed starting widths, so very long tables open
-// at once. The grid's current row follows the table's cursor and moving the
-// current cell moves the cursor.
+// at once. The grid's current row follows the table's cursor on the next
+// turn of the event loop (many moves in one turn cost one follow), and
+// moving the current cell moves the cursor at once.
 class DataGrid : public QTableView
 {
     Q_OBJECT
@@ -78,6 +79,7 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
+    void scheduleFollow();
     void followCursor();
     void sizeColumns();
 
@@ -85,6 +87,7 @@ private:
     TableModel *m_model;
     DrawColumnCell m_draw;
     bool m_syncing = false;
+    bool m_followPending = false;
 };
 
 } // namespace velmora

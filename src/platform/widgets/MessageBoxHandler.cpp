@@ -1,7 +1,12 @@
 #include "MessageBoxHandler.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
 
 namespace velmora {
 
@@ -23,6 +28,23 @@ void MessageBoxHandler::showMessage(const QString &text)
 void MessageBoxHandler::showError(const QString &text)
 {
     showBox(QMessageBox::Critical, text);
+}
+
+} // namespace velmora
+
+namespace velmora {
+
+void MessageBoxHandler::showFileMessage(const QString &text, const QString &filePath)
+{
+    QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok, QApplication::activeWindow());
+    const QFileInfo file(filePath);
+    box.setInformativeText(QDir::toNativeSeparators(file.absoluteFilePath()));
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPushButton *openFolder = box.addButton(QStringLiteral("فتح المجلد"), QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    if (box.clickedButton() == openFolder)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(file.absolutePath()));
 }
 
 } // namespace velmora

@@ -11,6 +11,7 @@ class MessageBoxHandler : public MessageHandler
 public:
     void showMessage(const QString &text) override;
     void showError(const QString &text) override;
+    void showFileMessage(const QString &text, const QString &filePath) override;
 };
 
 } // namespace velmora

@@ -1,0 +1,79 @@
+// Exporting the letter view through the main window: the grid bound to the
+// letter table and shown (offscreen), the export button pressed, the file
+// written into the program's Data/Out and removed after each run. Compare
+// with BM_CsvExportLetterTable and BM_SpreadsheetExportLetterTable, the
+// writers alone, in the same run.
+
+#include "BenchCommon.h"
+
+#include "browser/MainWindow.h"
+#include "platform/services/Services.h"
+#include "platform/widgets/CategoryButtons.h"
+#include "platform/widgets/RadioGroup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+#include <memory>
+
+namespace {
+
+using namespace velmora;
+
+constexpr int kLetterView = 1;
+
+// The main window on the bundled corpus, showing the letter view.
+TFormExport &letterViewWindow()
+{
+    static std::unique_ptr<TFormExport> window = [] {
+        QDir dat(bench::datFolder());
+        dat.cdUp();
+        dat.cdUp();
+        setProgramFolder(dat.absolutePath());
+        auto form = std::make_unique<TFormExport>();
+        form->resize(1024, 768);
+        form->show();
+        form->CategoryButtons1->activate(kLetterView);
+        QApplication::processEvents();
+        return form;
+    }();
+    return *window;
+}
+
+void exportThroughWindow(benchmark::State &state, int formatIndex)
+{
+    TFormExport &form = letterViewWindow();
+    form.RadioGroup1->setItemIndex(formatIndex);
+    const QDir out(resolvePathNoCase(programFolder(), QStringLiteral("Data/Out/")));
+    const QStringList before = out.entryList(QDir::Files);
+    for (auto _ : state) {
+        form.Button1Click();
+        // The grid catches up with the cursor once the loop turns again.
+        QApplication::processEvents();
+        state.PauseTiming();
+        for (const QString &name : out.entryList(QDir::Files)) {
+            if (!before.contains(name)) {
+                state.counters["bytes"] = double(QFile(out.filePath(name)).size());
+                QFile::remove(out.filePath(name));
+            }
+        }
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = form.store.QuranHarfCDS->recordCount();
+}
+
+void BM_CsvExportLetterViewThroughWindow(benchmark::State &state)
+{
+    exportThroughWindow(state, 1);
+}
+BENCHMARK(BM_CsvExportLetterViewThroughWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_SpreadsheetExportLetterViewThroughWindow(benchmark::State &state)
+{
+    exportThroughWindow(state, 0);
+    state.counters["peak_resident_MB"] = bench::peakResidentMB();
+}
+BENCHMARK(BM_SpreadsheetExportLetterViewThroughWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

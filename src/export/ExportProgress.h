@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+namespace velmora {
+
+// Told by a writer after each record it has taken: the records done so far
+// and the total. Returning false asks the writer to stop at that record.
+using ExportProgress = std::function<bool(int done, int total)>;
+
+// Thrown by a writer whose progress asked it to stop. The writer leaves no
+// file of its own behind (its temporary file is removed, an earlier file of
+// the name is untouched). Not an Error: the caller says the export was
+// cancelled instead of showing the error box.
+class ExportCancelled : public std::exception
+{
+public:
+    const char *what() const noexcept override { return "The export was cancelled"; }
+};
+
+// What an export stopped by the user says.
+inline const QString kExportCancelledMessage = QStringLiteral("تم إلغاء التصدير: لم يكتب أي ملف");
+
+// Reports one record to `progress` when there is one; throws
+// ExportCancelled when it says stop.
+inline void reportRecord(const ExportProgress &progress, int done, int total)
+{
+    if (progress && !progress(done, total))
+        throw ExportCancelled();
+}
+
+} // namespace velmora

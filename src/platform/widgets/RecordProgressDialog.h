@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QString>
+
+class QProgressDialog;
+class QWidget;
+
+namespace velmora {
+
+// The progress of a long walk over records run on the interface thread (an
+// export): told of every record, it opens a modal dialog once the walk has
+// taken half a second, shows the records done and a cancel button, and
+// lets the event loop run a few times a second so every window repaints.
+// Until the dialog shows, user input waits, so nothing can change the table
+// under the walk.
+class RecordProgressDialog
+{
+public:
+    RecordProgressDialog(QWidget *parent, const QString &title);
+    ~RecordProgressDialog();
+    RecordProgressDialog(const RecordProgressDialog &) = delete;
+    RecordProgressDialog &operator=(const RecordProgressDialog &) = delete;
+
+    // Record `done` of `total` was taken; false once the user cancelled.
+    bool recordDone(int done, int total);
+    bool wasCancelled() const;
+
+    // The label for `done` of `total` records.
+    static QString doneText(int done, int total);
+
+    static constexpr int kShowAfterMs = 500;
+
+private:
+    void update(int done, int total);
+
+    QPointer<QProgressDialog> m_dialog;
+    QElapsedTimer m_sinceStart;
+    QElapsedTimer m_sinceEvents;
+    bool m_cancelled = false;
+};
+
+} // namespace velmora
