@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/services/NewFile.h"
 #include "platform/table/Table.h"
 
 #include <QString>
@@ -10,10 +11,12 @@ namespace velmora {
 // little-endian without a byte-order mark: the field names, then every
 // record in the table's current order, every value between double quotes
 // and unchanged, "," between values, CR LF after every row. The cursor is
-// left on the last record. The file appears only once complete: a failed
-// save leaves no file behind and an existing file of that name untouched.
-// Failures throw velmora::Error naming the file and the reason.
-void SaveToCSVFile(const QString &AFileName, Table &qDataSet);
+// left on the last record. The file appears only once complete, under the
+// first name of `AFileName` that is free when it is placed: no file is
+// ever replaced, and a failed save leaves no file behind. Returns the name
+// written. Failures throw velmora::Error naming the file and the reason
+// in words ("No space left on the device").
+QString SaveToCSVFile(const FileNaming &AFileName, Table &qDataSet);
 
 // Refuses a closed table: it has no records to write.
 void requireOpenForExport(const Table &table);

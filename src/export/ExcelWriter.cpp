@@ -61,7 +61,7 @@ QString messageOf(const std::exception &error)
 
 } // namespace
 
-void SaveToExcelFile(const QString &AFileName, Table &qDataSet)
+QString SaveToExcelFile(const FileNaming &AFileName, Table &qDataSet)
 {
     requireOpenForExport(qDataSet);
     const ValueArray Data = collectValues(qDataSet);
@@ -72,6 +72,7 @@ void SaveToExcelFile(const QString &AFileName, Table &qDataSet)
     const std::unique_ptr<Application> Excel = createApplication();
 
     std::exception_ptr failure;
+    QString written;
     try {
         Excel->setVisible(false);
         Excel->workbooks().add(kWBATWorksheet);
@@ -79,7 +80,7 @@ void SaveToExcelFile(const QString &AFileName, Table &qDataSet)
         Sheet.setName(QStringLiteral("Sheet1"));
         Sheet.range(RefToCell(1, 1), RefToCell(DataRows, DataCols))->setValue(Data);
         try {
-            Excel->workbooks().item(1).saveAs(AFileName);
+            written = Excel->workbooks().item(1).saveAs(AFileName);
         } catch (const std::exception &error) {
             throw Error(QStringLiteral("Data transfer error: ") + messageOf(error));
         }
@@ -98,6 +99,7 @@ void SaveToExcelFile(const QString &AFileName, Table &qDataSet)
     }
     if (failure)
         std::rethrow_exception(failure);
+    return written;
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/services/NewFile.h"
 #include "platform/table/Table.h"
 
 #include <QString>
@@ -16,7 +17,8 @@ QString RefToCell(int ARow, int ACol);
 // whole table goes to the worksheet "Sheet1" in one assignment. A failed
 // save is reported as "Data transfer error: " and the application's words;
 // the application is closed on every path once started. The cursor is left
-// on the last record.
-void SaveToExcelFile(const QString &AFileName, Table &qDataSet);
+// on the last record. The file takes the first name of `AFileName` that is
+// free when it is complete (no file is ever replaced); returns that name.
+QString SaveToExcelFile(const FileNaming &AFileName, Table &qDataSet);
 
 } // namespace velmora

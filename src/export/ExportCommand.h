@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/services/NewFile.h"
 #include "platform/table/Table.h"
 
 #include <QString>
@@ -16,16 +17,18 @@ enum class ExportFormat { None = -1, Spreadsheet = 0, Csv = 1 };
 // folder, n a random number from 0 to 99 drawn at every call, ext ".xlsx"
 // for item 0 and ".csv" for item 1; then says "تم التصدير بنجاح".
 // No item chosen (-1): nothing is written or said and nothing is returned.
-// An earlier export is never replaced while a name of the day is free.
+// An earlier export is never replaced, whatever runs beside the program:
+// the name is taken only when the file is complete (exportFileNaming).
 // Returns the file written; failures propagate to the caller's guard.
 std::optional<QString> exportShownTable(Table *shown, int formatIndex);
 
 // The file name for number `n` of today, without the extension.
 QString exportBaseName(int n);
 
-// Picks a free name: `drawn` first, then further draws, then the first free
-// number; when all of the day's names are taken, `drawn` (whose file is then
-// replaced).
-QString chooseExportFileName(int drawn, const QString &extension);
+// The names an export may take, tried when its file is complete: number
+// `drawn` of today first, then the day's other numbers in a random order,
+// then, when all 100 are taken, the drawn name with "_2", "_3" … before the
+// extension.
+FileNaming exportFileNaming(int drawn, const QString &extension);
 
 } // namespace velmora

@@ -13,8 +13,9 @@ namespace velmora {
 // on a sheet named "List of Accounts" formatted for the letter-count table.
 // The application is shown while it works. When it cannot be reached, the
 // error box says "Excel may not be installed" and nothing else happens; any
-// later failure propagates. An existing `sFile` is replaced only by a
-// complete new file.
+// later failure propagates. No file is ever replaced: when `sFile` is
+// taken, the workbook goes to the same name with "_2", "_3" … before the
+// extension.
 void ExportToExcel(Table &oDataSet, const QString &sFile);
 
 // The pause before the save, in milliseconds. Tests install one that does
