@@ -26,10 +26,17 @@ void BM_CsvExportLetterTable(benchmark::State &state)
     QTemporaryDir dir;
     Table &table = letterTable();
     const QString file = dir.filePath(QStringLiteral("letters.csv"));
-    for (auto _ : state)
-        SaveToCSVFile(file, table);
+    double bytes = 0;
+    for (auto _ : state) {
+        const QString written = SaveToCSVFile(file, table);
+        // An export never replaces a file: the name is freed for the next one.
+        state.PauseTiming();
+        bytes = double(QFile(written).size());
+        QFile::remove(written);
+        state.ResumeTiming();
+    }
     state.counters["rows"] = table.recordCount();
-    state.counters["bytes"] = double(QFile(file).size());
+    state.counters["bytes"] = bytes;
 }
 BENCHMARK(BM_CsvExportLetterTable)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
@@ -52,10 +59,11 @@ void BM_SpreadsheetExportLetterTable(benchmark::State &state)
     QTemporaryDir dir;
     Table &table = letterTable();
     const QString file = dir.filePath(QStringLiteral("letters.xlsx"));
+    QString written;
     for (auto _ : state)
-        SaveToExcelFile(file, table);
+        written = SaveToExcelFile(file, table);
     state.counters["peak_resident_MB"] = bench::peakResidentMB();
-    state.counters["bytes"] = double(QFile(file).size());
+    state.counters["bytes"] = double(QFile(written).size());
 }
 BENCHMARK(BM_SpreadsheetExportLetterTable)->Unit(benchmark::kMillisecond)->Iterations(1);
 

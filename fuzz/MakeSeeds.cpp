@@ -1,13 +1,39 @@
 // Writes a few small, valid table files into the folder given: the start
-// of the fuzzer's corpus.
+// of the fuzzer's corpus. Some carry the optional `about` table (where a
+// table comes from), which loading ignores; the others lack it.
 
 #include "platform/table/TableFile.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <sqlite3.h>
 
 #include <cstdio>
+#include <stdexcept>
 
 using namespace velmora;
+
+namespace {
+
+// Copies `from` to `to` and adds an `about` table to the copy.
+void writeWithAbout(const QString &from, const QString &to, const char *rows)
+{
+    QFile::remove(to);
+    if (!QFile::copy(from, to))
+        throw std::runtime_error("cannot copy " + from.toStdString());
+    sqlite3 *db = nullptr;
+    int rc = sqlite3_open(QFile::encodeName(to).constData(), &db);
+    const std::string sql = std::string("CREATE TABLE about(key TEXT PRIMARY KEY, value TEXT);") + rows;
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close(db);
+    if (rc != SQLITE_OK)
+        throw std::runtime_error(to.toStdString() + ": " + message);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -41,6 +67,13 @@ int main(int argc, char **argv)
         writeTableFile(folder.filePath(QStringLiteral("letters.cds")), letters);
         writeTableFile(folder.filePath(QStringLiteral("suras.cds")), suras);
         writeTableFile(folder.filePath(QStringLiteral("empty.cds")), empty);
+        writeWithAbout(folder.filePath(QStringLiteral("suras.cds")), folder.filePath(QStringLiteral("suras-about.cds")),
+                       "INSERT INTO about VALUES ('profile', 'tanzil'), ('source', 'quran-simple-clean 1.1'),"
+                       " ('sha256', '0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef'),"
+                       " ('builder', '1.10'), ('notice', 'بسم الله'), ('empty', NULL);");
+        writeWithAbout(folder.filePath(QStringLiteral("letters.cds")), folder.filePath(QStringLiteral("letters-about.cds")),
+                       "INSERT INTO about VALUES ('profile', 'madina');");
+        writeWithAbout(folder.filePath(QStringLiteral("empty.cds")), folder.filePath(QStringLiteral("empty-about.cds")), "");
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

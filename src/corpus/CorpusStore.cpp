@@ -55,6 +55,7 @@ FileRead readFile(const QString &path)
 
 void CorpusStore::loadTables(const QString &datFolder)
 {
+    tableFolder = datFolder;
     // The members in the loading order of corpusSchemas().
     std::unique_ptr<Table> *const members[] = {&QuranCDS, &QuranHarfCDS, &HarfTZCDS, &SoraCDS,
                                                &SoraHarfCDS, &SoraHarf2CDS, &DicMotsCDS, &MotsCDS};

@@ -34,6 +34,10 @@ public:
     // The per-sura letter table: no fields and closed until built.
     Table ClientDataSet1;
 
+    // The folder the tables were loaded from (ending in '/'); empty when
+    // they were filled some other way. Messages name the files by it.
+    QString tableFolder;
+
     // Creates and loads the eight tables, in order, from `datFolder`
     // (ending in '/'). On the first failure that table is reopened empty
     // with its declared fields and the LoadError is thrown on; the later

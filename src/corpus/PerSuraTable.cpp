@@ -17,6 +17,26 @@ int letterPosition(const QString &letter)
     return -1;
 }
 
+// Where the letter rows come from, for messages: the table file when the
+// tables were loaded from a folder.
+QString letterRowsSource(const CorpusStore &store)
+{
+    if (store.tableFolder.isEmpty())
+        return QStringLiteral("Table SoraHarfCDS");
+    return QStringLiteral("Table file \"%1SoraHarf.cds\"").arg(store.tableFolder);
+}
+
+// The first letter of the letter order that a group has not given yet:
+// where rows in the letter order went wrong.
+QString firstMissingLetter(const std::array<bool, kLetterCount> &seen)
+{
+    for (int i = 0; i < kLetterCount; ++i) {
+        if (!seen[i])
+            return letterOrder()[i];
+    }
+    return QString();
+}
+
 Table &existing(const std::unique_ptr<Table> &table, const char *member)
 {
     if (!table)
@@ -83,7 +103,25 @@ void buildPerSuraTable(CorpusStore &store, PerSuraSink &sink)
         perSura.append();
         perSura.fieldByName(QStringLiteral("رقم")).setAsInteger(numSora);
         perSura.fieldByName(QStringLiteral("السورة")).setAsString(nomSora);
+        // The group must give each of the 28 letters once, all for its sura.
+        std::array<bool, kLetterCount> seen{};
         for (int i = 0; i < kLetterCount; ++i) {
+            if (soraHarf.eof()) {
+                throw Error(QStringLiteral("%1: sura %2 is incomplete: its letter rows end where \"%3\" was expected")
+                                .arg(letterRowsSource(store))
+                                .arg(numSora)
+                                .arg(firstMissingLetter(seen)));
+            }
+            const std::int32_t rowSora = soraHarf.fieldByName(QStringLiteral("SORANO")).asInteger();
+            if (rowSora != numSora) {
+                throw Error(QStringLiteral("%1: the letter rows of sura %2 are out of step: row %3 belongs to "
+                                           "sura %4 where \"%5\" of sura %2 was expected")
+                                .arg(letterRowsSource(store))
+                                .arg(numSora)
+                                .arg(soraHarf.recNo())
+                                .arg(rowSora)
+                                .arg(firstMissingLetter(seen)));
+            }
             const QString harf = soraHarf.fieldByName(QStringLiteral("HARF")).asString();
             const std::int32_t count = soraHarf.fieldByName(QStringLiteral("NBREOCC")).asInteger();
             // Each count goes to the column and the total of the letter its
@@ -93,6 +131,15 @@ void buildPerSuraTable(CorpusStore &store, PerSuraSink &sink)
                 throw FieldNotFoundError(
                     QStringLiteral("Field \"%1\" not found in table \"%2\"").arg(harf, perSura.name()));
             }
+            if (seen[letter]) {
+                throw Error(QStringLiteral("%1: sura %2 has the letter \"%3\" twice (row %4) where \"%5\" was expected")
+                                .arg(letterRowsSource(store))
+                                .arg(numSora)
+                                .arg(harf)
+                                .arg(soraHarf.recNo())
+                                .arg(firstMissingLetter(seen)));
+            }
+            seen[letter] = true;
             perSura.field(2 + letter).setAsInteger(count);
             arrayHarf[letter] += count;
             soraHarf.next();

@@ -2,7 +2,6 @@
 
 #include "platform/services/Error.h"
 
-#include <QSaveFile>
 #include <QSysInfo>
 
 #include <cstdint>
@@ -31,11 +30,10 @@ private:
 
 // Writes the UTF-16 code units of `text`, low byte first, without a
 // byte-order mark.
-bool writeUtf16LittleEndian(QIODevice &device, const QString &text)
+void writeUtf16LittleEndian(NewFile &file, const QString &text)
 {
     if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
-        const qint64 size = text.size() * qint64(2);
-        return device.write(reinterpret_cast<const char *>(text.utf16()), size) == size;
+        file.write(reinterpret_cast<const char *>(text.utf16()), text.size() * qint64(2));
     } else {
         QByteArray bytes(text.size() * 2, Qt::Uninitialized);
         for (qsizetype i = 0; i < text.size(); ++i) {
@@ -43,7 +41,7 @@ bool writeUtf16LittleEndian(QIODevice &device, const QString &text)
             bytes[2 * i] = static_cast<char>(unit & 0xFF);
             bytes[2 * i + 1] = static_cast<char>(unit >> 8);
         }
-        return device.write(bytes) == bytes.size();
+        file.write(bytes.constData(), bytes.size());
     }
 }
 
@@ -78,11 +76,6 @@ void adviseHugePages(QString &text)
 #endif
 }
 
-[[noreturn]] void cannotCreate(const QString &fileName, const QString &reason)
-{
-    throw Error(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, reason));
-}
-
 } // namespace
 
 void requireOpenForExport(const Table &table)
@@ -91,7 +84,7 @@ void requireOpenForExport(const Table &table)
         throw Error(QStringLiteral("The table %1 is not open: there is nothing to export").arg(table.name()));
 }
 
-void SaveToCSVFile(const QString &AFileName, Table &qDataSet, const ExportProgress &progress)
+QString SaveToCSVFile(const FileNaming &AFileName, Table &qDataSet, const ExportProgress &progress)
 {
     requireOpenForExport(qDataSet);
 
@@ -157,14 +150,11 @@ void SaveToCSVFile(const QString &AFileName, Table &qDataSet, const ExportProgre
         }
     }
 
-    // QSaveFile writes beside the destination and renames into place on commit.
-    QSaveFile file(AFileName);
-    if (!file.open(QIODevice::WriteOnly))
-        cannotCreate(AFileName, file.errorString());
-    if (!writeUtf16LittleEndian(file, text))
-        cannotCreate(AFileName, file.errorString());
-    if (!file.commit())
-        cannotCreate(AFileName, file.errorString());
+    // Written beside the destination and linked into place only once
+    // complete, under a name that no other file holds.
+    NewFile file(AFileName.wanted());
+    writeUtf16LittleEndian(file, text);
+    return file.place(AFileName);
 }
 
 } // namespace velmora

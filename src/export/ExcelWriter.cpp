@@ -62,7 +62,7 @@ QString messageOf(const std::exception &error)
 
 } // namespace
 
-void SaveToExcelFile(const QString &AFileName, Table &qDataSet, const ExportProgress &progress)
+QString SaveToExcelFile(const FileNaming &AFileName, Table &qDataSet, const ExportProgress &progress)
 {
     requireOpenForExport(qDataSet);
     const ValueArray Data = collectValues(qDataSet, progress);
@@ -73,6 +73,7 @@ void SaveToExcelFile(const QString &AFileName, Table &qDataSet, const ExportProg
     const std::unique_ptr<Application> Excel = createApplication();
 
     std::exception_ptr failure;
+    QString written;
     try {
         Excel->setVisible(false);
         Excel->workbooks().add(kWBATWorksheet);
@@ -80,7 +81,7 @@ void SaveToExcelFile(const QString &AFileName, Table &qDataSet, const ExportProg
         Sheet.setName(QStringLiteral("Sheet1"));
         Sheet.range(RefToCell(1, 1), RefToCell(DataRows, DataCols))->setValue(Data);
         try {
-            Excel->workbooks().item(1).saveAs(AFileName);
+            written = Excel->workbooks().item(1).saveAs(AFileName);
         } catch (const std::exception &error) {
             throw Error(QStringLiteral("Data transfer error: ") + messageOf(error));
         }
@@ -99,6 +100,7 @@ void SaveToExcelFile(const QString &AFileName, Table &qDataSet, const ExportProg
     }
     if (failure)
         std::rethrow_exception(failure);
+    return written;
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExportProgress.h"
+#include "platform/services/NewFile.h"
 #include "platform/table/Table.h"
 
 #include <QString>
@@ -17,8 +18,10 @@ QString RefToCell(int ARow, int ACol);
 // whole table goes to the worksheet "Sheet1" in one assignment. A failed
 // save is reported as "Data transfer error: " and the application's words;
 // the application is closed on every path once started. The cursor is left
-// on the last record. `progress` is told of every record taken; when it
-// says stop, ExportCancelled is thrown before any file is written.
-void SaveToExcelFile(const QString &AFileName, Table &qDataSet, const ExportProgress &progress = {});
+// on the last record. The file takes the first name of `AFileName` that is
+// free when it is complete (no file is ever replaced); returns that name.
+// `progress` is told of every record taken; when it says stop,
+// ExportCancelled is thrown before any file is written.
+QString SaveToExcelFile(const FileNaming &AFileName, Table &qDataSet, const ExportProgress &progress = {});
 
 } // namespace velmora

@@ -7,41 +7,43 @@
 #include "platform/services/Messages.h"
 #include "platform/services/Services.h"
 
-#include <QFileInfo>
+#include <numeric>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 
 namespace {
 
-constexpr int kNamesPerDay = 100;     // numbers 0 to 99
-constexpr int kExtraDraws = kNamesPerDay; // before scanning for a free number
+constexpr int kNamesPerDay = 100; // numbers 0 to 99
+
+// The export folder, today's date and "_Statis_HarfParSora_".
+QString exportNamePrefix()
+{
+    const QString Path = resolvePathNoCase(programFolder(), QStringLiteral("Data/Out/"));
+    return Path + formatShortDate(currentDateTime().date()) + QStringLiteral("_Statis_HarfParSora_");
+}
 
 } // namespace
 
 QString exportBaseName(int n)
 {
-    const QString Path = resolvePathNoCase(programFolder(), QStringLiteral("Data/Out/"));
-    return Path + formatShortDate(currentDateTime().date()) + QStringLiteral("_Statis_HarfParSora_")
-        + QString::number(n);
+    return exportNamePrefix() + QString::number(n);
 }
 
-QString chooseExportFileName(int drawn, const QString &extension)
+FileNaming exportFileNaming(int drawn, const QString &extension)
 {
-    const auto nameFor = [&](int n) { return exportBaseName(n) + extension; };
-    const QString first = nameFor(drawn);
-    if (!QFileInfo::exists(first))
-        return first;
-    for (int draw = 0; draw < kExtraDraws; ++draw) {
-        const QString candidate = nameFor(randomInt(kNamesPerDay));
-        if (!QFileInfo::exists(candidate))
-            return candidate;
-    }
-    for (int n = 0; n < kNamesPerDay; ++n) {
-        const QString candidate = nameFor(n);
-        if (!QFileInfo::exists(candidate))
-            return candidate;
-    }
-    return first;
+    // The other numbers, shuffled with the process's generator.
+    std::vector<int> others(kNamesPerDay);
+    std::iota(others.begin(), others.end(), 0);
+    others.erase(others.begin() + drawn);
+    for (int i = static_cast<int>(others.size()) - 1; i > 0; --i)
+        std::swap(others[static_cast<std::size_t>(i)], others[static_cast<std::size_t>(randomInt(i + 1))]);
+    const QString prefix = exportNamePrefix();
+    QStringList names;
+    for (const int n : others)
+        names.append(prefix + QString::number(n) + extension);
+    return FileNaming(prefix + QString::number(drawn) + extension, names);
 }
 
 std::optional<QString> exportShownTable(Table *shown, int formatIndex, const ExportProgress &progress)
@@ -63,18 +65,17 @@ std::optional<QString> exportShownTable(Table *shown, int formatIndex, const Exp
     if (!shown)
         throw Error(QStringLiteral("No table is shown: there is nothing to export"));
 
-    const QString nFile = chooseExportFileName(drawn, extension);
+    const FileNaming nFile = exportFileNaming(drawn, extension);
+    QString written;
     try {
-        if (extension == QLatin1String(".xlsx"))
-            SaveToExcelFile(nFile, *shown, progress);
-        else
-            SaveToCSVFile(nFile, *shown, progress);
+        written = extension == QLatin1String(".xlsx") ? SaveToExcelFile(nFile, *shown, progress)
+                                                      : SaveToCSVFile(nFile, *shown, progress);
     } catch (const ExportCancelled &) {
         showMessage(kExportCancelledMessage);
         return std::nullopt;
     }
-    showFileMessage(QStringLiteral("تم التصدير بنجاح"), nFile);
-    return nFile;
+    showFileMessage(QStringLiteral("تم التصدير بنجاح"), written);
+    return written;
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExportProgress.h"
+#include "platform/services/NewFile.h"
 #include "platform/table/Table.h"
 
 #include <QString>
@@ -18,7 +19,8 @@ enum class ExportFormat { None = -1, Spreadsheet = 0, Csv = 1 };
 // for item 0 and ".csv" for item 1; then says "تم التصدير بنجاح", with the
 // full path of the file as the message's detail.
 // No item chosen (-1): nothing is written or said and nothing is returned.
-// An earlier export is never replaced while a name of the day is free.
+// An earlier export is never replaced, whatever runs beside the program:
+// the name is taken only when the file is complete (exportFileNaming).
 // `progress` is handed to the writer; when it stops the export, no file is
 // left, kExportCancelledMessage is said and nothing is returned.
 // Returns the file written; failures propagate to the caller's guard.
@@ -27,9 +29,10 @@ std::optional<QString> exportShownTable(Table *shown, int formatIndex, const Exp
 // The file name for number `n` of today, without the extension.
 QString exportBaseName(int n);
 
-// Picks a free name: `drawn` first, then further draws, then the first free
-// number; when all of the day's names are taken, `drawn` (whose file is then
-// replaced).
-QString chooseExportFileName(int drawn, const QString &extension);
+// The names an export may take, tried when its file is complete: number
+// `drawn` of today first, then the day's other numbers in a random order,
+// then, when all 100 are taken, the drawn name with "_2", "_3" … before the
+// extension.
+FileNaming exportFileNaming(int drawn, const QString &extension);
 
 } // namespace velmora

@@ -88,8 +88,8 @@ void fillAndSave(Application &oExcel, Table &oDataSet, const QString &sFile, con
     oSheet.setName(QStringLiteral("List of Accounts"));
     formatSheet(oSheet);
 
-    // An existing file of that name is not deleted first: the save replaces
-    // it only once the new file is complete, so a failed save keeps it.
+    // An existing file of that name is neither deleted nor replaced: the
+    // save takes the next free name ("_2", "_3" …) instead.
     pauseFor(2000, [&] { reportRecord(progress, iRow, total); });
     oSheet.saveAs(sFile);
     oSheet.disconnect();

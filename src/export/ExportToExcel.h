@@ -14,11 +14,11 @@ namespace velmora {
 // on a sheet named "List of Accounts" formatted for the letter-count table.
 // The application is shown while it works. When it cannot be reached, the
 // error box says "Excel may not be installed" and nothing else happens; any
-// later failure propagates. An existing `sFile` is replaced only by a
-// complete new file. `progress` is told of every record filled and, with
-// the records all done, through the pause before the save; when it says
-// stop, the application is closed, nothing is saved and ExportCancelled is
-// thrown.
+// later failure propagates. No file is ever replaced: when `sFile` is
+// taken, the workbook goes to the same name with "_2", "_3" … before the
+// extension. `progress` is told of every record filled and, with the
+// records all done, through the pause before the save; when it says stop,
+// the application is closed, nothing is saved and ExportCancelled is thrown.
 void ExportToExcel(Table &oDataSet, const QString &sFile, const ExportProgress &progress = {});
 
 // The pause before the save, in milliseconds. Tests install one that does

@@ -254,8 +254,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PerSuraFailure,
     testing::Values(
         WalkFailure{"HarfIsNoColumn", groupWith(2, 5, {2, -1, QStringLiteral("x")}), "x"},
-        WalkFailure{"LetterRepeated", groupWith(2, 5, {2, 6, {}}), "ح"},
-        WalkFailure{"TableEndsInsideGroup", firstRowsOf(2, 20), "ق"}),
+        WalkFailure{"LetterRepeated", groupWith(2, 5, {2, 6, {}}),
+                    "Table SoraHarfCDS: sura 2 has the letter \"خ\" twice (row 35) where \"ح\" was expected"},
+        WalkFailure{"TableEndsInsideGroup", firstRowsOf(2, 20),
+                    "Table SoraHarfCDS: sura 2 is incomplete: its letter rows end where \"ق\" was expected"},
+        // Sura 2 lacks its "ط": the 28 rows from its first take in sura 3's first.
+        WalkFailure{"GroupOutOfStep", groupWith(2, 15, {3, 0, {}}),
+                    "Table SoraHarfCDS: the letter rows of sura 2 are out of step: row 44 belongs to sura 3 "
+                    "where \"ط\" of sura 2 was expected"}),
     [](const testing::TestParamInfo<WalkFailure> &info) { return std::string(info.param.name); });
 
 TEST_F(PerSura, AnUnknownSuraGetsAnEmptyRowAndTheBuildGoesOnToOneError)

@@ -108,7 +108,7 @@ TEST_F(CsvWriterTest, AMissingFolderNamesTheFileAndLeavesNothing)
         SaveToCSVFile(target, *table);
         FAIL() << "no error";
     } catch (const Error &error) {
-        EXPECT_TRUE(error.message().contains(target)) << error.message().toStdString();
+        EXPECT_EQ(error.message(), QStringLiteral("Cannot create file \"%1\": The folder does not exist").arg(target));
     }
     EXPECT_TRUE(filesIn(m_dir.path()).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(target));
@@ -116,25 +116,28 @@ TEST_F(CsvWriterTest, AMissingFolderNamesTheFileAndLeavesNothing)
     EXPECT_FALSE(table->controlsDisabled());
 }
 
-TEST_F(CsvWriterTest, AFolderInTheWayIsAnErrorAndStaysAFolder)
+TEST_F(CsvWriterTest, AFolderInTheWayStaysAndTheFileTakesTheNextName)
 {
     auto table = makeTable(QStringLiteral("T"), {{QStringLiteral("N")}}, {{1}});
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("x.csv")));
-    EXPECT_THROW(SaveToCSVFile(path(QStringLiteral("x.csv")), *table), Error);
+    EXPECT_EQ(SaveToCSVFile(path(QStringLiteral("x.csv")), *table), path(QStringLiteral("x_2.csv")));
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("x.csv"))).isDir());
-    EXPECT_TRUE(filesIn(m_dir.path()).isEmpty());
+    EXPECT_EQ(filesIn(m_dir.path()), QStringList{QStringLiteral("x_2.csv")});
 }
 
-TEST_F(CsvWriterTest, AnExistingFileIsReplacedWhole)
+TEST_F(CsvWriterTest, AnExistingFileIsKeptAndTheExportTakesTheNextName)
 {
     QFile old(path(QStringLiteral("r.csv")));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write(QByteArray(1000, 'x'));
     old.close();
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("nowhere")), path(QStringLiteral("r_2.csv")))); // a dangling link is taken too
     auto table = makeTable(QStringLiteral("T"), {{QStringLiteral("N")}}, {{5}});
-    SaveToCSVFile(path(QStringLiteral("r.csv")), *table);
-    EXPECT_EQ(readFile(path(QStringLiteral("r.csv"))), utf16le(QStringLiteral("\"N\"\r\n\"5\"\r\n")));
-    EXPECT_EQ(filesIn(m_dir.path()), QStringList{QStringLiteral("r.csv")});
+    EXPECT_EQ(SaveToCSVFile(path(QStringLiteral("r.csv")), *table), path(QStringLiteral("r_3.csv")));
+    EXPECT_EQ(readFile(path(QStringLiteral("r.csv"))), QByteArray(1000, 'x'));
+    EXPECT_EQ(readFile(path(QStringLiteral("r_3.csv"))), utf16le(QStringLiteral("\"N\"\r\n\"5\"\r\n")));
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("r_2.csv"))).isSymLink());
+    EXPECT_EQ(filesIn(m_dir.path()), (QStringList{QStringLiteral("r.csv"), QStringLiteral("r_3.csv")}));
 }
 
 TEST_F(CsvWriterTest, AClosedTableIsRefusedWithItsName)

@@ -147,14 +147,27 @@ TEST_F(ExportCommandTest, TheLastFreeNameOfTheDayIsFound)
     EXPECT_EQ(exportShownTable(m_table.get(), 1), name(42, ".csv"));
 }
 
-TEST_F(ExportCommandTest, WhenEveryNameIsTakenTheDrawnOneIsReplaced)
+TEST_F(ExportCommandTest, WhenAll100NamesAreTakenTheDrawnNameGetsANumber)
 {
     for (int i = 0; i < 100; ++i)
-        touch(name(i, ".csv"));
+        touch(name(i, ".xlsx"));
     const int n = draws(1)[0];
-    EXPECT_EQ(exportShownTable(m_table.get(), 1), name(n, ".csv"));
-    EXPECT_NE(readFile(name(n, ".csv")), QByteArray("old"));
-    EXPECT_EQ(filesIn(outFolder()).size(), 100);
+    const QString first = name(n, "_2.xlsx");
+    EXPECT_EQ(exportShownTable(m_table.get(), 0), first);
+
+    // With every "_2" name taken as well, the next export takes a "_3" one.
+    for (int i = 0; i < 100; ++i)
+        if (i != n)
+            touch(name(i, "_2.xlsx"));
+    const auto second = exportShownTable(m_table.get(), 0);
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->endsWith(QStringLiteral("_3.xlsx"))) << second->toStdString();
+
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(readFile(name(i, ".xlsx")), QByteArray("old"));
+    EXPECT_EQ(readXlsx(first).cells.at(QStringLiteral("A3")).value, QStringLiteral("2"));
+    EXPECT_EQ(filesIn(outFolder()).size(), 201);
+    EXPECT_EQ(m_boxes.messages, (QStringList{kSuccess, kSuccess}));
 }
 
 // Progress and cancel, for both formats and both writers' backends.

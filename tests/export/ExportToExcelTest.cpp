@@ -241,7 +241,7 @@ TEST_F(ExportToExcelTest, TheRealBackendWritesTheFormattedSheetAndReportsProgres
     EXPECT_EQ(filesIn(m_dir.path()), QStringList{QFileInfo(file).fileName()});
 }
 
-TEST_F(ExportToExcelTest, AFailedSaveLeavesNothingAndAGoodOneReplacesTheExistingFile)
+TEST_F(ExportToExcelTest, AFailedSaveLeavesNothingAndAGoodOneKeepsTheExistingFile)
 {
     const QString file = m_dir.path() + QStringLiteral("/same.xls");
     {
@@ -258,10 +258,14 @@ TEST_F(ExportToExcelTest, AFailedSaveLeavesNothingAndAGoodOneReplacesTheExisting
     EXPECT_EQ(readFile(file), QByteArray("earlier export"));
 
     setExportPause([](int) {});
+    // Two exports in one second share a name: each keeps its own file.
     ExportToExcel(*table, file);
-    EXPECT_NE(readFile(file), QByteArray("earlier export"));
-    EXPECT_EQ(readXlsx(file).cells.at(QStringLiteral("A3")).value, QStringLiteral("3"));
-    EXPECT_EQ(filesIn(m_dir.path()), QStringList{QStringLiteral("same.xls")});
+    ExportToExcel(*table, file);
+    EXPECT_EQ(readFile(file), QByteArray("earlier export"));
+    for (const char *name : {"/same_2.xls", "/same_3.xls"})
+        EXPECT_EQ(readXlsx(m_dir.path() + QLatin1String(name)).cells.at(QStringLiteral("A3")).value, QStringLiteral("3"));
+    EXPECT_EQ(filesIn(m_dir.path()),
+              (QStringList{QStringLiteral("same.xls"), QStringLiteral("same_2.xls"), QStringLiteral("same_3.xls")}));
 }
 
 TEST_F(ExportToExcelTest, TheFileNameUsesTheExportFolderDateAndTime)

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace velmora::test {
 namespace {
 
@@ -33,11 +35,30 @@ void truncateToHalf(const QString &file)
     replaceWith(file, bytes.left(bytes.size() / 2));
 }
 
+// Replaces the file with something that is not a regular file.
+void replaceWithFifo(const QString &file)
+{
+    QFile::remove(file);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
+}
+
+void replaceWithSymlinkLoop(const QString &file)
+{
+    QFile::remove(file);
+    ASSERT_TRUE(QFile::link(file + QStringLiteral(".other"), file));
+    ASSERT_TRUE(QFile::link(file, file + QStringLiteral(".other")));
+}
+
 const LoadErrorCase kCases[] = {
     {"missing file", [](const QString &f) { QFile::remove(f); }, "No such file or directory"},
-    {"a folder", [](const QString &f) { QFile::remove(f); QDir().mkdir(f); }, ""},
+    {"a folder", [](const QString &f) { QFile::remove(f); QDir().mkdir(f); }, "it is a folder, not a table file"},
+    // Opening a named pipe would wait for a writer: it is refused unopened.
+    {"a named pipe", replaceWithFifo, "it is a named pipe (FIFO), not a table file"},
+    {"a device", [](const QString &f) { QFile::remove(f); QFile::link(QStringLiteral("/dev/null"), f); },
+     "it is a character device, not a table file"},
+    {"a symbolic link loop", replaceWithSymlinkLoop, "Too many levels of symbolic links"},
     {"not SQLite", [](const QString &f) { replaceWith(f, QByteArray(4096, 'x')); }, "file is not a database"},
-    {"empty file", [](const QString &f) { replaceWith(f, QByteArray()); }, "application id 0x00000000"},
+    {"empty file", [](const QString &f) { replaceWith(f, QByteArray()); }, "the file is empty (0 bytes)"},
     {"truncated file", truncateToHalf, ""},
     {"wrong application id", [](const QString &f) { execSql(f, QStringLiteral("PRAGMA application_id = 7")); },
      "application id 0x00000007"},
@@ -71,6 +92,18 @@ const LoadErrorCase kCases[] = {
      "row 1, field \"A\": the integer 4294967296 does not fit in 32 bits"},
     {"width exceeded", [](const QString &f) { execSql(f, QStringLiteral("UPDATE \"rows\" SET T = 'abc'")); },
      "row 1, field \"T\": text of 3 characters is longer than the field's 2"},
+    {"text that is not UTF-8",
+     [](const QString &f) { execSql(f, QStringLiteral("UPDATE \"rows\" SET M = CAST(x'41FF42' AS TEXT) WHERE rowid = 2")); },
+     "row 2, field \"M\": the text is not valid UTF-8"},
+    {"a field name that is not UTF-8",
+     [](const QString &f) { execSql(f, QStringLiteral("UPDATE fields SET name = CAST(x'C328' AS TEXT) WHERE position = 3")); },
+     "is not valid UTF-8"},
+    {"a memo over the cap",
+     [](const QString &f) { execSql(f, QStringLiteral("UPDATE \"rows\" SET M = printf('%.*c', 65537, 'x') WHERE rowid = 3")); },
+     "row 3, field \"M\": a memo of 65537 characters is longer than the 65536 characters a memo may hold"},
+    {"no value in a required field",
+     [](const QString &f) { execSql(f, QStringLiteral("UPDATE \"rows\" SET A = NULL WHERE rowid = 2")); },
+     "row 2, field \"A\": no value, but the field is required"},
     {"narrow text outside the code page",
      [](const QString &f) { execSql(f, QStringLiteral("UPDATE \"rows\" SET N = '中' WHERE rowid = 3")); },
      "row 3, field \"N\": text holds characters outside the Windows-1256 code page"},
@@ -146,6 +179,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, TableLoadErrorTest, ::testing::ValuesIn(kCases),
                                  name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
                              return name;
                          });
+
+TEST_F(TableFileFixture, AMemoAtTheCapLoadsAndOneCharacterMoreIsRefusedByTheWriter)
+{
+    TableContent content = sampleContent();
+    content.rows[0][3] = QString(65536, QLatin1Char('x'));
+    const QString file = path(QStringLiteral("Quran.cds"));
+    writeTableFile(file, content);
+    EXPECT_EQ(readTableFile(file).rows[0][3].toString().size(), 65536);
+
+    content.rows[0][3] = QString(65537, QLatin1Char('x'));
+    EXPECT_THROW(writeTableFile(path(QStringLiteral("Long.cds")), content), Error);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Long.cds"))));
+}
+
+TEST_F(TableFileFixture, AFileWithAnAboutTableLoadsLikeOneWithout)
+{
+    const QString file = path(QStringLiteral("Sora.cds"));
+    writeTableFile(file, sampleContent());
+    execSql(file, QStringLiteral("CREATE TABLE about(key TEXT PRIMARY KEY, value TEXT);"
+                                 "INSERT INTO about VALUES ('profile', 'tanzil'), ('notice', NULL)"));
+    EXPECT_EQ(rowsText(readTableFile(file)), rowsText(sampleContent()));
+}
 
 TEST(TableLoadPath, RelativePathIsReportedInFull)
 {

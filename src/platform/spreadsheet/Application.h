@@ -12,6 +12,8 @@
 
 #include "CellStore.h"
 
+#include "platform/services/NewFile.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -70,7 +72,7 @@ public:
     virtual std::unique_ptr<Range> columns() = 0;                                  // all columns
     virtual std::unique_ptr<Range> range(const QString &cell1, const QString &cell2) = 0; // "A1", "H2"
     // Saves the workbook that holds this worksheet.
-    virtual void saveAs(const QString &fileName) = 0;
+    virtual QString saveAs(const FileNaming &fileName) = 0;
     virtual void disconnect() = 0;
 };
 
@@ -79,7 +81,9 @@ class Workbook
 public:
     virtual ~Workbook() = default;
     virtual Worksheet &worksheet(int index) = 0; // from 1
-    virtual void saveAs(const QString &fileName) = 0;
+    // Writes the workbook under the first name of `fileName` that is free
+    // (no file is ever replaced) and returns that name.
+    virtual QString saveAs(const FileNaming &fileName) = 0;
     virtual void disconnect() = 0;
 };
 

@@ -88,7 +88,11 @@ public:
         return std::make_unique<RecordingRange>(
             m_app, m_log, QStringLiteral("Worksheet.Range(%1, %2)").arg(quoted(cell1), quoted(cell2)));
     }
-    void saveAs(const QString &fileName) override { m_app.record(QStringLiteral("Worksheet.SaveAs(") + quoted(fileName) + QLatin1Char(')')); }
+    QString saveAs(const FileNaming &fileName) override
+    {
+        m_app.record(QStringLiteral("Worksheet.SaveAs(") + quoted(fileName.wanted()) + QLatin1Char(')'));
+        return fileName.wanted();
+    }
     void disconnect() override { m_app.record(QStringLiteral("Worksheet.Disconnect")); }
 
 private:
@@ -115,7 +119,11 @@ public:
             throw Error(QStringLiteral("Worksheet %1 does not exist").arg(index));
         return m_sheet;
     }
-    void saveAs(const QString &fileName) override { m_app.record(QStringLiteral("Workbook.SaveAs(") + quoted(fileName) + QLatin1Char(')')); }
+    QString saveAs(const FileNaming &fileName) override
+    {
+        m_app.record(QStringLiteral("Workbook.SaveAs(") + quoted(fileName.wanted()) + QLatin1Char(')'));
+        return fileName.wanted();
+    }
     void disconnect() override { m_app.record(QStringLiteral("Workbook.Disconnect")); }
 
 private:

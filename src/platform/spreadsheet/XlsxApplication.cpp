@@ -157,9 +157,9 @@ std::unique_ptr<Range> XlsxWorksheet::range(const QString &cell1, const QString 
     return std::make_unique<XlsxRange>(*this, target);
 }
 
-void XlsxWorksheet::saveAs(const QString &fileName)
+QString XlsxWorksheet::saveAs(const FileNaming &fileName)
 {
-    m_workbook.saveAs(fileName);
+    return m_workbook.saveAs(fileName);
 }
 
 void XlsxWorksheet::setItem(int row, int col, const QVariant &value)
@@ -185,14 +185,14 @@ Worksheet &XlsxWorkbook::worksheet(int index)
     return *m_sheets[static_cast<std::size_t>(index - 1)];
 }
 
-void XlsxWorkbook::saveAs(const QString &fileName)
+QString XlsxWorkbook::saveAs(const FileNaming &fileName)
 {
     m_application.requireRunning();
     m_application.reportProgress();
     std::vector<const SheetModel *> sheets;
     for (const auto &sheet : m_sheets)
         sheets.push_back(&sheet->model());
-    writeXlsxFile(sheets, fileName);
+    return writeXlsxFile(sheets, fileName);
 }
 
 bool XlsxWorkbook::hasSheetNamed(const QString &name, const XlsxWorksheet *except) const

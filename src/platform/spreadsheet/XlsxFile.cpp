@@ -4,11 +4,11 @@
 #include "SheetModel.h"
 
 #include "platform/services/Error.h"
+#include "platform/services/FileErrors.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QTemporaryFile>
 
 #include <xlsxwriter.h>
 
@@ -29,7 +29,7 @@ namespace {
 
 QString lxwReason(lxw_error error)
 {
-    return QString::fromUtf8(lxw_strerror(error));
+    return xlsxFailureReason(error, 0);
 }
 
 // Colour numbers have red in the low byte; libxlsxwriter wants 0xRRGGBB,
@@ -177,27 +177,53 @@ void writeSheet(lxw_worksheet *worksheet, const SheetModel &sheet, FormatCache &
 
 } // namespace
 
-void writeXlsxFile(const std::vector<const SheetModel *> &sheets, const QString &fileName)
+QString xlsxFailureReason(int lxwError, int errorNumber)
 {
-    if (fileName.isEmpty())
-        fail(fileName, QStringLiteral("the file name is empty"));
-    const QFileInfo target(fileName);
-    if (target.isDir())
-        fail(fileName, QStringLiteral("a folder has that name"));
+    // Failures of the file system: the system's reason says most.
+    const auto io = [&](const char *doing) {
+        const QString reason = errorNumber != 0 ? writeFailureReason(errorNumber)
+                                                : QStringLiteral("The file could not be written");
+        return reason + QLatin1String(doing);
+    };
+    switch (lxwError) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+        return QStringLiteral("Not enough memory to build the workbook");
+    case LXW_ERROR_CREATING_XLSX_FILE:
+        return io(" (while creating the file)");
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+        return io(" (in a temporary file of the spreadsheet library)");
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        return io(" (while writing the compressed workbook)");
+    case LXW_ERROR_ZIP_PARAMETER_ERROR:
+    case LXW_ERROR_ZIP_BAD_ZIP_FILE:
+    case LXW_ERROR_ZIP_INTERNAL_ERROR:
+        return QStringLiteral("The spreadsheet library failed while compressing the workbook");
+    case LXW_ERROR_SHEETNAME_LENGTH_EXCEEDED:
+    case LXW_ERROR_INVALID_SHEETNAME_CHARACTER:
+    case LXW_ERROR_SHEETNAME_START_END_APOSTROPHE:
+    case LXW_ERROR_SHEETNAME_ALREADY_USED:
+        return QStringLiteral("The sheet name is not valid");
+    case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
+        return QStringLiteral("A text is longer than the 32,767 characters a cell may hold");
+    default:
+        return QString::fromUtf8(lxw_strerror(static_cast<lxw_error>(lxwError)));
+    }
+}
 
-    // The temporary file sits beside the destination so the final rename
-    // stays within one file system. Creating it also proves the folder exists
-    // and can be written.
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName()
-                             + QStringLiteral(".XXXXXX"));
-    if (!temporary.open())
-        fail(fileName, temporary.errorString());
-    const QString temporaryName = temporary.fileName();
-    // The finished file takes the temporary file's permissions.
-    temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                             | QFileDevice::ReadOther);
-    temporary.close();
-    const QByteArray temporaryPath = QFile::encodeName(temporaryName);
+QString writeXlsxFile(const std::vector<const SheetModel *> &sheets, const FileNaming &fileName)
+{
+    if (fileName.wanted().isEmpty())
+        fail(fileName.wanted(), QStringLiteral("the file name is empty"));
+
+    // The temporary file sits beside the destination so that it can be
+    // linked into place within one file system. Creating it also proves the
+    // folder exists and can be written; libxlsxwriter then writes it by name.
+    NewFile temporary(fileName.wanted());
+    temporary.closeHandle();
+    const QByteArray temporaryPath = QFile::encodeName(temporary.temporaryPath());
 
     lxw_workbook_options options{};
     // Rows are always written in ascending order, so libxlsxwriter can stream
@@ -205,24 +231,25 @@ void writeXlsxFile(const std::vector<const SheetModel *> &sheets, const QString 
     options.constant_memory = LXW_TRUE;
     std::unique_ptr<lxw_workbook, WorkbookCloser> workbook(workbook_new_opt(temporaryPath.constData(), &options));
     if (!workbook)
-        fail(fileName, QStringLiteral("the workbook could not be created"));
+        fail(fileName.wanted(), QStringLiteral("the workbook could not be created"));
 
     FormatCache formats(workbook.get());
     for (const SheetModel *sheet : sheets) {
         const QByteArray name = sheet->name().toUtf8();
         lxw_worksheet *worksheet = workbook_add_worksheet(workbook.get(), name.constData());
         if (!worksheet)
-            fail(fileName, QStringLiteral("the sheet name \"%1\" is refused").arg(sheet->name()));
-        writeSheet(worksheet, *sheet, formats, fileName);
+            fail(fileName.wanted(), QStringLiteral("the sheet name \"%1\" is refused").arg(sheet->name()));
+        writeSheet(worksheet, *sheet, formats, fileName.wanted());
     }
 
+    // The system's error behind a failed close is what the user can act on.
+    errno = 0;
     const lxw_error closed = workbook_close(workbook.release());
+    const int errorNumber = errno;
     if (closed != LXW_NO_ERROR)
-        fail(fileName, lxwReason(closed));
+        fail(fileName.wanted(), xlsxFailureReason(closed, errorNumber));
 
-    if (std::rename(temporaryPath.constData(), QFile::encodeName(fileName).constData()) != 0)
-        fail(fileName, QString::fromLocal8Bit(std::strerror(errno)));
-    temporary.setAutoRemove(false); // it is the destination now
+    return temporary.place(fileName);
 }
 
 } // namespace velmora::spreadsheet

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/services/NewFile.h"
+
 #include <QString>
 
 #include <vector>
@@ -8,11 +10,18 @@ namespace velmora::spreadsheet {
 
 class SheetModel;
 
-// Writes the sheets to `fileName` as an .xlsx workbook, whatever the name's
-// extension. The file is first written beside its destination under a
-// temporary name and then renamed into place, so a failed save leaves no
-// partial file and an existing file of that name is replaced only by a
-// complete one. Failures throw velmora::Error naming the file and the reason.
-void writeXlsxFile(const std::vector<const SheetModel *> &sheets, const QString &fileName);
+// Writes the sheets as an .xlsx workbook, whatever the name's extension,
+// under the first name of `fileName` that is free when the file is
+// complete, and returns that name. The file is written beside its
+// destination under a temporary name and linked into place without
+// replacing anything, so a failed save leaves no partial file and no
+// earlier file is lost. Failures throw velmora::Error naming the file and
+// the reason in words (the library's error codes translated, with the
+// system's reason behind them where there is one).
+QString writeXlsxFile(const std::vector<const SheetModel *> &sheets, const FileNaming &fileName);
+
+// The words for one of libxlsxwriter's error codes; `errorNumber` is the
+// system's error behind it (0 when none is known).
+QString xlsxFailureReason(int lxwError, int errorNumber);
 
 } // namespace velmora::spreadsheet

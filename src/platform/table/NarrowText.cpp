@@ -62,9 +62,18 @@ QString textWidthProblem(const FieldDef &def, const QString &text)
 {
     switch (def.type) {
     case FieldType::Integer:
+        return QString();
     case FieldType::WideMemo:
+        if (text.size() > kMaxUnboundedText)
+            return QStringLiteral("a memo of %1 characters is longer than the %2 characters a memo may hold")
+                .arg(text.size())
+                .arg(kMaxUnboundedText);
         return QString();
     case FieldType::WideText:
+        if (def.size == 0 && text.size() > kMaxUnboundedText)
+            return QStringLiteral("text of %1 characters is longer than the %2 characters a field without a width may hold")
+                .arg(text.size())
+                .arg(kMaxUnboundedText);
         if (def.size > 0 && text.size() > def.size)
             return QStringLiteral("text of %1 characters is longer than the field's %2").arg(text.size()).arg(def.size);
         return QString();

@@ -16,8 +16,14 @@ QString toNarrowText(const QString &text);
 // True when every character of `text` is a Windows-1256 character.
 bool isNarrowText(const QString &text);
 
+// The longest text a field without a width (a memo, or wide text of size
+// 0) may hold: a verse is about 1,200 characters at most, and one enormous
+// value must not be able to stall the window that lays it out.
+inline constexpr int kMaxUnboundedText = 65536;
+
 // Why `text` cannot be stored in a field of `def` as it stands (too long for
-// its width, or not narrow), or an empty string when it can.
+// its width or for kMaxUnboundedText, or not narrow), or an empty string
+// when it can.
 QString textWidthProblem(const FieldDef &def, const QString &text);
 
 } // namespace velmora

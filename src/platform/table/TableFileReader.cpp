@@ -8,9 +8,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QStringDecoder>
 #include <QUrl>
 
+#include <cerrno>
+#include <cstring>
 #include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace velmora {
 
@@ -35,11 +42,45 @@ QString storageName(int type)
     }
 }
 
-QString columnText(sqlite3_stmt *statement, int column)
+// Decodes UTF-8, refusing what is not valid UTF-8 rather than turning it
+// into replacement characters.
+bool decodeUtf8(const char *bytes, qsizetype size, QString *text)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    *text = decoder.decode(QByteArrayView(bytes, size));
+    return !decoder.hasError();
+}
+
+// A text column of the file's own tables; invalid UTF-8 comes back with
+// replacement characters, for the messages that quote it.
+QString columnText(sqlite3_stmt *statement, int column, bool *valid = nullptr)
 {
     const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
     const int size = sqlite3_column_bytes(statement, column);
-    return bytes ? QString::fromUtf8(bytes, size) : QString();
+    QString text;
+    const bool ok = !bytes || decodeUtf8(bytes, size, &text);
+    if (valid)
+        *valid = ok;
+    return text;
+}
+
+// What a path that is not a regular file is, in words; empty for a
+// regular file.
+QString kindOfNonRegular(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return QString();
+    if (S_ISDIR(mode))
+        return QStringLiteral("it is a folder, not a table file");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("it is a named pipe (FIFO), not a table file");
+    if (S_ISCHR(mode))
+        return QStringLiteral("it is a character device, not a table file");
+    if (S_ISBLK(mode))
+        return QStringLiteral("it is a block device, not a table file");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("it is a socket, not a table file");
+    return QStringLiteral("it is not a regular file");
 }
 
 } // namespace
@@ -82,14 +123,30 @@ SqliteStatement TableFileReader::prepare(const char *sql) const
 
 void TableFileReader::openDatabase()
 {
-    // SQLite's own message for a missing file says little; the system's
-    // reason comes from opening the file ourselves first.
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        fail(file.errorString());
-    if (QFileInfo(m_path).isDir())
-        fail(QStringLiteral("Is a directory"));
-    file.close();
+    // Only a regular file is a table file: a folder, a named pipe or a
+    // device is refused before it is opened (opening a pipe would wait for
+    // a writer forever). SQLite's own message for a missing file says
+    // little; the system's reason comes from looking at the path first.
+    const QByteArray native = QFile::encodeName(m_path);
+    struct stat status = {};
+    if (::stat(native.constData(), &status) != 0)
+        fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (const QString kind = kindOfNonRegular(status.st_mode); !kind.isEmpty())
+        fail(kind);
+    // Opened without waiting, and looked at again: the path may have been
+    // replaced in between.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        fail(QString::fromLocal8Bit(std::strerror(errno)));
+    const int statusRc = ::fstat(fd, &status);
+    const int statusError = errno;
+    ::close(fd);
+    if (statusRc != 0)
+        fail(QString::fromLocal8Bit(std::strerror(statusError)));
+    if (const QString kind = kindOfNonRegular(status.st_mode); !kind.isEmpty())
+        fail(kind);
+    if (status.st_size == 0)
+        fail(QStringLiteral("the file is empty (0 bytes)"));
 
     // Read-only and immutable: no lock, no journal, nothing written.
     const QByteArray uri = "file:" + QUrl::toPercentEncoding(m_path, "/") + "?immutable=1";
@@ -168,7 +225,10 @@ void TableFileReader::readFields()
         if (sqlite3_column_int64(statement.get(), 0) != number)
             bad(QStringLiteral("position %1 where %2 was expected").arg(sqlite3_column_int64(statement.get(), 0)).arg(number));
         FieldDef def;
-        def.name = columnText(statement.get(), 1);
+        bool validName = true;
+        def.name = columnText(statement.get(), 1, &validName);
+        if (!validName)
+            bad(QStringLiteral("the name \"%1\" is not valid UTF-8").arg(def.name));
         if (def.name.isEmpty())
             bad(QStringLiteral("the name is empty"));
         if (names.contains(def.name.toCaseFolded()))
@@ -259,7 +319,7 @@ bool TableFileReader::integer(int field, std::int32_t *value) const
 {
     const int type = sqlite3_column_type(m_rows.get(), field);
     if (type == SQLITE_NULL)
-        return false;
+        return noValue(field);
     if (type != SQLITE_INTEGER)
         failAtValue(field, QStringLiteral("expected an integer, found %1").arg(storageName(type)));
     const sqlite3_int64 wide = sqlite3_column_int64(m_rows.get(), field);
@@ -273,20 +333,29 @@ bool TableFileReader::text(int field, std::string_view *value) const
 {
     const int type = sqlite3_column_type(m_rows.get(), field);
     if (type == SQLITE_NULL)
-        return false;
+        return noValue(field);
     if (type != SQLITE_TEXT)
         failAtValue(field, QStringLiteral("expected text, found %1").arg(storageName(type)));
     const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_rows.get(), field));
     const int size = sqlite3_column_bytes(m_rows.get(), field);
     if (!bytes || size <= 0)
-        return false;
+        return noValue(field);
     *value = std::string_view(bytes, static_cast<std::size_t>(size));
     return true;
 }
 
+bool TableFileReader::noValue(int field) const
+{
+    if (m_fields[field].required)
+        failAtValue(field, QStringLiteral("no value, but the field is required"));
+    return false;
+}
+
 QString TableFileReader::checkedText(int field, std::string_view bytes) const
 {
-    QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QString text;
+    if (!decodeUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()), &text))
+        failAtValue(field, QStringLiteral("the text is not valid UTF-8"));
     const QString problem = textWidthProblem(m_fields[field], text);
     if (!problem.isEmpty())
         failAtValue(field, problem);

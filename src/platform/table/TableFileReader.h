@@ -36,11 +36,13 @@ public:
     long long rowNumber() const { return m_rowNumber; }
 
     // The value of `field` in the current row; false when it has none.
-    // A value of the wrong storage type or beyond 32 bits fails.
+    // A value of the wrong storage type or beyond 32 bits fails, and so
+    // does no value in a required field.
     bool integer(int field, std::int32_t *value) const;
     // The UTF-8 bytes of a text value; an empty text counts as no value.
     bool text(int field, std::string_view *value) const;
-    // Decodes the UTF-8 bytes and checks the field's width.
+    // Decodes the UTF-8 bytes (invalid UTF-8 fails) and checks the field's
+    // width.
     QString checkedText(int field, std::string_view bytes) const;
 
     [[noreturn]] void fail(const QString &what) const;
@@ -53,6 +55,7 @@ private:
     void checkRowsColumns();
     void prepareRows();
     SqliteStatement prepare(const char *sql) const;
+    bool noValue(int field) const; // false, or fails for a required field
     [[noreturn]] void failSqlite(const QString &doing) const;
 
     QString m_path;
