@@ -139,7 +139,7 @@ TEST_F(NewFileTest, AFileNeverPlacedIsRemoved)
     EXPECT_TRUE(filesIn(m_dir.path()).isEmpty());
 }
 
-TEST_F(NewFileTest, FailuresNameTheFileAndTheReasonInWords)
+TEST_F(NewFileTest, AMissingFolderIsNamedInWords)
 {
     const QString missing = path(QStringLiteral("gone/a.csv"));
     try {
@@ -148,7 +148,10 @@ TEST_F(NewFileTest, FailuresNameTheFileAndTheReasonInWords)
     } catch (const Error &error) {
         EXPECT_EQ(error.message(), QStringLiteral("Cannot create file \"%1\": The folder does not exist").arg(missing));
     }
+}
 
+TEST_F(NewFileTest, AReadOnlyFolderIsNamedInWords)
+{
     if (::geteuid() == 0)
         GTEST_SKIP() << "root may write into a read-only folder";
     ASSERT_TRUE(QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));

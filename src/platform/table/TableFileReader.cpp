@@ -107,7 +107,21 @@ void TableFileReader::failAtValue(int field, const QString &what) const
 
 void TableFileReader::failSqlite(const QString &doing) const
 {
-    const QString reason = QString::fromUtf8(sqlite3_errmsg(m_db.get()));
+    // SQLite's words, led by what they mean for the user.
+    QString reason = QString::fromUtf8(sqlite3_errmsg(m_db.get()));
+    switch (sqlite3_errcode(m_db.get()) & 0xFF) {
+    case SQLITE_CORRUPT:
+        reason = QStringLiteral("the file is damaged (%1)").arg(reason);
+        break;
+    case SQLITE_NOTADB:
+        reason = QStringLiteral("the file is not a table file (%1)").arg(reason);
+        break;
+    case SQLITE_IOERR:
+        reason = QStringLiteral("the file could not be read (%1)").arg(reason);
+        break;
+    default:
+        break;
+    }
     fail(doing.isEmpty() ? reason : doing + QStringLiteral(": ") + reason);
 }
 
