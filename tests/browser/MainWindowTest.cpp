@@ -101,20 +101,25 @@ TEST_F(MainWindowTest, LayoutCaptionsAndMenus)
     EXPECT_TRUE(form->Label2->alignment().testFlag(Qt::AlignHCenter));
 
     const QList<QAction *> menus = form->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 2);
+    ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("ملف"));
     EXPECT_EQ(actionTexts(menus[0]->menu()->actions()),
               QStringList({"فتح", "نسخ", "لصق", "مسح", "-", "غلق", "-", "انهاء"}));
     EXPECT_EQ(menus[1]->text(), QStringLiteral("إعانة"));
     EXPECT_EQ(actionTexts(menus[1]->menu()->actions()), QStringList({"إعانة البرنامج", "-", "عن البرنامج"}));
+    EXPECT_EQ(menus[2]->text(), QStringLiteral("رسوم بيانية"));
+    EXPECT_EQ(menus[2], form->ChartsMenuItem);
     EXPECT_EQ(form->PopupMenu1->actions().size(), 7);
 }
 
 TEST_F(MainWindowTest, MenuEntriesChangeNothing)
 {
     QList<QAction *> entries = form->PopupMenu1->actions();
-    for (QAction *menu : form->menuBar()->actions())
-        entries += menu->menu()->actions();
+    // The charts entry opens its window: its own tests cover it.
+    for (QAction *menu : form->menuBar()->actions()) {
+        if (menu->menu())
+            entries += menu->menu()->actions();
+    }
     for (QAction *entry : entries)
         entry->trigger();
     EXPECT_EQ(form->Label2->text(), kPerSuraCaption);

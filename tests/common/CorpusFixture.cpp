@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QHash>
 
+#include <algorithm>
 #include <map>
 
 namespace velmora::test {
@@ -102,7 +103,10 @@ void writeSmallCorpus(const QString &programFolder, const SmallCorpus &options)
             suraLetters += verseLetters;
             suraWords += int(words.size());
         }
-        sora.rows.push_back({s, QStringLiteral("سورة رقم %1").arg(s), s, QStringLiteral("ك"), options.suraCount - s + 1,
+        const bool medinan = std::find(options.medinanSuras.begin(), options.medinanSuras.end(), s)
+            != options.medinanSuras.end();
+        sora.rows.push_back({s, QStringLiteral("سورة رقم %1").arg(s), s,
+                             medinan ? QStringLiteral("د") : QStringLiteral("ك"), options.suraCount - s + 1,
                              s, 2, suraWords, suraLetters});
         std::vector<QVariant> row2{s};
         for (int i = 0; i < kLetterCount; ++i) {

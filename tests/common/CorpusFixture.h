@@ -6,11 +6,14 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace velmora::test {
 
 struct SmallCorpus
 {
     int suraCount = 3;
+    std::vector<int> medinanSuras; // revealed at Medina ("د"); the others at Mecca ("ك")
 };
 
 // Writes Data/Dat/*.cds (and an empty Data/Out) under `programFolder`.

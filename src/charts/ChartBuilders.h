@@ -1,0 +1,38 @@
+#pragma once
+
+// The bar and line charts (Qt Charts), filled from the chart data. The
+// same fill serves the window and the exported pictures.
+
+#include "ChartSeries.h"
+
+#include <functional>
+
+class QChart;
+class QPainter;
+class QRect;
+
+namespace velmora {
+
+// The colours of the two places of revelation.
+QColor meccanColour();
+QColor medinanColour();
+
+// Empties `chart` and fills it with the letter bars: counts, or shares in
+// per cent of both selections when `data` compares two. Categories run
+// right to left in the order of the bars.
+void fillLetterChart(QChart &chart, const LetterFrequencies &data, const QString &title);
+
+// Empties `chart` and fills it with one measure per sura in the order of
+// `sizes`: bars, or a line with its points, Meccan and Medinan in their
+// colours. The first rank stands at the right.
+void fillSuraSizeChart(QChart &chart, const std::vector<SuraSize> &sizes, const QString &title,
+                       const QString &measureName, const QString &orderName, bool line);
+
+// Lays out a new chart filled by `fill` at the size of `target` and paints it.
+void renderChart(QPainter &painter, const QRect &target, const std::function<void(QChart &)> &fill);
+
+// The text shown over a bar or a point.
+QString letterBarText(const LetterFrequencies &data, int index);
+QString suraSizeText(const SuraSize &size, const QString &measureName);
+
+} // namespace velmora
