@@ -212,7 +212,8 @@ void fillSuraSizeChart(QChart &chart, const std::vector<SuraSize> &sizes, const 
     }
     if (line) {
         // The line itself needs no entry: the points name the places.
-        chart.legend()->markers(added.first()).first()->setVisible(false);
+        for (QLegendMarker *marker : chart.legend()->markers(added.first()))
+            marker->setVisible(false);
     }
     chart.legend()->setVisible(true);
 }
