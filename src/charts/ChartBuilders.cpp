@@ -29,15 +29,6 @@ QFont chartFont(int pixels, bool bold = false)
     return font;
 }
 
-void empty(QChart &chart)
-{
-    chart.removeAllSeries();
-    for (QAbstractAxis *axis : chart.axes()) {
-        chart.removeAxis(axis);
-        delete axis;
-    }
-}
-
 void setUp(QChart &chart, const QString &title)
 {
     chart.setTitle(title);
@@ -74,6 +65,11 @@ QColor medinanColour()
     return QColor(214, 120, 30);
 }
 
+int letterBarOfSetIndex(const LetterFrequencies &data, int setIndex)
+{
+    return int(data.bars.size()) - 1 - setIndex;
+}
+
 QString letterBarText(const LetterFrequencies &data, int index)
 {
     const LetterBar &bar = data.bars[size_t(index)];
@@ -97,7 +93,6 @@ QString suraSizeText(const SuraSize &size, const QString &measureName)
 
 void fillLetterChart(QChart &chart, const LetterFrequencies &data, const QString &title)
 {
-    empty(chart);
     setUp(chart, title);
 
     auto *series = new QBarSeries;
@@ -110,7 +105,10 @@ void fillLetterChart(QChart &chart, const LetterFrequencies &data, const QString
     }
     QStringList categories;
     double maximum = 0;
-    for (const LetterBar &bar : data.bars) {
+    // Appended from the last bar to the first, so that the first stands at
+    // the right, where the text starts.
+    for (auto it = data.bars.rbegin(); it != data.bars.rend(); ++it) {
+        const LetterBar &bar = *it;
         categories << bar.letter;
         if (data.compared) {
             first->append(bar.share * 100);
@@ -129,9 +127,9 @@ void fillLetterChart(QChart &chart, const LetterFrequencies &data, const QString
 
     auto *letters = new QBarCategoryAxis;
     letters->append(categories);
-    letters->setLabelsFont(chartFont(15));
-    // The first letter stands at the right, as the text reads.
-    letters->setReverse(true);
+    letters->setLabelsFont(chartFont(14));
+    // A letter is one glyph: never cut it to an ellipsis.
+    letters->setTruncateLabels(false);
     chart.addAxis(letters, Qt::AlignBottom);
     series->attachAxis(letters);
     QValueAxis *values = data.compared ? valueAxis(chart, QStringLiteral("النسبة %"), maximum, QStringLiteral("%.1f"))
@@ -142,7 +140,6 @@ void fillLetterChart(QChart &chart, const LetterFrequencies &data, const QString
 void fillSuraSizeChart(QChart &chart, const std::vector<SuraSize> &sizes, const QString &title,
                        const QString &measureName, const QString &orderName, bool line)
 {
-    empty(chart);
     setUp(chart, title);
 
     const int count = int(sizes.size());

@@ -17,12 +17,12 @@ namespace velmora {
 QColor meccanColour();
 QColor medinanColour();
 
-// Empties `chart` and fills it with the letter bars: counts, or shares in
-// per cent of both selections when `data` compares two. Categories run
-// right to left in the order of the bars.
+// Fills a new chart with the letter bars: counts, or shares in
+// per cent of both selections when `data` compares two. The first bar
+// stands at the right.
 void fillLetterChart(QChart &chart, const LetterFrequencies &data, const QString &title);
 
-// Empties `chart` and fills it with one measure per sura in the order of
+// Fills a new chart with one measure per sura in the order of
 // `sizes`: bars, or a line with its points, Meccan and Medinan in their
 // colours. The first rank stands at the right.
 void fillSuraSizeChart(QChart &chart, const std::vector<SuraSize> &sizes, const QString &title,
@@ -30,6 +30,10 @@ void fillSuraSizeChart(QChart &chart, const std::vector<SuraSize> &sizes, const 
 
 // Lays out a new chart filled by `fill` at the size of `target` and paints it.
 void renderChart(QPainter &painter, const QRect &target, const std::function<void(QChart &)> &fill);
+
+// The bar of `data` drawn at `setIndex` of the chart's bar sets (they hold
+// the bars from last to first).
+int letterBarOfSetIndex(const LetterFrequencies &data, int setIndex);
 
 // The text shown over a bar or a point.
 QString letterBarText(const LetterFrequencies &data, int index);

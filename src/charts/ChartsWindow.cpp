@@ -57,6 +57,17 @@ QStringList suraOrderItems()
     return {QStringLiteral("ترتيب المصحف"), QStringLiteral("ترتيب النزول")};
 }
 
+// Shows a new chart filled by `fill` in `view`, in place of the one shown:
+// a fresh chart carries no axis or series of the one before.
+void showNewChart(QChartView *view, const std::function<void(QChart &)> &fill)
+{
+    auto *chart = new QChart;
+    fill(*chart);
+    QChart *previous = view->chart();
+    view->setChart(chart); // the view owns the new chart, not the old one
+    delete previous;
+}
+
 QChartView *chartView(QWidget *parent)
 {
     auto *view = new QChartView(new QChart, parent);
@@ -249,10 +260,12 @@ void TFormCharts::redrawLetters()
     const LetterOrdering ordering = letterOrderBox->currentIndex() == 1 ? LetterOrdering::ByCount
                                                                          : LetterOrdering::Alphabet;
     m_letters = letterFrequencies(m_corpus, first, ordering, compareBox->isChecked() ? &second : nullptr);
-    fillLetterChart(*letterChart->chart(), m_letters, letterTitle());
+    const QString title = letterTitle();
+    showNewChart(letterChart, [&](QChart &chart) { fillLetterChart(chart, m_letters, title); });
     for (QAbstractSeries *series : letterChart->chart()->series()) {
         if (auto *bars = qobject_cast<QBarSeries *>(series)) {
-            connect(bars, &QBarSeries::hovered, this, [this](bool status, int index) {
+            connect(bars, &QBarSeries::hovered, this, [this](bool status, int setIndex) {
+                const int index = letterBarOfSetIndex(m_letters, setIndex);
                 if (status && index >= 0 && index < int(m_letters.bars.size()))
                     QToolTip::showText(QCursor::pos(), letterBarText(m_letters, index), letterChart);
                 else
@@ -290,7 +303,9 @@ void TFormCharts::redrawSizes()
     const auto measure = static_cast<SuraMeasure>(std::max(0, sizeMeasureBox->currentIndex()));
     m_sizes = suraSizes(m_corpus, measure, orderingOf(sizeOrderBox));
     const bool line = sizeStyleBox->currentIndex() == 1;
-    fillSuraSizeChart(*sizeChart->chart(), m_sizes, sizeTitle(), sizeMeasureName(), sizeOrderName(), line);
+    showNewChart(sizeChart, [&](QChart &chart) {
+        fillSuraSizeChart(chart, m_sizes, sizeTitle(), sizeMeasureName(), sizeOrderName(), line);
+    });
 
     const auto showSize = [this](int index) {
         if (index >= 0 && index < int(m_sizes.size()))

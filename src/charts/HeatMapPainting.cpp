@@ -93,7 +93,9 @@ HeatMapGeometry layoutHeatMap(const QRectF &area, int rows, qreal labelWidth, qr
     g.cells = QRectF(QPointF(left, top), QPointF(std::max(left, right), std::max(top, bottom)));
     g.rowLabels = QRectF(g.cells.right(), top, labelsWidth, g.cells.height());
     g.letters = QRectF(g.cells.left(), g.title.bottom(), g.cells.width(), letterHeight);
-    g.scale = QRectF(inner.left() + kScaleLabelWidth, top, kScaleWidth, g.cells.height());
+    // A scale of its own height, so that its ends stay in sight of a long map.
+    const qreal scaleHeight = std::min(g.cells.height(), std::max(150.0, labelPixels * 25));
+    g.scale = QRectF(inner.left() + kScaleLabelWidth, top, kScaleWidth, scaleHeight);
     return g;
 }
 
@@ -168,8 +170,8 @@ void paintHeatMap(QPainter &painter, const QRectF &area, const HeatMatrix &matri
         const QRectF label(g.scale.left() - kScaleLabelWidth - 4, y - pixels, kScaleLabelWidth - 2, 2 * pixels);
         painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, heatValueText(matrix.kind, fraction * matrix.maximum));
     }
-    const QRectF legend(g.scale.left() - kScaleLabelWidth, g.letters.top(), kScaleLabelWidth + kScaleWidth,
-                        g.letters.height());
+    const QRectF legend(g.scale.left() - kScaleLabelWidth, g.letters.top() - pixels / 2, kScaleLabelWidth + kScaleWidth,
+                        g.letters.height() - pixels / 2);
     painter.drawText(legend, Qt::AlignCenter,
                      matrix.kind == HeatValue::Count ? QStringLiteral("العدد") : QStringLiteral("النسبة"));
     painter.restore();

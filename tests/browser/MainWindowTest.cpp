@@ -11,6 +11,8 @@
 #include "platform/widgets/TableModel.h"
 #include "platform/widgets/WordWrapButton.h"
 #include "analysis/LetterCountWindow.h"
+#include "charts/ChartsWindow.h"
+#include "charts/HeatMapView.h"
 #include "layout19/NineteenLayoutWindow.h"
 
 #include "platform/widgets/MessageBoxHandler.h"
@@ -23,6 +25,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QStatusBar>
 #include <QTextEdit>
 
@@ -127,6 +131,28 @@ TEST_F(MainWindowTest, MenuEntriesChangeNothing)
     EXPECT_TRUE(boxes.errors.isEmpty());
     EXPECT_TRUE(boxes.messages.isEmpty());
     EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(MainWindowTest, TheChartsEntryOpensOneChartsWindowBesideTheMainWindow)
+{
+    // The window's remembered size goes to a settings file of this test.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    EXPECT_EQ(form->FormCharts, nullptr) << "made on first use";
+    form->ChartsMenuItem->trigger();
+    TFormCharts *charts = form->FormCharts;
+    ASSERT_NE(charts, nullptr);
+    EXPECT_TRUE(charts->isVisible());
+    EXPECT_EQ(charts->windowModality(), Qt::NonModal);
+    EXPECT_EQ(charts->heatMap->matrix().rowCount(), 3) << "drawn from the loaded tables";
+
+    charts->close();
+    form->ChartsMenuItem->trigger();
+    EXPECT_EQ(form->FormCharts, charts);
+    EXPECT_TRUE(charts->isVisible());
+    EXPECT_EQ(form->DataSource1.dataSet(), &form->store.ClientDataSet1);
+    EXPECT_TRUE(boxes.errors.isEmpty());
+    charts->close();
 }
 
 TEST_F(MainWindowTest, TheMemoHidesForGoodWhenTheFocusLeavesIt)

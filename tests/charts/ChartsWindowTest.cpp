@@ -10,6 +10,7 @@
 #include "common/RecordingMessages.h"
 #include "platform/services/Services.h"
 
+#include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
@@ -110,8 +111,16 @@ TEST_F(ChartsWindowTest, OpensNonModalWithThreeTabsOnTheWholeText)
     ASSERT_EQ(series->count(), 1);
     QBarSet *set = series->barSets().first();
     ASSERT_EQ(set->count(), kLetterCount);
-    for (int i = 0; i < kLetterCount; ++i)
-        EXPECT_EQ(set->at(i), double(whole.bars[size_t(i)].count));
+    // The sets hold the bars from the last letter to the first, which
+    // puts the first letter at the right.
+    for (int i = 0; i < kLetterCount; ++i) {
+        EXPECT_EQ(set->at(i), double(whole.bars[size_t(kLetterCount - 1 - i)].count));
+        EXPECT_EQ(letterBarOfSetIndex(whole, i), kLetterCount - 1 - i);
+    }
+    auto *letters = qobject_cast<QBarCategoryAxis *>(window->letterChart->chart()->axes(Qt::Horizontal).first());
+    ASSERT_NE(letters, nullptr);
+    EXPECT_EQ(letters->categories().first(), letterOrder()[kLetterCount - 1]);
+    EXPECT_EQ(letters->categories().last(), letterOrder()[0]);
     EXPECT_TRUE(window->letterChart->chart()->title().contains(QStringLiteral("النص كله")));
 
     EXPECT_EQ(window->heatMap->matrix().rowCount(), kSuras);
@@ -155,6 +164,7 @@ TEST_F(ChartsWindowTest, ShortcutsChooseThePlacesAndASecondSelectionComparesShar
     for (size_t i = 1; i < window->letterData().bars.size(); ++i)
         EXPECT_GE(window->letterData().bars[i - 1].count, window->letterData().bars[i].count);
     EXPECT_TRUE(letterBarText(window->letterData(), 0).contains(window->letterData().bars[0].letter));
+    EXPECT_EQ(window->letterChart->chart()->axes().size(), 2) << "no axis of an earlier drawing is left";
 }
 
 TEST_F(ChartsWindowTest, HeatMapSwitchesOrderAndValueAndAClickDrillsDown)
@@ -225,6 +235,7 @@ TEST_F(ChartsWindowTest, SuraSizesDrawBarsOrALineInTheTwoPlaceColours)
     EXPECT_EQ(meccanPoints->count(), 3);
     EXPECT_EQ(medinanPoints->count(), 2);
     EXPECT_EQ(window->sizeData().front().sura, 5) << "the first revealed first";
+    EXPECT_EQ(window->sizeChart->chart()->axes().size(), 2) << "no axis of an earlier drawing is left";
 }
 
 TEST_F(ChartsWindowTest, ExportsEachTabAsPngAndSvgAtTheChosenSizeWithoutReplacingAFile)

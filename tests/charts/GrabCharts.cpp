@@ -6,11 +6,14 @@
 #include "browser/MainWindow.h"
 #include "browser/Startup.h"
 #include "charts/ChartsWindow.h"
+#include "charts/SuraPicker.h"
 #include "platform/services/Services.h"
 #include "platform/services/Messages.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QTabWidget>
 #include <QTest>
@@ -71,6 +74,24 @@ int main(int argc, char **argv)
             std::printf("exported %s\n", qPrintable(file));
         }
     }
+
+    // The other choices of each tab.
+    charts->pages->setCurrentIndex(velmora::TFormCharts::LettersPage);
+    charts->firstSelection->select(velmora::meccanSuras(charts->corpus()));
+    charts->compareBox->setChecked(true);
+    charts->secondSelection->select(velmora::medinanSuras(charts->corpus()));
+    charts->letterOrderBox->setCurrentIndex(1);
+    save(*charts, out + QStringLiteral("charts-letters-compared.png"));
+    charts->pages->setCurrentIndex(velmora::TFormCharts::HeatMapPage);
+    charts->heatOrderBox->setCurrentIndex(1);
+    charts->heatValueBox->setCurrentIndex(1);
+    save(*charts, out + QStringLiteral("charts-heatmap-shares.png"));
+    std::printf("exported %s\n", qPrintable(charts->exportShownChart(velmora::PictureFormat::Png)));
+    charts->pages->setCurrentIndex(velmora::TFormCharts::SizesPage);
+    charts->sizeStyleBox->setCurrentIndex(1);
+    charts->sizeOrderBox->setCurrentIndex(1);
+    charts->sizeMeasureBox->setCurrentIndex(2);
+    save(*charts, out + QStringLiteral("charts-sizes-line.png"));
     velmora::setMessageHandler(nullptr);
     return 0;
 }
