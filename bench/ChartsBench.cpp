@@ -8,6 +8,7 @@
 #include "corpus/CorpusStore.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QTabWidget>
@@ -42,17 +43,31 @@ void BM_ChartsWindowOpenAndDrawAllTabs(benchmark::State &state)
 {
     const CorpusStore &store = loadedStore();
     QImage image;
+    // Where the time goes, in wall-clock milliseconds per window: reading
+    // the tables and building the charts, showing the window, drawing.
+    double buildMs = 0, showMs = 0, drawMs = 0;
+    QElapsedTimer timer;
     for (auto _ : state) {
+        timer.start();
         TFormCharts window(store);
         window.resize(1100, 760);
+        buildMs += timer.nsecsElapsed() / 1e6;
+        timer.start();
         window.show();
         QApplication::processEvents();
+        showMs += timer.nsecsElapsed() / 1e6;
+        timer.start();
         for (int page = 0; page < window.pages->count(); ++page) {
             window.pages->setCurrentIndex(page);
             drawShownPage(window, image);
         }
+        drawMs += timer.nsecsElapsed() / 1e6;
         benchmark::DoNotOptimize(image.constBits());
     }
+    const double n = double(state.iterations());
+    state.counters["build_ms"] = buildMs / n;
+    state.counters["show_ms"] = showMs / n;
+    state.counters["draw_ms"] = drawMs / n;
     state.counters["goal_ms"] = 200;
 }
 BENCHMARK(BM_ChartsWindowOpenAndDrawAllTabs)->Unit(benchmark::kMillisecond)->MinTime(2.0);
