@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        test::writeSmallCorpus(dir.path(), {kSuras, kMedinan});
+        test::writeSmallCorpus(dir.path(), {kSuras}, kMedinan);
         store.loadTables(dir.path() + QStringLiteral("/Data/Dat/"));
         NullSink sink;
         buildPerSuraTable(store, sink);

@@ -8,6 +8,7 @@
 #include "charts/SuraPicker.h"
 #include "common/CorpusFixture.h"
 #include "common/RecordingMessages.h"
+#include "platform/services/Error.h"
 #include "platform/services/Services.h"
 
 #include <QtCharts/QBarCategoryAxis>
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QImage>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
@@ -61,7 +63,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         // The remembered size goes to a settings file of this test alone.
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path() + QStringLiteral("/settings"));
-        writeSmallCorpus(dir.path(), {kSuras, kMedinan});
+        writeSmallCorpus(dir.path(), {kSuras}, kMedinan);
         setProgramFolder(dir.path() + QLatin1Char('/'));
         store.loadTables(dir.path() + QStringLiteral("/Data/Dat/"));
         window = std::make_unique<TFormCharts>(store);
@@ -282,6 +284,23 @@ TEST_F(ChartsWindowTest, AnExportFolderThatIsMissingIsNamedInTheErrorBox)
     EXPECT_TRUE(boxes.messages.isEmpty());
 }
 
+TEST_F(ChartsWindowTest, APictureSizeOutOfRangeIsRefusedBeforeAnyFileIsMade)
+{
+    const auto paint = [](QPainter &painter, const QRect &target) { painter.fillRect(target, Qt::red); };
+    for (const QSize size : {QSize(kMinPictureSide - 1, 400), QSize(400, kMaxPictureSide + 1), QSize(0, 0)}) {
+        try {
+            exportChart(QStringLiteral("Chart_Test"), PictureFormat::Png, size, paint);
+            ADD_FAILURE() << "no error for " << size.width() << " x " << size.height();
+        } catch (const Error &error) {
+            EXPECT_TRUE(error.message().startsWith(QStringLiteral("Picture size %1 × %2 is out of range")
+                                                       .arg(size.width())
+                                                       .arg(size.height())))
+                << error.message().toStdString();
+        }
+    }
+    EXPECT_TRUE(QDir(dir.path() + QStringLiteral("/Data/Out")).isEmpty());
+}
+
 TEST_F(ChartsWindowTest, RemembersItsSizeForTheNextWindow)
 {
     window->resize(812, 604);
@@ -293,7 +312,7 @@ TEST_F(ChartsWindowTest, RemembersItsSizeForTheNextWindow)
 TEST_F(ChartsWindowTest, ReloadFollowsAnotherCorpusInTheSameTables)
 {
     QTemporaryDir other;
-    writeSmallCorpus(other.path(), {8, {8}});
+    writeSmallCorpus(other.path(), {8}, {8});
     store.loadTables(other.path() + QStringLiteral("/Data/Dat/"));
     EXPECT_EQ(window->heatMap->matrix().rowCount(), kSuras) << "nothing moves before the reload";
 

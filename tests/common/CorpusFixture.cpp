@@ -51,7 +51,7 @@ const FieldDefs &schemaOf(const char *member)
 
 } // namespace
 
-void writeSmallCorpus(const QString &programFolder, const SmallCorpus &options)
+void writeSmallCorpus(const QString &programFolder, const SmallCorpus &options, const std::vector<int> &medinanSuras)
 {
     const QString dat = programFolder + QStringLiteral("/Data/Dat/");
     QDir().mkpath(dat);
@@ -103,8 +103,7 @@ void writeSmallCorpus(const QString &programFolder, const SmallCorpus &options)
             suraLetters += verseLetters;
             suraWords += int(words.size());
         }
-        const bool medinan = std::find(options.medinanSuras.begin(), options.medinanSuras.end(), s)
-            != options.medinanSuras.end();
+        const bool medinan = std::find(medinanSuras.begin(), medinanSuras.end(), s) != medinanSuras.end();
         sora.rows.push_back({s, QStringLiteral("سورة رقم %1").arg(s), s,
                              medinan ? QStringLiteral("د") : QStringLiteral("ك"), options.suraCount - s + 1,
                              s, 2, suraWords, suraLetters});

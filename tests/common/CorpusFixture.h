@@ -13,11 +13,13 @@ namespace velmora::test {
 struct SmallCorpus
 {
     int suraCount = 3;
-    std::vector<int> medinanSuras; // revealed at Medina ("د"); the others at Mecca ("ك")
 };
 
 // Writes Data/Dat/*.cds (and an empty Data/Out) under `programFolder`.
-void writeSmallCorpus(const QString &programFolder, const SmallCorpus &options = {});
+// The suras numbered in `medinanSuras` were revealed at Medina ("د"), the
+// others at Mecca ("ك").
+void writeSmallCorpus(const QString &programFolder, const SmallCorpus &options = {},
+                      const std::vector<int> &medinanSuras = {});
 
 // The file names of the seven table files, in loading order of first use.
 inline const char *const kTableFiles[] = {"Quran.cds", "HarfTZ.cds", "Sora.cds", "SoraHarf.cds",
