@@ -4,6 +4,7 @@
 #include "GridPainting.h"
 #include "VerseFormatting.h"
 #include "ViewSelection.h"
+#include "charts/ChartsWindow.h"
 #include "export/ExportCommand.h"
 #include "platform/services/Messages.h"
 #include "platform/services/Services.h"
@@ -15,6 +16,7 @@
 #include "platform/widgets/RecordProgressDialog.h"
 #include "platform/widgets/WordWrapButton.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -36,6 +38,7 @@ TFormExport::~TFormExport()
 {
     // The controls go before the data source and the tables they show.
     delete takeCentralWidget();
+    delete FormCharts;
     if (FormExport == this)
         FormExport = nullptr;
 }
@@ -50,6 +53,7 @@ void TFormExport::connectHandlers()
     connect(Button1, &QPushButton::clicked, this, &TFormExport::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TFormExport::Button2Click);
     connect(MemoText, &Memo::exited, this, &TFormExport::MemoTextExit);
+    connect(ChartsMenuItem, &QAction::triggered, this, &TFormExport::ChartsMenuItemClick);
 }
 
 void TFormExport::FormCreate()
@@ -207,6 +211,18 @@ void TFormExport::Button2Click()
 void TFormExport::MemoTextExit()
 {
     MemoText->hide();
+}
+
+void TFormExport::ChartsMenuItemClick()
+{
+    runGuarded([this] {
+        // Made on first use, so start-up does not pay for the charts.
+        if (!FormCharts)
+            FormCharts = new TFormCharts(store, this);
+        FormCharts->show();
+        FormCharts->raise();
+        FormCharts->activateWindow();
+    });
 }
 
 bool TFormExport::eventFilter(QObject *watched, QEvent *event)

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -21,6 +22,7 @@ class DataGrid;
 class DBRichEdit;
 class Memo;
 class RadioGroup;
+class TFormCharts;
 class WordWrapButton;
 struct CellDrawing;
 
@@ -71,6 +73,10 @@ public:
     Memo *MemoText = nullptr;
     QStatusBar *StatusBar1 = nullptr;
     QMenu *PopupMenu1 = nullptr;
+    QAction *ChartsMenuItem = nullptr;
+
+    // The charts window, made on first use; owned by this window.
+    TFormCharts *FormCharts = nullptr;
 
     // The index of the column whose title the last title click made bold.
     int PreviousColumnIndex = 0;
@@ -85,6 +91,7 @@ public:
     void Button1Click();
     void Button2Click();
     void MemoTextExit();
+    void ChartsMenuItemClick();
 
     // PerSuraSink: where the per-sura build writes.
     void setLabel2Caption(const QString &caption) override;

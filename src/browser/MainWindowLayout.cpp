@@ -100,6 +100,7 @@ void TFormExport::buildMenus()
                 QStringLiteral("غلق"), {}, QStringLiteral("انهاء")});
     addEntries(bar->addMenu(QStringLiteral("إعانة")),
                {QStringLiteral("إعانة البرنامج"), {}, QStringLiteral("عن البرنامج")});
+    ChartsMenuItem = bar->addAction(QStringLiteral("رسوم بيانية"));
 
     PopupMenu1 = new QMenu(this);
     addEntries(PopupMenu1,

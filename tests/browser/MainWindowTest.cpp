@@ -11,6 +11,8 @@
 #include "platform/widgets/TableModel.h"
 #include "platform/widgets/WordWrapButton.h"
 #include "analysis/LetterCountWindow.h"
+#include "charts/ChartsWindow.h"
+#include "charts/HeatMapView.h"
 #include "layout19/NineteenLayoutWindow.h"
 
 #include "export/ExportCommand.h"
@@ -27,7 +29,9 @@
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QStatusBar>
 #include <QTextEdit>
 
@@ -107,20 +111,25 @@ TEST_F(MainWindowTest, LayoutCaptionsAndMenus)
     EXPECT_TRUE(form->Label2->alignment().testFlag(Qt::AlignHCenter));
 
     const QList<QAction *> menus = form->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 2);
+    ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("ملف"));
     EXPECT_EQ(actionTexts(menus[0]->menu()->actions()),
               QStringList({"فتح", "نسخ", "لصق", "مسح", "-", "غلق", "-", "انهاء"}));
     EXPECT_EQ(menus[1]->text(), QStringLiteral("إعانة"));
     EXPECT_EQ(actionTexts(menus[1]->menu()->actions()), QStringList({"إعانة البرنامج", "-", "عن البرنامج"}));
+    EXPECT_EQ(menus[2]->text(), QStringLiteral("رسوم بيانية"));
+    EXPECT_EQ(menus[2], form->ChartsMenuItem);
     EXPECT_EQ(form->PopupMenu1->actions().size(), 7);
 }
 
 TEST_F(MainWindowTest, MenuEntriesChangeNothing)
 {
     QList<QAction *> entries = form->PopupMenu1->actions();
-    for (QAction *menu : form->menuBar()->actions())
-        entries += menu->menu()->actions();
+    // The charts entry opens its window: its own tests cover it.
+    for (QAction *menu : form->menuBar()->actions()) {
+        if (menu->menu())
+            entries += menu->menu()->actions();
+    }
     for (QAction *entry : entries)
         entry->trigger();
     EXPECT_EQ(form->Label2->text(), kPerSuraCaption);
@@ -128,6 +137,28 @@ TEST_F(MainWindowTest, MenuEntriesChangeNothing)
     EXPECT_TRUE(boxes.errors.isEmpty());
     EXPECT_TRUE(boxes.messages.isEmpty());
     EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(MainWindowTest, TheChartsEntryOpensOneChartsWindowBesideTheMainWindow)
+{
+    // The window's remembered size goes to a settings file of this test.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    EXPECT_EQ(form->FormCharts, nullptr) << "made on first use";
+    form->ChartsMenuItem->trigger();
+    TFormCharts *charts = form->FormCharts;
+    ASSERT_NE(charts, nullptr);
+    EXPECT_TRUE(charts->isVisible());
+    EXPECT_EQ(charts->windowModality(), Qt::NonModal);
+    EXPECT_EQ(charts->heatMap->matrix().rowCount(), 3) << "drawn from the loaded tables";
+
+    charts->close();
+    form->ChartsMenuItem->trigger();
+    EXPECT_EQ(form->FormCharts, charts);
+    EXPECT_TRUE(charts->isVisible());
+    EXPECT_EQ(form->DataSource1.dataSet(), &form->store.ClientDataSet1);
+    EXPECT_TRUE(boxes.errors.isEmpty());
+    charts->close();
 }
 
 TEST_F(MainWindowTest, TheMemoHidesForGoodWhenTheFocusLeavesIt)

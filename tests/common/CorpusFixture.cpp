@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QHash>
 
+#include <algorithm>
 #include <map>
 
 namespace velmora::test {
@@ -50,7 +51,7 @@ const FieldDefs &schemaOf(const char *member)
 
 } // namespace
 
-void writeSmallCorpus(const QString &programFolder, const SmallCorpus &options)
+void writeSmallCorpus(const QString &programFolder, const SmallCorpus &options, const std::vector<int> &medinanSuras)
 {
     const QString dat = programFolder + QStringLiteral("/Data/Dat/");
     QDir().mkpath(dat);
@@ -102,7 +103,9 @@ void writeSmallCorpus(const QString &programFolder, const SmallCorpus &options)
             suraLetters += verseLetters;
             suraWords += int(words.size());
         }
-        sora.rows.push_back({s, QStringLiteral("سورة رقم %1").arg(s), s, QStringLiteral("ك"), options.suraCount - s + 1,
+        const bool medinan = std::find(medinanSuras.begin(), medinanSuras.end(), s) != medinanSuras.end();
+        sora.rows.push_back({s, QStringLiteral("سورة رقم %1").arg(s), s,
+                             medinan ? QStringLiteral("د") : QStringLiteral("ك"), options.suraCount - s + 1,
                              s, 2, suraWords, suraLetters});
         std::vector<QVariant> row2{s};
         for (int i = 0; i < kLetterCount; ++i) {

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace velmora::test {
 
 struct SmallCorpus
@@ -14,7 +16,10 @@ struct SmallCorpus
 };
 
 // Writes Data/Dat/*.cds (and an empty Data/Out) under `programFolder`.
-void writeSmallCorpus(const QString &programFolder, const SmallCorpus &options = {});
+// The suras numbered in `medinanSuras` were revealed at Medina ("د"), the
+// others at Mecca ("ك").
+void writeSmallCorpus(const QString &programFolder, const SmallCorpus &options = {},
+                      const std::vector<int> &medinanSuras = {});
 
 // The file names of the seven table files, in loading order of first use.
 inline const char *const kTableFiles[] = {"Quran.cds", "HarfTZ.cds", "Sora.cds", "SoraHarf.cds",

@@ -1,0 +1,342 @@
+// The charts window on the small corpus: what each tab draws, the
+// selections, the heat map's click, export and the remembered size.
+
+#include "charts/ChartBuilders.h"
+#include "charts/ChartsWindow.h"
+#include "charts/HeatMapPainting.h"
+#include "charts/HeatMapView.h"
+#include "charts/SuraPicker.h"
+#include "common/CorpusFixture.h"
+#include "common/RecordingMessages.h"
+#include "platform/services/Error.h"
+#include "platform/services/Services.h"
+
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QStackedBarSeries>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSet>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QSvgRenderer>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+constexpr int kSuras = 5;
+const std::vector<int> kMedinan = {2, 4};
+
+int distinctColours(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 3) {
+        for (int x = 0; x < image.width(); x += 3)
+            colours.insert(image.pixel(x, y));
+    }
+    return int(colours.size());
+}
+
+class ChartsWindowTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        // The remembered size goes to a settings file of this test alone.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path() + QStringLiteral("/settings"));
+        writeSmallCorpus(dir.path(), {kSuras}, kMedinan);
+        setProgramFolder(dir.path() + QLatin1Char('/'));
+        store.loadTables(dir.path() + QStringLiteral("/Data/Dat/"));
+        window = std::make_unique<TFormCharts>(store);
+        window->resize(1000, 700);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        setProgramFolder({});
+        setClockForTests({});
+    }
+
+    QBarSeries *letterSeries() const
+    {
+        const auto series = window->letterChart->chart()->series();
+        return series.size() == 1 ? qobject_cast<QBarSeries *>(series.first()) : nullptr;
+    }
+
+    QString outFile(const QString &name) const { return dir.path() + QStringLiteral("/Data/Out/") + name; }
+
+    QTemporaryDir dir;
+    RecordingMessages boxes;
+    CorpusStore store;
+    std::unique_ptr<TFormCharts> window;
+};
+
+TEST_F(ChartsWindowTest, OpensNonModalWithThreeTabsOnTheWholeText)
+{
+    EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
+    EXPECT_EQ(window->windowModality(), Qt::NonModal);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("رسوم بيانية"));
+    EXPECT_EQ(window->layoutDirection(), Qt::RightToLeft);
+    ASSERT_EQ(window->pages->count(), 3);
+    EXPECT_EQ(window->pages->tabText(0), QStringLiteral("الحروف"));
+    EXPECT_EQ(window->pages->tabText(1), QStringLiteral("خريطة حرارية"));
+    EXPECT_EQ(window->pages->tabText(2), QStringLiteral("أحجام السور"));
+    EXPECT_EQ(window->firstSelection->list()->count(), kSuras);
+
+    // Nothing chosen: the whole text, its 28 counts drawn as one set.
+    const LetterFrequencies whole = letterFrequencies(window->corpus(), allSuras(window->corpus()),
+                                                      LetterOrdering::Alphabet);
+    QBarSeries *series = letterSeries();
+    ASSERT_NE(series, nullptr);
+    ASSERT_EQ(series->count(), 1);
+    QBarSet *set = series->barSets().first();
+    ASSERT_EQ(set->count(), kLetterCount);
+    // The sets hold the bars from the last letter to the first, which
+    // puts the first letter at the right.
+    for (int i = 0; i < kLetterCount; ++i) {
+        EXPECT_EQ(set->at(i), double(whole.bars[size_t(kLetterCount - 1 - i)].count));
+        EXPECT_EQ(letterBarOfSetIndex(whole, i), kLetterCount - 1 - i);
+    }
+    auto *letters = qobject_cast<QBarCategoryAxis *>(window->letterChart->chart()->axes(Qt::Horizontal).first());
+    ASSERT_NE(letters, nullptr);
+    EXPECT_EQ(letters->categories().first(), letterOrder()[kLetterCount - 1]);
+    EXPECT_EQ(letters->categories().last(), letterOrder()[0]);
+    EXPECT_TRUE(window->letterChart->chart()->title().contains(QStringLiteral("النص كله")));
+
+    EXPECT_EQ(window->heatMap->matrix().rowCount(), kSuras);
+    EXPECT_EQ(window->sizeData().size(), size_t(kSuras));
+}
+
+TEST_F(ChartsWindowTest, ShortcutsChooseThePlacesAndASecondSelectionComparesShares)
+{
+    const auto shortcut = [](SuraPicker *picker, const QString &text) {
+        for (QPushButton *button : picker->findChildren<QPushButton *>()) {
+            if (button->text() == text)
+                button->click();
+        }
+    };
+    shortcut(window->firstSelection, QStringLiteral("مدنية"));
+    EXPECT_EQ(window->firstSelection->selection(), kMedinan);
+    qint64 medinanLetters = 0;
+    for (int number : kMedinan)
+        medinanLetters += window->corpus().find(number)->letterSum();
+    EXPECT_EQ(window->letterData().total, medinanLetters);
+    EXPECT_FALSE(window->letterData().compared);
+
+    window->compareBox->setChecked(true);
+    shortcut(window->secondSelection, QStringLiteral("مكية"));
+    EXPECT_EQ(window->secondSelection->selection(), (std::vector<int>{1, 3, 5}));
+    const LetterFrequencies &data = window->letterData();
+    ASSERT_TRUE(data.compared);
+    QBarSeries *series = letterSeries();
+    ASSERT_NE(series, nullptr);
+    ASSERT_EQ(series->count(), 2);
+    double firstSum = 0, secondSum = 0;
+    for (int i = 0; i < kLetterCount; ++i) {
+        firstSum += series->barSets()[0]->at(i);
+        secondSum += series->barSets()[1]->at(i);
+    }
+    EXPECT_NEAR(firstSum, 100.0, 1e-9) << "shares in per cent";
+    EXPECT_NEAR(secondSum, 100.0, 1e-9);
+
+    // Ordered by count, the categories follow the first selection's counts.
+    window->letterOrderBox->setCurrentIndex(1);
+    for (size_t i = 1; i < window->letterData().bars.size(); ++i)
+        EXPECT_GE(window->letterData().bars[i - 1].count, window->letterData().bars[i].count);
+    EXPECT_TRUE(letterBarText(window->letterData(), 0).contains(window->letterData().bars[0].letter));
+    EXPECT_EQ(window->letterChart->chart()->axes().size(), 2) << "no axis of an earlier drawing is left";
+}
+
+TEST_F(ChartsWindowTest, HeatMapSwitchesOrderAndValueAndAClickDrillsDown)
+{
+    window->pages->setCurrentIndex(TFormCharts::HeatMapPage);
+    window->heatOrderBox->setCurrentIndex(1);
+    EXPECT_EQ(window->heatMap->matrix().suras, (std::vector<int>{5, 4, 3, 2, 1}));
+    window->heatValueBox->setCurrentIndex(1);
+    EXPECT_EQ(window->heatMap->matrix().kind, HeatValue::Share);
+    EXPECT_LE(window->heatMap->matrix().maximum, 1.0);
+
+    QSignalSpy drill(window.get(), &TFormCharts::drillDownRequested);
+    HeatMapView *view = window->heatMap;
+    const HeatMapGeometry geometry = heatMapGeometry(QRectF(view->rect()), view->matrix());
+    struct Case
+    {
+        int row, column, sura, letter;
+    };
+    // Row 1 is sura 4 in order of revelation; column 0 is the first letter, at the right.
+    for (const Case &c : {Case{1, 0, 4, 1}, Case{4, 27, 1, 28}, Case{0, 20, 5, 21}}) {
+        const QPoint centre = geometry.cellRect(c.row, c.column).center().toPoint();
+        QTest::mouseClick(view, Qt::LeftButton, {}, centre);
+        ASSERT_FALSE(drill.isEmpty());
+        const QList<QVariant> arguments = drill.takeFirst();
+        EXPECT_EQ(arguments[0].toInt(), c.sura);
+        EXPECT_EQ(arguments[1].toInt(), c.letter);
+    }
+    EXPECT_LT(geometry.cellRect(0, 0).left(), geometry.rowLabels.left()) << "names at the right of the cells";
+    EXPECT_GT(geometry.cellRect(0, 0).left(), geometry.cellRect(0, 27).left()) << "first letter at the right";
+
+    // Outside the cells, a click drills into nothing.
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(drill.isEmpty());
+    int row = -1, column = -1;
+    ASSERT_TRUE(view->cellAt(geometry.cellRect(2, 3).center(), &row, &column));
+    EXPECT_TRUE(view->cellText(row, column).contains(QStringLiteral("الحرف: ") + letterOrder()[3]));
+}
+
+TEST_F(ChartsWindowTest, SuraSizesDrawBarsOrALineInTheTwoPlaceColours)
+{
+    window->pages->setCurrentIndex(TFormCharts::SizesPage);
+    window->sizeMeasureBox->setCurrentIndex(1); // words
+    auto series = window->sizeChart->chart()->series();
+    ASSERT_EQ(series.size(), 1);
+    auto *bars = qobject_cast<QStackedBarSeries *>(series.first());
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->count(), 2);
+    QBarSet *meccan = bars->barSets()[0];
+    QBarSet *medinan = bars->barSets()[1];
+    EXPECT_EQ(meccan->color(), meccanColour());
+    EXPECT_EQ(medinan->color(), medinanColour());
+    for (const SuraSize &size : window->sizeData()) {
+        const int i = size.rank - 1;
+        EXPECT_EQ(size.value, window->corpus().find(size.sura)->words);
+        EXPECT_EQ(meccan->at(i) + medinan->at(i), double(size.value));
+        EXPECT_EQ(size.medinan ? meccan->at(i) : medinan->at(i), 0.0) << "one bar per sura, in its colour";
+    }
+
+    window->sizeStyleBox->setCurrentIndex(1); // line
+    window->sizeOrderBox->setCurrentIndex(1); // revelation
+    series = window->sizeChart->chart()->series();
+    ASSERT_EQ(series.size(), 3);
+    auto *line = qobject_cast<QLineSeries *>(series[0]);
+    auto *meccanPoints = qobject_cast<QScatterSeries *>(series[1]);
+    auto *medinanPoints = qobject_cast<QScatterSeries *>(series[2]);
+    ASSERT_TRUE(line && meccanPoints && medinanPoints);
+    EXPECT_EQ(line->count(), kSuras);
+    EXPECT_EQ(meccanPoints->count(), 3);
+    EXPECT_EQ(medinanPoints->count(), 2);
+    EXPECT_EQ(window->sizeData().front().sura, 5) << "the first revealed first";
+    EXPECT_EQ(window->sizeChart->chart()->axes().size(), 2) << "no axis of an earlier drawing is left";
+}
+
+TEST_F(ChartsWindowTest, ExportsEachTabAsPngAndSvgAtTheChosenSizeWithoutReplacingAFile)
+{
+    setClockForTests(QDateTime(QDate(2024, 3, 9), QTime(14, 5, 9)));
+    window->exportWidth->setValue(640);
+    window->exportHeight->setValue(480);
+    const char *const names[] = {"Chart_Letters", "Chart_HeatMap", "Chart_SuraSizes"};
+    for (int page = 0; page < 3; ++page) {
+        window->pages->setCurrentIndex(page);
+        const QString base = outFile(QStringLiteral("09-03-2024_14-05-09_%1").arg(QLatin1String(names[page])));
+
+        window->exportPngButton->click();
+        const QImage png(base + QStringLiteral(".png"));
+        ASSERT_FALSE(png.isNull()) << base.toStdString();
+        EXPECT_EQ(png.size(), QSize(640, 480));
+        EXPECT_GT(distinctColours(png), 8) << "something is drawn";
+
+        window->exportSvgButton->click();
+        QSvgRenderer svg(base + QStringLiteral(".svg"));
+        EXPECT_TRUE(svg.isValid());
+        EXPECT_EQ(svg.viewBox(), QRect(0, 0, 640, 480));
+
+        // The same second again: a new name, the first file kept.
+        const qint64 before = QFileInfo(base + QStringLiteral(".png")).size();
+        window->exportPngButton->click();
+        EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral("_2.png")));
+        EXPECT_EQ(QFileInfo(base + QStringLiteral(".png")).size(), before);
+    }
+    EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
+    ASSERT_EQ(boxes.messages.size(), 9);
+    EXPECT_EQ(boxes.messages.first(),
+              QStringLiteral("تم تصدير الرسم إلى الملف:\n")
+                  + outFile(QStringLiteral("09-03-2024_14-05-09_Chart_Letters.png")));
+}
+
+TEST_F(ChartsWindowTest, AnExportFolderThatIsMissingIsNamedInTheErrorBox)
+{
+    ASSERT_TRUE(QDir(dir.path() + QStringLiteral("/Data/Out")).removeRecursively());
+    window->exportSvgButton->click();
+    ASSERT_EQ(boxes.errors.size(), 1);
+    EXPECT_TRUE(boxes.errors.first().startsWith(QStringLiteral("Could not create the picture file ") + dir.path()))
+        << boxes.errors.first().toStdString();
+    EXPECT_TRUE(boxes.messages.isEmpty());
+}
+
+TEST_F(ChartsWindowTest, APictureSizeOutOfRangeIsRefusedBeforeAnyFileIsMade)
+{
+    const auto paint = [](QPainter &painter, const QRect &target) { painter.fillRect(target, Qt::red); };
+    for (const QSize size : {QSize(kMinPictureSide - 1, 400), QSize(400, kMaxPictureSide + 1), QSize(0, 0)}) {
+        try {
+            exportChart(QStringLiteral("Chart_Test"), PictureFormat::Png, size, paint);
+            ADD_FAILURE() << "no error for " << size.width() << " x " << size.height();
+        } catch (const Error &error) {
+            EXPECT_TRUE(error.message().startsWith(QStringLiteral("Picture size %1 × %2 is out of range")
+                                                       .arg(size.width())
+                                                       .arg(size.height())))
+                << error.message().toStdString();
+        }
+    }
+    EXPECT_TRUE(QDir(dir.path() + QStringLiteral("/Data/Out")).isEmpty());
+}
+
+TEST_F(ChartsWindowTest, RemembersItsSizeForTheNextWindow)
+{
+    window->resize(812, 604);
+    window->hide();
+    TFormCharts next(store);
+    EXPECT_EQ(next.size(), QSize(812, 604));
+}
+
+TEST_F(ChartsWindowTest, ReloadFollowsAnotherCorpusInTheSameTables)
+{
+    QTemporaryDir other;
+    writeSmallCorpus(other.path(), {8}, {8});
+    store.loadTables(other.path() + QStringLiteral("/Data/Dat/"));
+    EXPECT_EQ(window->heatMap->matrix().rowCount(), kSuras) << "nothing moves before the reload";
+
+    window->reloadFromCorpus();
+    EXPECT_EQ(window->heatMap->matrix().rowCount(), 8);
+    EXPECT_EQ(window->firstSelection->list()->count(), 8);
+    EXPECT_EQ(window->sizeData().size(), size_t(8));
+    EXPECT_EQ(medinanSuras(window->corpus()), std::vector<int>{8});
+}
+
+TEST_F(ChartsWindowTest, TablesThatFailedToLoadGiveEmptyChartsAndNoError)
+{
+    CorpusStore empty;
+    TFormCharts charts(empty);
+    EXPECT_TRUE(boxes.errors.isEmpty());
+    EXPECT_TRUE(charts.corpus().suras.empty());
+    EXPECT_EQ(charts.heatMap->matrix().rowCount(), 0);
+    EXPECT_EQ(charts.firstSelection->list()->count(), 0);
+    // Painting an empty map must not fail either.
+    QImage image(300, 200, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    for (int page = 0; page < 3; ++page)
+        charts.paintChart(page, painter, image.rect());
+}
+
+} // namespace
+} // namespace velmora::test

@@ -1,0 +1,97 @@
+// A tool for looking at the charts: starts the program on a program folder,
+// opens the charts window from the main menu, writes a picture of each tab
+// and exports each chart as PNG and SVG into the folder's Data/Out.
+// Usage: charts_grab PROGRAM_FOLDER OUT_FOLDER
+
+#include "browser/MainWindow.h"
+#include "browser/Startup.h"
+#include "charts/ChartsWindow.h"
+#include "charts/SuraPicker.h"
+#include "platform/services/Services.h"
+#include "platform/services/Messages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+void save(QWidget &window, const QString &path)
+{
+    QApplication::processEvents();
+    if (!window.grab().save(path))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    else
+        std::printf("wrote %s\n", qPrintable(path));
+}
+
+// The program's messages printed instead of shown, so nothing waits.
+struct PrintedMessages : velmora::MessageHandler
+{
+    void showMessage(const QString &text) override { std::printf("message: %s\n", qPrintable(text)); }
+    void showError(const QString &text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: charts_grab PROGRAM_FOLDER OUT_FOLDER\n");
+        return 2;
+    }
+    velmora::setProgramFolder(QString::fromLocal8Bit(argv[1]) + QLatin1Char('/'));
+    const QString out = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/');
+    PrintedMessages boxes;
+    velmora::setMessageHandler(&boxes);
+
+    velmora::ProgramWindows windows = velmora::createWindows();
+    windows.formExport->show();
+    (void)QTest::qWaitForWindowExposed(windows.formExport.get());
+
+    QElapsedTimer timer;
+    timer.start();
+    windows.formExport->ChartsMenuItem->trigger();
+    velmora::TFormCharts *charts = windows.formExport->FormCharts;
+    (void)QTest::qWaitForWindowExposed(charts);
+    QApplication::processEvents();
+    std::printf("charts window shown in %lld ms\n", timer.elapsed());
+    save(*windows.formExport, out + QStringLiteral("main.png"));
+
+    const char *const names[] = {"letters", "heatmap", "sizes"};
+    for (int page = 0; page < charts->pages->count(); ++page) {
+        charts->pages->setCurrentIndex(page);
+        save(*charts, out + QStringLiteral("charts-%1.png").arg(QLatin1String(names[page])));
+        for (velmora::PictureFormat format : {velmora::PictureFormat::Png, velmora::PictureFormat::Svg}) {
+            const QString file = charts->exportShownChart(format);
+            std::printf("exported %s\n", qPrintable(file));
+        }
+    }
+
+    // The other choices of each tab.
+    charts->pages->setCurrentIndex(velmora::TFormCharts::LettersPage);
+    charts->firstSelection->select(velmora::meccanSuras(charts->corpus()));
+    charts->compareBox->setChecked(true);
+    charts->secondSelection->select(velmora::medinanSuras(charts->corpus()));
+    charts->letterOrderBox->setCurrentIndex(1);
+    save(*charts, out + QStringLiteral("charts-letters-compared.png"));
+    charts->pages->setCurrentIndex(velmora::TFormCharts::HeatMapPage);
+    charts->heatOrderBox->setCurrentIndex(1);
+    charts->heatValueBox->setCurrentIndex(1);
+    save(*charts, out + QStringLiteral("charts-heatmap-shares.png"));
+    std::printf("exported %s\n", qPrintable(charts->exportShownChart(velmora::PictureFormat::Png)));
+    charts->pages->setCurrentIndex(velmora::TFormCharts::SizesPage);
+    charts->sizeStyleBox->setCurrentIndex(1);
+    charts->sizeOrderBox->setCurrentIndex(1);
+    charts->sizeMeasureBox->setCurrentIndex(2);
+    save(*charts, out + QStringLiteral("charts-sizes-line.png"));
+    velmora::setMessageHandler(nullptr);
+    return 0;
+}
