@@ -3,6 +3,7 @@
 #include "Table.h"
 
 #include "TableData.h"
+#include "TableFilter.h"
 #include "TableOrder.h"
 
 #include "platform/services/Error.h"
@@ -77,6 +78,8 @@ void Table::reorder(const QStringList &fieldNames, bool caseInsensitive)
     const int current = d.currentRow();
     const int oldPosition = d.position;
     orderRows(d, std::move(keys));
+    if (d.filterOn())
+        applyFilterMask(d);
     if (current >= 0) {
         const auto it = std::find(d.order.begin(), d.order.end(), current);
         d.position = static_cast<int>(it - d.order.begin());
