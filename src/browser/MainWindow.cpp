@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "DrillDown.h"
 #include "GridPainting.h"
 #include "VerseFormatting.h"
 #include "ViewSelection.h"
@@ -27,6 +28,7 @@ TFormExport::TFormExport(QWidget *parent)
     FormExport = this;
     buildLayout();
     connectHandlers();
+    buildFinding();
     FormCreate();
 }
 
@@ -93,6 +95,8 @@ void TFormExport::bindView(Table *table)
 
 void TFormExport::applyView(int view)
 {
+    if (viewBindsTable(view))
+        m_currentView = view;
     if (view != kVerseView) {
         // Emptied and hidden before the data source shows another table,
         // so the box is never bound to a field the table lacks.
