@@ -40,7 +40,9 @@ QString filterStatusText(const Table *table)
 {
     if (!table || !table->filterActive())
         return QStringLiteral("بدون ترشيح");
-    return QStringLiteral("مرشح: %1").arg(table->filter());
+    // The expression reads left to right inside the right-to-left bar:
+    // isolated, its Arabic values stay in place.
+    return QStringLiteral("مرشح: \u2066%1\u2069").arg(table->filter());
 }
 
 StatusInfo::StatusInfo(DataSource &source, QStatusBar *bar)

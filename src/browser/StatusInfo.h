@@ -22,7 +22,7 @@ QString groupedNumber(qint64 value);
 QString recordStatusText(const Table *table);
 // "الترتيب: SORANO تصاعدي", or the record order.
 QString orderStatusText(const Table *table);
-// "مرشح: SORANO = 50" or "بدون ترشيح".
+// "مرشح: SORANO = 50" (the expression isolated left to right) or "بدون ترشيح".
 QString filterStatusText(const Table *table);
 
 // Three labels in a status bar, kept up to date from the data source.

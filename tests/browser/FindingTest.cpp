@@ -136,7 +136,7 @@ TEST_F(FindingTest, TheFilterBarAppliesOnEnterClearsOnEscapeAndTheStatusBarFollo
     EXPECT_LT(lam, all);
     EXPECT_EQ(form->DBGrid1->tableModel()->rowCount(), lam);
     EXPECT_EQ(form->StatusInfo1->recordLabel->text(), QStringLiteral("1 / %1 من %2").arg(lam).arg(all));
-    EXPECT_EQ(form->StatusInfo1->filterLabel->text(), QStringLiteral("مرشح: HARF = 'ل'"));
+    EXPECT_EQ(form->StatusInfo1->filterLabel->text(), QStringLiteral("مرشح: \u2066HARF = 'ل'\u2069"));
 
     // The filter belongs to the table: it stays across a change of view.
     chooseView(kSuraView);
