@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QVBoxLayout>
@@ -62,7 +63,12 @@ void TFormExport::buildFinding()
     StatusInfo1 = new StatusInfo(DataSource1, StatusBar1);
 
     DBGrid1->tableModel()->setTitleToolTip(describeTitle);
+    // Several cells may be selected for copying. A title click orders the
+    // table and must not select its column (which would scroll the grid
+    // between the press and the release).
     DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    QObject::disconnect(DBGrid1->horizontalHeader(), &QHeaderView::sectionPressed, DBGrid1, nullptr);
+    QObject::disconnect(DBGrid1->horizontalHeader(), &QHeaderView::sectionEntered, DBGrid1, nullptr);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &index) { DBGrid1DblClick(index.row(), index.column()); });
 
