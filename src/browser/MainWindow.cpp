@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "Fonts.h"
+#include "DrillDown.h"
 #include "GridPainting.h"
 #include "VerseFormatting.h"
 #include "ViewSelection.h"
@@ -31,6 +32,7 @@ TFormExport::TFormExport(QWidget *parent)
     FormExport = this;
     buildLayout();
     connectHandlers();
+    buildFinding();
     FormCreate();
 }
 
@@ -99,6 +101,8 @@ void TFormExport::bindView(Table *table)
 
 void TFormExport::applyView(int view)
 {
+    if (viewBindsTable(view))
+        m_currentView = view;
     if (view != kVerseView) {
         // Emptied and hidden before the data source shows another table,
         // so the box is never bound to a field the table lacks.
@@ -217,8 +221,16 @@ void TFormExport::ChartsMenuItemClick()
 {
     runGuarded([this] {
         // Made on first use, so start-up does not pay for the charts.
-        if (!FormCharts)
+        if (!FormCharts) {
             FormCharts = new TFormCharts(store, this);
+            // A heat-map cell shows its letters here, as a double-click on
+            // the per-sura table does.
+            connect(FormCharts, &TFormCharts::drillDownRequested, this, [this](int sura, int letterPosition) {
+                drillDownSuraLetter(sura, letterPosition);
+                raise();
+                activateWindow();
+            });
+        }
         FormCharts->show();
         FormCharts->raise();
         FormCharts->activateWindow();

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -20,6 +21,9 @@ class CategoryPanel;
 class CategoryPanelGroup;
 class DataGrid;
 class DBRichEdit;
+class FilterBar;
+class StatusInfo;
+struct ViewState;
 class Memo;
 class RadioGroup;
 class TFormCharts;
@@ -93,6 +97,22 @@ public:
     void MemoTextExit();
     void ChartsMenuItemClick();
 
+    // --- finding: filter bar, status bar, drill-down, go to, copy
+    FilterBar *FilterBar1 = nullptr;
+    StatusInfo *StatusInfo1 = nullptr;
+    void openFilterBar();                   // Ctrl+F
+    void applyFilterBar();                  // Enter in the bar
+    void clearFilter();                     // Escape in the bar
+    void DBGrid1DblClick(int position, int column);
+    // The letter view filtered to one sura and one letter (`letterPosition`
+    // 1..28 in the letter order), as a double-click on that cell of the
+    // per-sura table shows it.
+    void drillDownSuraLetter(int sura, int letterPosition);
+    bool goBack();                          // Alt+Left; false when there is nowhere to go
+    void goToVerse(const QString &suraVerse); // Ctrl+G: "sura:verse"
+    void copySelection();                   // Ctrl+C and File › "نسخ"
+    int currentView() const { return m_currentView; }
+
     // PerSuraSink: where the per-sura build writes.
     void setLabel2Caption(const QString &caption) override;
     void appendMemoLines(const QStringList &lines) override;
@@ -111,9 +131,14 @@ private:
     void connectHandlers();
     void applyView(int view);
     void bindView(Table *table);
+    void buildFinding();
+    void showDrillTarget(int view, const QString &filter);
 
     SecondaryWindows m_windows;
     bool m_richEditFillsPanel = false;
+    // The view shown: at start the per-sura table, before any category.
+    int m_currentView = 3;
+    std::vector<ViewState> m_history; // where Alt+Left goes back to
 };
 
 // The one main window of the program, set when it starts being built.

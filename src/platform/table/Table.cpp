@@ -182,7 +182,7 @@ void Table::first()
 {
     if (!m_data->active)
         return;
-    moveTo(0, m_data->rowCount == 0, true);
+    moveTo(0, m_data->order.empty(), true);
 }
 
 void Table::next()
@@ -190,10 +190,10 @@ void Table::next()
     const TableData &d = *m_data;
     if (!d.active)
         return;
-    if (d.position + 1 < d.rowCount)
+    if (d.position + 1 < d.visibleCount())
         moveTo(d.position + 1, false, false);
     else
-        moveTo(d.position, true, d.rowCount == 0);
+        moveTo(d.position, true, d.order.empty());
 }
 
 bool Table::eof() const
@@ -211,13 +211,13 @@ void Table::moveBy(int distance)
     const TableData &d = *m_data;
     if (!d.active || distance == 0)
         return;
-    if (d.rowCount == 0) {
+    if (d.order.empty()) {
         moveTo(0, true, true);
         return;
     }
     const long long target = static_cast<long long>(d.position) + distance;
-    if (target >= d.rowCount)
-        moveTo(d.rowCount - 1, true, false);
+    if (target >= d.visibleCount())
+        moveTo(d.visibleCount() - 1, true, false);
     else if (target < 0)
         moveTo(0, false, true);
     else
@@ -227,20 +227,20 @@ void Table::moveBy(int distance)
 int Table::recNo() const
 {
     const TableData &d = *m_data;
-    return d.active && d.rowCount > 0 ? d.position + 1 : 0;
+    return d.active && !d.order.empty() ? d.position + 1 : 0;
 }
 
 int Table::recordCount() const
 {
-    return m_data->active ? m_data->rowCount : 0;
+    return m_data->active ? m_data->visibleCount() : 0;
 }
 
 void Table::setRecNo(int recNo)
 {
     const TableData &d = *m_data;
-    if (!d.active || d.rowCount == 0)
+    if (!d.active || d.order.empty())
         return;
-    moveTo(std::clamp(recNo, 1, d.rowCount) - 1, false, false);
+    moveTo(std::clamp(recNo, 1, d.visibleCount()) - 1, false, false);
 }
 
 // --- reads by position
@@ -249,7 +249,7 @@ bool Table::readAt(int position, int index, std::int32_t *integer, QString *text
 {
     const FieldDef &def = checkedField(index);
     const TableData &d = *m_data;
-    if (position < 0 || position >= d.rowCount)
+    if (position < 0 || position >= d.visibleCount())
         throw Error(QStringLiteral("Record %1 is out of range in table \"%2\"").arg(position + 1).arg(m_name));
     const auto row = static_cast<std::size_t>(d.order[static_cast<std::size_t>(position)]);
     const Column &column = d.column(index);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArabicFolding.h"
 #include "FieldDef.h"
 
 #include <QObject>
@@ -156,6 +157,25 @@ public:
     // table keeps record order).
     bool findKey(const QVariant &key);
 
+    // --- filter
+    // The condition, in the filter language (FilterExpression.h); "" for
+    // none. Parsed and checked against the fields at once: a FilterError
+    // names the position, an unknown field gives FieldNotFoundError, and
+    // the previous filter stays. While the table is filtered the cursor,
+    // recordCount(), the reads by position and so every walk see only the
+    // matching records, in the current order. Switching the filter on or
+    // off keeps the current record current where it is still there, else
+    // goes to the first record.
+    void setFilter(const QString &expression);
+    QString filter() const;
+    void setFiltered(bool on);
+    bool filtered() const;
+    bool filterActive() const; // filtered and with an expression
+    // How text conditions fold Arabic; applies to the current expression.
+    void setFilterFolding(const ArabicFolding &folding);
+    ArabicFolding filterFolding() const;
+    int totalRecordCount() const; // every record, filter or not
+
     // --- bound controls
     // Counted: while disabled the table emits nothing; the last enable
     // emits what was missed, and cursorMoved always.
@@ -184,6 +204,7 @@ private:
     void writeCurrent(int index, bool isNull, std::int32_t integer, const QString &text);
     void moveTo(int position, bool eof, bool bof);
     void reorder(const QStringList &fieldNames, bool caseInsensitive);
+    void refilter();
     void notifyCursor();
     void notifyOrder();
     void notifyStructure();

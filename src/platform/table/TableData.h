@@ -3,6 +3,7 @@
 // The inner state of a Table: its columns, its order and its cursor.
 // Private to the table engine.
 
+#include "ArabicFolding.h"
 #include "FieldDef.h"
 #include "Table.h"
 
@@ -63,6 +64,8 @@ struct OrderKey
     std::vector<std::uint32_t> ranks;
 };
 
+class RowFilter;
+
 struct TableData
 {
     bool active = false;
@@ -93,7 +96,19 @@ struct TableData
     QStringList indexFieldNames;
     std::vector<OrderKey> orderKeys; // empty: record order
 
-    int currentRow() const { return rowCount > 0 ? order[static_cast<std::size_t>(position)] : -1; }
+    // The filter. While it is on, `order` holds only the matching rows (in
+    // the current order) and `unfiltered` holds them all.
+    QString filterText;
+    ArabicFolding folding;
+    std::shared_ptr<const RowFilter> filter; // bound to the fields; null without an expression
+    bool filtered = false;
+    std::vector<std::uint8_t> filterMask; // one per row while the filter is on
+    std::vector<int> unfiltered;
+
+    bool filterOn() const { return filtered && filter != nullptr; }
+    // The records the cursor sees: the matching ones while the filter is on.
+    int visibleCount() const { return static_cast<int>(order.size()); }
+    int currentRow() const { return order.empty() ? -1 : order[static_cast<std::size_t>(position)]; }
 
     // Empties the table and gives it `defs` as its fields.
     void reset(const FieldDefs &defs)
@@ -112,6 +127,11 @@ struct TableData
         indexName.clear();
         indexFieldNames.clear();
         orderKeys.clear();
+        // New fields: the expression text stays, its binding goes.
+        filter.reset();
+        filtered = false;
+        filterMask.clear();
+        unfiltered.clear();
     }
 };
 

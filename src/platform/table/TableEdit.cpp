@@ -4,6 +4,7 @@
 
 #include "NarrowText.h"
 #include "TableData.h"
+#include "TableFilter.h"
 #include "TableOrder.h"
 
 #include "platform/services/Error.h"
@@ -166,7 +167,7 @@ bool Table::readCurrent(int index, std::int32_t *integer, QString *text) const
             *text = value.text;
         return true;
     }
-    if (d.rowCount == 0)
+    if (d.order.empty())
         return false;
     return readAt(d.position, index, integer, text);
 }
@@ -236,7 +237,19 @@ void Table::post()
     // The new row takes its place in the current order: at the end when
     // the table keeps record order, after its equals when it is sorted.
     refreshRanks(d);
-    const std::size_t at = insertionPoint(d, row);
+    if (d.filterOn()) {
+        // The row joins the full order; the cursor sees it only if it
+        // matches the filter.
+        const bool matches = d.filter->matches(d, row);
+        d.filterMask.push_back(matches ? 1 : 0);
+        const std::size_t full = insertionPoint(d, d.unfiltered, row);
+        d.unfiltered.insert(d.unfiltered.begin() + static_cast<std::ptrdiff_t>(full), row);
+        if (!matches) {
+            notifyOrder();
+            return;
+        }
+    }
+    const std::size_t at = insertionPoint(d, d.order, row);
     d.order.insert(d.order.begin() + static_cast<std::ptrdiff_t>(at), row);
     d.position = static_cast<int>(at);
     d.eof = false;

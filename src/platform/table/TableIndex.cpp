@@ -3,9 +3,12 @@
 #include "Table.h"
 
 #include "TableData.h"
+#include "TableFilter.h"
 #include "TableOrder.h"
 
 #include "platform/services/Error.h"
+
+#include <utility>
 
 namespace velmora {
 
@@ -34,9 +37,17 @@ void Table::setIndexName(const QString &name)
     }
     for (const IndexDef &index : m_data->indexes) {
         if (index.name.compare(name, Qt::CaseInsensitive) == 0) {
-            reorder(index.fields, index.option == IndexOption::CaseInsensitive);
-            m_data->indexName = index.name;
-            m_data->indexFieldNames.clear();
+            // Named before the reorder, so that whoever hears of the new
+            // order reads its name.
+            const QString previousName = std::exchange(m_data->indexName, index.name);
+            const QStringList previousFields = std::exchange(m_data->indexFieldNames, QStringList());
+            try {
+                reorder(index.fields, index.option == IndexOption::CaseInsensitive);
+            } catch (...) {
+                m_data->indexName = previousName;
+                m_data->indexFieldNames = previousFields;
+                throw;
+            }
             return;
         }
     }
@@ -51,9 +62,15 @@ QString Table::indexName() const
 void Table::setIndexFieldNames(const QStringList &names)
 {
     requireActive();
-    reorder(names, false);
-    m_data->indexFieldNames = names;
-    m_data->indexName.clear();
+    const QStringList previousFields = std::exchange(m_data->indexFieldNames, names);
+    const QString previousName = std::exchange(m_data->indexName, QString());
+    try {
+        reorder(names, false);
+    } catch (...) {
+        m_data->indexFieldNames = previousFields;
+        m_data->indexName = previousName;
+        throw;
+    }
 }
 
 QStringList Table::indexFieldNames() const
@@ -77,6 +94,8 @@ void Table::reorder(const QStringList &fieldNames, bool caseInsensitive)
     const int current = d.currentRow();
     const int oldPosition = d.position;
     orderRows(d, std::move(keys));
+    if (d.filterOn())
+        applyFilterMask(d);
     if (current >= 0) {
         const auto it = std::find(d.order.begin(), d.order.end(), current);
         d.position = static_cast<int>(it - d.order.begin());

@@ -110,14 +110,13 @@ void refreshRanks(TableData &data)
     }
 }
 
-std::size_t insertionPoint(const TableData &data, int row)
+std::size_t insertionPoint(const TableData &data, const std::vector<int> &order, int row)
 {
-    const auto end = data.order.end();
     if (data.orderKeys.empty())
-        return data.order.size();
-    const auto it = std::upper_bound(data.order.begin(), end, row,
+        return order.size();
+    const auto it = std::upper_bound(order.begin(), order.end(), row,
                                      [&](int value, int element) { return rowLess(data, value, element); });
-    return static_cast<std::size_t>(it - data.order.begin());
+    return static_cast<std::size_t>(it - order.begin());
 }
 
 int findFirst(const TableData &data, const QVariant &key)

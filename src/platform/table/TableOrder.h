@@ -15,7 +15,7 @@ void refreshRanks(TableData &data);
 
 // Where `row` goes in the current order: after every row whose keys are
 // less or equal (the end when the order has no keys).
-std::size_t insertionPoint(const TableData &data, int row);
+std::size_t insertionPoint(const TableData &data, const std::vector<int> &order, int row);
 
 // The first position in the current order whose first key equals `key`,
 // or -1. The table must have order keys.

@@ -92,6 +92,13 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
             return font;
         }
         return {};
+    case Qt::ToolTipRole:
+        if (m_titleToolTip) {
+            const QString tip = m_titleToolTip(shown->fields().at(section).name);
+            if (!tip.isEmpty())
+                return tip;
+        }
+        return {};
     default:
         break;
     }

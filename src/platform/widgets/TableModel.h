@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QVector>
 
+#include <functional>
+
 namespace velmora {
 
 class DataSource;
@@ -35,6 +37,9 @@ public:
     void setTitleBold(int column, bool bold);
     // The font of the titles; a bold title is drawn in it with bold added.
     void setTitleFont(const QFont &font) { m_titleFont = font; }
+    // The tooltip of a column title, from its field name (empty: none).
+    using TitleToolTip = std::function<QString(const QString &fieldName)>;
+    void setTitleToolTip(TitleToolTip toolTip) { m_titleToolTip = std::move(toolTip); }
 
 signals:
     // The columns were built again (another table, or its fields changed).
@@ -50,6 +55,7 @@ private:
     int m_columns = 0;
     QVector<bool> m_titleBold;
     QFont m_titleFont;
+    TitleToolTip m_titleToolTip;
 };
 
 } // namespace velmora

@@ -1,0 +1,74 @@
+#include "StatusInfo.h"
+
+#include "platform/table/Table.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QStatusBar>
+
+namespace velmora {
+
+QString groupedNumber(qint64 value)
+{
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return english.toString(value);
+}
+
+QString recordStatusText(const Table *table)
+{
+    if (!table || !table->isActive())
+        return QStringLiteral("0 / 0");
+    QString text = QStringLiteral("%1 / %2").arg(groupedNumber(table->recNo()), groupedNumber(table->recordCount()));
+    if (table->filterActive())
+        text += QStringLiteral(" من %1").arg(groupedNumber(table->totalRecordCount()));
+    return text;
+}
+
+QString orderStatusText(const Table *table)
+{
+    if (!table || !table->isActive())
+        return QString();
+    QStringList fields = table->indexFieldNames();
+    if (fields.isEmpty() && !table->indexName().isEmpty())
+        fields = {table->indexName()};
+    if (fields.isEmpty())
+        return QStringLiteral("الترتيب: ترتيب السجلات");
+    return QStringLiteral("الترتيب: %1 تصاعدي ↑").arg(fields.join(QStringLiteral("، ")));
+}
+
+QString filterStatusText(const Table *table)
+{
+    if (!table || !table->filterActive())
+        return QStringLiteral("بدون ترشيح");
+    // The expression reads left to right inside the right-to-left bar:
+    // isolated, its Arabic values stay in place.
+    return QStringLiteral("مرشح: \u2066%1\u2069").arg(table->filter());
+}
+
+StatusInfo::StatusInfo(DataSource &source, QStatusBar *bar)
+    : QObject(bar)
+    , m_source(source)
+{
+    recordLabel = new QLabel(bar);
+    orderLabel = new QLabel(bar);
+    filterLabel = new QLabel(bar);
+    recordLabel->setToolTip(QStringLiteral("السجل الحالي / عدد السجلات"));
+    bar->addWidget(recordLabel);
+    bar->addWidget(orderLabel);
+    bar->addWidget(filterLabel, 1);
+    connect(&source, &DataSource::dataSetChanged, this, &StatusInfo::refresh);
+    connect(&source, &DataSource::structureChanged, this, &StatusInfo::refresh);
+    connect(&source, &DataSource::orderChanged, this, &StatusInfo::refresh);
+    connect(&source, &DataSource::cursorMoved, this, &StatusInfo::refresh);
+    refresh();
+}
+
+void StatusInfo::refresh()
+{
+    const Table *table = m_source.dataSet();
+    recordLabel->setText(recordStatusText(table));
+    orderLabel->setText(orderStatusText(table));
+    filterLabel->setText(filterStatusText(table));
+}
+
+} // namespace velmora

@@ -1,0 +1,262 @@
+// The main window's finding tools on the small corpus: the filter bar, the
+// status bar, drill-down from a count and back, go to a verse, and copy.
+
+#include "BrowserTestSupport.h"
+
+#include "browser/DrillDown.h"
+#include "browser/FilterBar.h"
+#include "browser/StatusInfo.h"
+#include "browser/ViewSelection.h"
+#include "export/CsvWriter.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/TableModel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace velmora::test {
+namespace {
+
+using FindingTest = MainWindowTest;
+
+constexpr int kSuraView = 2;
+constexpr int kPerSuraView = 3;
+constexpr int kWordsView = 4;
+constexpr int kDistinctWordsView = 5;
+constexpr int kSuraLetterRowsView = 6;
+
+// Every letter cell of the per-sura table leads to as many letters as it counts.
+TEST_F(FindingTest, DrillDownFromEveryPerSuraLetterCellShowsAsManyLettersAsTheCellCounts)
+{
+    chooseView(kPerSuraView);
+    Table &perSura = form->store.ClientDataSet1;
+    Table &letters = *form->store.QuranHarfCDS;
+    int cells = 0;
+    for (int position = 0; position < perSura.recordCount(); ++position) {
+        for (int letter = 0; letter < 28; ++letter) {
+            const int column = 2 + letter;
+            const int count = perSura.integerAt(position, column);
+            form->DBGrid1DblClick(position, column);
+            ASSERT_EQ(form->currentView(), kLetterView);
+            ASSERT_EQ(form->DataSource1.dataSet(), &letters);
+            EXPECT_EQ(letters.recordCount(), count) << "sura row " << position << " letter " << letter;
+            EXPECT_EQ(form->DBGrid1->tableModel()->rowCount(), count);
+            for (int row = 0; row < letters.recordCount(); ++row)
+                EXPECT_EQ(letters.textAt(row, letters.fieldIndex(QStringLiteral("HARF"))), perSura.fields()[column].name);
+            ASSERT_TRUE(form->goBack());
+            ASSERT_EQ(form->DataSource1.dataSet(), &perSura);
+            ++cells;
+        }
+    }
+    EXPECT_EQ(cells, 3 * 28);
+    EXPECT_FALSE(form->goBack()); // back at the start: nowhere further
+    // The public entry the charts window calls: sura 2, letter ل (23rd).
+    form->drillDownSuraLetter(2, 23);
+    EXPECT_EQ(form->currentView(), kLetterView);
+    EXPECT_EQ(letters.recordCount(), perSura.integerAt(1, 2 + 22));
+    EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(FindingTest, DrillDownFromSurasVersesWordsAndLetterRows)
+{
+    const struct { int view; const char *countField; int targetView; } cases[] = {
+        {kSuraView, "AiaCount", kVerseView},
+        {kVerseView, "NBHARFTZ", kLetterView},
+        {kDistinctWordsView, "NBOCC", kWordsView},
+        {kSuraLetterRowsView, "NBREOCC", kLetterView},
+    };
+    for (const auto &c : cases) {
+        chooseView(c.view);
+        Table *shown = form->DataSource1.dataSet();
+        ASSERT_NE(shown, nullptr);
+        const int countField = shown->fieldIndex(QString::fromUtf8(c.countField));
+        for (int position = 0; position < shown->recordCount(); ++position) {
+            const int count = shown->integerAt(position, countField);
+            form->DBGrid1DblClick(position, 1);
+            ASSERT_EQ(form->currentView(), c.targetView) << c.view;
+            EXPECT_EQ(form->DataSource1.dataSet()->recordCount(), count) << c.view << " row " << position;
+            ASSERT_TRUE(form->goBack());
+            ASSERT_EQ(form->DataSource1.dataSet(), shown);
+            EXPECT_EQ(form->currentView(), c.view);
+        }
+    }
+    EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(FindingTest, BackRestoresTheFilterTheOrderAndTheCurrentRecord)
+{
+    chooseView(kVerseView);
+    Table &verses = *form->store.QuranCDS;
+    form->DBGrid1TitleClick(verses.fieldIndex(QStringLiteral("AIANO")));
+    verses.setFilter(QStringLiteral("SORANO >= 2"));
+    verses.setFiltered(true);
+    verses.setRecNo(3);
+    const QString current = verses.fieldByName(QStringLiteral("LINENO")).asString();
+
+    form->DBGrid1DblClick(2, 0);
+    ASSERT_EQ(form->currentView(), kLetterView);
+    ASSERT_TRUE(form->goBack());
+    EXPECT_EQ(form->currentView(), kVerseView);
+    EXPECT_EQ(form->DataSource1.dataSet(), &verses);
+    EXPECT_EQ(verses.filter(), QStringLiteral("SORANO >= 2"));
+    EXPECT_TRUE(verses.filterActive());
+    EXPECT_EQ(verses.indexFieldNames(), QStringList{QStringLiteral("AIANO")});
+    EXPECT_EQ(verses.recNo(), 3);
+    EXPECT_EQ(verses.fieldByName(QStringLiteral("LINENO")).asString(), current);
+}
+
+TEST_F(FindingTest, TheFilterBarAppliesOnEnterClearsOnEscapeAndTheStatusBarFollows)
+{
+    chooseView(kLetterView);
+    Table &letters = *form->store.QuranHarfCDS;
+    const int all = letters.recordCount();
+    // Ctrl+F: the window's action for that key opens the bar.
+    QAction *find = nullptr;
+    for (QAction *action : form->actions()) {
+        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_F))
+            find = action;
+    }
+    ASSERT_NE(find, nullptr);
+    find->trigger();
+    ASSERT_TRUE(form->FilterBar1->isVisible());
+    form->FilterBar1->fieldBox->setCurrentText(QStringLiteral("HARF"));
+    form->FilterBar1->valueEdit->setText(QStringLiteral("ل"));
+    QTest::keyClick(form->FilterBar1->valueEdit, Qt::Key_Return);
+    ASSERT_TRUE(letters.filterActive());
+    EXPECT_EQ(letters.filter(), QStringLiteral("HARF = 'ل'"));
+    const int lam = letters.recordCount();
+    EXPECT_GT(lam, 0);
+    EXPECT_LT(lam, all);
+    EXPECT_EQ(form->DBGrid1->tableModel()->rowCount(), lam);
+    EXPECT_EQ(form->StatusInfo1->recordLabel->text(), QStringLiteral("1 / %1 من %2").arg(lam).arg(all));
+    EXPECT_EQ(form->StatusInfo1->filterLabel->text(), QStringLiteral("مرشح: \u2066HARF = 'ل'\u2069"));
+
+    // The filter belongs to the table: it stays across a change of view.
+    chooseView(kSuraView);
+    EXPECT_EQ(form->StatusInfo1->filterLabel->text(), QStringLiteral("بدون ترشيح"));
+    chooseView(kLetterView);
+    EXPECT_EQ(letters.recordCount(), lam);
+    EXPECT_EQ(letters.recNo(), 1);
+
+    // A free expression wins over the chooser; a faulty one changes nothing.
+    form->FilterBar1->expressionEdit->setText(QStringLiteral("HARF = 'ل' and SORANO = "));
+    QTest::keyClick(form->FilterBar1->expressionEdit, Qt::Key_Return);
+    ASSERT_EQ(boxes.errors.size(), 1);
+    EXPECT_TRUE(boxes.errors.front().startsWith(QStringLiteral("Filter expression, position 25: expected a number")));
+    EXPECT_EQ(letters.recordCount(), lam);
+    form->FilterBar1->expressionEdit->setText(QStringLiteral("HARF = 'ل' and SORANO = 1"));
+    QTest::keyClick(form->FilterBar1->expressionEdit, Qt::Key_Return);
+    EXPECT_LT(letters.recordCount(), lam);
+
+    form->DBGrid1TitleClick(letters.fieldIndex(QStringLiteral("SORANO")));
+    EXPECT_EQ(form->StatusInfo1->orderLabel->text(), QStringLiteral("الترتيب: SORANO تصاعدي ↑"));
+
+    QTest::keyClick(form->FilterBar1->valueEdit, Qt::Key_Escape);
+    EXPECT_FALSE(letters.filterActive());
+    EXPECT_EQ(letters.recordCount(), all);
+    EXPECT_EQ(form->StatusInfo1->filterLabel->text(), QStringLiteral("بدون ترشيح"));
+    EXPECT_TRUE(form->FilterBar1->valueEdit->text().isEmpty());
+}
+
+TEST_F(FindingTest, AnExportWritesTheFilteredRows)
+{
+    chooseView(kLetterView);
+    Table &letters = *form->store.QuranHarfCDS;
+    letters.setFilter(QStringLiteral("SORANO = 2"));
+    letters.setFiltered(true);
+    const QString path = folder->path() + QStringLiteral("Data/Out/f.csv");
+    SaveToCSVFile(path, letters);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(file.readAll().constData()),
+                                            letters.recordCount() > 0 ? file.size() / 2 : 0);
+    const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), letters.recordCount() + 1);
+    const int sura = letters.fieldIndex(QStringLiteral("SORANO"));
+    for (int i = 1; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i].split(QLatin1Char(','))[sura], QStringLiteral("\"2\""));
+}
+
+TEST_F(FindingTest, GoToAVerseOrSayWhyNot)
+{
+    chooseView(kWordsView);
+    Table &words = *form->store.MotsCDS;
+    form->goToVerse(QStringLiteral("2:2"));
+    EXPECT_EQ(words.fieldByName(QStringLiteral("SORANO")).asInteger(), 2);
+    EXPECT_EQ(words.fieldByName(QStringLiteral("AIANO")).asInteger(), 2);
+    EXPECT_EQ(form->DBGrid1->currentIndex().row(), words.recNo() - 1);
+    form->goToVerse(QStringLiteral("٣/١")); // Arabic-Indic digits
+    EXPECT_EQ(words.fieldByName(QStringLiteral("SORANO")).asInteger(), 3);
+    EXPECT_TRUE(boxes.messages.isEmpty());
+
+    form->goToVerse(QStringLiteral("9:9"));
+    form->goToVerse(QStringLiteral("سورة"));
+    words.setFilter(QStringLiteral("SORANO = 1"));
+    words.setFiltered(true);
+    form->goToVerse(QStringLiteral("2:1"));
+    EXPECT_EQ(boxes.messages,
+              (QStringList{QStringLiteral("الآية 9:9 غير موجودة"),
+                           QStringLiteral("اكتب رقم السورة ورقم الآية على الصورة سورة:آية، مثل 50:3"),
+                           QStringLiteral("الآية 2:1 ليست بين السجلات المرشحة")}));
+}
+
+TEST_F(FindingTest, CopyGivesTabSeparatedCellsWithTitlesForWholeRows)
+{
+    chooseView(kSuraView);
+    Table &suras = *form->store.SoraCDS;
+    QItemSelectionModel *selection = form->DBGrid1->selectionModel();
+    const TableModel *model = form->DBGrid1->tableModel();
+    selection->select(QItemSelection(model->index(1, 1), model->index(2, 0)), QItemSelectionModel::ClearAndSelect);
+    form->copySelection();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("2\t%1\n3\t%2\n").arg(suras.textAt(1, 1), suras.textAt(2, 1)));
+
+    selection->select(QItemSelection(model->index(0, 0), model->index(0, model->columnCount() - 1)),
+                      QItemSelectionModel::ClearAndSelect);
+    form->copySelection();
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("SoraNo\tName\tPageMushaf\t")));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("1\t")));
+}
+
+TEST_F(FindingTest, ColumnTitlesExplainTheirFields)
+{
+    chooseView(kLetterView);
+    const TableModel *model = form->DBGrid1->tableModel();
+    const int sura = form->store.QuranHarfCDS->fieldIndex(QStringLiteral("SORANO"));
+    EXPECT_EQ(model->headerData(sura, Qt::Horizontal, Qt::ToolTipRole).toString(),
+              QStringLiteral("رقم السورة\nsura number"));
+}
+
+TEST(FindingTextTest, ComposedFiltersAndStatusTexts)
+{
+    const struct { const char *field; bool isInteger; FilterOp op; const char *value; const char *also; const char *expression; } cases[] = {
+        {"SORANO", true, FilterOp::Equal, "50", "", "SORANO = 50"},
+        {"SORANO", true, FilterOp::Between, "10 19", "", "SORANO between 10 and 19"},
+        {"SORANO", true, FilterOp::In, "1, 2 ,3", "", "SORANO in (1, 2, 3)"},
+        {"HARF", false, FilterOp::In, "ق، ن", "", "HARF in ('ق', 'ن')"},
+        {"MOT", false, FilterOp::StartsWith, "it's", "", "MOT starts with 'it''s'"},
+        {"AIATANZIL", false, FilterOp::Contains, "الرحمن", "AIAMADINA",
+         "(AIATANZIL contains 'الرحمن' or AIAMADINA contains 'الرحمن')"},
+        {"مكي مدني", false, FilterOp::Equal, "ك", "", "[مكي مدني] = 'ك'"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(composeFilter(QString::fromUtf8(c.field), c.isInteger, c.op, QString::fromUtf8(c.value),
+                                QString::fromUtf8(c.also)),
+                  QString::fromUtf8(c.expression));
+    EXPECT_EQ(groupedNumber(322604), QStringLiteral("322,604"));
+    EXPECT_EQ(groupedNumber(1204), QStringLiteral("1,204"));
+    EXPECT_EQ(groupedNumber(57), QStringLiteral("57"));
+    EXPECT_EQ(parseSuraVerse(QStringLiteral(" 50 : 3 ")), std::make_pair(50, 3));
+    EXPECT_EQ(parseSuraVerse(QStringLiteral("50")), std::nullopt);
+}
+
+} // namespace
+} // namespace velmora::test

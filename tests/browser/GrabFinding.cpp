@@ -1,0 +1,77 @@
+// A tool for looking at the finding tools: starts the program on a program
+// folder, opens the filter bar on the letter view with a filter, drills down
+// from a cell of the per-sura table, and writes a picture of each.
+// Usage: browser_grab_finding PROGRAM_FOLDER OUT_FOLDER
+
+#include "browser/FilterBar.h"
+#include "browser/MainWindow.h"
+#include "browser/Startup.h"
+#include "platform/services/Services.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/MessageBoxHandler.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+void save(QWidget &window, const QString &path)
+{
+    QApplication::processEvents();
+    if (!window.grab().save(path))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    else
+        std::printf("wrote %s\n", qPrintable(path));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: browser_grab_finding PROGRAM_FOLDER OUT_FOLDER\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/');
+    QApplication::setApplicationName(velmora::kApplicationTitle);
+    velmora::MessageBoxHandler boxes;
+    velmora::setMessageHandler(&boxes);
+    velmora::setProgramFolder(QString::fromLocal8Bit(argv[1]));
+
+    velmora::ProgramWindows windows = velmora::createWindows();
+    velmora::TFormExport &form = *windows.formExport;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        std::fprintf(stderr, "the window was not exposed\n");
+
+    // The per-sura table at start; a double-click on sura 50, letter ق (21st).
+    form.store.ClientDataSet1.setRecNo(50);
+    save(form, out + QStringLiteral("finding-start.png"));
+    const int qaf = form.store.ClientDataSet1.fieldIndex(QStringLiteral("ق"));
+    std::printf("cell sura 50, ق: %d\n", form.store.ClientDataSet1.integerAt(49, qaf));
+    form.DBGrid1DblClick(49, qaf);
+    std::printf("after drill-down: view %d, %d rows\n", form.currentView(),
+                form.DataSource1.dataSet()->recordCount());
+    save(form, out + QStringLiteral("finding-drilldown.png"));
+
+    form.goBack();
+    form.openFilterBar();
+    form.FilterBar1->fieldBox->setCurrentText(QStringLiteral("SORANO"));
+    form.FilterBar1->valueEdit->setText(QStringLiteral("50"));
+    form.applyFilterBar();
+    save(form, out + QStringLiteral("finding-filterbar-persura.png"));
+    form.clearFilter();
+
+    // The letter view with a free expression.
+    form.drillDownSuraLetter(50, 21);
+    form.openFilterBar();
+    form.FilterBar1->expressionEdit->setText(QStringLiteral("SORANO = 50 and HARF in ('ق', 'ن') and AIANO <= 3"));
+    form.applyFilterBar();
+    save(form, out + QStringLiteral("finding-filterbar-expression.png"));
+    return 0;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+// velmora-query: the table engine and its filters on the command line.
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace velmora::query {
+
+enum class OutputMode { None, Count, Csv, Tsv, Xlsx };
+
+struct QueryOptions
+{
+    bool help = false;
+    QString corpus; // folder of the table files; empty: Data/Dat beside the program
+    QString table;
+    QString where;
+    QStringList order;
+    QStringList fields;
+    OutputMode mode = OutputMode::None;
+    QString output; // file name, or "-" for standard output
+};
+
+// A command line that cannot be understood: exit status 2.
+class UsageError
+{
+public:
+    explicit UsageError(QString message) : m_message(std::move(message)) {}
+    const QString &message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// Reads the arguments after the program name; UsageError on a fault.
+QueryOptions parseQueryArguments(const QStringList &arguments);
+
+QString queryHelpText();
+
+// Runs the query: the answer goes to `out`, errors to `err`. Returns the
+// exit status: 0 done, 1 a data error (a table that cannot be read, a bad
+// filter, a field not found, a file that cannot be written), 2 a usage
+// error. An output file appears only whole.
+int runQuery(const QStringList &arguments, std::FILE *out, std::FILE *err);
+
+} // namespace velmora::query
