@@ -4,9 +4,11 @@
 #include "ExcelWriter.h"
 
 #include "platform/services/Error.h"
+#include "platform/services/ExportFolder.h"
 #include "platform/services/Messages.h"
 #include "platform/services/Services.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace velmora {
@@ -20,7 +22,7 @@ constexpr int kExtraDraws = kNamesPerDay; // before scanning for a free number
 
 QString exportBaseName(int n)
 {
-    const QString Path = resolvePathNoCase(programFolder(), QStringLiteral("Data/Out/"));
+    const QString Path = exportFolder(QStringLiteral("Data/Out/"));
     return Path + formatShortDate(currentDateTime().date()) + QStringLiteral("_Statis_HarfParSora_")
         + QString::number(n);
 }
@@ -68,7 +70,7 @@ std::optional<QString> exportShownTable(Table *shown, int formatIndex)
         SaveToExcelFile(nFile, *shown);
     else
         SaveToCSVFile(nFile, *shown);
-    showMessage(QStringLiteral("تم التصدير بنجاح"));
+    showMessage(QStringLiteral("تم التصدير بنجاح") + QLatin1Char('\n') + QDir::toNativeSeparators(nFile));
     return nFile;
 }
 

@@ -2,6 +2,7 @@
 
 #include "export/ExportCommand.h"
 #include "platform/services/Error.h"
+#include "platform/services/ExportFolder.h"
 #include "platform/services/Services.h"
 #include "platform/spreadsheet/RecordingApplication.h"
 
@@ -15,7 +16,11 @@ namespace {
 
 using namespace velmora::spreadsheet;
 
-const QString kSuccess = QStringLiteral("تم التصدير بنجاح");
+// The success message names the file written.
+QString success(const QString &file)
+{
+    return QStringLiteral("تم التصدير بنجاح\n") + file;
+}
 constexpr std::uint32_t kSeed = 1234;
 
 class ExportCommandTest : public ::testing::Test
@@ -85,7 +90,7 @@ TEST_F(ExportCommandTest, CsvGoesToTheDatedNameAndIsAnnouncedAfterwards)
     ASSERT_TRUE(written);
     EXPECT_EQ(*written, name(n, ".csv"));
     EXPECT_EQ(readFile(*written).size(), (5 + 2 + 3 + 2 + 3 + 2) * 2); // "NUM" "1" "2" with CR LF
-    EXPECT_EQ(m_boxes.messages, QStringList{kSuccess});
+    EXPECT_EQ(m_boxes.messages, QStringList{success(*written)});
 }
 
 TEST_F(ExportCommandTest, SpreadsheetGoesToTheXlsxName)
@@ -98,7 +103,7 @@ TEST_F(ExportCommandTest, SpreadsheetGoesToTheXlsxName)
     ASSERT_TRUE(written);
     EXPECT_EQ(*written, name(n, ".xlsx"));
     EXPECT_TRUE(log->calls.contains(QStringLiteral("Workbook.SaveAs(\"%1\")").arg(name(n, ".xlsx"))));
-    EXPECT_EQ(m_boxes.messages, QStringList{kSuccess});
+    EXPECT_EQ(m_boxes.messages, QStringList{success(*written)});
 }
 
 TEST_F(ExportCommandTest, AFolderFoundWithoutRegardToCase)
@@ -110,10 +115,26 @@ TEST_F(ExportCommandTest, AFolderFoundWithoutRegardToCase)
     EXPECT_TRUE(QFileInfo::exists(*written));
 }
 
-TEST_F(ExportCommandTest, AMissingFolderGivesTheErrorAndNoSuccessMessage)
+TEST_F(ExportCommandTest, WithoutDataOutTheExportGoesToDocumentsVelmora)
 {
     ASSERT_TRUE(QDir(outFolder()).removeRecursively());
+    setDocumentsFolder(m_dir.path() + QStringLiteral("/Documents"));
+    const auto written = exportShownTable(m_table.get(), 1);
+    setDocumentsFolder(QString());
+    ASSERT_TRUE(written);
+    EXPECT_EQ(*written, m_dir.path() + QStringLiteral("/Documents/Velmora/25-10-2022_Statis_HarfParSora_%1.csv")
+                            .arg(draws(1)[0]));
+    EXPECT_TRUE(QFileInfo::exists(*written));
+    EXPECT_EQ(m_boxes.messages, QStringList{success(*written)});
+}
+
+TEST_F(ExportCommandTest, NoWritableFolderGivesTheErrorAndNoSuccessMessage)
+{
+    ASSERT_TRUE(QDir(outFolder()).removeRecursively());
+    touch(m_dir.path() + QStringLiteral("/Documents")); // a file: no folder can be made under it
+    setDocumentsFolder(m_dir.path() + QStringLiteral("/Documents"));
     EXPECT_THROW(exportShownTable(m_table.get(), 1), Error);
+    setDocumentsFolder(QString());
     EXPECT_TRUE(m_boxes.messages.isEmpty());
     EXPECT_TRUE(filesIn(m_dir.path() + QStringLiteral("/Data")).isEmpty());
 }
