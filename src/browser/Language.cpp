@@ -1,7 +1,6 @@
 #include "Language.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QTranslator>
 
 #include <memory>
@@ -51,6 +50,10 @@ Qt::LayoutDirection layoutDirectionFor(Language language)
     return language == Language::Arabic ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
+namespace {
+Language g_language = Language::Arabic;
+}
+
 bool applyLanguage(Language language)
 {
     // One translator for the life of the process; a later call replaces it.
@@ -60,7 +63,7 @@ bool applyLanguage(Language language)
         delete translator;
         translator = nullptr;
     }
-    QGuiApplication::setLayoutDirection(layoutDirectionFor(language));
+    g_language = Language::Arabic;
     if (language == Language::Arabic)
         return true;
     auto loaded = std::make_unique<QTranslator>();
@@ -68,7 +71,18 @@ bool applyLanguage(Language language)
         return false;
     QCoreApplication::installTranslator(loaded.get());
     translator = loaded.release();
+    g_language = language;
     return true;
+}
+
+Language currentLanguage()
+{
+    return g_language;
+}
+
+Qt::LayoutDirection interfaceDirection()
+{
+    return layoutDirectionFor(g_language);
 }
 
 } // namespace velmora

@@ -24,8 +24,15 @@ Language chooseLanguage(const std::optional<Language> &asked, const QLocale &sys
 Qt::LayoutDirection layoutDirectionFor(Language language);
 
 // Installs the translation of `language` (built into the program) into the
-// running application and sets its layout direction. Returns false when the
-// translation could not be loaded; the interface then stays in Arabic.
+// running application. Returns false when it could not be loaded; the
+// interface then stays in Arabic.
 bool applyLanguage(Language language);
+
+// The language applied last (Arabic before any), and the direction the
+// windows lay themselves out in for it. The windows set it themselves; the
+// application-wide direction keeps Qt's default, which the Arabic windows
+// have always been drawn with.
+Language currentLanguage();
+Qt::LayoutDirection interfaceDirection();
 
 } // namespace velmora

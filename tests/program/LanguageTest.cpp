@@ -1,4 +1,9 @@
 #include "browser/Language.h"
+#include "browser/MainWindow.h"
+#include "common/CorpusFixture.h"
+#include "platform/services/Services.h"
+
+#include <QTemporaryDir>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -41,23 +46,41 @@ TEST(Language, OnlyTheThreeCodesNameALanguage)
 }
 
 // The translations are built into the program: installing one changes the
-// texts and the layout direction of the whole application.
+// texts and the direction of the windows; the application-wide direction
+// stays as Qt sets it, so the Arabic windows look as they always have.
 TEST(Language, ApplyingALanguageTranslatesAndSetsTheDirection)
 {
     const char *source = "لغة الواجهة: ar أو en أو fr.";
     const auto translated = [source] { return QCoreApplication::translate("CommandLine", source); };
+    const Qt::LayoutDirection applicationDirection = QGuiApplication::layoutDirection();
+    EXPECT_EQ(interfaceDirection(), Qt::RightToLeft) << "Arabic before any language is applied";
 
     ASSERT_TRUE(applyLanguage(Language::French));
     EXPECT_EQ(translated(), QStringLiteral("Langue de l’interface : ar, en ou fr."));
-    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(currentLanguage(), Language::French);
+    EXPECT_EQ(interfaceDirection(), Qt::LeftToRight);
 
     ASSERT_TRUE(applyLanguage(Language::English));
     EXPECT_EQ(translated(), QStringLiteral("Interface language: ar, en or fr."));
-    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(interfaceDirection(), Qt::LeftToRight);
 
     ASSERT_TRUE(applyLanguage(Language::Arabic));
     EXPECT_EQ(translated(), QString::fromUtf8(source));
-    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(currentLanguage(), Language::Arabic);
+    EXPECT_EQ(interfaceDirection(), Qt::RightToLeft);
+    EXPECT_EQ(QGuiApplication::layoutDirection(), applicationDirection);
+}
+
+TEST(Language, TheMainWindowTakesTheDirectionOfTheLanguage)
+{
+    QTemporaryDir folder;
+    writeSmallCorpus(folder.path());
+    setProgramFolder(folder.path());
+    ASSERT_TRUE(applyLanguage(Language::English));
+    EXPECT_EQ(TFormExport().layoutDirection(), Qt::LeftToRight);
+    ASSERT_TRUE(applyLanguage(Language::Arabic));
+    EXPECT_EQ(TFormExport().layoutDirection(), Qt::RightToLeft);
+    setProgramFolder(QString());
 }
 
 } // namespace

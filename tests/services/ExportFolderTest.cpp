@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <unistd.h>
 
 namespace velmora::test {
@@ -22,6 +24,11 @@ struct Case
     bool velmoraExists;    // its Velmora subfolder, holding an earlier export
     bool expectProgramOut; // else Documents/Velmora
 };
+
+void PrintTo(const Case &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 const Case kCases[] = {
     {"writable Data/Out is kept", OutState::Writable, false, false, true},
