@@ -1,6 +1,7 @@
 // The main window's controls, their positions, captions and fonts.
 
 #include "MainWindow.h"
+#include "Language.h"
 
 #include "ViewSelection.h"
 #include "platform/widgets/CategoryButtons.h"
@@ -58,7 +59,7 @@ const QString TFormExport::kCaption = QStringLiteral("بسم الله الرحم
 void TFormExport::buildLayout()
 {
     setWindowTitle(kCaption);
-    setLayoutDirection(Qt::RightToLeft);
+    setLayoutDirection(interfaceDirection()); // right to left in Arabic
     setFont(tahoma(11));
     buildMenus();
 

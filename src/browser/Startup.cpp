@@ -1,9 +1,15 @@
 #include "Startup.h"
 
+#include "CommandLine.h"
 #include "MainWindow.h"
+#include "StartupCheck.h"
 #include "VerseTextWindow.h"
 #include "analysis/LetterCountWindow.h"
 #include "layout19/NineteenLayoutWindow.h"
+#include "platform/widgets/MessageBoxHandler.h"
+
+#include <QApplication>
+#include <QTimer>
 
 namespace velmora {
 
@@ -36,6 +42,23 @@ ProgramWindows createWindows()
         [h19] { h19->ShowModal(); },
     });
     return windows;
+}
+
+int runProgram(const ProgramOptions &options)
+{
+    MessageBoxHandler boxes;
+    StartupCheck check;
+    MessageHandler *const handler = options.checkStart ? static_cast<MessageHandler *>(&check) : &boxes;
+    MessageHandler *const previous = setMessageHandler(handler);
+
+    ProgramWindows windows = createWindows();
+    windows.formExport->show();
+    if (options.checkStart)
+        QTimer::singleShot(0, [&check] { QCoreApplication::exit(check.errorCount() == 0 ? 0 : 1); });
+    const int result = QApplication::exec();
+
+    setMessageHandler(previous);
+    return result;
 }
 
 } // namespace velmora

@@ -29,4 +29,12 @@ struct ProgramWindows
 // wires the main window to show them modally.
 ProgramWindows createWindows();
 
+struct ProgramOptions;
+
+// Creates the windows, shows the main window and runs the event loop until
+// it is closed; returns the loop's exit code. With options.checkStart the
+// boxes go to the standard error, and the program quits once started:
+// 0, or 1 when an error box was shown. Needs the QApplication.
+int runProgram(const ProgramOptions &options);
+
 } // namespace velmora

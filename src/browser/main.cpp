@@ -1,11 +1,14 @@
+#include "CommandLine.h"
 #include "Fonts.h"
-#include "MainWindow.h"
+#include "Language.h"
 #include "Startup.h"
 #include "WindowIcon.h"
+#include "platform/services/Error.h"
 #include "platform/services/Messages.h"
-#include "platform/widgets/MessageBoxHandler.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 int main(int argc, char **argv)
 {
@@ -14,13 +17,24 @@ int main(int argc, char **argv)
     QApplication::setWindowIcon(velmora::windowIcon());
     velmora::installFontSubstitutions();
 
-    velmora::MessageBoxHandler messageBoxes;
-    velmora::setMessageHandler(&messageBoxes);
-
-    velmora::ProgramWindows windows = velmora::createWindows();
-    windows.formExport->show();
-    const int result = QApplication::exec();
-
-    velmora::setMessageHandler(nullptr);
-    return result;
+    // The locale's language first, so that a wrong option is told in it.
+    const QLocale locale = QLocale::system();
+    velmora::applyLanguage(velmora::chooseLanguage(std::nullopt, locale));
+    velmora::ProgramOptions options;
+    try {
+        options = velmora::readCommandLine(QApplication::arguments());
+    } catch (const velmora::Error &error) {
+        std::fprintf(stderr, "velmora: %s\n", error.what());
+        return 2;
+    }
+    if (!velmora::applyLanguage(velmora::chooseLanguage(options.language, locale)))
+        std::fprintf(stderr, "velmora: %s\n",
+                     QCoreApplication::translate("main", "تعذر تحميل ترجمة الواجهة، فتبقى بالعربية.")
+                         .toLocal8Bit()
+                         .constData());
+    if (options.showHelp) {
+        std::fputs(velmora::commandLineHelp().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    return velmora::runProgram(options);
 }

@@ -4,12 +4,15 @@
 #include "ExcelWriter.h"
 
 #include "platform/services/Error.h"
+#include "platform/services/ExportFolder.h"
 #include "platform/services/Messages.h"
 #include "platform/services/Services.h"
 
 #include <numeric>
 #include <utility>
 #include <vector>
+#include <QDir>
+#include <QFileInfo>
 
 namespace velmora {
 
@@ -20,7 +23,7 @@ constexpr int kNamesPerDay = 100; // numbers 0 to 99
 // The export folder, today's date and "_Statis_HarfParSora_".
 QString exportNamePrefix()
 {
-    const QString Path = resolvePathNoCase(programFolder(), QStringLiteral("Data/Out/"));
+    const QString Path = exportFolder(QStringLiteral("Data/Out/"));
     return Path + formatShortDate(currentDateTime().date()) + QStringLiteral("_Statis_HarfParSora_");
 }
 

@@ -15,8 +15,9 @@ enum class ExportFormat { None = -1, Spreadsheet = 0, Csv = 1 };
 
 // The export command of the main window: writes `shown` (the table the grid
 // shows) to "Data/Out/<date>_Statis_HarfParSora_<n><ext>" under the program
-// folder, n a random number from 0 to 99 drawn at every call, ext ".xlsx"
-// for item 0 and ".csv" for item 1; then says "تم التصدير بنجاح", with the
+// folder (Documents/Velmora when that folder cannot be written), n a random
+// number from 0 to 99 drawn at every call, ext ".xlsx" for item 0 and ".csv"
+// for item 1; then says "تم التصدير بنجاح", with the
 // full path of the file as the message's detail.
 // No item chosen (-1): nothing is written or said and nothing is returned.
 // An earlier export is never replaced, whatever runs beside the program:

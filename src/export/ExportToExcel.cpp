@@ -1,5 +1,6 @@
 #include "ExportToExcel.h"
 
+#include "platform/services/ExportFolder.h"
 #include "platform/services/Messages.h"
 #include "platform/services/Services.h"
 #include "platform/spreadsheet/Application.h"
@@ -132,7 +133,7 @@ void ExportToExcel(Table &oDataSet, const QString &sFile, const ExportProgress &
 QString soraHarf2ExportFileName()
 {
     const QDateTime now = currentDateTime();
-    return resolvePathNoCase(programFolder(), QStringLiteral("Data/out/")) + formatShortDate(now.date())
+    return exportFolder(QStringLiteral("Data/out/")) + formatShortDate(now.date())
         + QStringLiteral("_") + formatLongTime(now.time()) + QStringLiteral("_SoraHarf2.xls");
 }
 

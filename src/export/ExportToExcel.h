@@ -28,7 +28,7 @@ ExportPause setExportPause(ExportPause pause);
 
 // The file of the analysis window's export: "Data/out/" under the program
 // folder (matched without regard to case), today's date, "_", the time,
-// "_SoraHarf2.xls".
+// "_SoraHarf2.xls"; Documents/Velmora when that folder cannot be written.
 QString soraHarf2ExportFileName();
 
 } // namespace velmora

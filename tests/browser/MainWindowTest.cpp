@@ -256,9 +256,10 @@ TEST_F(MainWindowTest, Button1ExportsTheShownTableInTheChosenFormat)
     form->RadioGroup1->setItemIndex(1);
     form->Button1->click();
     EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
-    EXPECT_EQ(boxes.messages, QStringList({QStringLiteral("تم التصدير بنجاح")}));
     const QStringList files = out.entryList(QDir::Files);
     ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(boxes.messages, QStringList({QStringLiteral("تم التصدير بنجاح")}));
+    EXPECT_EQ(boxes.files, QStringList({out.filePath(files.first())}));
     EXPECT_TRUE(files.first().endsWith(QStringLiteral(".csv")));
     QFile file(out.filePath(files.first()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -2,6 +2,7 @@
 
 #include "export/ExportCommand.h"
 #include "platform/services/Error.h"
+#include "platform/services/ExportFolder.h"
 #include "platform/services/Services.h"
 #include "platform/spreadsheet/RecordingApplication.h"
 
@@ -101,6 +102,7 @@ TEST_F(ExportCommandTest, SpreadsheetGoesToTheXlsxName)
     EXPECT_EQ(*written, name(n, ".xlsx"));
     EXPECT_TRUE(log->calls.contains(QStringLiteral("Workbook.SaveAs(\"%1\")").arg(name(n, ".xlsx"))));
     EXPECT_EQ(m_boxes.messages, QStringList{kSuccess});
+    EXPECT_EQ(m_boxes.files, QStringList{*written});
 }
 
 TEST_F(ExportCommandTest, AFolderFoundWithoutRegardToCase)
@@ -112,10 +114,27 @@ TEST_F(ExportCommandTest, AFolderFoundWithoutRegardToCase)
     EXPECT_TRUE(QFileInfo::exists(*written));
 }
 
-TEST_F(ExportCommandTest, AMissingFolderGivesTheErrorAndNoSuccessMessage)
+TEST_F(ExportCommandTest, WithoutDataOutTheExportGoesToDocumentsVelmora)
 {
     ASSERT_TRUE(QDir(outFolder()).removeRecursively());
+    setDocumentsFolder(m_dir.path() + QStringLiteral("/Documents"));
+    const auto written = exportShownTable(m_table.get(), 1);
+    setDocumentsFolder(QString());
+    ASSERT_TRUE(written);
+    EXPECT_EQ(*written, m_dir.path() + QStringLiteral("/Documents/Velmora/25-10-2022_Statis_HarfParSora_%1.csv")
+                            .arg(draws(1)[0]));
+    EXPECT_TRUE(QFileInfo::exists(*written));
+    EXPECT_EQ(m_boxes.messages, QStringList{kSuccess});
+    EXPECT_EQ(m_boxes.files, QStringList{*written});
+}
+
+TEST_F(ExportCommandTest, NoWritableFolderGivesTheErrorAndNoSuccessMessage)
+{
+    ASSERT_TRUE(QDir(outFolder()).removeRecursively());
+    touch(m_dir.path() + QStringLiteral("/Documents")); // a file: no folder can be made under it
+    setDocumentsFolder(m_dir.path() + QStringLiteral("/Documents"));
     EXPECT_THROW(exportShownTable(m_table.get(), 1), Error);
+    setDocumentsFolder(QString());
     EXPECT_TRUE(m_boxes.messages.isEmpty());
     EXPECT_TRUE(filesIn(m_dir.path() + QStringLiteral("/Data")).isEmpty());
 }

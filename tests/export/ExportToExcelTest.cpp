@@ -2,6 +2,7 @@
 
 #include "export/MyFuncUtils.h"
 #include "platform/services/Error.h"
+#include "platform/services/ExportFolder.h"
 #include "platform/services/Services.h"
 #include "platform/spreadsheet/ProgressObserver.h"
 #include "platform/spreadsheet/RecordingApplication.h"
@@ -277,6 +278,19 @@ TEST_F(ExportToExcelTest, TheFileNameUsesTheExportFolderDateAndTime)
     setProgramFolder(QString());
     setClockForTests(QDateTime());
     EXPECT_EQ(name, m_dir.path() + QStringLiteral("/Data/Out/25-10-2022_14-05-09_SoraHarf2.xls"));
+}
+
+TEST_F(ExportToExcelTest, WithoutDataOutTheFileGoesToDocumentsVelmora)
+{
+    setProgramFolder(m_dir.path()); // no Data/Out under it
+    setDocumentsFolder(m_dir.path() + QStringLiteral("/Documents"));
+    setClockForTests(QDateTime(QDate(2022, 10, 25), QTime(14, 5, 9)));
+    const QString name = soraHarf2ExportFileName();
+    setProgramFolder(QString());
+    setDocumentsFolder(QString());
+    setClockForTests(QDateTime());
+    EXPECT_EQ(name, m_dir.path() + QStringLiteral("/Documents/Velmora/25-10-2022_14-05-09_SoraHarf2.xls"));
+    EXPECT_TRUE(QFileInfo(m_dir.path() + QStringLiteral("/Documents/Velmora")).isDir());
 }
 
 } // namespace
