@@ -61,7 +61,9 @@ void buildPerSuraTable(CorpusStore &store, PerSuraSink &sink)
     std::int32_t nSora = sora.fieldByName(QStringLiteral("SORANO")).asInteger();
     std::array<qint64, kLetterCount> arrayHarf{};
     // Sura numbers SoraCDS lacks: their rows are built without the sura's
-    // facts and the build goes on; one error names them all at the end.
+    // facts and the build goes on; one error names them all at the end. The
+    // name field is required, so such a row is named kUnknownName.
+    const QString kUnknownName = QStringLiteral("؟");
     QStringList unknownSuras;
     bool known = true;
 
@@ -75,7 +77,7 @@ void buildPerSuraTable(CorpusStore &store, PerSuraSink &sink)
             if (known)
                 nomSora = sora.fieldByName(QStringLiteral("NAME")).asString();
             else {
-                nomSora.clear();
+                nomSora = kUnknownName;
                 unknownSuras << QString::number(numSora);
             }
         }
@@ -113,7 +115,7 @@ void buildPerSuraTable(CorpusStore &store, PerSuraSink &sink)
     sink.appendMemoLines(letterTotalLines(arrayHarf));
     if (!unknownSuras.isEmpty()) {
         throw Error(QStringLiteral("Sura %1 of table SoraHarfCDS has no row in table SoraCDS: built with an "
-                                   "empty name and zero figures")
+                                   "unknown name and zero figures")
                         .arg(unknownSuras.join(QStringLiteral(", "))));
     }
 }

@@ -15,6 +15,8 @@
 #include "platform/services/Services.h"
 #include "platform/widgets/CategoryButtons.h"
 #include "platform/widgets/DataGrid.h"
+
+#include "platform/table/Table.h"
 #include "platform/widgets/MessageBoxHandler.h"
 
 #include <QApplication>
@@ -85,9 +87,16 @@ int main(int argc, char **argv)
     QApplication::processEvents();
     std::printf("view 0 shown after %lld ms\n", clock.elapsed());
     save(form, out + QStringLiteral("view0.png"));
-    form.DBGrid1->grab(QRect(form.DBGrid1->width() - 420, 0, 420, 160))
-        .scaled(840, 320)
-        .save(out + QStringLiteral("view0-grid-zoom.png"));
+    // The Uthmani column, enlarged.
+    const int uthmani = form.store.QuranCDS->fieldIndex(velmora::kUthmaniField);
+    if (uthmani >= 0) {
+        const QModelIndex first = form.DBGrid1->model()->index(0, uthmani);
+        form.DBGrid1->scrollTo(first, QAbstractItemView::PositionAtTop);
+        QApplication::processEvents();
+        const QRect cells = form.DBGrid1->visualRect(first).united(
+            form.DBGrid1->visualRect(form.DBGrid1->model()->index(5, uthmani)));
+        form.DBGrid1->viewport()->grab(cells).scaled(cells.size() * 2).save(out + QStringLiteral("view0-uthmani-zoom.png"));
+    }
 
     for (int view = 1; velmora::viewBindsTable(view); ++view) {
         clock.restart();
@@ -96,6 +105,13 @@ int main(int argc, char **argv)
         std::printf("view %d shown after %lld ms\n", view, clock.elapsed());
         save(form, out + QStringLiteral("view%1.png").arg(view));
     }
+
+    // The main window at the smallest size it allows.
+    const QSize normal = form.size();
+    form.resize(1, 1);
+    save(form, out + QStringLiteral("main-window-minimum.png"));
+    std::printf("main window minimum %dx%d\n", form.width(), form.height());
+    form.resize(normal);
 
     velmora::TFormQuranText &verses = *windows.formQuranText;
     verses.show();
