@@ -62,7 +62,8 @@ void buildPerSuraTable(CorpusStore &store, PerSuraSink &sink)
     std::array<qint64, kLetterCount> arrayHarf{};
     // Sura numbers SoraCDS lacks: their rows are built without the sura's
     // facts and the build goes on; one error names them all at the end. The
-    // name field is required, so such a row is named kUnknownName.
+    // name and place fields are required, so such a row holds kUnknownName
+    // in both.
     const QString kUnknownName = QStringLiteral("؟");
     QStringList unknownSuras;
     bool known = true;
@@ -108,7 +109,7 @@ void buildPerSuraTable(CorpusStore &store, PerSuraSink &sink)
         perSura.fieldByName(QStringLiteral("مصحف")).setAsInteger(soraFigure("ORDREMUSHAF"));
         perSura.fieldByName(QStringLiteral("نزول")).setAsInteger(soraFigure("ORDRENOUZOUL"));
         perSura.fieldByName(QStringLiteral("مكي_مدني"))
-            .setAsString(known ? sora.fieldByName(QStringLiteral("LIEUNOUZOUL")).asString() : QString());
+            .setAsString(known ? sora.fieldByName(QStringLiteral("LIEUNOUZOUL")).asString() : kUnknownName);
         perSura.post();
     }
 

@@ -279,7 +279,7 @@ TEST_F(PerSura, AnUnknownSuraGetsAnEmptyRowAndTheBuildGoesOnToOneError)
     }
 
     // Then every row is built, the unknown ones with their letter counts, the
-    // unknown name (the name is required) and zero sura figures, and the
+    // unknown mark for name and place (both required) and zero sura figures, and the
     // totals count all four.
     ASSERT_EQ(m_store.ClientDataSet1.recordCount(), 4);
     EXPECT_EQ(perSuraRow(1), expectedRow(1, QStringLiteral("سورة 1")));
@@ -290,7 +290,7 @@ TEST_F(PerSura, AnUnknownSuraGetsAnEmptyRowAndTheBuildGoesOnToOneError)
             unknown.push_back(QString::number(countOf(sura, i)));
         for (int f = 0; f < 5; ++f)
             unknown.push_back(QStringLiteral("0"));
-        unknown.push_back(QString());
+        unknown.push_back(QStringLiteral("؟"));
         EXPECT_EQ(perSuraRow(recNo), unknown) << sura;
     }
     ASSERT_EQ(m_sink.memo.size(), 32);
