@@ -13,7 +13,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProgressDialog>
+#include <QTimer>
 
 #include <memory>
 
@@ -75,5 +78,45 @@ void BM_SpreadsheetExportLetterViewThroughWindow(benchmark::State &state)
     state.counters["peak_resident_MB"] = bench::peakResidentMB();
 }
 BENCHMARK(BM_SpreadsheetExportLetterViewThroughWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Cancel pressed on the progress dialog 100 ms into an export through the
+// window: `after_cancel_ms` is how long the export went on after the press
+// (the walk stops at the next record and the file is never written).
+void cancelThroughWindow(benchmark::State &state, int formatIndex)
+{
+    TFormExport &form = letterViewWindow();
+    form.RadioGroup1->setItemIndex(formatIndex);
+    double after = -1;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        qint64 cancelledAt = -1;
+        // Owned by the iteration, so a press never outlives its export.
+        QTimer press;
+        press.setSingleShot(true);
+        QObject::connect(&press, &QTimer::timeout, &form, [&] {
+            if (auto *dialog = form.findChild<QProgressDialog *>()) {
+                dialog->cancel();
+                cancelledAt = clock.elapsed();
+            }
+        });
+        press.start(100);
+        clock.start();
+        form.Button1Click();
+        after = cancelledAt < 0 ? -1 : double(clock.elapsed() - cancelledAt);
+    }
+    state.counters["after_cancel_ms"] = after;
+}
+
+void BM_CancelCsvExportThroughWindow(benchmark::State &state)
+{
+    cancelThroughWindow(state, 1);
+}
+BENCHMARK(BM_CancelCsvExportThroughWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CancelSpreadsheetExportThroughWindow(benchmark::State &state)
+{
+    cancelThroughWindow(state, 0);
+}
+BENCHMARK(BM_CancelSpreadsheetExportThroughWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QPushButton>
 
+#include <memory>
+
 namespace {
 
 using namespace velmora;
@@ -38,6 +40,24 @@ void BM_StartupUntilMainWindowShown(benchmark::State &state)
     }
 }
 BENCHMARK(BM_StartupUntilMainWindowShown)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// What the program does once its main window is closed: the window closes,
+// the event loop ends and the four windows and the tables are released.
+void BM_CloseAfterMainWindowCloses(benchmark::State &state)
+{
+    pointAtBundledCorpus();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto windows = std::make_unique<ProgramWindows>(createWindows());
+        windows->formExport->show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        windows->formExport->close();
+        QApplication::processEvents();
+        windows.reset();
+    }
+}
+BENCHMARK(BM_CloseAfterMainWindowCloses)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 struct LoadedCorpus
 {

@@ -53,6 +53,9 @@ TFormSGridHarf2::TFormSGridHarf2(CorpusStore &store, QWidget *parent)
     setLayoutDirection(Qt::LeftToRight);
     setFont(tahoma(11, false));
     createControls();
+    // The column-sum labels stand under their columns from the right edge:
+    // narrower than designed, the leftmost ones would be cut.
+    setMinimumSize(kDesignedWidth, 420);
     resize(kDesignedWidth, kDesignedHeight);
     move(0, 0);
 

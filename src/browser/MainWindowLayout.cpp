@@ -28,6 +28,7 @@ namespace {
 
 constexpr int kClientWidth = 1110;
 constexpr int kClientHeight = 797;
+constexpr int kMinimumClientWidth = 760;
 constexpr int kGroupWidth = 241;
 constexpr int kBottomPanelHeight = 150;
 constexpr int kStatusBarHeight = 19;
@@ -85,6 +86,9 @@ void TFormExport::buildLayout()
     DataSource1.setDataSet(&store.ClientDataSet1);
 
     // The client area excludes the menu bar, as the designed window did.
+    // The category panels need the designed height to show every caption,
+    // and the caption above the grid needs room beside them.
+    setMinimumSize(kMinimumClientWidth, kClientHeight + menuBar()->sizeHint().height());
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(0, 0), size());

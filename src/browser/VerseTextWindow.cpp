@@ -52,6 +52,7 @@ TFormQuranText::TFormQuranText(Table *verses, QWidget *parent)
 {
     setWindowTitle(QStringLiteral("FormQuranText"));
     setFont(tahoma(11));
+    setMinimumSize(320, 240);
     resize(731, 648);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -58,8 +58,8 @@ public:
 // SoraCDS, and writes the 32 lines of letter totals to the sink. Throws on
 // the first failure (field not found, required field empty); the rows
 // posted before it stay, the memo stays empty. A sura number that SoraCDS
-// lacks stops nothing: its row has an empty name and zero sura figures,
-// and once the totals are written one Error names every such sura.
+// lacks stops nothing: its row has "؟" for name and place and zero sura
+// figures, and once the totals are written one Error names every such sura.
 void buildPerSuraTable(CorpusStore &store, PerSuraSink &sink);
 
 // The 32 lines of letter totals for the given 28 totals.

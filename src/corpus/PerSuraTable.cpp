@@ -81,7 +81,10 @@ void buildPerSuraTable(CorpusStore &store, PerSuraSink &sink)
     std::int32_t nSora = sora.fieldByName(QStringLiteral("SORANO")).asInteger();
     std::array<qint64, kLetterCount> arrayHarf{};
     // Sura numbers SoraCDS lacks: their rows are built without the sura's
-    // facts and the build goes on; one error names them all at the end.
+    // facts and the build goes on; one error names them all at the end. The
+    // name and place fields are required, so such a row holds kUnknownName
+    // in both.
+    const QString kUnknownName = QStringLiteral("؟");
     QStringList unknownSuras;
     bool known = true;
 
@@ -95,7 +98,7 @@ void buildPerSuraTable(CorpusStore &store, PerSuraSink &sink)
             if (known)
                 nomSora = sora.fieldByName(QStringLiteral("NAME")).asString();
             else {
-                nomSora.clear();
+                nomSora = kUnknownName;
                 unknownSuras << QString::number(numSora);
             }
         }
@@ -153,14 +156,14 @@ void buildPerSuraTable(CorpusStore &store, PerSuraSink &sink)
         perSura.fieldByName(QStringLiteral("مصحف")).setAsInteger(soraFigure("ORDREMUSHAF"));
         perSura.fieldByName(QStringLiteral("نزول")).setAsInteger(soraFigure("ORDRENOUZOUL"));
         perSura.fieldByName(QStringLiteral("مكي_مدني"))
-            .setAsString(known ? sora.fieldByName(QStringLiteral("LIEUNOUZOUL")).asString() : QString());
+            .setAsString(known ? sora.fieldByName(QStringLiteral("LIEUNOUZOUL")).asString() : kUnknownName);
         perSura.post();
     }
 
     sink.appendMemoLines(letterTotalLines(arrayHarf));
     if (!unknownSuras.isEmpty()) {
         throw Error(QStringLiteral("Sura %1 of table SoraHarfCDS has no row in table SoraCDS: built with an "
-                                   "empty name and zero figures")
+                                   "unknown name and zero figures")
                         .arg(unknownSuras.join(QStringLiteral(", "))));
     }
 }

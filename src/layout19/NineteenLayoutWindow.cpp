@@ -50,6 +50,8 @@ TFormH19::TFormH19(CorpusStore &store, QWidget *parent)
     connect(Button22, &QPushButton::clicked, this, [this] { runGuarded([this] { Button22Click(); }); });
 
     setTabOrder(StringGrid1, Button22);
+    // Room for the button above the grid, which keeps its height.
+    setMinimumSize(280, 520);
     resize(778, 520);
     StringGrid1->setGeometry(0, 520 - kGridHeight, 778, kGridHeight);
     move(0, 0);

@@ -139,6 +139,10 @@ TEST_P(ShownGrid, ScrollsNoFurtherThanTheLastFullCell)
 
 TEST_P(ShownGrid, PaintsFixedCellsWithTheGradientAndCallsTheHookAfterEachCell)
 {
+    // A grid has no gradient until it is given one, as the analysis window does.
+    EXPECT_FALSE(grid.gradientStartColor().isValid());
+    grid.setGradientStartColor(QColor(255, 128, 64));
+    grid.setGradientEndColor(Qt::white);
     std::vector<GridCoord> hooked;
     grid.setDrawCellHook([&](QPainter &painter, int col, int row, const QRect &rect, CellState state) {
         hooked.push_back({col, row});

@@ -1,19 +1,28 @@
 // A tool for looking at the program: starts it on a program folder, shows
-// views 3 (the start), 0 and 1 and the verse window, and writes a picture
-// of each to a folder. Prints how long start-up and the view changes took.
+// the start, every table view, the verse window, the analysis window
+// (loaded) and the layout window (laid out), at their default sizes, and
+// writes a picture of each to a folder. Prints how long start-up and the
+// view changes took.
 // Usage: browser_grab PROGRAM_FOLDER OUT_FOLDER
 
+#include "analysis/LetterCountWindow.h"
+#include "browser/Fonts.h"
 #include "browser/MainWindow.h"
 #include "browser/Startup.h"
 #include "browser/VerseTextWindow.h"
+#include "browser/ViewSelection.h"
+#include "layout19/NineteenLayoutWindow.h"
 #include "platform/services/Services.h"
 #include "platform/widgets/CategoryButtons.h"
 #include "platform/widgets/DataGrid.h"
+
+#include "platform/table/Table.h"
 #include "platform/widgets/MessageBoxHandler.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 
 #include <cstdio>
@@ -51,6 +60,7 @@ int main(int argc, char **argv)
     }
     const QString out = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/');
     QApplication::setApplicationName(velmora::kApplicationTitle);
+    velmora::installFontSubstitutions();
     velmora::MessageBoxHandler boxes;
     velmora::setMessageHandler(&boxes);
     velmora::setProgramFolder(QString::fromLocal8Bit(argv[1]));
@@ -77,15 +87,31 @@ int main(int argc, char **argv)
     QApplication::processEvents();
     std::printf("view 0 shown after %lld ms\n", clock.elapsed());
     save(form, out + QStringLiteral("view0.png"));
-    form.DBGrid1->grab(QRect(form.DBGrid1->width() - 420, 0, 420, 160))
-        .scaled(840, 320)
-        .save(out + QStringLiteral("view0-grid-zoom.png"));
+    // The Uthmani column, enlarged.
+    const int uthmani = form.store.QuranCDS->fieldIndex(velmora::kUthmaniField);
+    if (uthmani >= 0) {
+        const QModelIndex first = form.DBGrid1->model()->index(0, uthmani);
+        form.DBGrid1->scrollTo(first, QAbstractItemView::PositionAtTop);
+        QApplication::processEvents();
+        const QRect cells = form.DBGrid1->visualRect(first).united(
+            form.DBGrid1->visualRect(form.DBGrid1->model()->index(5, uthmani)));
+        form.DBGrid1->viewport()->grab(cells).scaled(cells.size() * 2).save(out + QStringLiteral("view0-uthmani-zoom.png"));
+    }
 
-    clock.restart();
-    chooseView(*form.CategoryButtons1, 1);
-    QApplication::processEvents();
-    std::printf("view 1 shown after %lld ms\n", clock.elapsed());
-    save(form, out + QStringLiteral("view1.png"));
+    for (int view = 1; velmora::viewBindsTable(view); ++view) {
+        clock.restart();
+        chooseView(*form.CategoryButtons1, view);
+        QApplication::processEvents();
+        std::printf("view %d shown after %lld ms\n", view, clock.elapsed());
+        save(form, out + QStringLiteral("view%1.png").arg(view));
+    }
+
+    // The main window at the smallest size it allows.
+    const QSize normal = form.size();
+    form.resize(1, 1);
+    save(form, out + QStringLiteral("main-window-minimum.png"));
+    std::printf("main window minimum %dx%d\n", form.width(), form.height());
+    form.resize(normal);
 
     velmora::TFormQuranText &verses = *windows.formQuranText;
     verses.show();
@@ -93,6 +119,22 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "verse window not exposed\n");
     save(verses, out + QStringLiteral("verse-window.png"));
     verses.hide();
+
+    velmora::TFormSGridHarf2 &analysis = *windows.formSGridHarf2;
+    analysis.show();
+    if (!QTest::qWaitForWindowExposed(&analysis))
+        std::fprintf(stderr, "analysis window not exposed\n");
+    analysis.Button2->click();
+    save(analysis, out + QStringLiteral("analysis-window.png"));
+    analysis.hide();
+
+    velmora::TFormH19 &layout = *windows.formH19;
+    layout.show();
+    if (!QTest::qWaitForWindowExposed(&layout))
+        std::fprintf(stderr, "layout window not exposed\n");
+    layout.Button22Click();
+    save(layout, out + QStringLiteral("layout-window.png"));
+    layout.hide();
 
     velmora::setMessageHandler(nullptr);
     return 0;

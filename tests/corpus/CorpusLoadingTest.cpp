@@ -3,6 +3,7 @@
 #include "corpus/Schemas.h"
 #include "platform/services/Error.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -44,6 +45,22 @@ TEST_F(CorpusLoading, AllFilesPresentOpensEightTablesOnTheirFirstRows)
     EXPECT_EQ(m_store.SoraCDS->recordCount(), 3);
     EXPECT_EQ(m_store.SoraHarfCDS->recordCount(), 3 * kLetterCount);
     EXPECT_EQ(m_store.QuranHarfCDS->recordCount(), m_store.HarfTZCDS->recordCount());
+}
+
+TEST_F(CorpusLoading, FileNamesAreFoundWithoutRegardToCase)
+{
+    // Given every table file renamed in lower case.
+    QDir folder(dat());
+    for (const QString &name : folder.entryList(QDir::Files))
+        ASSERT_TRUE(folder.rename(name, name.toLower()));
+    ASSERT_FALSE(QFile::exists(dat() + QStringLiteral("HarfTZ.cds")));
+
+    m_store.loadTables(dat());
+
+    for (Table *table : tablesOf(m_store)) {
+        ASSERT_NE(table, nullptr);
+        EXPECT_GT(table->recordCount(), 0) << table->name().toStdString();
+    }
 }
 
 // Loading stops at the first file that fails: the tables before it are

@@ -284,18 +284,19 @@ TEST_F(PerSura, AnUnknownSuraGetsAnEmptyRowAndTheBuildGoesOnToOneError)
         EXPECT_TRUE(error.message().contains(QStringLiteral("SoraCDS"))) << error.message().toStdString();
     }
 
-    // Then every row is built, the unknown ones with their letter counts, an
-    // empty name and zero sura figures, and the totals count all four.
+    // Then every row is built, the unknown ones with their letter counts, the
+    // unknown mark for name and place (both required) and zero sura figures, and the
+    // totals count all four.
     ASSERT_EQ(m_store.ClientDataSet1.recordCount(), 4);
     EXPECT_EQ(perSuraRow(1), expectedRow(1, QStringLiteral("سورة 1")));
     EXPECT_EQ(perSuraRow(3), expectedRow(2, QStringLiteral("سورة 2")));
     for (const auto &[recNo, sura] : {std::pair{2, 7}, std::pair{4, 9}}) {
-        std::vector<QString> unknown{QString::number(sura), QString()};
+        std::vector<QString> unknown{QString::number(sura), QStringLiteral("؟")};
         for (int i = 0; i < kLetterCount; ++i)
             unknown.push_back(QString::number(countOf(sura, i)));
         for (int f = 0; f < 5; ++f)
             unknown.push_back(QStringLiteral("0"));
-        unknown.push_back(QString());
+        unknown.push_back(QStringLiteral("؟"));
         EXPECT_EQ(perSuraRow(recNo), unknown) << sura;
     }
     ASSERT_EQ(m_sink.memo.size(), 32);

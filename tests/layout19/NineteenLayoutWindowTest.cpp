@@ -55,6 +55,8 @@ TEST(H19Window, StartsAsLaidOut)
     EXPECT_EQ(form.StringGrid1->defaultColWidth(), 20);
     EXPECT_EQ(form.StringGrid1->defaultRowHeight(), 20);
     EXPECT_EQ(form.StringGrid1->geometry(), QRect(0, 520 - 408, 778, 408));
+    // Its fixed cells are plain, not the analysis grid's gradient.
+    EXPECT_FALSE(form.StringGrid1->gradientStartColor().isValid());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.resize(900, 600);

@@ -35,9 +35,20 @@ void CategoryButtons::setCategories(const QList<Category> &categories)
     update();
 }
 
-int CategoryButtons::categoryHeight() const
+int CategoryButtons::naturalCategoryHeight() const
 {
     return fontMetrics().height() + 3;
+}
+
+int CategoryButtons::categoryHeight() const
+{
+    // Every category stays in view: in a list too short for them all, the
+    // bands share its height.
+    const int natural = naturalCategoryHeight();
+    const int count = static_cast<int>(m_categories.size());
+    if (count > 0 && height() > 0 && natural * count > height())
+        return std::max(1, height() / count);
+    return natural;
 }
 
 QRect CategoryButtons::categoryRect(int index) const
@@ -56,7 +67,7 @@ int CategoryButtons::indexAt(const QPoint &pos) const
 
 QSize CategoryButtons::sizeHint() const
 {
-    return QSize(200, categoryHeight() * static_cast<int>(m_categories.size()));
+    return QSize(200, naturalCategoryHeight() * static_cast<int>(m_categories.size()));
 }
 
 void CategoryButtons::paintEvent(QPaintEvent *)

@@ -32,7 +32,7 @@ public:
     int selectedIndex() const { return m_selected; } // -1: none yet
     int indexAt(const QPoint &pos) const;             // -1: no category there
     QRect categoryRect(int index) const;
-    int categoryHeight() const;
+    int categoryHeight() const; // shrinks so that every category is in view
 
     QSize sizeHint() const override;
 
@@ -52,6 +52,7 @@ protected:
 
 private:
     void select(int index);
+    int naturalCategoryHeight() const; // the font's height and a little room
 
     QList<Category> m_categories;
     int m_selected = -1;

@@ -103,6 +103,7 @@ DataGrid::DataGrid(DataSource &source, QWidget *parent)
     titles->setStretchLastSection(false);
     titles->setMouseTracking(true);
     titles->viewport()->installEventFilter(this);
+    titles->installEventFilter(this);
     connect(titles, &QHeaderView::sectionClicked, this, &DataGrid::titleClicked);
 
     connect(m_model, &TableModel::columnsRebuilt, this, [this] {
@@ -247,6 +248,18 @@ void DataGrid::mouseMoveEvent(QMouseEvent *event)
 
 bool DataGrid::eventFilter(QObject *watched, QEvent *event)
 {
+    // The titles are not highlighted under the pointer: the header never
+    // learns where the pointer hovers. Mouse moves still reach the grid.
+    if (watched == horizontalHeader() || watched == horizontalHeader()->viewport()) {
+        switch (event->type()) {
+        case QEvent::HoverEnter:
+        case QEvent::HoverMove:
+        case QEvent::HoverLeave:
+            return true;
+        default:
+            break;
+        }
+    }
     if (watched == horizontalHeader()->viewport() && event->type() == QEvent::MouseMove) {
         const auto *move = static_cast<QMouseEvent *>(event);
         emit gridMouseMoved(horizontalHeader()->viewport()->mapTo(this, move->position().toPoint()));

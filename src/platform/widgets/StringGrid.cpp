@@ -302,11 +302,13 @@ void StringGrid::paintEvent(QPaintEvent *event)
 void StringGrid::paintCell(QPainter &painter, int col, int row, const QRect &rect)
 {
     const CellState state{col < m_fixedCols || row < m_fixedRows};
-    if (state.fixed) {
+    if (state.fixed && m_gradientStart.isValid() && m_gradientEnd.isValid()) {
         QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
         gradient.setColorAt(0.0, m_gradientStart);
         gradient.setColorAt(1.0, m_gradientEnd);
         painter.fillRect(rect, gradient);
+    } else if (state.fixed) {
+        painter.fillRect(rect, palette().color(QPalette::Button));
     } else {
         painter.fillRect(rect, palette().color(QPalette::Base));
     }

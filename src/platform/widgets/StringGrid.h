@@ -76,7 +76,8 @@ public:
     void setFixedRows(int count);
 
     // The fixed cells are filled with a vertical gradient from the start
-    // colour at the top to the end colour at the bottom.
+    // colour at the top to the end colour at the bottom once both are set;
+    // until then with the button face colour.
     QColor gradientStartColor() const { return m_gradientStart; }
     QColor gradientEndColor() const { return m_gradientEnd; }
     void setGradientStartColor(const QColor &color);
@@ -124,8 +125,8 @@ private:
     int m_fixedRows = 0;
     int m_colWidth = 64;
     int m_rowHeight = 24;
-    QColor m_gradientStart{255, 128, 64};
-    QColor m_gradientEnd{Qt::white};
+    QColor m_gradientStart; // invalid: no gradient
+    QColor m_gradientEnd;
     DrawCellHook m_drawCellHook;
     bool m_repaintPending = false;
 };
