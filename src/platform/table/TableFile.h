@@ -5,21 +5,29 @@
 #include <QString>
 #include <QVariant>
 
+#include <utility>
 #include <vector>
 
 namespace velmora {
 
-// A table as stored in a table file: the fields and the rows in record
-// order. Each value is a null QVariant, an int (integer fields) or a
-// QString (the other types). Used by the writer (data build, test fixtures).
+// Where a table comes from, as key and value texts in the order written
+// (profile, source texts and checksums, rules, word rule, notice...).
+using TableAbout = std::vector<std::pair<QString, QString>>;
+
+// A table as stored in a table file: the fields, the rows in record order
+// and, optionally, where it comes from. Each value is a null QVariant, an
+// int (integer fields) or a QString (the other types). Used by the writer
+// (data build, test fixtures).
 struct TableContent
 {
     FieldDefs fields;
     std::vector<std::vector<QVariant>> rows;
+    TableAbout about; // written as the `about` table when not empty
 };
 
 // The file format: an SQLite 3 database with application_id 0x564C4D52,
-// user_version 1, a `fields` table and a `rows` table.
+// user_version 1, a `fields` table, a `rows` table and, optionally, an
+// `about(key TEXT PRIMARY KEY, value TEXT)` table that loading ignores.
 inline constexpr int kTableFileApplicationId = 0x564C4D52;
 inline constexpr int kTableFileVersion = 1;
 
@@ -32,5 +40,10 @@ void writeTableFile(const QString &path, const TableContent &content);
 // wrong. Mostly for tools and tests: Table::loadFromFile reads straight
 // into its columns.
 TableContent readTableFile(const QString &path);
+
+// The `about` table of a table file, in the order written; empty when the
+// file has none or it is not a table of two text columns. Throws LoadError
+// when the file itself is not a readable table file.
+TableAbout readTableAbout(const QString &path);
 
 } // namespace velmora

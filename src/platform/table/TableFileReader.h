@@ -6,6 +6,7 @@
 
 #include "FieldDef.h"
 #include "SqliteHandle.h"
+#include "TableFile.h"
 
 #include <QString>
 
@@ -42,6 +43,10 @@ public:
     bool text(int field, std::string_view *value) const;
     // Decodes the UTF-8 bytes and checks the field's width.
     QString checkedText(int field, std::string_view bytes) const;
+
+    // The optional `about` table: empty when missing or not of the
+    // expected shape (it never makes a file unreadable).
+    TableAbout about() const;
 
     [[noreturn]] void fail(const QString &what) const;
     [[noreturn]] void failAtValue(int field, const QString &what) const;
