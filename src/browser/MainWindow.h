@@ -1,5 +1,6 @@
 #pragma once
 
+#include "corpus/CorpusProvenance.h"
 #include "corpus/CorpusStore.h"
 #include "platform/table/Table.h"
 
@@ -7,6 +8,7 @@
 
 #include <functional>
 
+class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -41,8 +43,10 @@ class TFormExport : public QMainWindow, public PerSuraSink
     Q_OBJECT
 
 public:
-    // Builds the layout, then runs FormCreate.
+    // Builds the layout, then runs FormCreate on the corpus of Data/Dat.
     explicit TFormExport(QWidget *parent = nullptr);
+    // The same on the table files of `corpusFolder` ("" for Data/Dat).
+    TFormExport(const QString &corpusFolder, QWidget *parent);
     ~TFormExport() override;
 
     void setSecondaryWindows(SecondaryWindows windows) { m_windows = std::move(windows); }
@@ -70,7 +74,11 @@ public:
     DBRichEdit *DBRichEditAIA = nullptr;
     Memo *MemoText = nullptr;
     QStatusBar *StatusBar1 = nullptr;
+    QLabel *ProfileLabel = nullptr; // in the status bar: the profile of the open corpus
     QMenu *PopupMenu1 = nullptr;
+    QAction *MenuOpen = nullptr;  // "فتح"
+    QAction *MenuHelp = nullptr;  // "إعانة البرنامج"
+    QAction *MenuAbout = nullptr; // "عن البرنامج"
 
     // The index of the column whose title the last title click made bold.
     int PreviousColumnIndex = 0;
@@ -85,12 +93,32 @@ public:
     void Button1Click();
     void Button2Click();
     void MemoTextExit();
+    void MenuOpenClick();
+    void MenuHelpClick();
+    void MenuAboutClick();
+
+    // Replaces the open corpus by the table files of `folder`, loaded as at
+    // start-up: the tables in order (a failure in the error box, the later
+    // tables left out), the per-sura letter table, the memo of totals shown
+    // again and Label2; the grid shows the per-sura letter table. Emits
+    // corpusOpened() once the old tables are gone, whether or not every
+    // table loaded.
+    void openCorpus(const QString &folder);
+    // The folder of the open corpus (ending in '/') and where it comes from.
+    const QString &corpusFolder() const { return m_provenance.folder; }
+    const CorpusProvenance &provenance() const { return m_provenance; }
 
     // PerSuraSink: where the per-sura build writes.
     void setLabel2Caption(const QString &caption) override;
     void appendMemoLines(const QStringList &lines) override;
 
     static const QString kCaption;
+
+signals:
+    // The tables were replaced by those of another folder: whatever showed
+    // the old corpus drops it. Some tables may be missing (nullptr) when the
+    // new folder failed to load, as after a failed start-up.
+    void corpusOpened();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -104,8 +132,11 @@ private:
     void connectHandlers();
     void applyView(int view);
     void bindView(Table *table);
+    void loadCorpus(const QString &folder);
+    void dropCorpus();
 
     SecondaryWindows m_windows;
+    CorpusProvenance m_provenance;
     bool m_richEditFillsPanel = false;
 };
 

@@ -52,9 +52,14 @@ const FieldDefs &schemaOf(const char *member)
 
 void writeSmallCorpus(const QString &programFolder, const SmallCorpus &options)
 {
-    const QString dat = programFolder + QStringLiteral("/Data/Dat/");
-    QDir().mkpath(dat);
     QDir().mkpath(programFolder + QStringLiteral("/Data/Out"));
+    writeSmallCorpusFiles(programFolder + QStringLiteral("/Data/Dat"), options);
+}
+
+void writeSmallCorpusFiles(const QString &folder, const SmallCorpus &options)
+{
+    const QString dat = folder + QLatin1Char('/');
+    QDir().mkpath(dat);
 
     TableContent quran{schemaOf("QuranCDS"), {}};
     TableContent harf{schemaOf("QuranHarfCDS"), {}};
@@ -112,6 +117,8 @@ void writeSmallCorpus(const QString &programFolder, const SmallCorpus &options)
         soraHarf2.rows.push_back(row2);
     }
 
+    for (TableContent *table : {&quran, &harf, &sora, &soraHarf, &soraHarf2, &dicMots, &mots})
+        table->about = options.about;
     writeTableFile(dat + QStringLiteral("Quran.cds"), quran);
     writeTableFile(dat + QStringLiteral("HarfTZ.cds"), harf);
     writeTableFile(dat + QStringLiteral("Sora.cds"), sora);

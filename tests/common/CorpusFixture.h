@@ -4,6 +4,8 @@
 // need the seven table files: `suraCount` suras, each with a few verses of
 // real letters, laid out as the bundled corpus is.
 
+#include "platform/table/TableFile.h"
+
 #include <QString>
 
 namespace velmora::test {
@@ -11,10 +13,14 @@ namespace velmora::test {
 struct SmallCorpus
 {
     int suraCount = 3;
+    TableAbout about; // written into every file when not empty
 };
 
 // Writes Data/Dat/*.cds (and an empty Data/Out) under `programFolder`.
 void writeSmallCorpus(const QString &programFolder, const SmallCorpus &options = {});
+
+// Writes the seven table files into `folder` (created if missing).
+void writeSmallCorpusFiles(const QString &folder, const SmallCorpus &options = {});
 
 // The file names of the seven table files, in loading order of first use.
 inline const char *const kTableFiles[] = {"Quran.cds", "HarfTZ.cds", "Sora.cds", "SoraHarf.cds",

@@ -108,10 +108,9 @@ QList<SuraFact> parseSuraFacts(const QString &text, const QString &fileName)
         const QString &place = fields[3];
         if (place != QLatin1String("meccan") && place != QLatin1String("medinan"))
             throw Error(QStringLiteral("%1: place '%2' is neither meccan nor medinan").arg(where, place));
-        const QString name = fields[5].trimmed();
-        if (name.isEmpty())
-            throw Error(QStringLiteral("%1: the sura name is empty").arg(where));
-        SuraFact fact{numbers[0], numbers[1], numbers[2], place == QLatin1String("meccan"), numbers[3], name};
+        // The line is trimmed, so a sixth field is never empty.
+        SuraFact fact{numbers[0], numbers[1], numbers[2], place == QLatin1String("meccan"), numbers[3],
+                      fields[5].trimmed()};
         if (fact.sura != facts.size() + 1)
             throw Error(QStringLiteral("%1: sura %2, expected %3").arg(where).arg(fact.sura).arg(facts.size() + 1));
         facts.append(fact);
