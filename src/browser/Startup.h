@@ -33,7 +33,9 @@ struct ProgramWindows
     void createSecondaryWindows();
 
 private:
-    // Points the main window's menus and its corpusOpened() at this object.
+    friend ProgramWindows createWindows(const QString &corpusFolder);
+    // Points the main window's calls of the secondary windows and its
+    // corpusOpened() at this object.
     void wire();
     QMetaObject::Connection m_reopened;
 };

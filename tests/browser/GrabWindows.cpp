@@ -1,6 +1,8 @@
 // A tool for looking at the program: starts it on a program folder, shows
 // views 3 (the start), 0 and 1 and the verse window, and writes a picture
-// of each to a folder. Prints how long start-up and the view changes took.
+// of each to a folder; then opens the madina profile through File › "فتح"
+// and shows the About window on it. Prints how long start-up, the view
+// changes and the opening took.
 // Usage: browser_grab PROGRAM_FOLDER OUT_FOLDER
 
 #include "browser/MainWindow.h"
@@ -13,6 +15,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -93,6 +97,46 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "verse window not exposed\n");
     save(verses, out + QStringLiteral("verse-window.png"));
     verses.hide();
+
+    // Help › "عن البرنامج" on the default profile.
+    QTimer::singleShot(300, [&] {
+        if (QWidget *about = QApplication::activeModalWidget()) {
+            save(*about, out + QStringLiteral("about-tanzil.png"));
+            about->close();
+        }
+    });
+    form.MenuAbout->trigger();
+
+    // File › "فتح" on Data/Profiles/madina, chosen in the folder dialog.
+    const QString madina = velmora::programFolder() + QStringLiteral("Data/Profiles/madina");
+    QTimer::singleShot(200, [&] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            save(*dialog, out + QStringLiteral("open-dialog.png"));
+            dialog->setDirectory(madina);
+            dialog->selectFile(madina);
+            clock.restart();
+            static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept is protected
+        }
+    });
+    form.MenuOpen->trigger();
+    std::printf("madina opened through the menu in %lld ms
+", clock.elapsed());
+    save(form, out + QStringLiteral("open-madina.png"));
+
+    QTimer::singleShot(300, [&] {
+        if (QWidget *about = QApplication::activeModalWidget()) {
+            save(*about, out + QStringLiteral("about-madina.png"));
+            about->close();
+        }
+    });
+    form.MenuAbout->trigger();
+    QTimer::singleShot(300, [&] {
+        if (QWidget *help = QApplication::activeModalWidget()) {
+            save(*help, out + QStringLiteral("help.png"));
+            help->close();
+        }
+    });
+    form.MenuHelp->trigger();
 
     velmora::setMessageHandler(nullptr);
     return 0;

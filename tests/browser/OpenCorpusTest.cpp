@@ -21,6 +21,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
@@ -34,10 +35,10 @@ using testing::HasSubstr;
 QString writeProfile(const ProgramFolder &folder, const QString &name, int suras, bool withAbout)
 {
     const QString path = folder.path() + QStringLiteral("Data/Profiles/") + name;
-    SmallCorpus options{suras, {}};
+    TableAbout about;
     if (withAbout)
-        options.about = {{QStringLiteral("profile"), name}, {QStringLiteral("word_rule"), QStringLiteral("any-space")}};
-    writeSmallCorpusFiles(path, options);
+        about = {{QStringLiteral("profile"), name}, {QStringLiteral("word_rule"), QStringLiteral("any-space")}};
+    writeSmallCorpusFiles(path, {suras}, about);
     return path;
 }
 
@@ -110,7 +111,7 @@ TEST_F(MainWindowTest, OpenAsksForAFolderStartingAtTheDataFolder)
         shownAt = dialog->directory().absolutePath();
         dialog->setDirectory(other);
         dialog->selectFile(other);
-        dialog->accept();
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept is protected
     });
     form->MenuOpen->trigger();
     EXPECT_EQ(shownAt, QDir(programFolder() + QStringLiteral("Data")).absolutePath());

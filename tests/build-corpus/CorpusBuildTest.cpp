@@ -85,13 +85,10 @@ TEST_F(CorpusBuild, VersesCountWordsAndLettersAsWrittenAndInTheLetterForm)
     EXPECT_NE(madina.at(6), tanzil.at(6)); // the Madina text keeps its vowel signs
 }
 
-TEST_F(CorpusBuild, EveryTableCarriesTheSameAbout)
+TEST_F(CorpusBuild, KeepsTheAboutOfItsSources)
 {
-    for (const auto &[fileName, table] : corpus().files()) {
-        SCOPED_TRACE(fileName.toStdString());
-        ASSERT_EQ(table->about.size(), 1u);
-        EXPECT_EQ(table->about[0].second, QStringLiteral("test"));
-    }
+    ASSERT_EQ(corpus().about.size(), 1u);
+    EXPECT_EQ(corpus().about[0].second, QStringLiteral("test"));
 }
 
 TEST_F(CorpusBuild, LetterRowsGivePositionsAbjadValuesAndOpeners)

@@ -56,7 +56,7 @@ void writeSmallCorpus(const QString &programFolder, const SmallCorpus &options)
     writeSmallCorpusFiles(programFolder + QStringLiteral("/Data/Dat"), options);
 }
 
-void writeSmallCorpusFiles(const QString &folder, const SmallCorpus &options)
+void writeSmallCorpusFiles(const QString &folder, const SmallCorpus &options, const TableAbout &about)
 {
     const QString dat = folder + QLatin1Char('/');
     QDir().mkpath(dat);
@@ -117,15 +117,13 @@ void writeSmallCorpusFiles(const QString &folder, const SmallCorpus &options)
         soraHarf2.rows.push_back(row2);
     }
 
-    for (TableContent *table : {&quran, &harf, &sora, &soraHarf, &soraHarf2, &dicMots, &mots})
-        table->about = options.about;
-    writeTableFile(dat + QStringLiteral("Quran.cds"), quran);
-    writeTableFile(dat + QStringLiteral("HarfTZ.cds"), harf);
-    writeTableFile(dat + QStringLiteral("Sora.cds"), sora);
-    writeTableFile(dat + QStringLiteral("SoraHarf.cds"), soraHarf);
-    writeTableFile(dat + QStringLiteral("SoraHarf2.cds"), soraHarf2);
-    writeTableFile(dat + QStringLiteral("DicMotsTZ.cds"), dicMots);
-    writeTableFile(dat + QStringLiteral("MotsTZ.cds"), mots);
+    writeTableFile(dat + QStringLiteral("Quran.cds"), quran, about);
+    writeTableFile(dat + QStringLiteral("HarfTZ.cds"), harf, about);
+    writeTableFile(dat + QStringLiteral("Sora.cds"), sora, about);
+    writeTableFile(dat + QStringLiteral("SoraHarf.cds"), soraHarf, about);
+    writeTableFile(dat + QStringLiteral("SoraHarf2.cds"), soraHarf2, about);
+    writeTableFile(dat + QStringLiteral("DicMotsTZ.cds"), dicMots, about);
+    writeTableFile(dat + QStringLiteral("MotsTZ.cds"), mots, about);
 }
 
 } // namespace velmora::test

@@ -13,14 +13,14 @@ namespace velmora::test {
 struct SmallCorpus
 {
     int suraCount = 3;
-    TableAbout about; // written into every file when not empty
 };
 
 // Writes Data/Dat/*.cds (and an empty Data/Out) under `programFolder`.
 void writeSmallCorpus(const QString &programFolder, const SmallCorpus &options = {});
 
-// Writes the seven table files into `folder` (created if missing).
-void writeSmallCorpusFiles(const QString &folder, const SmallCorpus &options = {});
+// Writes the seven table files into `folder` (created if missing), each
+// with `about` as its about table when not empty.
+void writeSmallCorpusFiles(const QString &folder, const SmallCorpus &options = {}, const TableAbout &about = {});
 
 // The file names of the seven table files, in loading order of first use.
 inline const char *const kTableFiles[] = {"Quran.cds", "HarfTZ.cds", "Sora.cds", "SoraHarf.cds",

@@ -46,9 +46,10 @@ protected:
 
 TEST_F(Provenance, ComesFromTheVerseFileOrFallsBackToTheFolderName)
 {
-    writeSmallCorpusFiles(folder("withAbout"), {2, {{QStringLiteral("profile"), QStringLiteral("tanzil")},
-                                                     {QStringLiteral("word_rule"), QStringLiteral("ascii-space")}}});
-    writeSmallCorpusFiles(folder("plain"), {2, {}});
+    writeSmallCorpusFiles(folder("withAbout"), {2},
+                          {{QStringLiteral("profile"), QStringLiteral("tanzil")},
+                           {QStringLiteral("word_rule"), QStringLiteral("ascii-space")}});
+    writeSmallCorpusFiles(folder("plain"), {2});
     const CorpusProvenance with = readCorpusProvenance(folder("withAbout"));
     EXPECT_EQ(with.profileName(), QStringLiteral("tanzil"));
     EXPECT_EQ(with.value(QStringLiteral("word_rule")), QStringLiteral("ascii-space"));
@@ -61,7 +62,7 @@ TEST_F(Provenance, ComesFromTheVerseFileOrFallsBackToTheFolderName)
 
 TEST_F(Provenance, FiguresComeFromTheLoadedTables)
 {
-    writeSmallCorpusFiles(folder("three"), {3, {}});
+    writeSmallCorpusFiles(folder("three"), {3});
     CorpusStore store;
     store.loadTables(folder("three"));
     const CorpusFigures figures = corpusFigures(store);

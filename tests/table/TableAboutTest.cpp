@@ -13,14 +13,10 @@ const TableAbout kAbout = {{QStringLiteral("profile"), QStringLiteral("tanzil")}
 
 TEST_F(TableAboutTest, WrittenBesideTheRowsAndIgnoredWhenLoading)
 {
-    TableContent content = sampleContent();
-    content.about = kAbout;
-    writeTableFile(path("about.cds"), content);
+    writeTableFile(path("about.cds"), sampleContent(), kAbout);
 
     EXPECT_EQ(readTableAbout(path("about.cds")), kAbout) << "read back in the order written";
-    const TableContent read = readTableFile(path("about.cds"));
-    EXPECT_EQ(read.about, kAbout);
-    EXPECT_EQ(rowsText(read), rowsText(sampleContent()));
+    EXPECT_EQ(rowsText(readTableFile(path("about.cds"))), rowsText(sampleContent()));
     Table table(QStringLiteral("SampleCDS"));
     table.loadFromFile(path("about.cds"));
     EXPECT_EQ(rowsText(table), rowsText(sampleContent()));
@@ -56,9 +52,7 @@ TEST_F(TableAboutTest, WriterRefusesAnEmptyOrRepeatedKey)
 {
     for (const TableAbout &about : {TableAbout{{QString(), QStringLiteral("v")}},
                                     TableAbout{{QStringLiteral("k"), QStringLiteral("1")}, {QStringLiteral("k"), QStringLiteral("2")}}}) {
-        TableContent content = sampleContent();
-        content.about = about;
-        EXPECT_THROW(writeTableFile(path("bad.cds"), content), Error);
+        EXPECT_THROW(writeTableFile(path("bad.cds"), sampleContent(), about), Error);
         EXPECT_TRUE(filesInFolder().isEmpty());
     }
 }

@@ -87,9 +87,7 @@ public:
         // The word fields are declared as wide as the longest word.
         setFieldSize(m_out.dicMots.fields, QStringLiteral("MOT"), maxWord);
         setFieldSize(m_out.mots.fields, QStringLiteral("MOT"), maxWord);
-        for (TableContent *table : {&m_out.quran, &m_out.harfTZ, &m_out.sora, &m_out.soraHarf, &m_out.soraHarf2,
-                                    &m_out.dicMots, &m_out.mots})
-            table->about = m_sources.about;
+        m_out.about = m_sources.about;
 
         CorpusTotals &totals = m_out.totals;
         totals.suras = int(m_sources.suras.size());
@@ -235,7 +233,7 @@ void writeCorpus(const BuiltCorpus &corpus, const QString &folder)
     if (!QDir().mkpath(folder))
         throw Error(QStringLiteral("cannot create the folder %1").arg(folder));
     for (const auto &[fileName, content] : corpus.files())
-        writeTableFile(QDir(folder).filePath(fileName), *content);
+        writeTableFile(QDir(folder).filePath(fileName), *content, corpus.about);
 }
 
 } // namespace velmora::corpusbuild

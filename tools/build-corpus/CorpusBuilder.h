@@ -50,6 +50,7 @@ struct BuiltCorpus
     TableContent dicMots;   // DicMotsTZ.cds: distinct words, first occurrence order
     TableContent mots;      // MotsTZ.cds: one row per word
     CorpusTotals totals;
+    TableAbout about; // written into every file
 
     // File name and table, in the order they are written.
     std::vector<std::pair<QString, const TableContent *>> files() const;

@@ -46,9 +46,10 @@ bool isIntegerVariant(const QVariant &value)
 class TableFileWriter
 {
 public:
-    TableFileWriter(const QString &path, const TableContent &content)
+    TableFileWriter(const QString &path, const TableContent &content, const TableAbout &about)
         : m_path(QFileInfo(path).absoluteFilePath())
         , m_content(content)
+        , m_about(about)
     {
     }
 
@@ -99,7 +100,7 @@ private:
                 fail(QStringLiteral("field \"%1\" has the size %2").arg(def.name).arg(def.size));
         }
         QSet<QString> keys;
-        for (const auto &about : m_content.about) {
+        for (const auto &about : m_about) {
             if (about.first.isEmpty() || keys.contains(about.first))
                 fail(QStringLiteral("about key \"%1\" is empty or used twice").arg(about.first));
             keys.insert(about.first);
@@ -235,11 +236,11 @@ private:
 
     void writeAbout(sqlite3 *db) const
     {
-        if (m_content.about.empty())
+        if (m_about.empty())
             return;
         exec(db, QStringLiteral("CREATE TABLE about(key TEXT PRIMARY KEY, value TEXT)"));
         SqliteStatement insert = prepare(db, QStringLiteral("INSERT INTO about VALUES (?1, ?2)"));
-        for (const auto &[key, value] : m_content.about) {
+        for (const auto &[key, value] : m_about) {
             const QByteArray keyText = key.toUtf8();
             const QByteArray valueText = value.toUtf8();
             sqlite3_bind_text(insert.get(), 1, keyText.constData(), static_cast<int>(keyText.size()), SQLITE_TRANSIENT);
@@ -251,13 +252,14 @@ private:
 
     QString m_path;
     const TableContent &m_content;
+    const TableAbout &m_about;
 };
 
 } // namespace
 
-void writeTableFile(const QString &path, const TableContent &content)
+void writeTableFile(const QString &path, const TableContent &content, const TableAbout &about)
 {
-    TableFileWriter(path, content).write();
+    TableFileWriter(path, content, about).write();
 }
 
 TableContent readTableFile(const QString &path)
@@ -282,7 +284,6 @@ TableContent readTableFile(const QString &path)
         }
         content.rows.push_back(std::move(values));
     }
-    content.about = reader.about();
     return content;
 }
 

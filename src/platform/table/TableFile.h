@@ -14,15 +14,13 @@ namespace velmora {
 // (profile, source texts and checksums, rules, word rule, notice...).
 using TableAbout = std::vector<std::pair<QString, QString>>;
 
-// A table as stored in a table file: the fields, the rows in record order
-// and, optionally, where it comes from. Each value is a null QVariant, an
-// int (integer fields) or a QString (the other types). Used by the writer
-// (data build, test fixtures).
+// A table as stored in a table file: the fields and the rows in record
+// order. Each value is a null QVariant, an int (integer fields) or a
+// QString (the other types). Used by the writer (data build, test fixtures).
 struct TableContent
 {
     FieldDefs fields;
     std::vector<std::vector<QVariant>> rows;
-    TableAbout about; // written as the `about` table when not empty
 };
 
 // The file format: an SQLite 3 database with application_id 0x564C4D52,
@@ -32,9 +30,10 @@ inline constexpr int kTableFileApplicationId = 0x564C4D52;
 inline constexpr int kTableFileVersion = 1;
 
 // Writes `content` atomically: to a temporary file in the same folder,
-// renamed into place. Throws Error naming the path on failure; an existing
-// file of that name is then untouched.
-void writeTableFile(const QString &path, const TableContent &content);
+// renamed into place, with `about` as its `about` table when not empty.
+// Throws Error naming the path on failure (an empty or repeated about key
+// included); an existing file of that name is then untouched.
+void writeTableFile(const QString &path, const TableContent &content, const TableAbout &about = {});
 
 // Reads a whole table file; throws LoadError naming the path and what is
 // wrong. Mostly for tools and tests: Table::loadFromFile reads straight
