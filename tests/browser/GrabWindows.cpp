@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QMouseEvent>
 #include <QTest>
@@ -102,6 +104,12 @@ int main(int argc, char **argv)
     QTimer::singleShot(300, [&] {
         if (QWidget *about = QApplication::activeModalWidget()) {
             save(*about, out + QStringLiteral("about-tanzil.png"));
+            if (auto *text = about->findChild<QTextBrowser *>()) {
+                text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum() * 45 / 100);
+                save(*about, out + QStringLiteral("about-tanzil-figures.png"));
+                text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
+                save(*about, out + QStringLiteral("about-tanzil-notice.png"));
+            }
             about->close();
         }
     });
@@ -112,20 +120,31 @@ int main(int argc, char **argv)
     QTimer::singleShot(200, [&] {
         if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
             save(*dialog, out + QStringLiteral("open-dialog.png"));
+            // With nothing typed, the dialog chooses the folder it shows.
             dialog->setDirectory(madina);
-            dialog->selectFile(madina);
             clock.restart();
             static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept is protected
         }
+        // Anything still modal after the choice (a message box) is pictured and closed.
+        QTimer::singleShot(3000, [&] {
+            if (QWidget *other = QApplication::activeModalWidget()) {
+                save(*other, out + QStringLiteral("unexpected.png"));
+                other->close();
+            }
+        });
     });
     form.MenuOpen->trigger();
-    std::printf("madina opened through the menu in %lld ms
-", clock.elapsed());
+    std::printf("madina opened through the menu in %lld ms\n", clock.elapsed());
     save(form, out + QStringLiteral("open-madina.png"));
 
     QTimer::singleShot(300, [&] {
         if (QWidget *about = QApplication::activeModalWidget()) {
             save(*about, out + QStringLiteral("about-madina.png"));
+            // Its figures and the published ones, further down.
+            if (auto *text = about->findChild<QTextBrowser *>()) {
+                text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum() * 45 / 100);
+                save(*about, out + QStringLiteral("about-madina-figures.png"));
+            }
             about->close();
         }
     });
