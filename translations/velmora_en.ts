@@ -12,6 +12,10 @@
         <translation>Interface language: ar, en or fr.</translation>
     </message>
     <message>
+        <source>يفتح ملفات الجداول في المجلد DIR بدل Data/Dat.</source>
+        <translation>Opens the table files of the folder DIR instead of Data/Dat.</translation>
+    </message>
+    <message>
         <source>يبدأ البرنامج ثم يخرج، برمز الخروج 1 إذا ظهرت رسالة خطأ.</source>
         <translation>Start, then quit; the exit status is 1 if an error box was shown.</translation>
     </message>

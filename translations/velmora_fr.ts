@@ -12,6 +12,10 @@
         <translation>Langue de l’interface : ar, en ou fr.</translation>
     </message>
     <message>
+        <source>يفتح ملفات الجداول في المجلد DIR بدل Data/Dat.</source>
+        <translation>Ouvre les fichiers de tables du dossier DIR au lieu de Data/Dat.</translation>
+    </message>
+    <message>
         <source>يبدأ البرنامج ثم يخرج، برمز الخروج 1 إذا ظهرت رسالة خطأ.</source>
         <translation>Démarre puis quitte ; le code de sortie vaut 1 si une boîte d’erreur s’est affichée.</translation>
     </message>

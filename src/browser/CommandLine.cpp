@@ -11,6 +11,7 @@ namespace {
 
 const QString kLang = QStringLiteral("lang");
 const QString kCheckStart = QStringLiteral("check-start");
+const QString kCorpus = QStringLiteral("corpus");
 
 void describeOptions(QCommandLineParser &parser)
 {
@@ -19,6 +20,8 @@ void describeOptions(QCommandLineParser &parser)
     parser.addHelpOption();
     parser.addOption({kLang, QCoreApplication::translate("CommandLine", "لغة الواجهة: ar أو en أو fr."),
                       QStringLiteral("ar|en|fr")});
+    parser.addOption({kCorpus, QCoreApplication::translate("CommandLine", "يفتح ملفات الجداول في المجلد DIR بدل Data/Dat."),
+                      QStringLiteral("DIR")});
     parser.addOption({kCheckStart, QCoreApplication::translate(
                                        "CommandLine", "يبدأ البرنامج ثم يخرج، برمز الخروج 1 إذا ظهرت رسالة خطأ.")});
 }
@@ -38,6 +41,7 @@ ProgramOptions readCommandLine(const QStringList &arguments)
     ProgramOptions options;
     options.showHelp = parser.isSet(QStringLiteral("help"));
     options.checkStart = parser.isSet(kCheckStart);
+    options.corpus = parser.value(kCorpus);
     if (parser.isSet(kLang)) {
         const QString code = parser.value(kLang);
         options.language = languageFromCode(code);

@@ -15,6 +15,7 @@ struct ProgramOptions
     std::optional<Language> language; // --lang ar|en|fr; none: the locale's
     bool checkStart = false;           // --check-start
     bool showHelp = false;             // --help
+    QString corpus;                    // --corpus DIR; empty: Data/Dat
 };
 
 // Reads the arguments (the program's name first). A wrong option or value

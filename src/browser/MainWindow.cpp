@@ -17,8 +17,13 @@
 #include "platform/widgets/RecordProgressDialog.h"
 #include "platform/widgets/WordWrapButton.h"
 
+#include "about/AboutWindow.h"
+#include "about/HelpWindow.h"
+
 #include <QAction>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 
@@ -27,9 +32,15 @@ namespace velmora {
 TFormExport *FormExport = nullptr;
 
 TFormExport::TFormExport(QWidget *parent)
+    : TFormExport(QString(), parent)
+{
+}
+
+TFormExport::TFormExport(const QString &corpusFolder, QWidget *parent)
     : QMainWindow(parent)
 {
     FormExport = this;
+    m_provenance.folder = corpusFolder;
     buildLayout();
     connectHandlers();
     buildFinding();
@@ -56,6 +67,9 @@ void TFormExport::connectHandlers()
     connect(Button2, &QPushButton::clicked, this, &TFormExport::Button2Click);
     connect(MemoText, &Memo::exited, this, &TFormExport::MemoTextExit);
     connect(ChartsMenuItem, &QAction::triggered, this, &TFormExport::ChartsMenuItemClick);
+    connect(MenuOpen, &QAction::triggered, this, &TFormExport::MenuOpenClick);
+    connect(MenuHelp, &QAction::triggered, this, &TFormExport::MenuHelpClick);
+    connect(MenuAbout, &QAction::triggered, this, &TFormExport::MenuAboutClick);
 }
 
 void TFormExport::FormCreate()
@@ -66,8 +80,80 @@ void TFormExport::FormCreate()
         applyDateTimeFormat();
         randomize();
         // The letter totals live inside the per-sura build and start at 0.
-        store.loadTables(resolvePathNoCase(programFolder(), QStringLiteral("Data/Dat/")));
-        buildPerSuraTable(store, *this);
+        loadCorpus(m_provenance.folder.isEmpty() ? resolvePathNoCase(programFolder(), QStringLiteral("Data/Dat/"))
+                                                 : m_provenance.folder);
+    });
+}
+
+void TFormExport::loadCorpus(const QString &folder)
+{
+    QString path = QDir(folder).absolutePath();
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    // Read before the tables so that the status bar names the profile even
+    // when loading stops at a failure.
+    m_provenance = readCorpusProvenance(path);
+    ProfileLabel->setText(QStringLiteral("المدونة: ") + m_provenance.profileName());
+    ProfileLabel->setToolTip(path);
+    store.loadTables(path);
+    buildPerSuraTable(store, *this);
+}
+
+void TFormExport::dropCorpus()
+{
+    // Everything that shows a table lets go of it before the tables go.
+    DBRichEditAIA->setDataField({});
+    DBRichEditAIA->hide();
+    DataSource1.setDataSet(nullptr);
+    store.dropTables();
+    m_history.clear(); // the views to go back to showed the old corpus
+    PreviousColumnIndex = 0;
+    MemoText->clear();
+    MemoText->show();
+    Label2->setText(QStringLiteral("عرض البيانات"));
+    DataSource1.setDataSet(&store.ClientDataSet1);
+}
+
+void TFormExport::openCorpus(const QString &folder)
+{
+    runGuarded([this, folder] {
+        dropCorpus();
+        try {
+            loadCorpus(folder);
+        } catch (...) {
+            emit corpusOpened();
+            throw;
+        }
+        emit corpusOpened();
+    });
+}
+
+void TFormExport::MenuOpenClick()
+{
+    // The dialog opens at the program's Data folder, where the profiles are.
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, QStringLiteral("فتح"), programFolder() + QStringLiteral("Data"));
+    if (!folder.isEmpty())
+        openCorpus(folder);
+}
+
+void TFormExport::MenuHelpClick()
+{
+    runGuarded([this] {
+        QStringList captions;
+        for (const CategoryButtons::Category &category : viewCategories())
+            captions.append(category.caption);
+        TFormHelp help(captions, this);
+        help.exec();
+    });
+}
+
+void TFormExport::MenuAboutClick()
+{
+    runGuarded([this] {
+        TFormAbout about(this);
+        about.showCorpus(m_provenance, store);
+        about.exec();
     });
 }
 
@@ -230,6 +316,8 @@ void TFormExport::ChartsMenuItemClick()
                 raise();
                 activateWindow();
             });
+            // The charts follow the open corpus.
+            connect(this, &TFormExport::corpusOpened, FormCharts, &TFormCharts::reloadFromCorpus);
         }
         FormCharts->show();
         FormCharts->raise();

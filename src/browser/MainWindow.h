@@ -1,5 +1,6 @@
 #pragma once
 
+#include "corpus/CorpusProvenance.h"
 #include "corpus/CorpusStore.h"
 #include "platform/table/Table.h"
 
@@ -47,8 +48,10 @@ class TFormExport : public QMainWindow, public PerSuraSink
     Q_OBJECT
 
 public:
-    // Builds the layout, then runs FormCreate.
+    // Builds the layout, then runs FormCreate on the corpus of Data/Dat.
     explicit TFormExport(QWidget *parent = nullptr);
+    // The same on the table files of `corpusFolder` ("" for Data/Dat).
+    TFormExport(const QString &corpusFolder, QWidget *parent);
     ~TFormExport() override;
 
     void setSecondaryWindows(SecondaryWindows windows) { m_windows = std::move(windows); }
@@ -76,11 +79,15 @@ public:
     DBRichEdit *DBRichEditAIA = nullptr;
     Memo *MemoText = nullptr;
     QStatusBar *StatusBar1 = nullptr;
+    QLabel *ProfileLabel = nullptr; // in the status bar: the profile of the open corpus
     QMenu *PopupMenu1 = nullptr;
     QAction *ChartsMenuItem = nullptr;
 
     // The charts window, made on first use; owned by this window.
     TFormCharts *FormCharts = nullptr;
+    QAction *MenuOpen = nullptr;  // "فتح"
+    QAction *MenuHelp = nullptr;  // "إعانة البرنامج"
+    QAction *MenuAbout = nullptr; // "عن البرنامج"
 
     // The index of the column whose title the last title click made bold.
     int PreviousColumnIndex = 0;
@@ -112,12 +119,32 @@ public:
     void goToVerse(const QString &suraVerse); // Ctrl+G: "sura:verse"
     void copySelection();                   // Ctrl+C and File › "نسخ"
     int currentView() const { return m_currentView; }
+    void MenuOpenClick();
+    void MenuHelpClick();
+    void MenuAboutClick();
+
+    // Replaces the open corpus by the table files of `folder`, loaded as at
+    // start-up: the tables in order (a failure in the error box, the later
+    // tables left out), the per-sura letter table, the memo of totals shown
+    // again and Label2; the grid shows the per-sura letter table. Emits
+    // corpusOpened() once the old tables are gone, whether or not every
+    // table loaded.
+    void openCorpus(const QString &folder);
+    // The folder of the open corpus (ending in '/') and where it comes from.
+    const QString &corpusFolder() const { return m_provenance.folder; }
+    const CorpusProvenance &provenance() const { return m_provenance; }
 
     // PerSuraSink: where the per-sura build writes.
     void setLabel2Caption(const QString &caption) override;
     void appendMemoLines(const QStringList &lines) override;
 
     static const QString kCaption;
+
+signals:
+    // The tables were replaced by those of another folder: whatever showed
+    // the old corpus drops it. Some tables may be missing (nullptr) when the
+    // new folder failed to load, as after a failed start-up.
+    void corpusOpened();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -133,8 +160,11 @@ private:
     void bindView(Table *table);
     void buildFinding();
     void showDrillTarget(int view, const QString &filter);
+    void loadCorpus(const QString &folder);
+    void dropCorpus();
 
     SecondaryWindows m_windows;
+    CorpusProvenance m_provenance;
     bool m_richEditFillsPanel = false;
     // The view shown: at start the per-sura table, before any category.
     int m_currentView = 3;

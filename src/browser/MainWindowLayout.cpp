@@ -82,6 +82,9 @@ void TFormExport::buildLayout()
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setFixedHeight(kStatusBarHeight);
     setStatusBar(StatusBar1);
+    ProfileLabel = new QLabel(StatusBar1);
+    ProfileLabel->setObjectName(QStringLiteral("ProfileLabel"));
+    StatusBar1->addPermanentWidget(ProfileLabel);
 
     DataSource1.setDataSet(&store.ClientDataSet1);
 
@@ -100,11 +103,14 @@ void TFormExport::buildLayout()
 void TFormExport::buildMenus()
 {
     QMenuBar *bar = menuBar();
-    addEntries(bar->addMenu(QStringLiteral("ملف")),
-               {QStringLiteral("فتح"), QStringLiteral("نسخ"), QStringLiteral("لصق"), QStringLiteral("مسح"), {},
-                QStringLiteral("غلق"), {}, QStringLiteral("انهاء")});
-    addEntries(bar->addMenu(QStringLiteral("إعانة")),
-               {QStringLiteral("إعانة البرنامج"), {}, QStringLiteral("عن البرنامج")});
+    QMenu *file = addEntries(bar->addMenu(QStringLiteral("ملف")),
+                             {QStringLiteral("فتح"), QStringLiteral("نسخ"), QStringLiteral("لصق"),
+                              QStringLiteral("مسح"), {}, QStringLiteral("غلق"), {}, QStringLiteral("انهاء")});
+    QMenu *help = addEntries(bar->addMenu(QStringLiteral("إعانة")),
+                             {QStringLiteral("إعانة البرنامج"), {}, QStringLiteral("عن البرنامج")});
+    MenuOpen = file->actions().at(0);
+    MenuHelp = help->actions().at(0);
+    MenuAbout = help->actions().at(2);
     ChartsMenuItem = bar->addAction(QStringLiteral("رسوم بيانية"));
 
     PopupMenu1 = new QMenu(this);

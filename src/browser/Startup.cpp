@@ -14,33 +14,58 @@
 namespace velmora {
 
 ProgramWindows::ProgramWindows() = default;
-ProgramWindows::ProgramWindows(ProgramWindows &&) noexcept = default;
+
+ProgramWindows::ProgramWindows(ProgramWindows &&other) noexcept
+    : formExport(std::move(other.formExport))
+    , formQuranText(std::move(other.formQuranText))
+    , formSGridHarf2(std::move(other.formSGridHarf2))
+    , formH19(std::move(other.formH19))
+{
+    QObject::disconnect(other.m_reopened);
+    if (formExport)
+        wire();
+}
 
 ProgramWindows::~ProgramWindows()
 {
+    QObject::disconnect(m_reopened);
     formH19.reset();
     formSGridHarf2.reset();
     formQuranText.reset();
     formExport.reset();
 }
 
-ProgramWindows createWindows()
+void ProgramWindows::createSecondaryWindows()
+{
+    formH19.reset();
+    formSGridHarf2.reset();
+    formQuranText.reset();
+    CorpusStore &store = formExport->store;
+    formQuranText = std::make_unique<TFormQuranText>(store.QuranCDS.get());
+    formSGridHarf2 = std::make_unique<TFormSGridHarf2>(store);
+    formH19 = std::make_unique<TFormH19>(store);
+}
+
+void ProgramWindows::wire()
+{
+    // The calls go through this object, so they reach the windows made
+    // afresh after another corpus was opened.
+    formExport->setSecondaryWindows({
+        [this] { formQuranText->ShowModal(); },
+        [this] { formSGridHarf2->ShowModal(); },
+        [this] { formH19->ShowModal(); },
+    });
+    QObject::disconnect(m_reopened);
+    m_reopened = QObject::connect(formExport.get(), &TFormExport::corpusOpened, formExport.get(),
+                                  [this] { createSecondaryWindows(); });
+}
+
+ProgramWindows createWindows(const QString &corpusFolder)
 {
     ProgramWindows windows;
-    windows.formExport = std::make_unique<TFormExport>();
-    CorpusStore &store = windows.formExport->store;
-    windows.formQuranText = std::make_unique<TFormQuranText>(store.QuranCDS.get());
-    windows.formSGridHarf2 = std::make_unique<TFormSGridHarf2>(store);
-    windows.formH19 = std::make_unique<TFormH19>(store);
-
-    TFormQuranText *quranText = windows.formQuranText.get();
-    TFormSGridHarf2 *sGridHarf2 = windows.formSGridHarf2.get();
-    TFormH19 *h19 = windows.formH19.get();
-    windows.formExport->setSecondaryWindows({
-        [quranText] { quranText->ShowModal(); },
-        [sGridHarf2] { sGridHarf2->ShowModal(); },
-        [h19] { h19->ShowModal(); },
-    });
+    windows.formExport = std::make_unique<TFormExport>(corpusFolder, nullptr);
+    windows.createSecondaryWindows();
+    windows.wire();
     return windows;
 }
 
@@ -51,7 +76,7 @@ int runProgram(const ProgramOptions &options)
     MessageHandler *const handler = options.checkStart ? static_cast<MessageHandler *>(&check) : &boxes;
     MessageHandler *const previous = setMessageHandler(handler);
 
-    ProgramWindows windows = createWindows();
+    ProgramWindows windows = createWindows(options.corpus);
     windows.formExport->show();
     if (options.checkStart)
         QTimer::singleShot(0, [&check] { QCoreApplication::exit(check.errorCount() == 0 ? 0 : 1); });

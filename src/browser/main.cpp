@@ -7,6 +7,7 @@
 #include "platform/services/Messages.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include <cstdio>
 

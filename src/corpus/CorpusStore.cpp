@@ -53,6 +53,15 @@ FileRead readFile(const QString &path)
 
 } // namespace
 
+void CorpusStore::dropTables()
+{
+    ClientDataSet1.close();
+    ClientDataSet1.fieldDefs().clear();
+    for (std::unique_ptr<Table> *member : {&MotsCDS, &DicMotsCDS, &SoraHarf2CDS, &SoraHarfCDS, &SoraCDS, &HarfTZCDS,
+                                           &QuranHarfCDS, &QuranCDS})
+        member->reset();
+}
+
 void CorpusStore::loadTables(const QString &datFolder)
 {
     tableFolder = datFolder;

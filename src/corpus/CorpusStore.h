@@ -43,6 +43,11 @@ public:
     // with its declared fields and the LoadError is thrown on; the later
     // tables stay nullptr.
     void loadTables(const QString &datFolder);
+
+    // Releases the eight tables (they become nullptr) and leaves the
+    // per-sura letter table closed with no fields, as before start-up.
+    // Whatever shows a table must let go of it first.
+    void dropTables();
 };
 
 // What the per-sura build writes to the main window.

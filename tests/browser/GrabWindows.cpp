@@ -1,8 +1,10 @@
 // A tool for looking at the program: starts it on a program folder, shows
 // the start, every table view, the verse window, the analysis window
 // (loaded) and the layout window (laid out), at their default sizes, and
-// writes a picture of each to a folder. Prints how long start-up and the
-// view changes took.
+// writes a picture of each to a folder; then shows the About window, opens
+// the madina profile through File › "فتح" and shows the About window on it
+// and the manual. Prints how long start-up, the view changes and the
+// opening took.
 // Usage: browser_grab PROGRAM_FOLDER OUT_FOLDER
 
 #include "analysis/LetterCountWindow.h"
@@ -21,6 +23,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -135,6 +141,63 @@ int main(int argc, char **argv)
     layout.Button22Click();
     save(layout, out + QStringLiteral("layout-window.png"));
     layout.hide();
+
+    // Help › "عن البرنامج" on the default profile.
+    QTimer::singleShot(300, [&] {
+        if (QWidget *about = QApplication::activeModalWidget()) {
+            save(*about, out + QStringLiteral("about-tanzil.png"));
+            if (auto *text = about->findChild<QTextBrowser *>()) {
+                text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum() * 45 / 100);
+                save(*about, out + QStringLiteral("about-tanzil-figures.png"));
+                text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
+                save(*about, out + QStringLiteral("about-tanzil-notice.png"));
+            }
+            about->close();
+        }
+    });
+    form.MenuAbout->trigger();
+
+    // File › "فتح" on Data/Profiles/madina, chosen in the folder dialog.
+    const QString madina = velmora::programFolder() + QStringLiteral("Data/Profiles/madina");
+    QTimer::singleShot(200, [&] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            save(*dialog, out + QStringLiteral("open-dialog.png"));
+            // With nothing typed, the dialog chooses the folder it shows.
+            dialog->setDirectory(madina);
+            clock.restart();
+            static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept is protected
+        }
+        // Anything still modal after the choice (a message box) is pictured and closed.
+        QTimer::singleShot(3000, [&] {
+            if (QWidget *other = QApplication::activeModalWidget()) {
+                save(*other, out + QStringLiteral("unexpected.png"));
+                other->close();
+            }
+        });
+    });
+    form.MenuOpen->trigger();
+    std::printf("madina opened through the menu in %lld ms\n", clock.elapsed());
+    save(form, out + QStringLiteral("open-madina.png"));
+
+    QTimer::singleShot(300, [&] {
+        if (QWidget *about = QApplication::activeModalWidget()) {
+            save(*about, out + QStringLiteral("about-madina.png"));
+            // Its figures and the published ones, further down.
+            if (auto *text = about->findChild<QTextBrowser *>()) {
+                text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum() * 45 / 100);
+                save(*about, out + QStringLiteral("about-madina-figures.png"));
+            }
+            about->close();
+        }
+    });
+    form.MenuAbout->trigger();
+    QTimer::singleShot(300, [&] {
+        if (QWidget *help = QApplication::activeModalWidget()) {
+            save(*help, out + QStringLiteral("help.png"));
+            help->close();
+        }
+    });
+    form.MenuHelp->trigger();
 
     velmora::setMessageHandler(nullptr);
     return 0;

@@ -1,8 +1,9 @@
 #include "BuildFixtures.h"
 
+#include "ProfileSources.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 
 #include <stdexcept>
 
@@ -21,35 +22,61 @@ const LetterRules &vendoredRules()
     return rules;
 }
 
+const QList<SuraFact> &vendoredFacts()
+{
+    static const QList<SuraFact> facts = readSuraFacts(sourceDataDir() + QLatin1Char('/') + QLatin1String(kSuraFacts));
+    return facts;
+}
+
+namespace {
+
+QList<SourceSura> readText(const char *file)
+{
+    const QString path = sourceDataDir() + QLatin1Char('/') + QLatin1String(file);
+    return splitIntoSuras(readVerseArray(path), vendoredFacts(), path);
+}
+
+} // namespace
+
 const QList<SourceSura> &vendoredSuras()
 {
-    static const QList<SourceSura> suras = readQuranJson(sourceDataDir() + QStringLiteral("/quran.json"));
+    static const QList<SourceSura> suras = readText(kTanzilText);
     return suras;
 }
 
-QByteArray quranJson(const std::vector<std::vector<const char *>> &suras)
+const QList<SourceSura> &vendoredMadinaSuras()
+{
+    static const QList<SourceSura> suras = readText(kMadinaText);
+    return suras;
+}
+
+QByteArray verseArrayJson(const std::vector<const char *> &verses)
 {
     QJsonArray array;
-    for (std::size_t s = 0; s < suras.size(); ++s) {
-        QJsonArray verses;
-        for (std::size_t v = 0; v < suras[s].size(); ++v)
-            verses.append(QJsonObject{{QStringLiteral("id"), int(v + 1)},
-                                      {QStringLiteral("text"), QString::fromUtf8(suras[s][v])}});
-        array.append(QJsonObject{{QStringLiteral("id"), int(s + 1)},
-                                 {QStringLiteral("name"), QStringLiteral("سورة %1").arg(s + 1)},
-                                 {QStringLiteral("verses"), verses}});
-    }
+    for (const char *verse : verses)
+        array.append(QString::fromUtf8(verse));
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+QByteArray suraFactsTsv(const std::vector<int> &versesPerSura)
+{
+    QByteArray tsv = "# facts\nsura\tverses\trevelation_order\tplace\tfirst_page\tname\n";
+    for (std::size_t s = 0; s < versesPerSura.size(); ++s)
+        tsv += QStringLiteral("%1\t%2\t%1\tmeccan\t%1\tسورة %1\n").arg(s + 1).arg(versesPerSura[s]).toUtf8();
+    return tsv;
 }
 
 CorpusSources sourcesFor(QList<SourceSura> suras)
 {
     CorpusSources sources;
-    sources.quranFile = QStringLiteral("quran.json");
+    sources.textFile = QStringLiteral("text.json");
     sources.factsFile = QStringLiteral("sura-facts.tsv");
-    for (const SourceSura &sura : suras)
+    for (const SourceSura &sura : suras) {
         sources.facts.append({sura.number, int(sura.verses.size()), int(suras.size()) + 1 - sura.number,
-                              sura.number % 2 == 1, 1 + 2 * (sura.number - 1)});
+                              sura.number % 2 == 1, 1 + 2 * (sura.number - 1), sura.name});
+        sources.tanzilVerses.append(sura.verses);
+        sources.madinaVerses.append(sura.verses);
+    }
     sources.suras = std::move(suras);
     return sources;
 }

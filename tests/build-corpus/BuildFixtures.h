@@ -1,6 +1,6 @@
 #pragma once
 
-// Inputs for the corpus build tests: the vendored rules and text, and small
+// Inputs for the corpus build tests: the vendored rules and texts, and small
 // source files made from verse texts.
 
 #include "CorpusBuilder.h"
@@ -17,14 +17,21 @@ namespace velmora::test {
 // data/source of the tree.
 QString sourceDataDir();
 
-// The vendored letter rules and text, read once.
+// The vendored letter rules, sura facts and the two texts split into suras,
+// read once.
 const corpusbuild::LetterRules &vendoredRules();
-const QList<corpusbuild::SourceSura> &vendoredSuras();
+const QList<corpusbuild::SuraFact> &vendoredFacts();
+const QList<corpusbuild::SourceSura> &vendoredSuras();       // Tanzil simple-clean
+const QList<corpusbuild::SourceSura> &vendoredMadinaSuras(); // Madina (Hafs)
 
-// A quran.json holding one sura per list, verse texts as given (UTF-8).
-QByteArray quranJson(const std::vector<std::vector<const char *>> &suras);
+// A text file: a JSON array of the verse texts as given (UTF-8).
+QByteArray verseArrayJson(const std::vector<const char *> &verses);
 
-// Sources for the given suras, with facts that agree with them.
+// Sura facts in the file's format, one line per sura with that many verses.
+QByteArray suraFactsTsv(const std::vector<int> &versesPerSura);
+
+// Sources for the given suras, with facts that agree with them; both
+// shown texts are the counted verses.
 corpusbuild::CorpusSources sourcesFor(QList<corpusbuild::SourceSura> suras);
 
 // The value of `field` in row `row` (0-based) of `table`.

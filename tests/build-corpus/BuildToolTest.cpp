@@ -1,4 +1,5 @@
 #include "BuildFixtures.h"
+#include "ProfileSources.h"
 #include "corpus/CorpusStore.h"
 
 #include <QDir>
@@ -21,10 +22,10 @@ struct ToolRun
     QString errors;
 };
 
-ToolRun runTool(const QString &sourceFolder, const QString &outputFolder)
+ToolRun runTool(const QStringList &arguments)
 {
     QProcess process;
-    process.start(QStringLiteral(VELMORA_BUILD_CORPUS_TOOL), {sourceFolder, outputFolder});
+    process.start(QStringLiteral(VELMORA_BUILD_CORPUS_TOOL), arguments);
     process.waitForFinished(600000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
@@ -43,19 +44,37 @@ QByteArray readBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A source folder with the vendored rules and the given text and facts.
+// A source folder with the vendored rules, list and notice, and small texts
+// and facts written by each test.
 class ToolFolders : public testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        QDir(m_dir.path()).mkpath(QStringLiteral("source"));
+        QDir(m_dir.path()).mkpath(QStringLiteral("source/json"));
         QDir(m_dir.path()).mkpath(QStringLiteral("out"));
-        QFile::copy(sourceDataDir() + QStringLiteral("/letter-rules.tsv"), source(QStringLiteral("letter-rules.tsv")));
+        for (const char *name : {corpusbuild::kLetterRules, corpusbuild::kSourceList, corpusbuild::kTanzilNotice})
+            QFile::copy(sourceDataDir() + QLatin1Char('/') + QLatin1String(name), source(QLatin1String(name)));
     }
     QString source(const QString &name) const { return m_dir.filePath(QStringLiteral("source/") + name); }
     QString out(const QString &name = {}) const { return m_dir.filePath(QStringLiteral("out/") + name); }
+
+    // One text serves as the counted text and both shown texts.
+    void writeTexts(const QByteArray &json, const std::vector<int> &versesPerSura)
+    {
+        writeFile(source(QStringLiteral("sura-facts.tsv")), suraFactsTsv(versesPerSura));
+        writeFile(source(QLatin1String(corpusbuild::kTanzilText)), json);
+        writeFile(source(QLatin1String(corpusbuild::kMadinaText)), json);
+    }
+
+    QStringList profileArguments(const QString &words = QStringLiteral("any-space")) const
+    {
+        return {QStringLiteral("--text"), source(QLatin1String(corpusbuild::kTanzilText)),
+                QStringLiteral("--rules"), source(QLatin1String(corpusbuild::kLetterRules)),
+                QStringLiteral("--words"), words, QStringLiteral("--name"), QStringLiteral("test"),
+                QStringLiteral("--out"), out()};
+    }
 
     QTemporaryDir m_dir;
 };
@@ -63,23 +82,22 @@ protected:
 TEST_F(ToolFolders, BadInputStopsTheToolAndLeavesThePreviousFilesUntouched)
 {
     writeFile(out(QStringLiteral("Quran.cds")), "previous");
-    writeFile(source(QStringLiteral("sura-facts.tsv")), "sura\tverses\trevelation_order\tplace\tfirst_page\n1\t1\t1\tmeccan\t1\n");
     struct Case
     {
         QByteArray json;
         const char *message;
     };
     const Case cases[] = {
-        {"[{\"id\":1,", "quran.json: not valid JSON"},
-        {quranJson({{"بسم x"}}), "quran.json: sura 1, verse 1: character U+0078"},
-        {quranJson({{"ب", "ت"}}), "sura 1 has 2 verses in"},
+        {"[\"ب\",", "quran-text-tanzil-simple-clean.json: not valid JSON"},
+        {verseArrayJson({"بسم x"}), "quran-text-tanzil-simple-clean.json: sura 1, verse 1: character U+0078"},
+        {verseArrayJson({"ب", "ت"}), "holds 2 verses but the sura facts give 1"},
         // whole and sound, but 114 suras are expected
-        {quranJson({{"ب"}}), "self-check failed: suras in Sora.cds: 1 against 114"},
+        {verseArrayJson({"ب"}), "self-check failed: suras in Sora.cds: 1 against 114"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.message);
-        writeFile(source(QStringLiteral("quran.json")), c.json);
-        const ToolRun run = runTool(m_dir.filePath(QStringLiteral("source")), out());
+        writeTexts(c.json, {1});
+        const ToolRun run = runTool(profileArguments());
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_THAT(run.errors.toStdString(), HasSubstr(c.message));
         EXPECT_EQ(readBytes(out(QStringLiteral("Quran.cds"))), QByteArray("previous"));
@@ -87,11 +105,42 @@ TEST_F(ToolFolders, BadInputStopsTheToolAndLeavesThePreviousFilesUntouched)
     }
 }
 
-TEST_F(ToolFolders, MissingSourceFileIsNamed)
+TEST_F(ToolFolders, MissingSourceFileIsNamedInEitherForm)
 {
-    const ToolRun run = runTool(m_dir.filePath(QStringLiteral("source")), out());
+    const std::string text = source(QLatin1String(corpusbuild::kTanzilText)).toStdString();
+    ToolRun run = runTool(profileArguments());
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_THAT(run.errors.toStdString(), HasSubstr("cannot read " + source(QStringLiteral("quran.json")).toStdString()));
+    EXPECT_THAT(run.errors.toStdString(), HasSubstr("cannot read "));
+    // The two-argument form builds the default profile from a source folder.
+    writeFile(source(QStringLiteral("sura-facts.tsv")), suraFactsTsv({1}));
+    run = runTool({m_dir.filePath(QStringLiteral("source")), out()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.errors.toStdString(), HasSubstr("cannot read " + text));
+}
+
+TEST_F(ToolFolders, CommandLineMistakesShowTheUsage)
+{
+    struct Case
+    {
+        QStringList arguments;
+        const char *message;
+    };
+    QStringList noName = profileArguments();
+    noName.remove(noName.indexOf(QStringLiteral("--name")), 2);
+    const Case cases[] = {
+        {profileArguments(QStringLiteral("tabs")), "--words must be any-space or ascii-space, not 'tabs'"},
+        {noName, "--name is missing"},
+        {{QStringLiteral("--colour"), QStringLiteral("red")}, "Unknown option 'colour'"},
+        {{QStringLiteral("one")}, "unexpected argument 'one'"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        const ToolRun run = runTool(c.arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_THAT(run.errors.toStdString(), HasSubstr(c.message));
+        EXPECT_THAT(run.errors.toStdString(), HasSubstr("usage: velmora-build-corpus --text FILE"));
+    }
+    EXPECT_TRUE(QDir(out()).entryList(QDir::Files).isEmpty());
 }
 
 // The corpus that the build put beside the program: the corpus store loads

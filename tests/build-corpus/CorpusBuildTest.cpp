@@ -16,15 +16,25 @@ QString u(const char *text)
     return QString::fromUtf8(text);
 }
 
-// Three suras of real text: al-Fatiha, al-Ikhlas as sura 2, and a sura 3
-// made of verses 78:26 and 93:1 (a standalone hamza, an alef maksura).
+// The 13 verses below, from one of the vendored texts.
+QList<QString> threeSuraVerses(const QList<SourceSura> &all)
+{
+    return all.at(0).verses + all.at(111).verses + QList<QString>{all.at(77).verses.at(25), all.at(92).verses.at(0)};
+}
+
+// Three suras of the Tanzil text: al-Fatiha, al-Ikhlas as sura 2, and a
+// sura 3 made of verses 78:26 and 93:1 (a standalone hamza, an alef
+// maksura); the Madina text of the same verses shown beside them.
 CorpusSources threeSuras()
 {
     const QList<SourceSura> &all = vendoredSuras();
     SourceSura ikhlas = all.at(111);
     ikhlas.number = 2;
     const SourceSura third{3, u("مختارات"), {all.at(77).verses.at(25), all.at(92).verses.at(0)}};
-    return sourcesFor({all.at(0), ikhlas, third});
+    CorpusSources sources = sourcesFor({all.at(0), ikhlas, third});
+    sources.madinaVerses = threeSuraVerses(vendoredMadinaSuras());
+    sources.about = {{QStringLiteral("profile"), QStringLiteral("test")}};
+    return sources;
 }
 
 class CorpusBuild : public testing::Test
@@ -50,7 +60,7 @@ TEST_F(CorpusBuild, VersesCountWordsAndLettersAsWrittenAndInTheLetterForm)
     };
     const Row rows[] = {
         {0, 1, 1, 1, 4, 19, 4, 19, "بسم الله الرحمن الرحيم"},
-        {6, 7, 1, 7, 9, 43, 9, 43, "صرط الذين أنعمت عليهم غير المغضوب عليهم ولا الضالين"},
+        {6, 7, 1, 7, 9, 44, 9, 44, "صراط الذين أنعمت عليهم غير المغضوب عليهم ولا الضالين"},
         {10, 11, 2, 4, 5, 15, 5, 15, "ولم يكن له كفوا أحد"},
         {11, 12, 3, 1, 2, 9, 2, 8, "جزاء وفاقا"}, // the hamza is written, not counted in the letter form
     };
@@ -65,13 +75,26 @@ TEST_F(CorpusBuild, VersesCountWordsAndLettersAsWrittenAndInTheLetterForm)
         EXPECT_EQ(cell(quran, r.row, "NBHARFTZ").toInt(), r.lettersTZ);
         EXPECT_EQ(cell(quran, r.row, "AIATANZIL").toString(), u(r.text));
     }
-    EXPECT_EQ(cell(quran, 0, "AIAMADINA").toString(), vendoredSuras().at(0).verses.at(0));
+    // Both texts are kept exactly as their sources give them.
+    const QList<QString> tanzil = threeSuraVerses(vendoredSuras());
+    const QList<QString> madina = threeSuraVerses(vendoredMadinaSuras());
+    for (std::size_t r = 0; r < quran.rows.size(); ++r) {
+        EXPECT_EQ(cell(quran, r, "AIATANZIL").toString(), tanzil.at(qsizetype(r)));
+        EXPECT_EQ(cell(quran, r, "AIAMADINA").toString(), madina.at(qsizetype(r)));
+    }
+    EXPECT_NE(madina.at(6), tanzil.at(6)); // the Madina text keeps its vowel signs
+}
+
+TEST_F(CorpusBuild, KeepsTheAboutOfItsSources)
+{
+    ASSERT_EQ(corpus().about.size(), 1u);
+    EXPECT_EQ(corpus().about[0].second, QStringLiteral("test"));
 }
 
 TEST_F(CorpusBuild, LetterRowsGivePositionsAbjadValuesAndOpeners)
 {
     const TableContent &harf = corpus().harfTZ;
-    ASSERT_EQ(harf.rows.size(), 139u + 47u + 8u + 6u);
+    ASSERT_EQ(harf.rows.size(), 143u + 47u + 8u + 6u);
     struct Row
     {
         std::size_t row;
@@ -83,11 +106,11 @@ TEST_F(CorpusBuild, LetterRowsGivePositionsAbjadValuesAndOpeners)
         {6, "ه", 26, 1, 1, 1, 2, 7, 7, 4, 5, 2, 1},     // last letter of الله
         {18, "م", 24, 1, 1, 1, 4, 19, 19, 6, 40, 4, 1}, // last letter of 1:1
         {19, "ا", 1, 1, 2, 2, 5, 20, 1, 1, 1, 1, 1},    // 1:2 starts a verse and a word
-        {139, "ق", 21, 2, 1, 8, 30, 1, 1, 1, 100, 1, 1}, // sura 2 starts afresh
-        {185, "د", 8, 2, 4, 11, 44, 47, 15, 3, 4, 5, 0}, // last letter of sura 2
-        {188, "ا", 1, 3, 1, 12, 45, 3, 3, 3, 1, 1, 1},  // جزا: the hamza left no row
-        {189, "و", 27, 3, 1, 12, 46, 4, 4, 1, 6, 2, 0},
-        {199, "ي", 28, 3, 2, 13, 47, 14, 6, 6, 10, 1, 1}, // alef maksura counted as yeh
+        {143, "ق", 21, 2, 1, 8, 30, 1, 1, 1, 100, 1, 1}, // sura 2 starts afresh
+        {189, "د", 8, 2, 4, 11, 44, 47, 15, 3, 4, 5, 0}, // last letter of sura 2
+        {192, "ا", 1, 3, 1, 12, 45, 3, 3, 3, 1, 1, 1},  // جزا: the hamza left no row
+        {193, "و", 27, 3, 1, 12, 46, 4, 4, 1, 6, 2, 0},
+        {203, "ي", 28, 3, 2, 13, 47, 14, 6, 6, 10, 1, 1}, // alef maksura counted as yeh
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.row);
@@ -126,7 +149,7 @@ TEST_F(CorpusBuild, SurasCarryTheirFactsAndCounts)
         int page, revelation, verses, words, letters;
         const char *place;
     };
-    const Row rows[] = {{"الفاتحة", 1, 3, 7, 29, 139, "ك"}, {"الإخلاص", 3, 2, 4, 15, 47, "د"},
+    const Row rows[] = {{"الفاتحة", 1, 3, 7, 29, 143, "ك"}, {"الإخلاص", 3, 2, 4, 15, 47, "د"},
                         {"مختارات", 5, 1, 2, 3, 14, "ك"}};
     for (std::size_t s = 0; s < 3; ++s) {
         SCOPED_TRACE(s);
@@ -206,7 +229,9 @@ TEST_F(CorpusBuild, TotalsAndSelfChecksAgree)
     EXPECT_EQ(t.suras, 3);
     EXPECT_EQ(t.verses, 13);
     EXPECT_EQ(t.words, 47);
-    EXPECT_EQ(t.letters, 200);
+    EXPECT_EQ(t.letters, 204);
+    EXPECT_EQ(t.wordsAsWritten, 47);
+    EXPECT_EQ(t.lettersAsWritten, 205); // the hamza of جزاء is written
     EXPECT_EQ(t.letterCounts[22], int(std::count_if(corpus().harfTZ.rows.begin(), corpus().harfTZ.rows.end(),
                                                       [](const auto &row) { return row[1].toInt() == 23; })));
     EXPECT_NO_THROW(checkCorpus(corpus(), threeSuras().facts, vendoredRules(), 3));

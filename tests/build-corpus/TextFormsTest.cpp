@@ -8,57 +8,102 @@ namespace {
 
 using namespace corpusbuild;
 
+enum class Text { Tanzil, Madina };
+
 struct VerseCase
 {
+    Text text;
     int sura;
     int verse;
     const char *verseText;  // vowel signs and marks removed
     const char *letterForm; // reduced to the 28 letters
 };
 
-// Real verses of the vendored text, each showing one or more rules.
+// Real verses of the two vendored texts, each showing one or more rules.
 const VerseCase kVerses[] = {
-    // superscript alef removed, alef wasla becomes alef
-    {1, 1, "بسم الله الرحمن الرحيم", "بسم الله الرحمن الرحيم"},
+    // Tanzil: nothing to remove
+    {Text::Tanzil, 1, 1, "بسم الله الرحمن الرحيم", "بسم الله الرحمن الرحيم"},
+    // Madina: vowel signs and superscript alef removed, alef wasla becomes alef
+    {Text::Madina, 1, 1, "بسم الله الرحمن الرحيم", "بسم الله الرحمن الرحيم"},
     // maddah above removed from the opening letters
-    {2, 1, "الم", "الم"},
-    // alef with hamza above; alef maksura with a sukun-like mark
-    {1, 7, "صرط الذين أنعمت عليهم غير المغضوب عليهم ولا الضالين",
+    {Text::Madina, 2, 1, "الم", "الم"},
+    // alef with hamza above; the two texts write صراط differently
+    {Text::Tanzil, 1, 7, "صراط الذين أنعمت عليهم غير المغضوب عليهم ولا الضالين",
+     "صراط الذين انعمت عليهم غير المغضوب عليهم ولا الضالين"},
+    {Text::Madina, 1, 7, "صرط الذين أنعمت عليهم غير المغضوب عليهم ولا الضالين",
      "صرط الذين انعمت عليهم غير المغضوب عليهم ولا الضالين"},
+    // Tanzil: pause marks after a no-break space are neither letters nor words
+    {Text::Tanzil, 2, 2, "ذلك الكتاب لا ريب فيه هدى للمتقين", "ذلك الكتاب لا ريب فيه هدي للمتقين"},
+    {Text::Tanzil, 2, 72, "وإذ قتلتم نفسا فادارأتم فيها والله مخرج ما كنتم تكتمون",
+     "واذ قتلتم نفسا فاداراتم فيها والله مخرج ما كنتم تكتمون"},
     // standalone hamza dropped
-    {78, 26, "جزاء وفاقا", "جزا وفاقا"},
+    {Text::Tanzil, 78, 26, "جزاء وفاقا", "جزا وفاقا"},
     // teh marbuta becomes heh
-    {69, 1, "الحاقة", "الحاقه"},
+    {Text::Tanzil, 69, 1, "الحاقة", "الحاقه"},
     // alef maksura becomes yeh
-    {93, 1, "والضحى", "والضحي"},
-    // tatweel removed
-    {26, 134, "وجنت وعيون", "وجنت وعيون"},
-    // small waw removed
-    {101, 9, "فأمه هاوية", "فامه هاويه"},
-    // small yeh removed
-    {80, 35, "وأمه وأبيه", "وامه وابيه"},
-    // rub el hizb mark removed, alef with hamza below
-    {70, 19, "إن الإنسن خلق هلوعا", "ان الانسن خلق هلوعا"},
-    // waw with hamza above
-    {38, 67, "قل هو نبؤا عظيم", "قل هو نبوا عظيم"},
+    {Text::Tanzil, 93, 1, "والضحى", "والضحي"},
+    // Madina: tatweel removed
+    {Text::Madina, 26, 134, "وجنت وعيون", "وجنت وعيون"},
+    // Madina: small waw removed
+    {Text::Madina, 101, 9, "فأمه هاوية", "فامه هاويه"},
+    // Madina: small yeh removed
+    {Text::Madina, 80, 35, "وأمه وأبيه", "وامه وابيه"},
+    // Madina: rub el hizb mark removed, alef with hamza below
+    {Text::Madina, 70, 19, "إن الإنسن خلق هلوعا", "ان الانسن خلق هلوعا"},
+    // waw with hamza above (Madina) against alef with hamza above (Tanzil)
+    {Text::Madina, 38, 67, "قل هو نبؤا عظيم", "قل هو نبوا عظيم"},
+    {Text::Tanzil, 38, 67, "قل هو نبأ عظيم", "قل هو نبا عظيم"},
     // yeh with hamza above
-    {80, 30, "وحدائق غلبا", "وحدايق غلبا"},
-    // place of sajdah removed
-    {53, 62, "فاسجدوا لله واعبدوا", "فاسجدوا لله واعبدوا"},
+    {Text::Tanzil, 80, 30, "وحدائق غلبا", "وحدايق غلبا"},
+    // place of sajdah removed, in both texts
+    {Text::Tanzil, 53, 62, "فاسجدوا لله واعبدوا", "فاسجدوا لله واعبدوا"},
+    {Text::Madina, 53, 62, "فاسجدوا لله واعبدوا", "فاسجدوا لله واعبدوا"},
 };
+
+QString sourceVerse(Text text, int sura, int verse)
+{
+    const QList<SourceSura> &suras = text == Text::Tanzil ? vendoredSuras() : vendoredMadinaSuras();
+    return suras.at(sura - 1).verses.at(verse - 1);
+}
 
 TEST(TextForms, RealVersesGiveTheirVerseTextAndLetterForm)
 {
     const LetterRules &rules = vendoredRules();
     for (const VerseCase &c : kVerses) {
-        SCOPED_TRACE(QStringLiteral("%1:%2").arg(c.sura).arg(c.verse).toStdString());
-        const QString source = vendoredSuras().at(c.sura - 1).verses.at(c.verse - 1);
-        const QString verse = verseText(source, rules);
+        SCOPED_TRACE(QStringLiteral("%1 %2:%3").arg(c.text == Text::Tanzil ? "Tanzil" : "Madina").arg(c.sura).arg(c.verse).toStdString());
+        const QString verse = verseText(sourceVerse(c.text, c.sura, c.verse), rules);
         EXPECT_EQ(verse, QString::fromUtf8(c.verseText));
         QString letters;
         char32_t bad = 0;
         ASSERT_TRUE(letterForm(verse, rules, &letters, &bad)) << "bad character " << uint(bad);
         EXPECT_EQ(letters, QString::fromUtf8(c.letterForm));
+    }
+}
+
+TEST(TextForms, WordRuleDecidesWhetherANoBreakSpaceSeparatesWords)
+{
+    struct Case
+    {
+        int sura, verse;
+        WordRule rule;
+        int words;
+        const char *first;
+    };
+    const Case cases[] = {
+        // يا<no-break space>أيها: two words, or one
+        {2, 21, WordRule::AnySpace, 12, "يا"},
+        {2, 21, WordRule::AsciiSpace, 11, "ياأيها"},
+        // a no-break space before a pause mark separates nothing either way
+        {2, 2, WordRule::AnySpace, 7, "ذلك"},
+        {2, 2, WordRule::AsciiSpace, 7, "ذلك"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1:%2 %3").arg(c.sura).arg(c.verse).arg(wordRuleName(c.rule)).toStdString());
+        const QString verse = verseText(sourceVerse(Text::Tanzil, c.sura, c.verse), vendoredRules(), c.rule);
+        const QStringList words = verse.split(QLatin1Char(' '));
+        EXPECT_EQ(words.size(), c.words);
+        EXPECT_EQ(words.first(), QString::fromUtf8(c.first));
+        EXPECT_FALSE(verse.contains(QChar(0x00A0)));
     }
 }
 

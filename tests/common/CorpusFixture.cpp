@@ -53,9 +53,14 @@ const FieldDefs &schemaOf(const char *member)
 
 void writeSmallCorpus(const QString &programFolder, const SmallCorpus &options, const std::vector<int> &medinanSuras)
 {
-    const QString dat = programFolder + QStringLiteral("/Data/Dat/");
-    QDir().mkpath(dat);
     QDir().mkpath(programFolder + QStringLiteral("/Data/Out"));
+    writeSmallCorpusFiles(programFolder + QStringLiteral("/Data/Dat"), options);
+}
+
+void writeSmallCorpusFiles(const QString &folder, const SmallCorpus &options, const TableAbout &about)
+{
+    const QString dat = folder + QLatin1Char('/');
+    QDir().mkpath(dat);
 
     TableContent quran{schemaOf("QuranCDS"), {}};
     TableContent harf{schemaOf("QuranHarfCDS"), {}};
@@ -115,13 +120,13 @@ void writeSmallCorpus(const QString &programFolder, const SmallCorpus &options, 
         soraHarf2.rows.push_back(row2);
     }
 
-    writeTableFile(dat + QStringLiteral("Quran.cds"), quran);
-    writeTableFile(dat + QStringLiteral("HarfTZ.cds"), harf);
-    writeTableFile(dat + QStringLiteral("Sora.cds"), sora);
-    writeTableFile(dat + QStringLiteral("SoraHarf.cds"), soraHarf);
-    writeTableFile(dat + QStringLiteral("SoraHarf2.cds"), soraHarf2);
-    writeTableFile(dat + QStringLiteral("DicMotsTZ.cds"), dicMots);
-    writeTableFile(dat + QStringLiteral("MotsTZ.cds"), mots);
+    writeTableFile(dat + QStringLiteral("Quran.cds"), quran, about);
+    writeTableFile(dat + QStringLiteral("HarfTZ.cds"), harf, about);
+    writeTableFile(dat + QStringLiteral("Sora.cds"), sora, about);
+    writeTableFile(dat + QStringLiteral("SoraHarf.cds"), soraHarf, about);
+    writeTableFile(dat + QStringLiteral("SoraHarf2.cds"), soraHarf2, about);
+    writeTableFile(dat + QStringLiteral("DicMotsTZ.cds"), dicMots, about);
+    writeTableFile(dat + QStringLiteral("MotsTZ.cds"), mots, about);
 }
 
 } // namespace velmora::test

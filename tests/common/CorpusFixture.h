@@ -4,6 +4,8 @@
 // need the seven table files: `suraCount` suras, each with a few verses of
 // real letters, laid out as the bundled corpus is.
 
+#include "platform/table/TableFile.h"
+
 #include <QString>
 
 #include <vector>
@@ -20,6 +22,10 @@ struct SmallCorpus
 // others at Mecca ("ك").
 void writeSmallCorpus(const QString &programFolder, const SmallCorpus &options = {},
                       const std::vector<int> &medinanSuras = {});
+
+// Writes the seven table files into `folder` (created if missing), each
+// with `about` as its about table when not empty.
+void writeSmallCorpusFiles(const QString &folder, const SmallCorpus &options = {}, const TableAbout &about = {});
 
 // The file names of the seven table files, in loading order of first use.
 inline const char *const kTableFiles[] = {"Quran.cds", "HarfTZ.cds", "Sora.cds", "SoraHarf.cds",

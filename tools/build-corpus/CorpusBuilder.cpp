@@ -87,6 +87,7 @@ public:
         // The word fields are declared as wide as the longest word.
         setFieldSize(m_out.dicMots.fields, QStringLiteral("MOT"), maxWord);
         setFieldSize(m_out.mots.fields, QStringLiteral("MOT"), maxWord);
+        m_out.about = m_sources.about;
 
         CorpusTotals &totals = m_out.totals;
         totals.suras = int(m_sources.suras.size());
@@ -100,16 +101,26 @@ public:
 private:
     void checkFacts() const
     {
+        int verses = 0;
+        for (const SourceSura &sura : m_sources.suras)
+            verses += int(sura.verses.size());
+        const auto checkShown = [&](const QList<QString> &shown, const char *which) {
+            if (shown.size() != verses)
+                throw Error(QStringLiteral("the %1 text holds %2 verses but %3 holds %4")
+                                .arg(QLatin1String(which)).arg(shown.size()).arg(m_sources.textFile).arg(verses));
+        };
+        checkShown(m_sources.tanzilVerses, "Tanzil");
+        checkShown(m_sources.madinaVerses, "Madina");
         if (m_sources.facts.size() != m_sources.suras.size())
             throw Error(QStringLiteral("%1 gives %2 suras but %3 holds %4")
                             .arg(m_sources.factsFile).arg(m_sources.facts.size())
-                            .arg(m_sources.quranFile).arg(m_sources.suras.size()));
+                            .arg(m_sources.textFile).arg(m_sources.suras.size()));
         for (qsizetype i = 0; i < m_sources.suras.size(); ++i) {
             const SourceSura &sura = m_sources.suras[i];
             const SuraFact &fact = m_sources.facts[i];
             if (fact.sura != sura.number || fact.verses != sura.verses.size())
                 throw Error(QStringLiteral("sura %1 has %2 verses in %3 but %4 in %5")
-                                .arg(sura.number).arg(sura.verses.size()).arg(m_sources.quranFile)
+                                .arg(sura.number).arg(sura.verses.size()).arg(m_sources.textFile)
                                 .arg(fact.verses).arg(m_sources.factsFile));
         }
     }
@@ -122,20 +133,20 @@ private:
         for (qsizetype v = 0; v < sura.verses.size(); ++v) {
             const int verseNo = int(v + 1);
             const QString &source = sura.verses[v];
-            const QString verse = verseText(source, m_rules);
+            const QString verse = verseText(source, m_rules, m_sources.words);
             QString letters;
             char32_t bad = 0;
             if (!letterForm(verse, m_rules, &letters, &bad)) {
                 const char32_t code[] = {bad};
                 throw Error(QStringLiteral("%1: sura %2, verse %3: character %4 '%5' is neither one of "
                                            "the 28 letters nor covered by a letter rule")
-                                .arg(m_sources.quranFile).arg(sura.number).arg(verseNo)
+                                .arg(m_sources.textFile).arg(sura.number).arg(verseNo)
                                 .arg(codePointName(bad), QString::fromUcs4(code, 1)));
             }
             const QStringList words = letters.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (words.isEmpty())
                 throw Error(QStringLiteral("%1: sura %2, verse %3: no letters left in the verse")
-                                .arg(m_sources.quranFile).arg(sura.number).arg(verseNo));
+                                .arg(m_sources.textFile).arg(sura.number).arg(verseNo));
 
             const int lineNo = ++m_counters.lineNo;
             int verseLetters = 0;
@@ -161,11 +172,13 @@ private:
             suraWords += int(words.size());
             m_out.quran.rows.push_back({lineNo, sura.number, verseNo,
                                         int(verse.split(QLatin1Char(' '), Qt::SkipEmptyParts).size()),
-                                        lettersAsWritten(verse), int(words.size()), verseLetters, verse,
-                                        source});
+                                        lettersAsWritten(verse), int(words.size()), verseLetters,
+                                        m_sources.tanzilVerses[lineNo - 1], m_sources.madinaVerses[lineNo - 1]});
+            m_out.totals.wordsAsWritten += m_out.quran.rows.back()[3].toInt();
+            m_out.totals.lettersAsWritten += m_out.quran.rows.back()[4].toInt();
         }
 
-        m_out.sora.rows.push_back({sura.number, verseText(sura.name, m_rules), fact.firstPage,
+        m_out.sora.rows.push_back({sura.number, sura.name, fact.firstPage,
                                    fact.meccan ? QStringLiteral("ك") : QStringLiteral("د"),
                                    fact.revelationOrder, sura.number, int(sura.verses.size()), suraWords,
                                    suraLetters});
@@ -220,7 +233,7 @@ void writeCorpus(const BuiltCorpus &corpus, const QString &folder)
     if (!QDir().mkpath(folder))
         throw Error(QStringLiteral("cannot create the folder %1").arg(folder));
     for (const auto &[fileName, content] : corpus.files())
-        writeTableFile(QDir(folder).filePath(fileName), *content);
+        writeTableFile(QDir(folder).filePath(fileName), *content, corpus.about);
 }
 
 } // namespace velmora::corpusbuild

@@ -2,6 +2,7 @@
 
 #include "LetterRules.h"
 #include "SourceFiles.h"
+#include "WordRule.h"
 #include "platform/table/TableFile.h"
 
 #include <QList>
@@ -16,10 +17,14 @@ namespace velmora::corpusbuild {
 // The inputs, with the names of the files they came from (for messages).
 struct CorpusSources
 {
-    QString quranFile;
+    QString textFile;          // the counted text
     QString factsFile;
-    QList<SourceSura> suras;
+    QList<SourceSura> suras;   // the counted text, split into suras
     QList<SuraFact> facts;
+    QList<QString> tanzilVerses; // AIATANZIL of each verse, exactly as given
+    QList<QString> madinaVerses; // AIAMADINA of each verse, exactly as given
+    WordRule words = WordRule::AnySpace;
+    TableAbout about;          // written into every table file
 };
 
 struct CorpusTotals
@@ -28,7 +33,9 @@ struct CorpusTotals
     int verses = 0;
     int words = 0;
     int distinctWords = 0;
-    int letters = 0;
+    int letters = 0;          // in the 28-letter form
+    int wordsAsWritten = 0;   // sum of NBKALIMA
+    int lettersAsWritten = 0; // sum of NBHARF
     std::array<int, kLetters> letterCounts{}; // in the letter order
 };
 
@@ -43,15 +50,16 @@ struct BuiltCorpus
     TableContent dicMots;   // DicMotsTZ.cds: distinct words, first occurrence order
     TableContent mots;      // MotsTZ.cds: one row per word
     CorpusTotals totals;
+    TableAbout about; // written into every file
 
     // File name and table, in the order they are written.
     std::vector<std::pair<QString, const TableContent *>> files() const;
 };
 
 // Builds the seven tables. Throws Error when the facts disagree with the
-// source (sura count, a sura's verse count) or when a verse holds a
-// character outside the 28 letters and the rules (naming the source file,
-// the sura, the verse and the character).
+// source (sura count, a sura's verse count, the verses of either shown
+// text) or when a verse holds a character outside the 28 letters and the
+// rules (naming the source file, the sura, the verse and the character).
 BuiltCorpus buildCorpus(const CorpusSources &sources, const LetterRules &rules);
 
 // Writes the seven files into `folder` (created if missing), each through

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QStringList>
 
 namespace velmora::corpusbuild {
@@ -20,15 +19,6 @@ QByteArray readFile(const QString &path)
     return file.readAll();
 }
 
-// A whole number > 0 stored as a JSON number.
-int positiveInt(const QJsonValue &value, const QString &where, const char *key)
-{
-    const double number = value.toDouble(-1);
-    if (!value.isDouble() || number < 1 || number > 1e6 || number != int(number))
-        throw Error(QStringLiteral("%1: '%2' is missing or not a positive whole number").arg(where, QLatin1String(key)));
-    return int(number);
-}
-
 } // namespace
 
 QString readUtf8File(const QString &path)
@@ -36,7 +26,12 @@ QString readUtf8File(const QString &path)
     return QString::fromUtf8(readFile(path));
 }
 
-QList<SourceSura> parseQuranJson(const QByteArray &json, const QString &fileName)
+QByteArray readFileBytes(const QString &path)
+{
+    return readFile(path);
+}
+
+QList<QString> parseVerseArray(const QByteArray &json, const QString &fileName)
 {
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
@@ -44,50 +39,42 @@ QList<SourceSura> parseQuranJson(const QByteArray &json, const QString &fileName
         throw Error(QStringLiteral("%1: not valid JSON at offset %2: %3")
                         .arg(fileName).arg(parseError.offset).arg(parseError.errorString()));
     if (!document.isArray())
-        throw Error(QStringLiteral("%1: expected an array of suras").arg(fileName));
-    const QJsonArray suras = document.array();
-    if (suras.isEmpty())
-        throw Error(QStringLiteral("%1: no suras").arg(fileName));
-
-    QList<SourceSura> result;
-    result.reserve(suras.size());
-    for (qsizetype i = 0; i < suras.size(); ++i) {
-        const QString where = QStringLiteral("%1: sura entry %2").arg(fileName).arg(i + 1);
-        if (!suras[i].isObject())
-            throw Error(QStringLiteral("%1: not an object").arg(where));
-        const QJsonObject sura = suras[i].toObject();
-        SourceSura out;
-        out.number = positiveInt(sura.value(QLatin1String("id")), where, "id");
-        if (out.number != i + 1)
-            throw Error(QStringLiteral("%1: id %2, expected %3").arg(where).arg(out.number).arg(i + 1));
-        const QJsonValue name = sura.value(QLatin1String("name"));
-        if (!name.isString() || name.toString().trimmed().isEmpty())
-            throw Error(QStringLiteral("%1: 'name' is missing or empty").arg(where));
-        out.name = name.toString().trimmed();
-        const QJsonValue verses = sura.value(QLatin1String("verses"));
-        if (!verses.isArray() || verses.toArray().isEmpty())
-            throw Error(QStringLiteral("%1: 'verses' is missing, empty or not an array").arg(where));
-        const QJsonArray verseArray = verses.toArray();
-        out.verses.reserve(verseArray.size());
-        for (qsizetype v = 0; v < verseArray.size(); ++v) {
-            const QString verseWhere = QStringLiteral("%1: sura %2, verse entry %3").arg(fileName).arg(out.number).arg(v + 1);
-            const QJsonObject verse = verseArray[v].toObject();
-            const int id = positiveInt(verse.value(QLatin1String("id")), verseWhere, "id");
-            if (id != v + 1)
-                throw Error(QStringLiteral("%1: id %2, expected %3").arg(verseWhere).arg(id).arg(v + 1));
-            const QJsonValue text = verse.value(QLatin1String("text"));
-            if (!text.isString() || text.toString().trimmed().isEmpty())
-                throw Error(QStringLiteral("%1: 'text' is missing or empty").arg(verseWhere));
-            out.verses.append(text.toString());
-        }
-        result.append(std::move(out));
+        throw Error(QStringLiteral("%1: expected an array of verses").arg(fileName));
+    const QJsonArray array = document.array();
+    if (array.isEmpty())
+        throw Error(QStringLiteral("%1: no verses").arg(fileName));
+    QList<QString> verses;
+    verses.reserve(array.size());
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        if (!array[i].isString() || array[i].toString().trimmed().isEmpty())
+            throw Error(QStringLiteral("%1: entry %2 is not a verse text (a non-empty string)").arg(fileName).arg(i + 1));
+        verses.append(array[i].toString());
     }
-    return result;
+    return verses;
 }
 
-QList<SourceSura> readQuranJson(const QString &path)
+QList<QString> readVerseArray(const QString &path)
 {
-    return parseQuranJson(readFile(path), path);
+    return parseVerseArray(readFile(path), path);
+}
+
+QList<SourceSura> splitIntoSuras(const QList<QString> &verses, const QList<SuraFact> &facts,
+                                 const QString &fileName)
+{
+    qsizetype expected = 0;
+    for (const SuraFact &fact : facts)
+        expected += fact.verses;
+    if (verses.size() != expected)
+        throw Error(QStringLiteral("%1 holds %2 verses but the sura facts give %3")
+                        .arg(fileName).arg(verses.size()).arg(expected));
+    QList<SourceSura> suras;
+    suras.reserve(facts.size());
+    qsizetype next = 0;
+    for (const SuraFact &fact : facts) {
+        suras.append({fact.sura, fact.name, verses.mid(next, fact.verses)});
+        next += fact.verses;
+    }
+    return suras;
 }
 
 QList<SuraFact> parseSuraFacts(const QString &text, const QString &fileName)
@@ -101,8 +88,8 @@ QList<SuraFact> parseSuraFacts(const QString &text, const QString &fileName)
             continue;
         const QString where = QStringLiteral("%1, line %2").arg(fileName).arg(i + 1);
         const QStringList fields = line.split(QLatin1Char('\t'));
-        if (fields.size() != 5)
-            throw Error(QStringLiteral("%1: expected 5 tab-separated fields, found %2").arg(where).arg(fields.size()));
+        if (fields.size() != 6)
+            throw Error(QStringLiteral("%1: expected 6 tab-separated fields, found %2").arg(where).arg(fields.size()));
         if (!headerSeen) {
             headerSeen = true;
             if (fields[0] != QLatin1String("sura"))
@@ -121,7 +108,9 @@ QList<SuraFact> parseSuraFacts(const QString &text, const QString &fileName)
         const QString &place = fields[3];
         if (place != QLatin1String("meccan") && place != QLatin1String("medinan"))
             throw Error(QStringLiteral("%1: place '%2' is neither meccan nor medinan").arg(where, place));
-        SuraFact fact{numbers[0], numbers[1], numbers[2], place == QLatin1String("meccan"), numbers[3]};
+        // The line is trimmed, so a sixth field is never empty.
+        SuraFact fact{numbers[0], numbers[1], numbers[2], place == QLatin1String("meccan"), numbers[3],
+                      fields[5].trimmed()};
         if (fact.sura != facts.size() + 1)
             throw Error(QStringLiteral("%1: sura %2, expected %3").arg(where).arg(fact.sura).arg(facts.size() + 1));
         facts.append(fact);

@@ -21,20 +21,30 @@ struct SuraFact
     int revelationOrder = 0;
     bool meccan = true;
     int firstPage = 0;
+    QString name; // Arabic
 };
 
 // Reads a whole file as UTF-8; throws Error naming the path and the reason.
 QString readUtf8File(const QString &path);
 
-// Parses the source text: an array of suras {id, name, verses: [{id, text}]},
-// suras and verses numbered 1, 2, 3 ... in order. Throws Error naming
-// `fileName` and the sura/verse entry on anything else.
-QList<SourceSura> parseQuranJson(const QByteArray &json, const QString &fileName);
-QList<SourceSura> readQuranJson(const QString &path);
+// Reads a whole file as bytes; throws Error naming the path and the reason.
+QByteArray readFileBytes(const QString &path);
+
+// Parses a text: a JSON array of verse strings in mushaf order, none
+// empty. Throws Error naming `fileName` and the entry on anything else.
+QList<QString> parseVerseArray(const QByteArray &json, const QString &fileName);
+QList<QString> readVerseArray(const QString &path);
+
+// Splits the verses of a whole text into suras by the verse counts of the
+// facts (names taken from the facts). Throws Error naming `fileName` when
+// the text holds more or fewer verses than the facts give.
+QList<SourceSura> splitIntoSuras(const QList<QString> &verses, const QList<SuraFact> &facts,
+                                 const QString &fileName);
 
 // Parses the sura facts: '#' comments, a header line, then one line per
-// sura: sura, verses, revelation order, meccan|medinan, first page; suras
-// numbered 1, 2, 3 ... in order. Throws Error naming `fileName` and the line.
+// sura: sura, verses, revelation order, meccan|medinan, first page, Arabic
+// name; suras numbered 1, 2, 3 ... in order. Throws Error naming
+// `fileName` and the line.
 QList<SuraFact> parseSuraFacts(const QString &text, const QString &fileName);
 QList<SuraFact> readSuraFacts(const QString &path);
 

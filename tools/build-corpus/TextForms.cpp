@@ -27,7 +27,7 @@ void chopTrailingSpace(QString &out)
 
 } // namespace
 
-QString verseText(const QString &source, const LetterRules &rules)
+QString verseText(const QString &source, const LetterRules &rules, WordRule words)
 {
     QString out;
     out.reserve(source.size());
@@ -40,8 +40,11 @@ QString verseText(const QString &source, const LetterRules &rules)
         default:
             break;
         }
-        if (QChar::isSpace(code))
+        if (QChar::isSpace(code)) {
+            if (words == WordRule::AsciiSpace && code != U' ')
+                continue;
             code = U' ';
+        }
         appendCollapsed(out, rules.plain.value(code, code));
     }
     chopTrailingSpace(out);

@@ -1,21 +1,30 @@
-// Builds the seven corpus table files from the vendored source text.
+// Builds the seven table files of one profile.
 //
+//   velmora-build-corpus --text FILE --rules FILE --words any-space|ascii-space
+//                        --name NAME --out DIR [--source DIR]
 //   velmora-build-corpus <source folder> <output folder>
 //
-// The source folder holds quran.json, sura-facts.tsv and letter-rules.tsv.
-// Everything is built and checked in memory first; on any error nothing is
-// written and the previous files stay as they were.
+// --text is the text to count (a JSON array of verse strings in mushaf
+// order); --source is the folder of the shared sources (sura facts, the two
+// shown texts, sources.tsv, Tanzil's notice), by default the folder above
+// the text's. The two-argument form builds the default profile, tanzil,
+// from a source folder. Everything is built and checked in memory first; on
+// any error nothing is written and the previous files stay as they were.
 
 #include "CorpusBuilder.h"
 #include "CorpusChecks.h"
+#include "ProfileSources.h"
 #include "platform/services/Error.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <numeric>
 
 using namespace velmora;
@@ -29,11 +38,14 @@ void print(const QString &text)
     std::fputc('\n', stdout);
 }
 
-void printTotals(const BuiltCorpus &corpus, const LetterRules &rules, qint64 buildMs, qint64 writeMs)
+void printTotals(const QString &name, const BuiltCorpus &corpus, const LetterRules &rules, qint64 buildMs,
+                 qint64 writeMs)
 {
     const CorpusTotals &t = corpus.totals;
-    print(QStringLiteral("corpus: %1 suras, %2 verses, %3 words, %4 distinct words, %5 letters")
-              .arg(t.suras).arg(t.verses).arg(t.words).arg(t.distinctWords).arg(t.letters));
+    print(QStringLiteral("profile %1: %2 suras, %3 verses, %4 words (%5 in the 28-letter form), %6 distinct "
+                         "words, %7 letters as written, %8 letters in the 28-letter form")
+              .arg(name).arg(t.suras).arg(t.verses).arg(t.wordsAsWritten).arg(t.words).arg(t.distinctWords)
+              .arg(t.lettersAsWritten).arg(t.letters));
     std::array<int, kLetters> order{};
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
@@ -47,32 +59,77 @@ void printTotals(const BuiltCorpus &corpus, const LetterRules &rules, qint64 bui
     print(QStringLiteral("read, built and checked in %1 ms, written in %2 ms").arg(buildMs).arg(writeMs));
 }
 
+[[noreturn]] void usage(const QString &problem)
+{
+    std::fprintf(stderr, "velmora-build-corpus: %s\n"
+                         "usage: velmora-build-corpus --text FILE --rules FILE --words any-space|ascii-space "
+                         "--name NAME --out DIR [--source DIR]\n"
+                         "       velmora-build-corpus <source folder> <output folder>\n",
+                 problem.toUtf8().constData());
+    std::exit(2);
+}
+
+// The profile and output folder from the command line; exits with a usage
+// message on anything missing or unknown.
+std::pair<ProfileOptions, QString> parseArguments(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption text(QStringLiteral("text"), QStringLiteral("the text to count"), QStringLiteral("FILE"));
+    const QCommandLineOption rules(QStringLiteral("rules"), QStringLiteral("the letter rules"), QStringLiteral("FILE"));
+    const QCommandLineOption words(QStringLiteral("words"), QStringLiteral("the word rule"), QStringLiteral("RULE"));
+    const QCommandLineOption name(QStringLiteral("name"), QStringLiteral("the profile name"), QStringLiteral("NAME"));
+    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("the output folder"), QStringLiteral("DIR"));
+    const QCommandLineOption source(QStringLiteral("source"), QStringLiteral("the shared sources"), QStringLiteral("DIR"));
+    parser.addOptions({text, rules, words, name, out, source});
+    if (!parser.parse(arguments))
+        usage(parser.errorText());
+
+    ProfileOptions options;
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() == 2 && parser.optionNames().isEmpty()) {
+        options.sourceFolder = positional[0];
+        const QDir folder(positional[0]);
+        options.name = QStringLiteral("tanzil");
+        options.textFile = folder.filePath(QLatin1String(kTanzilText));
+        options.rulesFile = folder.filePath(QLatin1String(kLetterRules));
+        return {options, positional[1]};
+    }
+    if (!positional.isEmpty())
+        usage(QStringLiteral("unexpected argument '%1'").arg(positional.first()));
+    for (const QCommandLineOption *required : {&text, &rules, &words, &name, &out}) {
+        if (!parser.isSet(*required))
+            usage(QStringLiteral("--%1 is missing").arg(required->names().first()));
+    }
+    const std::optional<WordRule> rule = parseWordRule(parser.value(words));
+    if (!rule)
+        usage(QStringLiteral("--words must be any-space or ascii-space, not '%1'").arg(parser.value(words)));
+    options.name = parser.value(name).trimmed();
+    if (options.name.isEmpty())
+        usage(QStringLiteral("--name is empty"));
+    options.textFile = parser.value(text);
+    options.rulesFile = parser.value(rules);
+    options.words = *rule;
+    options.sourceFolder = parser.isSet(source) ? parser.value(source)
+                                                : QFileInfo(QFileInfo(options.textFile).absolutePath()).absolutePath();
+    return {options, parser.value(out)};
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        std::fputs("usage: velmora-build-corpus <source folder> <output folder>\n", stderr);
-        return 2;
-    }
-    const QDir source(args[1]);
-    const QString output = args[2];
+    const auto [options, output] = parseArguments(app.arguments());
     try {
         QElapsedTimer timer;
         timer.start();
-        const LetterRules rules = readLetterRules(source.filePath(QStringLiteral("letter-rules.tsv")));
-        CorpusSources sources;
-        sources.quranFile = source.filePath(QStringLiteral("quran.json"));
-        sources.factsFile = source.filePath(QStringLiteral("sura-facts.tsv"));
-        sources.suras = readQuranJson(sources.quranFile);
-        sources.facts = readSuraFacts(sources.factsFile);
+        LetterRules rules;
+        const CorpusSources sources = readProfileSources(options, &rules);
         const BuiltCorpus corpus = buildCorpus(sources, rules);
         checkCorpus(corpus, sources.facts, rules, kSuraCount);
         const qint64 buildMs = timer.restart();
         writeCorpus(corpus, output);
-        printTotals(corpus, rules, buildMs, timer.elapsed());
+        printTotals(options.name, corpus, rules, buildMs, timer.elapsed());
     } catch (const Error &error) {
         std::fprintf(stderr, "velmora-build-corpus: %s\n", error.what());
         return 1;

@@ -46,9 +46,10 @@ bool isIntegerVariant(const QVariant &value)
 class TableFileWriter
 {
 public:
-    TableFileWriter(const QString &path, const TableContent &content)
+    TableFileWriter(const QString &path, const TableContent &content, const TableAbout &about)
         : m_path(QFileInfo(path).absoluteFilePath())
         , m_content(content)
+        , m_about(about)
     {
     }
 
@@ -97,6 +98,12 @@ private:
             names.insert(def.name.toCaseFolded());
             if (def.size < 0)
                 fail(QStringLiteral("field \"%1\" has the size %2").arg(def.name).arg(def.size));
+        }
+        QSet<QString> keys;
+        for (const auto &about : m_about) {
+            if (about.first.isEmpty() || keys.contains(about.first))
+                fail(QStringLiteral("about key \"%1\" is empty or used twice").arg(about.first));
+            keys.insert(about.first);
         }
         for (std::size_t row = 0; row < m_content.rows.size(); ++row) {
             const auto &values = m_content.rows[row];
@@ -170,6 +177,7 @@ private:
                                       "type TEXT NOT NULL, size INTEGER NOT NULL, required INTEGER NOT NULL)"));
         writeFields(db.get());
         writeRows(db.get());
+        writeAbout(db.get());
         exec(db.get(), QStringLiteral("COMMIT"));
 
         sqlite3 *closing = db.release();
@@ -226,15 +234,32 @@ private:
         }
     }
 
+    void writeAbout(sqlite3 *db) const
+    {
+        if (m_about.empty())
+            return;
+        exec(db, QStringLiteral("CREATE TABLE about(key TEXT PRIMARY KEY, value TEXT)"));
+        SqliteStatement insert = prepare(db, QStringLiteral("INSERT INTO about VALUES (?1, ?2)"));
+        for (const auto &[key, value] : m_about) {
+            const QByteArray keyText = key.toUtf8();
+            const QByteArray valueText = value.toUtf8();
+            sqlite3_bind_text(insert.get(), 1, keyText.constData(), static_cast<int>(keyText.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert.get(), 2, valueText.constData(), static_cast<int>(valueText.size()),
+                              SQLITE_TRANSIENT);
+            stepDone(db, insert.get());
+        }
+    }
+
     QString m_path;
     const TableContent &m_content;
+    const TableAbout &m_about;
 };
 
 } // namespace
 
-void writeTableFile(const QString &path, const TableContent &content)
+void writeTableFile(const QString &path, const TableContent &content, const TableAbout &about)
 {
-    TableFileWriter(path, content).write();
+    TableFileWriter(path, content, about).write();
 }
 
 TableContent readTableFile(const QString &path)
@@ -260,6 +285,11 @@ TableContent readTableFile(const QString &path)
         content.rows.push_back(std::move(values));
     }
     return content;
+}
+
+TableAbout readTableAbout(const QString &path)
+{
+    return TableFileReader(path).about();
 }
 
 } // namespace velmora

@@ -95,6 +95,22 @@ TableFileReader::TableFileReader(const QString &path)
     prepareRows();
 }
 
+TableAbout TableFileReader::about() const
+{
+    TableAbout about;
+    sqlite3_stmt *raw = nullptr;
+    if (sqlite3_prepare_v2(m_db.get(), "SELECT key, value FROM about ORDER BY rowid", -1, &raw, nullptr) != SQLITE_OK)
+        return about; // no `about` table, or not one of these columns
+    const SqliteStatement statement(raw);
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        if (sqlite3_column_type(statement.get(), 0) != SQLITE_TEXT)
+            return {};
+        about.emplace_back(columnText(statement.get(), 0), columnText(statement.get(), 1));
+    }
+    return rc == SQLITE_DONE ? about : TableAbout{};
+}
+
 void TableFileReader::fail(const QString &what) const
 {
     throw LoadError(QStringLiteral("Cannot open table file \"%1\": %2").arg(m_path, what));

@@ -6,6 +6,7 @@
 
 #include "FieldDef.h"
 #include "SqliteHandle.h"
+#include "TableFile.h"
 
 #include <QString>
 
@@ -44,6 +45,10 @@ public:
     // Decodes the UTF-8 bytes (invalid UTF-8 fails) and checks the field's
     // width.
     QString checkedText(int field, std::string_view bytes) const;
+
+    // The optional `about` table: empty when missing or not of the
+    // expected shape (it never makes a file unreadable).
+    TableAbout about() const;
 
     [[noreturn]] void fail(const QString &what) const;
     [[noreturn]] void failAtValue(int field, const QString &what) const;

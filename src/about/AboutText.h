@@ -1,0 +1,30 @@
+#pragma once
+
+#include "corpus/CorpusProvenance.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace velmora {
+
+// What the About window shows of the open corpus.
+struct AboutContent
+{
+    QString programVersion;
+    CorpusProvenance provenance;
+    CorpusFigures figures;
+    std::vector<PublishedFigure> published;
+    QString fallbackNotice; // Tanzil's notice when the corpus carries none
+};
+
+// The About window's text as HTML: the program version, the open corpus
+// (profile, source texts, versions, checksums, rules, word rule), its
+// figures, the published figures it reproduces each marked as matching or
+// not, Tanzil's notice with its link, and the licences.
+QString aboutHtml(const AboutContent &content);
+
+// Tanzil's notice as shipped with the program.
+QString bundledTanzilNotice();
+
+} // namespace velmora

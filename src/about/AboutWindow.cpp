@@ -1,0 +1,39 @@
+#include "AboutWindow.h"
+
+#include "AboutText.h"
+#include "corpus/CorpusProvenance.h"
+
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#ifndef VELMORA_VERSION
+#define VELMORA_VERSION "unknown"
+#endif
+
+namespace velmora {
+
+TFormAbout::TFormAbout(QWidget *parent)
+    : QDialog(parent)
+    , TextAbout(new QTextBrowser(this))
+{
+    setWindowTitle(QStringLiteral("عن البرنامج"));
+    setLayoutDirection(Qt::RightToLeft);
+    resize(760, 640);
+    TextAbout->setObjectName(QStringLiteral("TextAbout"));
+    TextAbout->setOpenExternalLinks(true);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(TextAbout);
+}
+
+void TFormAbout::showCorpus(const CorpusProvenance &provenance, CorpusStore &store)
+{
+    AboutContent content;
+    content.programVersion = QStringLiteral(VELMORA_VERSION);
+    content.provenance = provenance;
+    content.figures = corpusFigures(store);
+    content.published = publishedFigures(provenance.profileName(), store);
+    content.fallbackNotice = bundledTanzilNotice();
+    TextAbout->setHtml(aboutHtml(content));
+}
+
+} // namespace velmora

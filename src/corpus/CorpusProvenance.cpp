@@ -1,0 +1,136 @@
+#include "CorpusProvenance.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <exception>
+#include <initializer_list>
+
+namespace velmora {
+
+QString CorpusProvenance::value(const QString &key) const
+{
+    for (const auto &[k, v] : about) {
+        if (k == key)
+            return v;
+    }
+    return {};
+}
+
+QString CorpusProvenance::profileName() const
+{
+    const QString named = value(QStringLiteral("profile"));
+    return named.isEmpty() ? QDir(folder).dirName() : named;
+}
+
+CorpusProvenance readCorpusProvenance(const QString &folder)
+{
+    CorpusProvenance provenance{folder, {}};
+    try {
+        provenance.about = readTableAbout(folder + QStringLiteral("Quran.cds"));
+    } catch (const std::exception &) {
+        // Loading the tables reports what is wrong with the file.
+    }
+    return provenance;
+}
+
+namespace {
+
+qint64 sumOf(Table *table, const char *fieldName)
+{
+    if (!table || !table->isActive())
+        return -1;
+    const int field = table->fieldIndex(QLatin1String(fieldName));
+    if (field < 0)
+        return -1;
+    qint64 sum = 0;
+    for (int row = 0; row < table->recordCount(); ++row)
+        sum += table->integerAt(row, field);
+    return sum;
+}
+
+qint64 rowsOf(Table *table)
+{
+    return table && table->isActive() ? table->recordCount() : -1;
+}
+
+// Occurrences of `letter` in the given suras, from the per-sura letter rows.
+qint64 letterCount(Table *soraHarf, std::initializer_list<int> suras, const QString &letter)
+{
+    if (!soraHarf || !soraHarf->isActive())
+        return -1;
+    const int sura = soraHarf->fieldIndex(QStringLiteral("SORANO"));
+    const int harf = soraHarf->fieldIndex(QStringLiteral("HARF"));
+    const int count = soraHarf->fieldIndex(QStringLiteral("NBREOCC"));
+    if (sura < 0 || harf < 0 || count < 0)
+        return -1;
+    qint64 sum = 0;
+    for (int row = 0; row < soraHarf->recordCount(); ++row) {
+        if (std::find(suras.begin(), suras.end(), soraHarf->integerAt(row, sura)) != suras.end()
+            && soraHarf->textAt(row, harf) == letter)
+            sum += soraHarf->integerAt(row, count);
+    }
+    return sum;
+}
+
+// NBHARF of the verse on line `lineNo`.
+qint64 verseLetters(Table *quran, int lineNo)
+{
+    if (!quran || !quran->isActive())
+        return -1;
+    const int line = quran->fieldIndex(QStringLiteral("LINENO"));
+    const int letters = quran->fieldIndex(QStringLiteral("NBHARF"));
+    if (line < 0 || letters < 0)
+        return -1;
+    for (int row = 0; row < quran->recordCount(); ++row) {
+        if (quran->integerAt(row, line) == lineNo)
+            return quran->integerAt(row, letters);
+    }
+    return -1;
+}
+
+} // namespace
+
+CorpusFigures corpusFigures(CorpusStore &store)
+{
+    CorpusFigures figures;
+    figures.suras = rowsOf(store.SoraCDS.get());
+    figures.verses = rowsOf(store.QuranCDS.get());
+    figures.words = sumOf(store.QuranCDS.get(), "NBKALIMA");
+    figures.distinctWords = rowsOf(store.DicMotsCDS.get());
+    figures.lettersAsWritten = sumOf(store.QuranCDS.get(), "NBHARF");
+    figures.letters28 = sumOf(store.QuranCDS.get(), "NBHARFTZ");
+    return figures;
+}
+
+std::vector<PublishedFigure> publishedFigures(const QString &profile, CorpusStore &store)
+{
+    const CorpusFigures figures = corpusFigures(store);
+    const QString qaf = letterOrder()[20];
+    const QString sad = letterOrder()[13];
+    std::vector<PublishedFigure> list{
+        {QStringLiteral("عدد السور"), QStringLiteral("suras"), 114, figures.suras},
+        {QStringLiteral("عدد الآيات"), QStringLiteral("verses"), 6236, figures.verses},
+    };
+    if (profile == QLatin1String("tanzil")) {
+        Table *soraHarf = store.SoraHarfCDS.get();
+        list.insert(list.end(), {
+            {QStringLiteral("عدد الكلمات"), QStringLiteral("words (77,797 for Tanzil 1.0.2; 1.1 respaced three verses)"),
+             77800, figures.words},
+            {QStringLiteral("عدد الحروف كما كتبت"), QStringLiteral("letters as written"), 330709,
+             figures.lettersAsWritten},
+            {QStringLiteral("حروف البسملة (1:1)"), QStringLiteral("letters of 1:1"), 19, verseLetters(store.QuranCDS.get(), 1)},
+            {QStringLiteral("ق في سورة الشورى (42)"), QStringLiteral("qaf in sura 42"), 57, letterCount(soraHarf, {42}, qaf)},
+            {QStringLiteral("ق في سورة ق (50)"), QStringLiteral("qaf in sura 50"), 57, letterCount(soraHarf, {50}, qaf)},
+            {QStringLiteral("ص في السور 7 و19 و38"), QStringLiteral("sad in suras 7, 19 and 38"), 152,
+             letterCount(soraHarf, {7, 19, 38}, sad)},
+        });
+    } else if (profile == QLatin1String("madina")) {
+        list.push_back({QStringLiteral("عدد الكلمات"), QStringLiteral("words"), 77430, figures.words});
+    } else {
+        list.clear();
+    }
+    return list;
+}
+
+} // namespace velmora

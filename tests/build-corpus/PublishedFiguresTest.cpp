@@ -1,0 +1,137 @@
+// The figures published for the bundled texts, checked on the table files
+// that the build put beside the program: the default profile (Tanzil
+// simple-clean 1.1) in Data/Dat and the madina profile in
+// Data/Profiles/madina.
+
+#include "BuildFixtures.h"
+#include "ProfileSources.h"
+#include "corpus/CorpusStore.h"
+#include "platform/table/TableFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+using corpusbuild::SuraFact;
+
+struct Profile
+{
+    const char *folder;
+    const char *name;
+    const char *countedText; // its file name in data/source/json
+    qint64 words;            // NBKALIMA summed, and rows of MotsTZ
+    qint64 lettersAsWritten; // NBHARF summed
+};
+
+const Profile kProfiles[] = {
+    // 77,797 is published for Tanzil 1.0.2; version 1.1 respaced three verses.
+    {VELMORA_DAT_DIR, "tanzil", "quran-text-tanzil-simple-clean.json", 77800, 330709},
+    {VELMORA_MADINA_DIR, "madina", "quran-text-hafs.json", 77430, 325387},
+};
+
+class BuiltProfile : public testing::TestWithParam<Profile>
+{
+protected:
+    QString file(const char *name) const { return QDir(QLatin1String(GetParam().folder)).filePath(QLatin1String(name)); }
+};
+
+qint64 columnSum(const TableContent &table, const char *field)
+{
+    qint64 sum = 0;
+    for (std::size_t r = 0; r < table.rows.size(); ++r)
+        sum += cell(table, r, field).toLongLong();
+    return sum;
+}
+
+TEST_P(BuiltProfile, CountsSurasVersesWordsAndLettersAsPublished)
+{
+    const TableContent quran = readTableFile(file("Quran.cds"));
+    const TableContent sora = readTableFile(file("Sora.cds"));
+    EXPECT_EQ(sora.rows.size(), 114u);
+    EXPECT_EQ(quran.rows.size(), 6236u);
+    EXPECT_EQ(columnSum(quran, "NBKALIMA"), GetParam().words);
+    EXPECT_EQ(columnSum(quran, "NBHARF"), GetParam().lettersAsWritten);
+    EXPECT_EQ(readTableFile(file("MotsTZ.cds")).rows.size(), std::size_t(GetParam().words));
+    // 1:1 has 19 letters, in either form.
+    EXPECT_EQ(cell(quran, 0, "NBHARF").toInt(), 19);
+    EXPECT_EQ(cell(quran, 0, "NBHARFTZ").toInt(), 19);
+}
+
+TEST_P(BuiltProfile, KeepsBothTextsExactlyAsTheSourcesGiveThem)
+{
+    const TableContent quran = readTableFile(file("Quran.cds"));
+    for (std::size_t r = 0; r < quran.rows.size(); r += 997) {
+        const SuraFact &fact = vendoredFacts().at(cell(quran, r, "SORANO").toInt() - 1);
+        const int verse = cell(quran, r, "AIANO").toInt() - 1;
+        EXPECT_EQ(cell(quran, r, "AIATANZIL").toString(), vendoredSuras().at(fact.sura - 1).verses.at(verse));
+        EXPECT_EQ(cell(quran, r, "AIAMADINA").toString(), vendoredMadinaSuras().at(fact.sura - 1).verses.at(verse));
+    }
+}
+
+TEST_P(BuiltProfile, EveryFileSaysWhereItComesFrom)
+{
+    const QString sourceFolder = sourceDataDir() + QLatin1Char('/');
+    const QByteArray counted = [&] {
+        QFile text(sourceFolder + QStringLiteral("json/") + QLatin1String(GetParam().countedText));
+        return text.open(QIODevice::ReadOnly) ? text.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(counted.isEmpty());
+    for (const char *name : {"Quran.cds", "HarfTZ.cds", "Sora.cds", "SoraHarf.cds", "SoraHarf2.cds", "DicMotsTZ.cds",
+                             "MotsTZ.cds"}) {
+        SCOPED_TRACE(name);
+        QHash<QString, QString> about;
+        for (const auto &[key, value] : readTableAbout(file(name)))
+            about.insert(key, value);
+        EXPECT_EQ(about.value(QStringLiteral("profile")), QLatin1String(GetParam().name));
+        EXPECT_EQ(about.value(QStringLiteral("counted_text_sha256")), corpusbuild::sha256Hex(counted));
+        EXPECT_EQ(about.value(QStringLiteral("word_rule")), QStringLiteral("any-space"));
+        EXPECT_TRUE(about.value(QStringLiteral("tanzil_text")).contains(QStringLiteral("version 1.1")));
+        EXPECT_TRUE(about.value(QStringLiteral("notice")).startsWith(QStringLiteral("Tanzil Quran Text")));
+        EXPECT_TRUE(about.value(QStringLiteral("notice")).contains(QStringLiteral("CHANGING IT IS NOT ALLOWED")));
+        EXPECT_EQ(about.value(QStringLiteral("link")), QStringLiteral("https://tanzil.net"));
+        EXPECT_EQ(about.value(QStringLiteral("rules_sha256")).size(), 64);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, BuiltProfile, testing::ValuesIn(kProfiles),
+                         [](const testing::TestParamInfo<Profile> &info) { return std::string(info.param.name); });
+
+// Letter counts published for the Tanzil text, read from the per-sura
+// letter rows of the default profile.
+TEST(PublishedFigures, QafAndSadCountsOfTheDefaultProfile)
+{
+    const TableContent soraHarf = readTableFile(QStringLiteral(VELMORA_DAT_DIR "/SoraHarf.cds"));
+    const auto count = [&](int sura, const char *letter) {
+        for (std::size_t r = 0; r < soraHarf.rows.size(); ++r) {
+            if (cell(soraHarf, r, "SORANO").toInt() == sura && cell(soraHarf, r, "HARF").toString() == QString::fromUtf8(letter))
+                return cell(soraHarf, r, "NBREOCC").toInt();
+        }
+        return -1;
+    };
+    struct Case
+    {
+        std::vector<int> suras;
+        const char *letter;
+        int occurrences;
+    };
+    const Case cases[] = {
+        {{42}, "ق", 57},
+        {{50}, "ق", 57},
+        {{7, 19, 38}, "ص", 152},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.letter);
+        int sum = 0;
+        for (int sura : c.suras)
+            sum += count(sura, c.letter);
+        EXPECT_EQ(sum, c.occurrences);
+    }
+}
+
+} // namespace
+} // namespace velmora::test
