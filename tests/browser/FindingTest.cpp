@@ -191,6 +191,7 @@ TEST_F(FindingTest, GoToAVerseOrSayWhyNot)
     form->goToVerse(QStringLiteral("2:2"));
     EXPECT_EQ(words.fieldByName(QStringLiteral("SORANO")).asInteger(), 2);
     EXPECT_EQ(words.fieldByName(QStringLiteral("AIANO")).asInteger(), 2);
+    QCoreApplication::processEvents(); // the grid catches up with the cursor once the loop turns
     EXPECT_EQ(form->DBGrid1->currentIndex().row(), words.recNo() - 1);
     form->goToVerse(QStringLiteral("٣/١")); // Arabic-Indic digits
     EXPECT_EQ(words.fieldByName(QStringLiteral("SORANO")).asInteger(), 3);

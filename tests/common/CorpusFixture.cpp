@@ -54,10 +54,11 @@ const FieldDefs &schemaOf(const char *member)
 void writeSmallCorpus(const QString &programFolder, const SmallCorpus &options, const std::vector<int> &medinanSuras)
 {
     QDir().mkpath(programFolder + QStringLiteral("/Data/Out"));
-    writeSmallCorpusFiles(programFolder + QStringLiteral("/Data/Dat"), options);
+    writeSmallCorpusFiles(programFolder + QStringLiteral("/Data/Dat"), options, {}, medinanSuras);
 }
 
-void writeSmallCorpusFiles(const QString &folder, const SmallCorpus &options, const TableAbout &about)
+void writeSmallCorpusFiles(const QString &folder, const SmallCorpus &options, const TableAbout &about,
+                           const std::vector<int> &medinanSuras)
 {
     const QString dat = folder + QLatin1Char('/');
     QDir().mkpath(dat);

@@ -25,7 +25,8 @@ void writeSmallCorpus(const QString &programFolder, const SmallCorpus &options =
 
 // Writes the seven table files into `folder` (created if missing), each
 // with `about` as its about table when not empty.
-void writeSmallCorpusFiles(const QString &folder, const SmallCorpus &options = {}, const TableAbout &about = {});
+void writeSmallCorpusFiles(const QString &folder, const SmallCorpus &options = {}, const TableAbout &about = {},
+                           const std::vector<int> &medinanSuras = {});
 
 // The file names of the seven table files, in loading order of first use.
 inline const char *const kTableFiles[] = {"Quran.cds", "HarfTZ.cds", "Sora.cds", "SoraHarf.cds",
