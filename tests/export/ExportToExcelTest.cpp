@@ -293,5 +293,40 @@ TEST_F(ExportToExcelTest, WithoutDataOutTheFileGoesToDocumentsVelmora)
     EXPECT_TRUE(QFileInfo(m_dir.path() + QStringLiteral("/Documents/Velmora")).isDir());
 }
 
+TEST_F(ExportToExcelTest, CancelledWhileTheFileIsWrittenItLeavesNoFileAndKeepsTheEarlierOne)
+{
+    const QString file = m_dir.path() + QStringLiteral("/same.xls");
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("earlier export");
+    }
+    auto table = soraHarf2(5);
+
+    // Every record is filled, then the user cancels at the second row written.
+    std::vector<int> rows;
+    EXPECT_THROW(ExportToExcel(*table, file, {},
+                               [&](int done, int total) {
+                                   EXPECT_EQ(total, 5);
+                                   rows.push_back(done);
+                                   return done < 2;
+                               }),
+                 ExportCancelled);
+    EXPECT_EQ(rows, (std::vector<int>{1, 2}));
+    EXPECT_EQ(filesIn(m_dir.path()), QStringList{QStringLiteral("same.xls")});
+    EXPECT_EQ(readFile(file), QByteArray("earlier export"));
+
+    // The next export reports every row and writes its file beside the earlier one.
+    rows.clear();
+    ExportToExcel(*table, file, {}, [&](int done, int) {
+        rows.push_back(done);
+        return true;
+    });
+    EXPECT_EQ(rows, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(readXlsx(m_dir.path() + QStringLiteral("/same_2.xls")).cells.at(QStringLiteral("A5")).value,
+              QStringLiteral("5"));
+    EXPECT_EQ(readFile(file), QByteArray("earlier export"));
+}
+
 } // namespace
 } // namespace velmora::test
