@@ -233,6 +233,18 @@ TEST_F(ExportToExcelTest, TheRealBackendWritesTheFormattedSheetAndReportsProgres
     ASSERT_EQ(book.columnWidths.count(1), 1u);
     ASSERT_EQ(book.columnWidths.count(2), 1u);
     EXPECT_GT(book.columnWidths.at(2), book.columnWidths.at(1));
+    // The purple of all columns reaches every column of the sheet, the
+    // empty ones after AC included, without widening the dimension.
+    ASSERT_FALSE(book.columnRanges.empty());
+    int next = 1;
+    for (const XlsxBook::Columns &columns : book.columnRanges) {
+        SCOPED_TRACE(columns.min);
+        EXPECT_EQ(columns.min, next);
+        EXPECT_EQ(book.fontOf(columns.style).rgb, QStringLiteral("FF800080"));
+        EXPECT_EQ(book.fontOf(columns.style).size, QStringLiteral("10"));
+        next = columns.max + 1;
+    }
+    EXPECT_EQ(next, kMaxCols + 1);
 
     EXPECT_EQ(progress.events, (QStringList{QStringLiteral("shown "),
                                             QStringLiteral("shown Dorvane Export Engine"), QStringLiteral("closed")}));

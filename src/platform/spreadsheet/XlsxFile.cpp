@@ -148,8 +148,25 @@ void writeSheet(lxw_worksheet *worksheet, const SheetModel &sheet, FormatCache &
         check(worksheet_set_column(worksheet, static_cast<lxw_col_t>(col - 1), static_cast<lxw_col_t>(col - 1), chars,
                                    formats.format(style)));
     }
-    // Columns beyond the last one used keep the default format: a format on
-    // them would make the sheet's dimension reach the last column.
+    // Columns beyond the last one used take their format in runs of the
+    // same style, with no cell written. The library counts such a range in
+    // the sheet's dimension; the dimension says where the content is, so
+    // it is put back as it was.
+    const lxw_col_t dimColMin = worksheet->dim_colmin;
+    const lxw_col_t dimColMax = worksheet->dim_colmax;
+    for (int first = lastCol + 1; !sheet.formats().empty() && first <= kMaxCols;) {
+        const Style style = sheet.columnStyle(first);
+        const QString key = style.key();
+        int last = first;
+        while (last < kMaxCols && sheet.columnStyle(last + 1).key() == key)
+            ++last;
+        if (!style.isDefault())
+            check(worksheet_set_column(worksheet, static_cast<lxw_col_t>(first - 1), static_cast<lxw_col_t>(last - 1),
+                                       LXW_DEF_COL_WIDTH, formats.format(style)));
+        first = last + 1;
+    }
+    worksheet->dim_colmin = dimColMin;
+    worksheet->dim_colmax = dimColMax;
 
     // Rows in ascending order, as constant-memory mode requires: a row's own
     // format first, then its cells, each with the style every formatting
