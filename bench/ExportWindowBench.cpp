@@ -10,6 +10,7 @@
 #include "platform/services/Services.h"
 #include "platform/widgets/CategoryButtons.h"
 #include "platform/widgets/RadioGroup.h"
+#include "platform/widgets/RecordProgressDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -118,5 +119,34 @@ void BM_CancelSpreadsheetExportThroughWindow(benchmark::State &state)
     cancelThroughWindow(state, 0);
 }
 BENCHMARK(BM_CancelSpreadsheetExportThroughWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Cancel pressed once the spreadsheet's file is being written (the dialog
+// counts rows written): `after_cancel_ms` is how long the save went on after
+// the press; no file is left.
+void BM_CancelSpreadsheetSaveThroughWindow(benchmark::State &state)
+{
+    TFormExport &form = letterViewWindow();
+    form.RadioGroup1->setItemIndex(0);
+    const QString writing = RecordProgressDialog::writtenText(0, 0).section(QLatin1Char(':'), 0, 0);
+    double after = -1;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        qint64 cancelledAt = -1;
+        QTimer press;
+        QObject::connect(&press, &QTimer::timeout, &form, [&] {
+            auto *dialog = form.findChild<QProgressDialog *>();
+            if (cancelledAt < 0 && dialog && dialog->labelText().startsWith(writing)) {
+                dialog->cancel();
+                cancelledAt = clock.elapsed();
+            }
+        });
+        press.start(20);
+        clock.start();
+        form.Button1Click();
+        after = cancelledAt < 0 ? -1 : double(clock.elapsed() - cancelledAt);
+    }
+    state.counters["after_cancel_ms"] = after;
+}
+BENCHMARK(BM_CancelSpreadsheetSaveThroughWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -148,7 +148,8 @@ void TFormSGridHarf2::Button4Click()
     RecordProgressDialog progress(this, Button4->text());
     try {
         ExportToExcel(*m_store.SoraHarf2CDS, soraHarf2ExportFileName(),
-                      [&progress](int done, int total) { return progress.recordDone(done, total); });
+                      [&progress](int done, int total) { return progress.recordDone(done, total); },
+                      [&progress](int done, int total) { return progress.rowWritten(done, total); });
     } catch (const ExportCancelled &) {
         showMessage(kExportCancelledMessage);
     }

@@ -286,7 +286,8 @@ void TFormExport::Button1Click()
     runGuarded([this] {
         RecordProgressDialog progress(this, Button1->text());
         exportShownTable(DataSource1.dataSet(), RadioGroup1->itemIndex(),
-                         [&progress](int done, int total) { return progress.recordDone(done, total); });
+                         [&progress](int done, int total) { return progress.recordDone(done, total); },
+                         [&progress](int done, int total) { return progress.rowWritten(done, total); });
     });
 }
 

@@ -62,7 +62,8 @@ QString messageOf(const std::exception &error)
 
 } // namespace
 
-QString SaveToExcelFile(const FileNaming &AFileName, Table &qDataSet, const ExportProgress &progress)
+QString SaveToExcelFile(const FileNaming &AFileName, Table &qDataSet, const ExportProgress &progress,
+                        const ExportProgress &saving)
 {
     requireOpenForExport(qDataSet);
     const ValueArray Data = collectValues(qDataSet, progress);
@@ -76,12 +77,15 @@ QString SaveToExcelFile(const FileNaming &AFileName, Table &qDataSet, const Expo
     QString written;
     try {
         Excel->setVisible(false);
+        Excel->setSaveProgress(saving);
         Excel->workbooks().add(kWBATWorksheet);
         Worksheet &Sheet = Excel->workbooks().item(1).worksheet(1);
         Sheet.setName(QStringLiteral("Sheet1"));
         Sheet.range(RefToCell(1, 1), RefToCell(DataRows, DataCols))->setValue(Data);
         try {
             written = Excel->workbooks().item(1).saveAs(AFileName);
+        } catch (const SaveCancelled &) {
+            throw ExportCancelled();
         } catch (const std::exception &error) {
             throw Error(QStringLiteral("Data transfer error: ") + messageOf(error));
         }

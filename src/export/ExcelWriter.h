@@ -20,8 +20,10 @@ QString RefToCell(int ARow, int ACol);
 // the application is closed on every path once started. The cursor is left
 // on the last record. The file takes the first name of `AFileName` that is
 // free when it is complete (no file is ever replaced); returns that name.
-// `progress` is told of every record taken; when it says stop,
-// ExportCancelled is thrown before any file is written.
-QString SaveToExcelFile(const FileNaming &AFileName, Table &qDataSet, const ExportProgress &progress = {});
+// `progress` is told of every record taken, then `saving` of every row
+// written to the file; when either says stop, ExportCancelled is thrown and
+// no file is left.
+QString SaveToExcelFile(const FileNaming &AFileName, Table &qDataSet, const ExportProgress &progress = {},
+                        const ExportProgress &saving = {});
 
 } // namespace velmora

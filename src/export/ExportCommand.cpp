@@ -49,7 +49,8 @@ FileNaming exportFileNaming(int drawn, const QString &extension)
     return FileNaming(prefix + QString::number(drawn) + extension, names);
 }
 
-std::optional<QString> exportShownTable(Table *shown, int formatIndex, const ExportProgress &progress)
+std::optional<QString> exportShownTable(Table *shown, int formatIndex, const ExportProgress &progress,
+                                        const ExportProgress &saving)
 {
     // The number is drawn on every press, before the format is looked at.
     const int drawn = randomInt(kNamesPerDay);
@@ -71,7 +72,7 @@ std::optional<QString> exportShownTable(Table *shown, int formatIndex, const Exp
     const FileNaming nFile = exportFileNaming(drawn, extension);
     QString written;
     try {
-        written = extension == QLatin1String(".xlsx") ? SaveToExcelFile(nFile, *shown, progress)
+        written = extension == QLatin1String(".xlsx") ? SaveToExcelFile(nFile, *shown, progress, saving)
                                                       : SaveToCSVFile(nFile, *shown, progress);
     } catch (const ExportCancelled &) {
         showMessage(kExportCancelledMessage);

@@ -22,10 +22,12 @@ enum class ExportFormat { None = -1, Spreadsheet = 0, Csv = 1 };
 // No item chosen (-1): nothing is written or said and nothing is returned.
 // An earlier export is never replaced, whatever runs beside the program:
 // the name is taken only when the file is complete (exportFileNaming).
-// `progress` is handed to the writer; when it stops the export, no file is
+// `progress` is handed to the writer, and `saving` too, told of the rows a
+// spreadsheet writes to its file; when either stops the export, no file is
 // left, kExportCancelledMessage is said and nothing is returned.
 // Returns the file written; failures propagate to the caller's guard.
-std::optional<QString> exportShownTable(Table *shown, int formatIndex, const ExportProgress &progress = {});
+std::optional<QString> exportShownTable(Table *shown, int formatIndex, const ExportProgress &progress = {},
+                                        const ExportProgress &saving = {});
 
 // The file name for number `n` of today, without the extension.
 QString exportBaseName(int n);

@@ -64,7 +64,8 @@ void formatSheet(Worksheet &oSheet)
     oSheet.columns()->autoFit();
 }
 
-void fillAndSave(Application &oExcel, Table &oDataSet, const QString &sFile, const ExportProgress &progress)
+void fillAndSave(Application &oExcel, Table &oDataSet, const QString &sFile, const ExportProgress &progress,
+                 const ExportProgress &saving)
 {
     oExcel.setVisible(true);
     oExcel.setCaption(QStringLiteral("Dorvane Export Engine"));
@@ -92,7 +93,12 @@ void fillAndSave(Application &oExcel, Table &oDataSet, const QString &sFile, con
     // An existing file of that name is neither deleted nor replaced: the
     // save takes the next free name ("_2", "_3" …) instead.
     pauseFor(2000, [&] { reportRecord(progress, iRow, total); });
-    oSheet.saveAs(sFile);
+    oExcel.setSaveProgress(saving);
+    try {
+        oSheet.saveAs(sFile);
+    } catch (const SaveCancelled &) {
+        throw ExportCancelled();
+    }
     oSheet.disconnect();
     oWorkbook.disconnect();
     oExcel.quit();
@@ -108,7 +114,8 @@ ExportPause setExportPause(ExportPause pause)
     return previous;
 }
 
-void ExportToExcel(Table &oDataSet, const QString &sFile, const ExportProgress &progress)
+void ExportToExcel(Table &oDataSet, const QString &sFile, const ExportProgress &progress,
+                   const ExportProgress &saving)
 {
     std::unique_ptr<Application> oExcel;
     try {
@@ -121,7 +128,7 @@ void ExportToExcel(Table &oDataSet, const QString &sFile, const ExportProgress &
     }
 
     try {
-        fillAndSave(*oExcel, oDataSet, sFile, progress);
+        fillAndSave(*oExcel, oDataSet, sFile, progress, saving);
     } catch (const ExportCancelled &) {
         // A cancelled export saves nothing and leaves no application behind.
         oExcel->setDisplayAlerts(false);

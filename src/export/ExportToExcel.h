@@ -19,7 +19,10 @@ namespace velmora {
 // extension. `progress` is told of every record filled and, with the
 // records all done, through the pause before the save; when it says stop,
 // the application is closed, nothing is saved and ExportCancelled is thrown.
-void ExportToExcel(Table &oDataSet, const QString &sFile, const ExportProgress &progress = {});
+// `saving` is then told of every row written to the file, and may stop the
+// save in the same way.
+void ExportToExcel(Table &oDataSet, const QString &sFile, const ExportProgress &progress = {},
+                   const ExportProgress &saving = {});
 
 // The pause before the save, in milliseconds. Tests install one that does
 // not wait; an empty function restores the real sleep. Returns the previous one.

@@ -235,6 +235,44 @@ TEST_P(ExportCancelTest, ProgressCountsEveryRecordAndCancelLeavesNoFile)
     EXPECT_EQ(m_boxes.messages.last(), kSuccess);
 }
 
+TEST_F(ExportCommandTest, ASpreadsheetCancelledWhileItsFileIsWrittenLeavesNoFile)
+{
+    m_table = makeTable(QStringLiteral("T"), {{QStringLiteral("NUM")}}, {{1}, {2}, {3}, {4}, {5}, {6}});
+    const int n = draws(1)[0];
+    touch(name(n, ".xlsx"), "earlier");
+
+    // The records are all taken; the user cancels at the third row written
+    // (the row of names and six records make seven).
+    int records = 0;
+    std::vector<int> rows;
+    const auto written = exportShownTable(
+        m_table.get(), 0, [&](int, int) { return ++records > 0; },
+        [&](int done, int total) {
+            EXPECT_EQ(total, 7);
+            rows.push_back(done);
+            return done < 3;
+        });
+
+    EXPECT_EQ(written, std::nullopt);
+    EXPECT_EQ(records, 6);
+    EXPECT_EQ(rows, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(filesIn(outFolder()), QStringList{QFileInfo(name(n, ".xlsx")).fileName()});
+    EXPECT_EQ(readFile(name(n, ".xlsx")), QByteArray("earlier"));
+    EXPECT_EQ(m_boxes.messages, QStringList{kExportCancelledMessage});
+    EXPECT_TRUE(m_boxes.errors.isEmpty());
+
+    // Not cancelled, the save reports every row and the file is complete.
+    rows.clear();
+    const auto second = exportShownTable(m_table.get(), 0, {}, [&](int done, int) {
+        rows.push_back(done);
+        return true;
+    });
+    ASSERT_TRUE(second);
+    EXPECT_EQ(rows, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(readXlsx(*second).cells.at(QStringLiteral("A7")).value, QStringLiteral("6"));
+    EXPECT_EQ(m_boxes.messages.last(), kSuccess);
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, ExportCancelTest,
                          ::testing::Values(CancelCase{"Csv", 1, ".csv"}, CancelCase{"Spreadsheet", 0, ".xlsx"}),
                          [](const ::testing::TestParamInfo<CancelCase> &info) { return std::string(info.param.name); });

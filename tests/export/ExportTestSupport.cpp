@@ -68,6 +68,7 @@ void readSheet(const QByteArray &xml, const std::vector<QString> &shared, XlsxBo
             } else if (name == QLatin1String("col")) {
                 const int min = attrs.value(QLatin1String("min")).toInt();
                 const int max = attrs.value(QLatin1String("max")).toInt();
+                book.columnRanges.push_back({min, max, attrs.value(QLatin1String("style")).toInt()});
                 for (int c = min; c <= max && c <= 100; ++c)
                     book.columnWidths[c] = attrs.value(QLatin1String("width")).toDouble();
             } else if (name == QLatin1String("row")) {

@@ -54,6 +54,11 @@ struct XlsxBook
     std::map<QString, XlsxCell> cells;      // first sheet, by reference ("AJ115")
     std::map<int, int> rowStyles;           // row -> style of rows with their own format
     std::map<int, double> columnWidths;     // column (from 1) -> width
+    struct Columns
+    {
+        int min = 0, max = 0, style = 0;
+    };
+    std::vector<Columns> columnRanges;      // the <col> elements, in order
     std::vector<XlsxFont> fonts;
     std::vector<int> xfFonts;               // cellXfs: style -> font index
     std::vector<QString> xfAlignments;      // cellXfs: style -> horizontal alignment

@@ -233,6 +233,18 @@ TEST_F(ExportToExcelTest, TheRealBackendWritesTheFormattedSheetAndReportsProgres
     ASSERT_EQ(book.columnWidths.count(1), 1u);
     ASSERT_EQ(book.columnWidths.count(2), 1u);
     EXPECT_GT(book.columnWidths.at(2), book.columnWidths.at(1));
+    // The purple of all columns reaches every column of the sheet, the
+    // empty ones after AC included, without widening the dimension.
+    ASSERT_FALSE(book.columnRanges.empty());
+    int next = 1;
+    for (const XlsxBook::Columns &columns : book.columnRanges) {
+        SCOPED_TRACE(columns.min);
+        EXPECT_EQ(columns.min, next);
+        EXPECT_EQ(book.fontOf(columns.style).rgb, QStringLiteral("FF800080"));
+        EXPECT_EQ(book.fontOf(columns.style).size, QStringLiteral("10"));
+        next = columns.max + 1;
+    }
+    EXPECT_EQ(next, kMaxCols + 1);
 
     EXPECT_EQ(progress.events, (QStringList{QStringLiteral("shown "),
                                             QStringLiteral("shown Dorvane Export Engine"), QStringLiteral("closed")}));
@@ -291,6 +303,41 @@ TEST_F(ExportToExcelTest, WithoutDataOutTheFileGoesToDocumentsVelmora)
     setClockForTests(QDateTime());
     EXPECT_EQ(name, m_dir.path() + QStringLiteral("/Documents/Velmora/25-10-2022_14-05-09_SoraHarf2.xls"));
     EXPECT_TRUE(QFileInfo(m_dir.path() + QStringLiteral("/Documents/Velmora")).isDir());
+}
+
+TEST_F(ExportToExcelTest, CancelledWhileTheFileIsWrittenItLeavesNoFileAndKeepsTheEarlierOne)
+{
+    const QString file = m_dir.path() + QStringLiteral("/same.xls");
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("earlier export");
+    }
+    auto table = soraHarf2(5);
+
+    // Every record is filled, then the user cancels at the second row written.
+    std::vector<int> rows;
+    EXPECT_THROW(ExportToExcel(*table, file, {},
+                               [&](int done, int total) {
+                                   EXPECT_EQ(total, 5);
+                                   rows.push_back(done);
+                                   return done < 2;
+                               }),
+                 ExportCancelled);
+    EXPECT_EQ(rows, (std::vector<int>{1, 2}));
+    EXPECT_EQ(filesIn(m_dir.path()), QStringList{QStringLiteral("same.xls")});
+    EXPECT_EQ(readFile(file), QByteArray("earlier export"));
+
+    // The next export reports every row and writes its file beside the earlier one.
+    rows.clear();
+    ExportToExcel(*table, file, {}, [&](int done, int) {
+        rows.push_back(done);
+        return true;
+    });
+    EXPECT_EQ(rows, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(readXlsx(m_dir.path() + QStringLiteral("/same_2.xls")).cells.at(QStringLiteral("A5")).value,
+              QStringLiteral("5"));
+    EXPECT_EQ(readFile(file), QByteArray("earlier export"));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -25,6 +26,19 @@ namespace velmora::spreadsheet {
 // Constants of the application.
 inline constexpr int kWBATWorksheet = -4167; // a new workbook with one worksheet
 inline constexpr int kCenter = -4108;        // horizontal alignment: centred
+
+// Told while a save writes the file: the rows written so far and the rows
+// to write, over all sheets. Returning false stops the save: no file is
+// left and SaveCancelled is thrown.
+using SaveProgress = std::function<bool(int rowsWritten, int totalRows)>;
+
+// Thrown by a save that its SaveProgress stopped. Not an Error: the caller
+// decides what a stop by the user means.
+class SaveCancelled : public std::exception
+{
+public:
+    const char *what() const noexcept override { return "The save was stopped"; }
+};
 
 class Font
 {
@@ -108,6 +122,9 @@ public:
     virtual Workbooks &workbooks() = 0;
     // Closes the application, discarding anything unsaved.
     virtual void quit() = 0;
+    // Reports every later save of this application's workbooks to
+    // `progress` (empty: none). An application that cannot report ignores it.
+    virtual void setSaveProgress(SaveProgress progress) { static_cast<void>(progress); }
 };
 
 using ApplicationFactory = std::function<std::unique_ptr<Application>()>;

@@ -192,7 +192,7 @@ QString XlsxWorkbook::saveAs(const FileNaming &fileName)
     std::vector<const SheetModel *> sheets;
     for (const auto &sheet : m_sheets)
         sheets.push_back(&sheet->model());
-    return writeXlsxFile(sheets, fileName);
+    return writeXlsxFile(sheets, fileName, m_application.saveProgress());
 }
 
 bool XlsxWorkbook::hasSheetNamed(const QString &name, const XlsxWorksheet *except) const

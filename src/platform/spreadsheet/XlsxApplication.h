@@ -9,6 +9,7 @@
 #include "SheetModel.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace velmora::spreadsheet {
@@ -70,9 +71,11 @@ public:
     void setDisplayAlerts(bool displayAlerts) override;
     Workbooks &workbooks() override;
     void quit() override;
+    void setSaveProgress(SaveProgress progress) override { m_saveProgress = std::move(progress); }
 
     bool visible() const { return m_visible; }
     const QString &caption() const { return m_caption; }
+    const SaveProgress &saveProgress() const { return m_saveProgress; }
 
     // Called by the worksheets.
     void requireRunning() const;
@@ -91,6 +94,7 @@ private:
     std::vector<std::unique_ptr<XlsxWorkbook>> m_workbooks;
     qint64 m_cellsSet = 0;
     qint64 m_cellsReported = 0;
+    SaveProgress m_saveProgress;
 };
 
 } // namespace velmora::spreadsheet

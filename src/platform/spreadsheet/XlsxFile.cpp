@@ -99,7 +99,33 @@ double rowHeight(int size)
     return std::round(size * 15.0 / kDefaultFontSize * 4.0) / 4.0;
 }
 
-void writeSheet(lxw_worksheet *worksheet, const SheetModel &sheet, FormatCache &formats, const QString &fileName)
+// The last row a sheet writes: its last cell, or the last whole row given a format.
+int lastRowOf(const SheetModel &sheet)
+{
+    int lastRow = sheet.rowCount();
+    for (const FormatCall &call : sheet.formats())
+        if (call.target.kind == Target::Kind::EntireRows && call.target.row2 < kMaxRows)
+            lastRow = std::max(lastRow, call.target.row2);
+    return lastRow;
+}
+
+// Rows written over all sheets of one save, told to its progress.
+struct RowsWritten
+{
+    const SaveProgress &progress;
+    int done = 0;
+    int total = 0;
+
+    void next()
+    {
+        ++done;
+        if (progress && !progress(done, total))
+            throw SaveCancelled();
+    }
+};
+
+void writeSheet(lxw_worksheet *worksheet, const SheetModel &sheet, FormatCache &formats, const QString &fileName,
+                RowsWritten &rows)
 {
     const auto check = [&](lxw_error error) {
         if (error != LXW_NO_ERROR)
@@ -122,20 +148,35 @@ void writeSheet(lxw_worksheet *worksheet, const SheetModel &sheet, FormatCache &
         check(worksheet_set_column(worksheet, static_cast<lxw_col_t>(col - 1), static_cast<lxw_col_t>(col - 1), chars,
                                    formats.format(style)));
     }
-    // Columns beyond the last one used keep the default format: a format on
-    // them would make the sheet's dimension reach the last column.
+    // Columns beyond the last one used take their format in runs of the
+    // same style, with no cell written. The library counts such a range in
+    // the sheet's dimension; the dimension says where the content is, so
+    // it is put back as it was.
+    const lxw_col_t dimColMin = worksheet->dim_colmin;
+    const lxw_col_t dimColMax = worksheet->dim_colmax;
+    for (int first = lastCol + 1; !sheet.formats().empty() && first <= kMaxCols;) {
+        const Style style = sheet.columnStyle(first);
+        const QString key = style.key();
+        int last = first;
+        while (last < kMaxCols && sheet.columnStyle(last + 1).key() == key)
+            ++last;
+        if (!style.isDefault())
+            check(worksheet_set_column(worksheet, static_cast<lxw_col_t>(first - 1), static_cast<lxw_col_t>(last - 1),
+                                       LXW_DEF_COL_WIDTH, formats.format(style)));
+        first = last + 1;
+    }
+    worksheet->dim_colmin = dimColMin;
+    worksheet->dim_colmax = dimColMax;
 
     // Rows in ascending order, as constant-memory mode requires: a row's own
     // format first, then its cells, each with the style every formatting
     // call gave it.
     const bool formatted = !sheet.formats().empty();
-    int lastRow = sheet.rowCount();
-    for (const FormatCall &call : sheet.formats())
-        if (call.target.kind == Target::Kind::EntireRows && call.target.row2 < kMaxRows)
-            lastRow = std::max(lastRow, call.target.row2);
+    const int lastRow = lastRowOf(sheet);
     std::vector<std::uint32_t> utf8Index;
     std::vector<QByteArray> utf8;
     for (int row = 1; row <= lastRow; ++row) {
+        rows.next();
         if (formatted) {
             const Style style = sheet.rowStyle(row);
             const Style cellsDefault = sheet.columnStyle(kMaxCols);
@@ -213,7 +254,8 @@ QString xlsxFailureReason(int lxwError, int errorNumber)
     }
 }
 
-QString writeXlsxFile(const std::vector<const SheetModel *> &sheets, const FileNaming &fileName)
+QString writeXlsxFile(const std::vector<const SheetModel *> &sheets, const FileNaming &fileName,
+                      const SaveProgress &progress)
 {
     if (fileName.wanted().isEmpty())
         fail(fileName.wanted(), QStringLiteral("the file name is empty"));
@@ -234,12 +276,15 @@ QString writeXlsxFile(const std::vector<const SheetModel *> &sheets, const FileN
         fail(fileName.wanted(), QStringLiteral("the workbook could not be created"));
 
     FormatCache formats(workbook.get());
+    RowsWritten rows{progress};
+    for (const SheetModel *sheet : sheets)
+        rows.total += lastRowOf(*sheet);
     for (const SheetModel *sheet : sheets) {
         const QByteArray name = sheet->name().toUtf8();
         lxw_worksheet *worksheet = workbook_add_worksheet(workbook.get(), name.constData());
         if (!worksheet)
             fail(fileName.wanted(), QStringLiteral("the sheet name \"%1\" is refused").arg(sheet->name()));
-        writeSheet(worksheet, *sheet, formats, fileName.wanted());
+        writeSheet(worksheet, *sheet, formats, fileName.wanted(), rows);
     }
 
     // The system's error behind a failed close is what the user can act on.

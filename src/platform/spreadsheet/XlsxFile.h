@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Application.h"
+
 #include "platform/services/NewFile.h"
 
 #include <QString>
@@ -17,8 +19,11 @@ class SheetModel;
 // replacing anything, so a failed save leaves no partial file and no
 // earlier file is lost. Failures throw velmora::Error naming the file and
 // the reason in words (the library's error codes translated, with the
-// system's reason behind them where there is one).
-QString writeXlsxFile(const std::vector<const SheetModel *> &sheets, const FileNaming &fileName);
+// system's reason behind them where there is one). `progress` is told of
+// every row written; when it says stop, the writing ends, the temporary
+// file is removed and SaveCancelled is thrown.
+QString writeXlsxFile(const std::vector<const SheetModel *> &sheets, const FileNaming &fileName,
+                      const SaveProgress &progress = {});
 
 // The words for one of libxlsxwriter's error codes; `errorNumber` is the
 // system's error behind it (0 when none is known).

@@ -53,6 +53,17 @@ bool RecordProgressDialog::recordDone(int done, int total)
     return !m_cancelled;
 }
 
+QString RecordProgressDialog::writtenText(int done, int total)
+{
+    return QStringLiteral("الصفوف المكتوبة في الملف: %1 من %2").arg(done).arg(total);
+}
+
+bool RecordProgressDialog::rowWritten(int done, int total)
+{
+    m_writing = true;
+    return recordDone(done, total);
+}
+
 bool RecordProgressDialog::wasCancelled() const
 {
     return m_cancelled;
@@ -68,7 +79,7 @@ void RecordProgressDialog::update(int done, int total)
         m_dialog->show();
     m_dialog->setMaximum(std::max(total, 1));
     m_dialog->setValue(std::min(done, std::max(total, 1)));
-    m_dialog->setLabelText(doneText(done, total));
+    m_dialog->setLabelText(m_writing ? writtenText(done, total) : doneText(done, total));
     // Input reaches the windows only once the modal dialog guards them.
     QCoreApplication::processEvents(m_dialog->isVisible() ? QEventLoop::AllEvents
                                                           : QEventLoop::ExcludeUserInputEvents);

@@ -25,10 +25,15 @@ public:
 
     // Record `done` of `total` was taken; false once the user cancelled.
     bool recordDone(int done, int total);
+    // Row `done` of `total` was written to the file, once the records are
+    // all taken; the same as recordDone, with the label of rows written.
+    bool rowWritten(int done, int total);
     bool wasCancelled() const;
 
     // The label for `done` of `total` records.
     static QString doneText(int done, int total);
+    // The label for `done` of `total` rows written to the file.
+    static QString writtenText(int done, int total);
 
     static constexpr int kShowAfterMs = 500;
 
@@ -39,6 +44,7 @@ private:
     QElapsedTimer m_sinceStart;
     QElapsedTimer m_sinceEvents;
     bool m_cancelled = false;
+    bool m_writing = false; // rows written, no longer records taken
 };
 
 } // namespace velmora
