@@ -7,7 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace velmora::bench {
 
@@ -54,6 +57,26 @@ inline bool runCommand(benchmark::State &state, const std::string &command)
         return false;
     }
     return true;
+}
+
+// What a benchmark keeps between runs (a window) must go while the
+// application object still exists: main runs these before it returns.
+inline std::vector<std::function<void()>> &releasesBeforeExit()
+{
+    static std::vector<std::function<void()>> releases;
+    return releases;
+}
+
+inline void releaseBeforeExit(std::function<void()> release)
+{
+    releasesBeforeExit().push_back(std::move(release));
+}
+
+inline void runReleasesBeforeExit()
+{
+    for (const auto &release : releasesBeforeExit())
+        release();
+    releasesBeforeExit().clear();
 }
 
 } // namespace velmora::bench

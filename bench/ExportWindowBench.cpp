@@ -30,18 +30,19 @@ constexpr int kLetterView = 1;
 // The main window on the bundled corpus, showing the letter view.
 TFormExport &letterViewWindow()
 {
-    static std::unique_ptr<TFormExport> window = [] {
+    static std::unique_ptr<TFormExport> window;
+    if (!window) {
         QDir dat(bench::datFolder());
         dat.cdUp();
         dat.cdUp();
         setProgramFolder(dat.absolutePath());
-        auto form = std::make_unique<TFormExport>();
-        form->resize(1024, 768);
-        form->show();
-        form->CategoryButtons1->activate(kLetterView);
+        window = std::make_unique<TFormExport>();
+        window->resize(1024, 768);
+        window->show();
+        window->CategoryButtons1->activate(kLetterView);
         QApplication::processEvents();
-        return form;
-    }();
+        bench::releaseBeforeExit([] { window.reset(); });
+    }
     return *window;
 }
 

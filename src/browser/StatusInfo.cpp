@@ -3,6 +3,7 @@
 #include "platform/table/Table.h"
 
 #include <QLabel>
+#include <QTimer>
 #include <QLocale>
 #include <QStatusBar>
 
@@ -59,8 +60,19 @@ StatusInfo::StatusInfo(DataSource &source, QStatusBar *bar)
     connect(&source, &DataSource::dataSetChanged, this, &StatusInfo::refresh);
     connect(&source, &DataSource::structureChanged, this, &StatusInfo::refresh);
     connect(&source, &DataSource::orderChanged, this, &StatusInfo::refresh);
-    connect(&source, &DataSource::cursorMoved, this, &StatusInfo::refresh);
+    connect(&source, &DataSource::cursorMoved, this, &StatusInfo::scheduleRefresh);
     refresh();
+}
+
+void StatusInfo::scheduleRefresh()
+{
+    if (m_refreshPending)
+        return;
+    m_refreshPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_refreshPending = false;
+        refresh();
+    });
 }
 
 void StatusInfo::refresh()

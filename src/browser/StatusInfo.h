@@ -34,6 +34,10 @@ public:
     StatusInfo(DataSource &source, QStatusBar *bar);
 
     void refresh();
+    // A cursor move refreshes the labels once the event loop turns, so a
+    // walk over every record (an export) lays out the status bar once, not
+    // once per record.
+    void scheduleRefresh();
 
     QLabel *recordLabel = nullptr;
     QLabel *orderLabel = nullptr;
@@ -41,6 +45,7 @@ public:
 
 private:
     DataSource &m_source;
+    bool m_refreshPending = false;
 };
 
 } // namespace velmora
