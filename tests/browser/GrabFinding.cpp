@@ -10,6 +10,8 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/MessageBoxHandler.h"
 
+#include "../common/GrabPicture.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,14 +21,7 @@
 
 namespace {
 
-void save(QWidget &window, const QString &path)
-{
-    QApplication::processEvents();
-    if (!window.grab().save(path))
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-    else
-        std::printf("wrote %s\n", qPrintable(path));
-}
+using velmora::test::save;
 
 } // namespace
 

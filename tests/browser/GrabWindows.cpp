@@ -21,6 +21,8 @@
 #include "platform/table/Table.h"
 #include "platform/widgets/MessageBoxHandler.h"
 
+#include "../common/GrabPicture.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -35,6 +37,8 @@
 
 namespace {
 
+using velmora::test::save;
+
 void chooseView(velmora::CategoryButtons &list, int view)
 {
     const QPointF pos = list.categoryRect(view).center();
@@ -44,15 +48,6 @@ void chooseView(velmora::CategoryButtons &list, int view)
                         Qt::NoModifier);
     QApplication::sendEvent(&list, &press);
     QApplication::sendEvent(&list, &release);
-}
-
-void save(QWidget &window, const QString &path)
-{
-    QApplication::processEvents();
-    if (!window.grab().save(path))
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-    else
-        std::printf("wrote %s\n", qPrintable(path));
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "platform/services/Services.h"
 #include "platform/services/Messages.h"
 
+#include "../common/GrabPicture.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -22,14 +24,7 @@
 
 namespace {
 
-void save(QWidget &window, const QString &path)
-{
-    QApplication::processEvents();
-    if (!window.grab().save(path))
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-    else
-        std::printf("wrote %s\n", qPrintable(path));
-}
+using velmora::test::save;
 
 // The program's messages printed instead of shown, so nothing waits.
 struct PrintedMessages : velmora::MessageHandler
