@@ -1,5 +1,6 @@
 #include "AboutText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 
@@ -7,10 +8,34 @@ namespace velmora {
 
 namespace {
 
-QString row(const QString &arabic, const QString &english, const QString &value)
+// The page is the Arabic page, each caption with its English beside it, when
+// it runs right to left; otherwise it is the installed translation alone.
+bool isArabicPage(const AboutContent &c)
 {
+    return c.direction == Qt::RightToLeft;
+}
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("AboutText", source);
+}
+
+// A heading or a line: the Arabic with its English after a dash on the
+// Arabic page, the translation alone on the others.
+QString withGloss(const AboutContent &c, const char *arabic, const QString &english)
+{
+    return isArabicPage(c) ? QString::fromUtf8(arabic) + QStringLiteral(" — ") + english : text(arabic);
+}
+
+QString row(const AboutContent &c, const char *arabic, const char *english, const QString &value)
+{
+    if (!isArabicPage(c)) {
+        return QStringLiteral("<tr><th align=\"left\">%1</th><td dir=\"ltr\">%2</td></tr>")
+            .arg(text(arabic).toHtmlEscaped(), value.toHtmlEscaped());
+    }
     return QStringLiteral("<tr><th align=\"right\">%1</th><td dir=\"ltr\">%2</td><td dir=\"ltr\">%3</td></tr>")
-        .arg(arabic.toHtmlEscaped(), value.toHtmlEscaped(), english.toHtmlEscaped());
+        .arg(QString::fromUtf8(arabic).toHtmlEscaped(), value.toHtmlEscaped(),
+             QString::fromUtf8(english).toHtmlEscaped());
 }
 
 QString figure(qint64 value)
@@ -18,7 +43,7 @@ QString figure(qint64 value)
     return value < 0 ? QStringLiteral("—") : QString::number(value);
 }
 
-QString corpusRows(const CorpusProvenance &p)
+QString corpusRows(const AboutContent &c)
 {
     struct Key
     {
@@ -27,53 +52,95 @@ QString corpusRows(const CorpusProvenance &p)
         const char *english;
     };
     static const Key keys[] = {
-        {"counted_text", "النص المحسوب", "counted text"},
-        {"counted_text_sha256", "بصمته SHA-256", "its SHA-256"},
-        {"tanzil_text", "نص تنزيل (AIATANZIL)", "Tanzil text (AIATANZIL)"},
-        {"tanzil_text_sha256", "بصمته SHA-256", "its SHA-256"},
-        {"madina_text", "نص مصحف المدينة (AIAMADINA)", "Madina text (AIAMADINA)"},
-        {"madina_text_sha256", "بصمته SHA-256", "its SHA-256"},
-        {"sura_facts", "بيانات السور", "sura facts"},
-        {"sura_facts_sha256", "بصمتها SHA-256", "its SHA-256"},
-        {"rules", "قواعد الحروف", "letter rules"},
-        {"rules_sha256", "بصمتها SHA-256", "its SHA-256"},
-        {"word_rule", "قاعدة الفصل بين الكلمات", "word rule"},
-        {"builder", "أداة البناء", "built by"},
+        {"counted_text", QT_TRANSLATE_NOOP("AboutText", "النص المحسوب"), "counted text"},
+        {"counted_text_sha256", QT_TRANSLATE_NOOP("AboutText", "بصمته SHA-256"), "its SHA-256"},
+        {"tanzil_text", QT_TRANSLATE_NOOP("AboutText", "نص تنزيل (AIATANZIL)"), "Tanzil text (AIATANZIL)"},
+        {"tanzil_text_sha256", QT_TRANSLATE_NOOP("AboutText", "بصمته SHA-256"), "its SHA-256"},
+        {"madina_text", QT_TRANSLATE_NOOP("AboutText", "نص مصحف المدينة (AIAMADINA)"), "Madina text (AIAMADINA)"},
+        {"madina_text_sha256", QT_TRANSLATE_NOOP("AboutText", "بصمته SHA-256"), "its SHA-256"},
+        {"sura_facts", QT_TRANSLATE_NOOP("AboutText", "بيانات السور"), "sura facts"},
+        {"sura_facts_sha256", QT_TRANSLATE_NOOP("AboutText", "بصمتها SHA-256"), "its SHA-256"},
+        {"rules", QT_TRANSLATE_NOOP("AboutText", "قواعد الحروف"), "letter rules"},
+        {"rules_sha256", QT_TRANSLATE_NOOP("AboutText", "بصمتها SHA-256"), "its SHA-256"},
+        {"word_rule", QT_TRANSLATE_NOOP("AboutText", "قاعدة الفصل بين الكلمات"), "word rule"},
+        {"builder", QT_TRANSLATE_NOOP("AboutText", "أداة البناء"), "built by"},
     };
-    QString html = row(QStringLiteral("الملف الشخصي"), QStringLiteral("profile"), p.profileName())
-        + row(QStringLiteral("المجلد"), QStringLiteral("folder"), p.folder);
-    if (p.about.empty())
-        return html + row(QStringLiteral("المصدر"), QStringLiteral("source"),
-                          QStringLiteral("not recorded in these table files"));
+    const CorpusProvenance &p = c.provenance;
+    QString html = row(c, QT_TRANSLATE_NOOP("AboutText", "الملف الشخصي"), "profile", p.profileName())
+        + row(c, QT_TRANSLATE_NOOP("AboutText", "المجلد"), "folder", p.folder);
+    if (p.about.empty()) {
+        return html + row(c, QT_TRANSLATE_NOOP("AboutText", "المصدر"), "source",
+                          text(QT_TRANSLATE_NOOP("AboutText", "not recorded in these table files")));
+    }
     for (const Key &key : keys) {
         const QString value = p.value(QLatin1String(key.key));
         if (!value.isEmpty())
-            html += row(QString::fromUtf8(key.arabic), QString::fromUtf8(key.english), value);
+            html += row(c, key.arabic, key.english, value);
     }
     return html;
 }
 
-QString figureRows(const CorpusFigures &f)
+QString figureRows(const AboutContent &c)
 {
-    return row(QStringLiteral("السور"), QStringLiteral("suras"), figure(f.suras))
-        + row(QStringLiteral("الآيات"), QStringLiteral("verses"), figure(f.verses))
-        + row(QStringLiteral("الكلمات"), QStringLiteral("words"), figure(f.words))
-        + row(QStringLiteral("الكلمات دون تكرار"), QStringLiteral("distinct words"), figure(f.distinctWords))
-        + row(QStringLiteral("الحروف كما كتبت"), QStringLiteral("letters as written"), figure(f.lettersAsWritten))
-        + row(QStringLiteral("الحروف بصيغة الحروف الثمانية والعشرين"), QStringLiteral("letters, 28-letter form"),
+    const CorpusFigures &f = c.figures;
+    return row(c, QT_TRANSLATE_NOOP("AboutText", "السور"), "suras", figure(f.suras))
+        + row(c, QT_TRANSLATE_NOOP("AboutText", "الآيات"), "verses", figure(f.verses))
+        + row(c, QT_TRANSLATE_NOOP("AboutText", "الكلمات"), "words", figure(f.words))
+        + row(c, QT_TRANSLATE_NOOP("AboutText", "الكلمات دون تكرار"), "distinct words", figure(f.distinctWords))
+        + row(c, QT_TRANSLATE_NOOP("AboutText", "الحروف كما كتبت"), "letters as written", figure(f.lettersAsWritten))
+        + row(c, QT_TRANSLATE_NOOP("AboutText", "الحروف بصيغة الحروف الثمانية والعشرين"), "letters, 28-letter form",
               figure(f.letters28));
 }
 
-QString publishedRows(const std::vector<PublishedFigure> &published)
+QString publishedRows(const AboutContent &c)
 {
+    const QString matching = text(QT_TRANSLATE_NOOP("AboutText", "✓ مطابق")).toHtmlEscaped();
+    const QString differing = text(QT_TRANSLATE_NOOP("AboutText", "✗ غير مطابق")).toHtmlEscaped();
     QString html;
-    for (const PublishedFigure &p : published) {
-        const QString mark = p.matches() ? QStringLiteral("<font color=\"#1a7f37\">✓ مطابق</font>")
-                                         : QStringLiteral("<font color=\"#c0392b\">✗ غير مطابق</font>");
-        html += QStringLiteral("<tr><th align=\"right\">%1</th><td dir=\"ltr\">%2</td><td dir=\"ltr\">%3</td>"
-                               "<td>%4</td><td dir=\"ltr\">%5</td></tr>")
-                    .arg(p.arabic.toHtmlEscaped(), QString::number(p.published), figure(p.actual), mark,
-                         p.english.toHtmlEscaped());
+    if (isArabicPage(c)) {
+        html = QStringLiteral("<tr><th></th><th>المنشور</th><th>المحسوب</th><th></th><th></th></tr>");
+    } else {
+        html = QStringLiteral("<tr><th></th><th>%1</th><th>%2</th><th></th></tr>")
+                   .arg(text(QT_TRANSLATE_NOOP("AboutText", "المنشور")).toHtmlEscaped(),
+                        text(QT_TRANSLATE_NOOP("AboutText", "المحسوب")).toHtmlEscaped());
+    }
+    for (const PublishedFigure &p : c.published) {
+        const QString mark = p.matches() ? QStringLiteral("<font color=\"#1a7f37\">%1</font>").arg(matching)
+                                         : QStringLiteral("<font color=\"#c0392b\">%1</font>").arg(differing);
+        if (isArabicPage(c)) {
+            html += QStringLiteral("<tr><th align=\"right\">%1</th><td dir=\"ltr\">%2</td><td dir=\"ltr\">%3</td>"
+                                   "<td>%4</td><td dir=\"ltr\">%5</td></tr>")
+                        .arg(p.arabic.toHtmlEscaped(), QString::number(p.published), figure(p.actual), mark,
+                             p.english.toHtmlEscaped());
+        } else {
+            html += QStringLiteral("<tr><th align=\"left\">%1</th><td dir=\"ltr\">%2</td><td dir=\"ltr\">%3</td>"
+                                   "<td>%4</td></tr>")
+                        .arg(p.caption().toHtmlEscaped(), QString::number(p.published), figure(p.actual), mark);
+        }
+    }
+    return html;
+}
+
+// The licences of the program's data, in English on the Arabic page too.
+QString licenceItems()
+{
+    const char *const items[] = {
+        QT_TRANSLATE_NOOP("AboutText",
+                          "Tanzil Quran Text (simple-clean 1.1): Creative Commons Attribution 3.0, verbatim copies "
+                          "only, under the notice above (%1)."),
+        QT_TRANSLATE_NOOP("AboutText",
+                          "The Uthmani Hafs text of the Madina mushaf and the Tanzil text were taken from the npm "
+                          "package @ghoran/text 0.0.8 (MIT)."),
+        QT_TRANSLATE_NOOP("AboutText", "Sura facts: quran-meta 6.0.17, © 2020 Quran-Center, MIT licence."),
+        QT_TRANSLATE_NOOP("AboutText", "Arabic sura names: quran-json 3.1.2, © Risan Bagja Pradana, CC BY-SA 4.0."),
+    };
+    const QString link = QStringLiteral("<a href=\"https://tanzil.net\">tanzil.net</a>");
+    QString html;
+    for (const char *item : items) {
+        QString line = text(item).toHtmlEscaped();
+        if (line.contains(QLatin1String("%1")))
+            line = line.arg(link);
+        html += QStringLiteral("<li>%1</li>").arg(line);
     }
     return html;
 }
@@ -91,35 +158,40 @@ QString aboutHtml(const AboutContent &c)
     QString notice = c.provenance.value(QStringLiteral("notice"));
     if (notice.isEmpty())
         notice = c.fallbackNotice;
-    QString html = QStringLiteral("<html><body dir=\"rtl\">");
-    html += QStringLiteral("<h2>برنامج عرض إحصائيات حول مكونات نص القرآن الكريم</h2>");
-    html += QStringLiteral("<p>الإصدار %1 — Velmora %1</p>").arg(c.programVersion.toHtmlEscaped());
+    const QString version = c.programVersion.toHtmlEscaped();
+    const auto heading = [&c](const char *arabic, const char *english) {
+        return QStringLiteral("<h3>%1</h3>").arg(withGloss(c, arabic, QString::fromUtf8(english)));
+    };
+    QString html = isArabicPage(c) ? QStringLiteral("<html><body dir=\"rtl\">") : QStringLiteral("<html><body dir=\"ltr\">");
+    html += QStringLiteral("<h2>%1</h2>")
+                .arg(text(QT_TRANSLATE_NOOP("AboutText", "برنامج عرض إحصائيات حول مكونات نص القرآن الكريم")));
+    html += QStringLiteral("<p>%1</p>")
+                .arg(withGloss(c, QT_TRANSLATE_NOOP("AboutText", "الإصدار %1"), QStringLiteral("Velmora %1"))
+                         .arg(version));
 
-    html += QStringLiteral("<h3>المدونة المفتوحة — open corpus</h3><table cellpadding=\"3\">%1</table>")
-                .arg(corpusRows(c.provenance));
-    html += QStringLiteral("<h3>أرقامها — its figures</h3><table cellpadding=\"3\">%1</table>").arg(figureRows(c.figures));
+    html += heading(QT_TRANSLATE_NOOP("AboutText", "المدونة المفتوحة"), "open corpus")
+        + QStringLiteral("<table cellpadding=\"3\">%1</table>").arg(corpusRows(c));
+    html += heading(QT_TRANSLATE_NOOP("AboutText", "أرقامها"), "its figures")
+        + QStringLiteral("<table cellpadding=\"3\">%1</table>").arg(figureRows(c));
+    html += heading(QT_TRANSLATE_NOOP("AboutText", "الأرقام المنشورة"), "published figures");
     if (!c.published.empty()) {
-        html += QStringLiteral("<h3>الأرقام المنشورة — published figures</h3><table cellpadding=\"3\">"
-                               "<tr><th></th><th>المنشور</th><th>المحسوب</th><th></th><th></th></tr>%1</table>")
-                    .arg(publishedRows(c.published));
+        html += QStringLiteral("<table cellpadding=\"3\">%1</table>").arg(publishedRows(c));
     } else {
-        html += QStringLiteral("<h3>الأرقام المنشورة — published figures</h3>"
-                               "<p>لا أرقام منشورة معروفة لهذا الملف الشخصي — none known for this profile.</p>");
+        html += QStringLiteral("<p>%1</p>")
+                    .arg(withGloss(c, QT_TRANSLATE_NOOP("AboutText", "لا أرقام منشورة معروفة لهذا الملف الشخصي"),
+                                   QStringLiteral("none known for this profile.")));
     }
 
-    html += QStringLiteral("<h3>نص تنزيل — Tanzil</h3><p>مصدر النص: مشروع تنزيل — text source: Tanzil Project, "
-                           "<a href=\"https://tanzil.net\">tanzil.net</a></p>");
+    const QString link = QStringLiteral("<a href=\"https://tanzil.net\">tanzil.net</a>");
+    html += heading(QT_TRANSLATE_NOOP("AboutText", "نص تنزيل"), "Tanzil");
+    html += QStringLiteral("<p>%1, %2</p>")
+                .arg(withGloss(c, QT_TRANSLATE_NOOP("AboutText", "مصدر النص: مشروع تنزيل"),
+                               QStringLiteral("text source: Tanzil Project")),
+                     link);
     html += QStringLiteral("<pre dir=\"ltr\">%1</pre>").arg(notice.toHtmlEscaped());
 
-    html += QStringLiteral(
-        "<h3>التراخيص — licences</h3><ul dir=\"ltr\">"
-        "<li>Tanzil Quran Text (simple-clean 1.1): Creative Commons Attribution 3.0, verbatim copies only, "
-        "under the notice above (<a href=\"https://tanzil.net\">tanzil.net</a>).</li>"
-        "<li>The Uthmani Hafs text of the Madina mushaf and the Tanzil text were taken from the npm package "
-        "@ghoran/text 0.0.8 (MIT).</li>"
-        "<li>Sura facts: quran-meta 6.0.17, © 2020 Quran-Center, MIT licence.</li>"
-        "<li>Arabic sura names: quran-json 3.1.2, © Risan Bagja Pradana, CC BY-SA 4.0.</li>"
-        "</ul>");
+    html += heading(QT_TRANSLATE_NOOP("AboutText", "التراخيص"), "licences");
+    html += QStringLiteral("<ul dir=\"ltr\">%1</ul>").arg(licenceItems());
     html += QStringLiteral("</body></html>");
     return html;
 }

@@ -16,6 +16,9 @@ struct AboutContent
     CorpusFigures figures;
     std::vector<PublishedFigure> published;
     QString fallbackNotice; // Tanzil's notice when the corpus carries none
+    // Right to left gives the Arabic page, each caption with its English
+    // beside it; left to right gives the page in the installed translation.
+    Qt::LayoutDirection direction = Qt::RightToLeft;
 };
 
 // The About window's text as HTML: the program version, the open corpus

@@ -1,6 +1,7 @@
 #include "AboutWindow.h"
 
 #include "AboutText.h"
+#include "WindowDirection.h"
 #include "corpus/CorpusProvenance.h"
 
 #include <QTextBrowser>
@@ -16,8 +17,8 @@ TFormAbout::TFormAbout(QWidget *parent)
     : QDialog(parent)
     , TextAbout(new QTextBrowser(this))
 {
-    setWindowTitle(QStringLiteral("عن البرنامج"));
-    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(tr("عن البرنامج"));
+    setLayoutDirection(windowDirection(parent));
     resize(760, 640);
     TextAbout->setObjectName(QStringLiteral("TextAbout"));
     TextAbout->setOpenExternalLinks(true);
@@ -33,6 +34,7 @@ void TFormAbout::showCorpus(const CorpusProvenance &provenance, CorpusStore &sto
     content.figures = corpusFigures(store);
     content.published = publishedFigures(provenance.profileName(), store);
     content.fallbackNotice = bundledTanzilNotice();
+    content.direction = layoutDirection();
     TextAbout->setHtml(aboutHtml(content));
 }
 

@@ -3,6 +3,7 @@
 #include "corpus/FieldDescriptions.h"
 #include "corpus/Schemas.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <iterator>
@@ -19,49 +20,107 @@ struct ViewText
 
 // What each of the nine views shows, in the category list's order.
 const ViewText kViews[] = {
-    {"جدول الآيات، ونص الآية المختارة في الإطار أسفل الجدول", "the verses, with the current verse's text below the grid"},
-    {"كل حرف من حروف النص في صف، مع مواضعه وقيمه", "every letter of the text in a row, with its positions and values"},
-    {"السور: أسماؤها وترتيبها ومكان نزولها وأعداد آياتها وكلماتها وحروفها",
+    {QT_TRANSLATE_NOOP("HelpText", "جدول الآيات، ونص الآية المختارة في الإطار أسفل الجدول"),
+     "the verses, with the current verse's text below the grid"},
+    {QT_TRANSLATE_NOOP("HelpText", "كل حرف من حروف النص في صف، مع مواضعه وقيمه"),
+     "every letter of the text in a row, with its positions and values"},
+    {QT_TRANSLATE_NOOP("HelpText", "السور: أسماؤها وترتيبها ومكان نزولها وأعداد آياتها وكلماتها وحروفها"),
      "the suras: names, orders, place of revelation, counts of verses, words and letters"},
-    {"لكل سورة صف فيه عدد كل حرف من الحروف الثمانية والعشرين", "one row per sura with the count of each of the 28 letters"},
-    {"كل كلمات النص بترتيبها", "every word of the text, in text order"},
-    {"الكلمات دون تكرار مع عدد مرات ورود كل منها", "the distinct words, with how often each occurs"},
-    {"لكل سورة وحرف صف فيه عدد مرات وروده", "one row per sura and letter with its count"},
-    {"نافذة تحليل أعداد الحروف: الأعداد الأولية والأعداد المتابعة والمجاميع",
+    {QT_TRANSLATE_NOOP("HelpText", "لكل سورة صف فيه عدد كل حرف من الحروف الثمانية والعشرين"),
+     "one row per sura with the count of each of the 28 letters"},
+    {QT_TRANSLATE_NOOP("HelpText", "كل كلمات النص بترتيبها"), "every word of the text, in text order"},
+    {QT_TRANSLATE_NOOP("HelpText", "الكلمات دون تكرار مع عدد مرات ورود كل منها"),
+     "the distinct words, with how often each occurs"},
+    {QT_TRANSLATE_NOOP("HelpText", "لكل سورة وحرف صف فيه عدد مرات وروده"), "one row per sura and letter with its count"},
+    {QT_TRANSLATE_NOOP("HelpText", "نافذة تحليل أعداد الحروف: الأعداد الأولية والأعداد المتابعة والمجاميع"),
      "the letter-count analysis window: primes, watched numbers, column sums"},
-    {"نافذة تعرض حروف النص تسعة عشر حرفا في السطر", "a window laying the letters of the text out nineteen to a row"},
+    {QT_TRANSLATE_NOOP("HelpText", "نافذة تعرض حروف النص تسعة عشر حرفا في السطر"),
+     "a window laying the letters of the text out nineteen to a row"},
 };
 
-QString fieldRow(const QString &name)
+QString text(const char *source)
 {
-    const FieldDescription *description = describeField(name);
-    return QStringLiteral("<tr><td dir=\"ltr\"><b>%1</b></td><td>%2</td><td dir=\"ltr\">%3</td></tr>")
-        .arg(name.toHtmlEscaped(), description ? description->arabic.toHtmlEscaped() : QString(),
-             description ? description->english.toHtmlEscaped() : QString());
+    return QCoreApplication::translate("HelpText", source);
+}
+
+// The manual is the Arabic page, each text with its English beside it, when
+// it runs right to left; otherwise it is the installed translation alone.
+class Page
+{
+public:
+    explicit Page(Qt::LayoutDirection direction)
+        : m_arabic(direction == Qt::RightToLeft)
+    {
+    }
+
+    // A heading: the Arabic with its English after a dash, or the translation.
+    QString heading(const char *arabic, const char *english) const
+    {
+        return m_arabic ? QString::fromUtf8(arabic) + QStringLiteral(" — ") + QString::fromUtf8(english)
+                        : text(arabic);
+    }
+
+    // A row of a name (a view's caption, a field's name) and what it means.
+    QString row(const QString &name, const QString &arabic, const QString &english, const QString &translated,
+                bool nameLeftToRight) const
+    {
+        const QString nameCell = nameLeftToRight ? QStringLiteral("<td dir=\"ltr\"><b>%1</b></td>")
+                                                 : QStringLiteral("<td><b>%1</b></td>");
+        if (!m_arabic) {
+            return QStringLiteral("<tr>%1<td>%2</td></tr>")
+                .arg(nameCell.arg(name.toHtmlEscaped()), translated.toHtmlEscaped());
+        }
+        return QStringLiteral("<tr>%1<td>%2</td><td dir=\"ltr\">%3</td></tr>")
+            .arg(nameCell.arg(name.toHtmlEscaped()), arabic.toHtmlEscaped(), english.toHtmlEscaped());
+    }
+
+    QString fieldRow(const QString &name) const
+    {
+        const FieldDescription *description = describeField(name);
+        if (!description)
+            return row(name, QString(), QString(), QString(), true);
+        return row(name, description->arabic, description->english, description->text(), true);
+    }
+
+    bool arabic() const { return m_arabic; }
+
+private:
+    bool m_arabic;
+};
+
+QString introduction(const Page &page)
+{
+    const char *arabic = QT_TRANSLATE_NOOP("HelpText",
+                                           "يعرض البرنامج جداول محسوبة مسبقا من نص القرآن الكريم. اختر عرضا من القائمة "
+                                           "على اليسار، وانقر على عنوان عمود لترتيب الجدول به، ثم صدّره إن شئت. "
+                                           "ملف ← فتح يفتح مجلدا آخر من ملفات الجداول (ملفا شخصيا آخر).");
+    if (!page.arabic())
+        return QStringLiteral("<p>%1</p>").arg(text(arabic).toHtmlEscaped());
+    return QStringLiteral("<p>%1</p>").arg(QString::fromUtf8(arabic))
+        + QStringLiteral("<p dir=\"ltr\">The program shows tables computed beforehand from the text of the Quran. "
+                         "Choose a view in the list on the left, click a column title to order the table by it, "
+                         "and export it if you wish. File › فتح opens another folder of table files "
+                         "(another profile).</p>");
 }
 
 } // namespace
 
-QString helpHtml(const QStringList &viewCaptions)
+QString helpHtml(const QStringList &viewCaptions, Qt::LayoutDirection direction)
 {
-    QString html = QStringLiteral("<html><body dir=\"rtl\"><h2>إعانة البرنامج — manual</h2>");
-    html += QStringLiteral("<p>يعرض البرنامج جداول محسوبة مسبقا من نص القرآن الكريم. اختر عرضا من القائمة على اليسار، "
-                           "وانقر على عنوان عمود لترتيب الجدول به، ثم صدّره إن شئت. "
-                           "ملف ← فتح يفتح مجلدا آخر من ملفات الجداول (ملفا شخصيا آخر).</p>"
-                           "<p dir=\"ltr\">The program shows tables computed beforehand from the text of the Quran. "
-                           "Choose a view in the list on the left, click a column title to order the table by it, "
-                           "and export it if you wish. File › فتح opens another folder of table files "
-                           "(another profile).</p>");
-    html += QStringLiteral("<h3>العروض — views</h3><table cellpadding=\"3\">");
+    const Page page(direction);
+    QString html = page.arabic() ? QStringLiteral("<html><body dir=\"rtl\">") : QStringLiteral("<html><body dir=\"ltr\">");
+    html += QStringLiteral("<h2>%1</h2>").arg(page.heading(QT_TRANSLATE_NOOP("HelpText", "إعانة البرنامج"), "manual"));
+    html += introduction(page);
+    html += QStringLiteral("<h3>%1</h3><table cellpadding=\"3\">")
+                .arg(page.heading(QT_TRANSLATE_NOOP("HelpText", "العروض"), "views"));
     for (int i = 0; i < int(std::size(kViews)); ++i) {
         const QString caption = i < viewCaptions.size() ? viewCaptions[i] : QString();
-        html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td><td dir=\"ltr\">%3</td></tr>")
-                    .arg(caption.toHtmlEscaped(), QString::fromUtf8(kViews[i].arabic).toHtmlEscaped(),
-                         QString::fromUtf8(kViews[i].english).toHtmlEscaped());
+        html += page.row(caption, QString::fromUtf8(kViews[i].arabic), QString::fromUtf8(kViews[i].english),
+                         text(kViews[i].arabic), false);
     }
     html += QStringLiteral("</table>");
 
-    html += QStringLiteral("<h3>الحقول — fields</h3>");
+    html += QStringLiteral("<h3>%1</h3>").arg(page.heading(QT_TRANSLATE_NOOP("HelpText", "الحقول"), "fields"));
     QSet<QString> shownFiles;
     for (const CorpusTableSchema &schema : corpusSchemas()) {
         if (shownFiles.contains(schema.fileName))
@@ -69,12 +128,13 @@ QString helpHtml(const QStringList &viewCaptions)
         shownFiles.insert(schema.fileName);
         html += QStringLiteral("<h4 dir=\"ltr\">%1</h4><table cellpadding=\"2\">").arg(schema.fileName.toHtmlEscaped());
         for (const FieldDef &field : schema.fields)
-            html += fieldRow(field.name);
+            html += page.fieldRow(field.name);
         html += QStringLiteral("</table>");
     }
-    html += QStringLiteral("<h4>الجدول الأفقي لحروف السور — per-sura letter table</h4><table cellpadding=\"2\">");
+    html += QStringLiteral("<h4>%1</h4><table cellpadding=\"2\">")
+                .arg(page.heading(QT_TRANSLATE_NOOP("HelpText", "الجدول الأفقي لحروف السور"), "per-sura letter table"));
     for (const FieldDef &field : perSuraFields())
-        html += fieldRow(field.name);
+        html += page.fieldRow(field.name);
     html += QStringLiteral("</table></body></html>");
     return html;
 }

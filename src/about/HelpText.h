@@ -5,9 +5,10 @@
 
 namespace velmora {
 
-// The program's manual as HTML, in Arabic with English beside it: what
-// each view (given by its caption, in the category list's order) shows and
-// what every field of every table means.
-QString helpHtml(const QStringList &viewCaptions);
+// The program's manual as HTML: what each view (given by its caption, in the
+// category list's order) shows and what every field of every table means.
+// Right to left gives the Arabic manual with English beside it; left to
+// right gives the manual in the installed translation alone.
+QString helpHtml(const QStringList &viewCaptions, Qt::LayoutDirection direction = Qt::RightToLeft);
 
 } // namespace velmora

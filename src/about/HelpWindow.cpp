@@ -1,6 +1,7 @@
 #include "HelpWindow.h"
 
 #include "HelpText.h"
+#include "WindowDirection.h"
 
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -11,11 +12,11 @@ TFormHelp::TFormHelp(const QStringList &viewCaptions, QWidget *parent)
     : QDialog(parent)
     , TextHelp(new QTextBrowser(this))
 {
-    setWindowTitle(QStringLiteral("إعانة البرنامج"));
-    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(tr("إعانة البرنامج"));
+    setLayoutDirection(windowDirection(parent));
     resize(760, 640);
     TextHelp->setObjectName(QStringLiteral("TextHelp"));
-    TextHelp->setHtml(helpHtml(viewCaptions));
+    TextHelp->setHtml(helpHtml(viewCaptions, layoutDirection()));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(TextHelp);
 }

@@ -1,5 +1,6 @@
 #include "CorpusProvenance.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -103,30 +104,58 @@ CorpusFigures corpusFigures(CorpusStore &store)
     return figures;
 }
 
+QString PublishedFigure::caption() const
+{
+    const QByteArray source = arabic.toUtf8();
+    const QByteArray disambiguation = english.toUtf8();
+    return QCoreApplication::translate("CorpusProvenance", source.constData(), disambiguation.constData());
+}
+
+namespace {
+
+// A caption marked for translation: the Arabic, and the English that goes
+// beside it on the Arabic page and tells translators which figure it is.
+struct Caption
+{
+    const char *arabic;
+    const char *english;
+};
+
+PublishedFigure published(Caption caption, qint64 published, qint64 actual)
+{
+    return {QString::fromUtf8(caption.arabic), QString::fromUtf8(caption.english), published, actual};
+}
+
+} // namespace
+
 std::vector<PublishedFigure> publishedFigures(const QString &profile, CorpusStore &store)
 {
     const CorpusFigures figures = corpusFigures(store);
     const QString qaf = letterOrder()[20];
     const QString sad = letterOrder()[13];
     std::vector<PublishedFigure> list{
-        {QStringLiteral("عدد السور"), QStringLiteral("suras"), 114, figures.suras},
-        {QStringLiteral("عدد الآيات"), QStringLiteral("verses"), 6236, figures.verses},
+        published(QT_TRANSLATE_NOOP3("CorpusProvenance", "عدد السور", "suras"), 114, figures.suras),
+        published(QT_TRANSLATE_NOOP3("CorpusProvenance", "عدد الآيات", "verses"), 6236, figures.verses),
     };
     if (profile == QLatin1String("tanzil")) {
         Table *soraHarf = store.SoraHarfCDS.get();
         list.insert(list.end(), {
-            {QStringLiteral("عدد الكلمات"), QStringLiteral("words (77,797 for Tanzil 1.0.2; 1.1 respaced three verses)"),
-             77800, figures.words},
-            {QStringLiteral("عدد الحروف كما كتبت"), QStringLiteral("letters as written"), 330709,
-             figures.lettersAsWritten},
-            {QStringLiteral("حروف البسملة (1:1)"), QStringLiteral("letters of 1:1"), 19, verseLetters(store.QuranCDS.get(), 1)},
-            {QStringLiteral("ق في سورة الشورى (42)"), QStringLiteral("qaf in sura 42"), 57, letterCount(soraHarf, {42}, qaf)},
-            {QStringLiteral("ق في سورة ق (50)"), QStringLiteral("qaf in sura 50"), 57, letterCount(soraHarf, {50}, qaf)},
-            {QStringLiteral("ص في السور 7 و19 و38"), QStringLiteral("sad in suras 7, 19 and 38"), 152,
-             letterCount(soraHarf, {7, 19, 38}, sad)},
+            published(QT_TRANSLATE_NOOP3("CorpusProvenance", "عدد الكلمات",
+                                         "words (77,797 for Tanzil 1.0.2; 1.1 respaced three verses)"),
+                      77800, figures.words),
+            published(QT_TRANSLATE_NOOP3("CorpusProvenance", "عدد الحروف كما كتبت", "letters as written"), 330709,
+                      figures.lettersAsWritten),
+            published(QT_TRANSLATE_NOOP3("CorpusProvenance", "حروف البسملة (1:1)", "letters of 1:1"), 19,
+                      verseLetters(store.QuranCDS.get(), 1)),
+            published(QT_TRANSLATE_NOOP3("CorpusProvenance", "ق في سورة الشورى (42)", "qaf in sura 42"), 57,
+                      letterCount(soraHarf, {42}, qaf)),
+            published(QT_TRANSLATE_NOOP3("CorpusProvenance", "ق في سورة ق (50)", "qaf in sura 50"), 57,
+                      letterCount(soraHarf, {50}, qaf)),
+            published(QT_TRANSLATE_NOOP3("CorpusProvenance", "ص في السور 7 و19 و38", "sad in suras 7, 19 and 38"), 152,
+                      letterCount(soraHarf, {7, 19, 38}, sad)),
         });
     } else if (profile == QLatin1String("madina")) {
-        list.push_back({QStringLiteral("عدد الكلمات"), QStringLiteral("words"), 77430, figures.words});
+        list.push_back(published(QT_TRANSLATE_NOOP3("CorpusProvenance", "عدد الكلمات", "words"), 77430, figures.words));
     } else {
         list.clear();
     }

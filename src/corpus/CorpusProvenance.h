@@ -39,7 +39,8 @@ struct CorpusFigures
 CorpusFigures corpusFigures(CorpusStore &store);
 
 // A figure published for a profile's text beside the one the corpus gives
-// (-1 when it cannot be computed).
+// (-1 when it cannot be computed). `arabic` and `english` are the captions
+// of the Arabic page, the one beside the other.
 struct PublishedFigure
 {
     QString arabic;
@@ -47,6 +48,10 @@ struct PublishedFigure
     qint64 published = 0;
     qint64 actual = -1;
     bool matches() const { return actual == published; }
+    // The caption in the language of the interface: the translation of
+    // `arabic` (told apart by `english` where two figures share an Arabic
+    // caption), or `arabic` itself when none is installed.
+    QString caption() const;
 };
 
 // The published figures that the profile named `profile` reproduces (none

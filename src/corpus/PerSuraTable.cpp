@@ -3,6 +3,8 @@
 
 #include "platform/services/Error.h"
 
+#include <QCoreApplication>
+
 namespace velmora {
 
 namespace {
@@ -22,8 +24,8 @@ int letterPosition(const QString &letter)
 QString letterRowsSource(const CorpusStore &store)
 {
     if (store.tableFolder.isEmpty())
-        return QStringLiteral("Table SoraHarfCDS");
-    return QStringLiteral("Table file \"%1SoraHarf.cds\"").arg(store.tableFolder);
+        return QCoreApplication::translate("PerSuraTable", "Table SoraHarfCDS");
+    return QCoreApplication::translate("PerSuraTable", "Table file \"%1SoraHarf.cds\"").arg(store.tableFolder);
 }
 
 // The first letter of the letter order that a group has not given yet:
@@ -40,7 +42,7 @@ QString firstMissingLetter(const std::array<bool, kLetterCount> &seen)
 Table &existing(const std::unique_ptr<Table> &table, const char *member)
 {
     if (!table)
-        throw Error(QStringLiteral("Table %1 was not loaded").arg(QLatin1String(member)));
+        throw Error(QCoreApplication::translate("PerSuraTable", "Table %1 was not loaded").arg(QLatin1String(member)));
     return *table;
 }
 
@@ -49,14 +51,16 @@ Table &existing(const std::unique_ptr<Table> &table, const char *member)
 QStringList letterTotalLines(const std::array<qint64, kLetterCount> &totals)
 {
     QStringList lines;
-    lines << QStringLiteral("مجموع أعداد كل حرف :") << QString();
+    lines << QCoreApplication::translate("PerSuraTable", "مجموع أعداد كل حرف :") << QString();
+    const QString letterLine = QCoreApplication::translate("PerSuraTable", "عدد الحرف  ' %1 '  في كل القرآن الكريم : %2");
     qint64 grandTotal = 0;
     for (int i = 0; i < kLetterCount; ++i) {
-        lines << QStringLiteral("عدد الحرف  ' ") + letterOrder()[i] + QStringLiteral(" ' ")
-                     + QStringLiteral(" في كل القرآن الكريم : ") + QString::number(totals[i]);
+        lines << letterLine.arg(letterOrder()[i], QString::number(totals[i]));
         grandTotal += totals[i];
     }
-    lines << QString() << QStringLiteral("العدد الإجمالي لكل الحروف في نص القرآن الكريم : ") + QString::number(grandTotal);
+    lines << QString()
+          << QCoreApplication::translate("PerSuraTable", "العدد الإجمالي لكل الحروف في نص القرآن الكريم : %1")
+                 .arg(grandTotal);
     return lines;
 }
 
@@ -65,7 +69,7 @@ void buildPerSuraTable(CorpusStore &store, PerSuraSink &sink)
     Table &perSura = store.ClientDataSet1;
     perSura.fieldDefs() = perSuraFields();
     perSura.createDataSet();
-    sink.setLabel2Caption(QStringLiteral("عرض افقي لحروف سور القرآن الكريم"));
+    sink.setLabel2Caption(QCoreApplication::translate("PerSuraTable", "عرض افقي لحروف سور القرآن الكريم"));
 
     Table &sora = existing(store.SoraCDS, "SoraCDS");
     Table &soraHarf = existing(store.SoraHarfCDS, "SoraHarfCDS");
@@ -110,20 +114,17 @@ void buildPerSuraTable(CorpusStore &store, PerSuraSink &sink)
         std::array<bool, kLetterCount> seen{};
         for (int i = 0; i < kLetterCount; ++i) {
             if (soraHarf.eof()) {
-                throw Error(QStringLiteral("%1: sura %2 is incomplete: its letter rows end where \"%3\" was expected")
-                                .arg(letterRowsSource(store))
-                                .arg(numSora)
-                                .arg(firstMissingLetter(seen)));
+                throw Error(QCoreApplication::translate(
+                                "PerSuraTable", "%1: sura %2 is incomplete: its letter rows end where \"%3\" was expected")
+                                .arg(letterRowsSource(store), QString::number(numSora), firstMissingLetter(seen)));
             }
             const std::int32_t rowSora = soraHarf.fieldByName(QStringLiteral("SORANO")).asInteger();
             if (rowSora != numSora) {
-                throw Error(QStringLiteral("%1: the letter rows of sura %2 are out of step: row %3 belongs to "
-                                           "sura %4 where \"%5\" of sura %2 was expected")
-                                .arg(letterRowsSource(store))
-                                .arg(numSora)
-                                .arg(soraHarf.recNo())
-                                .arg(rowSora)
-                                .arg(firstMissingLetter(seen)));
+                throw Error(QCoreApplication::translate("PerSuraTable",
+                                                        "%1: the letter rows of sura %2 are out of step: row %3 "
+                                                        "belongs to sura %4 where \"%5\" of sura %2 was expected")
+                                .arg(letterRowsSource(store), QString::number(numSora), QString::number(soraHarf.recNo()),
+                                     QString::number(rowSora), firstMissingLetter(seen)));
             }
             const QString harf = soraHarf.fieldByName(QStringLiteral("HARF")).asString();
             const std::int32_t count = soraHarf.fieldByName(QStringLiteral("NBREOCC")).asInteger();
@@ -132,15 +133,15 @@ void buildPerSuraTable(CorpusStore &store, PerSuraSink &sink)
             const int letter = letterPosition(harf);
             if (letter < 0) {
                 throw FieldNotFoundError(
-                    QStringLiteral("Field \"%1\" not found in table \"%2\"").arg(harf, perSura.name()));
+                    QCoreApplication::translate("PerSuraTable", "Field \"%1\" not found in table \"%2\"")
+                        .arg(harf, perSura.name()));
             }
             if (seen[letter]) {
-                throw Error(QStringLiteral("%1: sura %2 has the letter \"%3\" twice (row %4) where \"%5\" was expected")
-                                .arg(letterRowsSource(store))
-                                .arg(numSora)
-                                .arg(harf)
-                                .arg(soraHarf.recNo())
-                                .arg(firstMissingLetter(seen)));
+                throw Error(QCoreApplication::translate(
+                                "PerSuraTable",
+                                "%1: sura %2 has the letter \"%3\" twice (row %4) where \"%5\" was expected")
+                                .arg(letterRowsSource(store), QString::number(numSora), harf,
+                                     QString::number(soraHarf.recNo()), firstMissingLetter(seen)));
             }
             seen[letter] = true;
             perSura.field(2 + letter).setAsInteger(count);
@@ -162,8 +163,9 @@ void buildPerSuraTable(CorpusStore &store, PerSuraSink &sink)
 
     sink.appendMemoLines(letterTotalLines(arrayHarf));
     if (!unknownSuras.isEmpty()) {
-        throw Error(QStringLiteral("Sura %1 of table SoraHarfCDS has no row in table SoraCDS: built with an "
-                                   "unknown name and zero figures")
+        throw Error(QCoreApplication::translate("PerSuraTable",
+                                                "Sura %1 of table SoraHarfCDS has no row in table SoraCDS: built "
+                                                "with an unknown name and zero figures")
                         .arg(unknownSuras.join(QStringLiteral(", "))));
     }
 }
