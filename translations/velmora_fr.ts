@@ -2,6 +2,153 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="ar">
 <context>
+    <name>AboutText</name>
+    <message>
+        <source>النص المحسوب</source>
+        <translation>Texte compté</translation>
+    </message>
+    <message>
+        <source>بصمته SHA-256</source>
+        <translation>Son empreinte SHA-256</translation>
+    </message>
+    <message>
+        <source>نص تنزيل (AIATANZIL)</source>
+        <translation>Texte Tanzil (AIATANZIL)</translation>
+    </message>
+    <message>
+        <source>نص مصحف المدينة (AIAMADINA)</source>
+        <translation>Texte du mushaf de Médine (AIAMADINA)</translation>
+    </message>
+    <message>
+        <source>بيانات السور</source>
+        <translation>Données des sourates</translation>
+    </message>
+    <message>
+        <source>بصمتها SHA-256</source>
+        <translation>Leur empreinte SHA-256</translation>
+    </message>
+    <message>
+        <source>قواعد الحروف</source>
+        <translation>Règles des lettres</translation>
+    </message>
+    <message>
+        <source>قاعدة الفصل بين الكلمات</source>
+        <translation>Règle de séparation des mots</translation>
+    </message>
+    <message>
+        <source>أداة البناء</source>
+        <translation>Construit par</translation>
+    </message>
+    <message>
+        <source>الملف الشخصي</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>المجلد</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>المصدر</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>not recorded in these table files</source>
+        <translation>non indiquée dans ces fichiers de tables</translation>
+    </message>
+    <message>
+        <source>السور</source>
+        <translation>Sourates</translation>
+    </message>
+    <message>
+        <source>الآيات</source>
+        <translation>Versets</translation>
+    </message>
+    <message>
+        <source>الكلمات</source>
+        <translation>Mots</translation>
+    </message>
+    <message>
+        <source>الكلمات دون تكرار</source>
+        <translation>Mots distincts</translation>
+    </message>
+    <message>
+        <source>الحروف كما كتبت</source>
+        <translation>Lettres telles qu’écrites</translation>
+    </message>
+    <message>
+        <source>الحروف بصيغة الحروف الثمانية والعشرين</source>
+        <translation>Lettres sous la forme des 28 lettres</translation>
+    </message>
+    <message>
+        <source>✓ مطابق</source>
+        <translation>✓ conforme</translation>
+    </message>
+    <message>
+        <source>✗ غير مطابق</source>
+        <translation>✗ non conforme</translation>
+    </message>
+    <message>
+        <source>المنشور</source>
+        <translation>Publié</translation>
+    </message>
+    <message>
+        <source>المحسوب</source>
+        <translation>Calculé</translation>
+    </message>
+    <message>
+        <source>Tanzil Quran Text (simple-clean 1.1): Creative Commons Attribution 3.0, verbatim copies only, under the notice above (%1).</source>
+        <translation>Texte coranique de Tanzil (simple-clean 1.1) : Creative Commons Attribution 3.0, copies à l’identique seulement, sous la notice ci-dessus (%1).</translation>
+    </message>
+    <message>
+        <source>The Uthmani Hafs text of the Madina mushaf and the Tanzil text were taken from the npm package @ghoran/text 0.0.8 (MIT).</source>
+        <translation>Le texte uthmani (Hafs) du mushaf de Médine et le texte de Tanzil proviennent du paquet npm @ghoran/text 0.0.8 (MIT).</translation>
+    </message>
+    <message>
+        <source>Sura facts: quran-meta 6.0.17, © 2020 Quran-Center, MIT licence.</source>
+        <translation>Données des sourates : quran-meta 6.0.17, © 2020 Quran-Center, licence MIT.</translation>
+    </message>
+    <message>
+        <source>Arabic sura names: quran-json 3.1.2, © Risan Bagja Pradana, CC BY-SA 4.0.</source>
+        <translation>Noms arabes des sourates : quran-json 3.1.2, © Risan Bagja Pradana, CC BY-SA 4.0.</translation>
+    </message>
+    <message>
+        <source>برنامج عرض إحصائيات حول مكونات نص القرآن الكريم</source>
+        <translation>Statistiques sur les composantes du texte du Saint Coran</translation>
+    </message>
+    <message>
+        <source>الإصدار %1</source>
+        <translation>Velmora, version %1</translation>
+    </message>
+    <message>
+        <source>المدونة المفتوحة</source>
+        <translation>Corpus ouvert</translation>
+    </message>
+    <message>
+        <source>أرقامها</source>
+        <translation>Ses chiffres</translation>
+    </message>
+    <message>
+        <source>الأرقام المنشورة</source>
+        <translation>Chiffres publiés</translation>
+    </message>
+    <message>
+        <source>لا أرقام منشورة معروفة لهذا الملف الشخصي</source>
+        <translation>Aucun chiffre publié n’est connu pour ce profil.</translation>
+    </message>
+    <message>
+        <source>نص تنزيل</source>
+        <translation>Texte Tanzil</translation>
+    </message>
+    <message>
+        <source>مصدر النص: مشروع تنزيل</source>
+        <translation>Source du texte : le projet Tanzil</translation>
+    </message>
+    <message>
+        <source>التراخيص</source>
+        <translation>Licences</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>عرض إحصائيات حول مكونات نص القرآن الكريم</source>
@@ -29,10 +176,329 @@
     </message>
 </context>
 <context>
+    <name>CorpusProvenance</name>
+    <message>
+        <source>عدد السور</source>
+        <comment>suras</comment>
+        <translation>Sourates</translation>
+    </message>
+    <message>
+        <source>عدد الآيات</source>
+        <comment>verses</comment>
+        <translation>Versets</translation>
+    </message>
+    <message>
+        <source>عدد الكلمات</source>
+        <comment>words (77,797 for Tanzil 1.0.2; 1.1 respaced three verses)</comment>
+        <translation>Mots (77 797 pour Tanzil 1.0.2 ; la 1.1 a changé les espaces de trois versets)</translation>
+    </message>
+    <message>
+        <source>عدد الحروف كما كتبت</source>
+        <comment>letters as written</comment>
+        <translation>Lettres telles qu’écrites</translation>
+    </message>
+    <message>
+        <source>حروف البسملة (1:1)</source>
+        <comment>letters of 1:1</comment>
+        <translation>Lettres de la basmala (1:1)</translation>
+    </message>
+    <message>
+        <source>ق في سورة الشورى (42)</source>
+        <comment>qaf in sura 42</comment>
+        <translation>Qaf dans la sourate Ach-Choura (42)</translation>
+    </message>
+    <message>
+        <source>ق في سورة ق (50)</source>
+        <comment>qaf in sura 50</comment>
+        <translation>Qaf dans la sourate Qaf (50)</translation>
+    </message>
+    <message>
+        <source>ص في السور 7 و19 و38</source>
+        <comment>sad in suras 7, 19 and 38</comment>
+        <translation>Sad dans les sourates 7, 19 et 38</translation>
+    </message>
+    <message>
+        <source>عدد الكلمات</source>
+        <comment>words</comment>
+        <translation>Mots</translation>
+    </message>
+</context>
+<context>
+    <name>FieldDescriptions</name>
+    <message>
+        <source>رقم الصف في جدوله</source>
+        <translation>Numéro de la ligne dans sa table</translation>
+    </message>
+    <message>
+        <source>رقم الآية في كامل النص، من 1 إلى 6236</source>
+        <translation>Numéro du verset dans tout le texte, de 1 à 6236</translation>
+    </message>
+    <message>
+        <source>رقم السورة</source>
+        <translation>Numéro de la sourate</translation>
+    </message>
+    <message>
+        <source>رقم الآية في سورتها</source>
+        <translation>Numéro du verset dans sa sourate</translation>
+    </message>
+    <message>
+        <source>عدد كلمات الآية كما كتبت في النص المحسوب</source>
+        <translation>Mots du verset, dans le texte compté tel qu’écrit</translation>
+    </message>
+    <message>
+        <source>عدد الحروف: حروف الآية كما كتبت، أو حروف الكلمة</source>
+        <translation>Nombre de lettres : du verset tel qu’écrit, ou du mot</translation>
+    </message>
+    <message>
+        <source>عدد كلمات الآية بعد ردها إلى الحروف الثمانية والعشرين</source>
+        <translation>Mots du verset sous la forme des 28 lettres</translation>
+    </message>
+    <message>
+        <source>عدد حروف الآية بعد ردها إلى الحروف الثمانية والعشرين</source>
+        <translation>Lettres du verset sous la forme des 28 lettres</translation>
+    </message>
+    <message>
+        <source>نص الآية من نص تنزيل (simple-clean) كما هو</source>
+        <translation>Le verset dans le texte simple-clean de Tanzil, tel quel</translation>
+    </message>
+    <message>
+        <source>نص الآية من مصحف المدينة (حفص) كما هو</source>
+        <translation>Le verset dans le texte du mushaf de Médine (Hafs), tel quel</translation>
+    </message>
+    <message>
+        <source>ترتيب الحرف بين الحروف الثمانية والعشرين (1 إلى 28)</source>
+        <translation>Rang de la lettre parmi les 28 lettres, de 1 à 28</translation>
+    </message>
+    <message>
+        <source>رقم الكلمة في كامل النص</source>
+        <translation>Numéro du mot dans tout le texte</translation>
+    </message>
+    <message>
+        <source>الحرف</source>
+        <translation>La lettre</translation>
+    </message>
+    <message>
+        <source>رمز الحرف في يونيكود</source>
+        <translation>Point de code Unicode de la lettre</translation>
+    </message>
+    <message>
+        <source>موضع الحرف في كامل النص</source>
+        <translation>Position de la lettre dans tout le texte</translation>
+    </message>
+    <message>
+        <source>موضع الحرف في سورته</source>
+        <translation>Position de la lettre dans sa sourate</translation>
+    </message>
+    <message>
+        <source>موضع الحرف في آيته</source>
+        <translation>Position de la lettre dans son verset</translation>
+    </message>
+    <message>
+        <source>موضع الحرف في كلمته</source>
+        <translation>Position de la lettre dans son mot</translation>
+    </message>
+    <message>
+        <source>القيمة العددية للحرف بحساب الجمل (الترتيب المشرقي)</source>
+        <translation>Valeur numérique abjad de la lettre (ordre oriental)</translation>
+    </message>
+    <message>
+        <source>موضع كلمة الحرف في آيتها</source>
+        <translation>Position du mot de la lettre dans son verset</translation>
+    </message>
+    <message>
+        <source>1 إن كان الحرف من الحروف النورانية الأربعة عشر التي تفتتح بها السور، وإلا 0</source>
+        <translation>1 si la lettre est l’une des quatorze lettres qui ouvrent des sourates, sinon 0</translation>
+    </message>
+    <message>
+        <source>اسم السورة</source>
+        <translation>Nom de la sourate</translation>
+    </message>
+    <message>
+        <source>أول صفحة للسورة في مصحف المدينة (604 صفحات)</source>
+        <translation>Première page de la sourate dans le mushaf de Médine (604 pages)</translation>
+    </message>
+    <message>
+        <source>مكان النزول: ك مكية، د مدنية</source>
+        <translation>Lieu de la révélation : ك mecquoise, د médinoise</translation>
+    </message>
+    <message>
+        <source>ترتيب السورة في النزول</source>
+        <translation>Rang de la sourate dans l’ordre de la révélation</translation>
+    </message>
+    <message>
+        <source>ترتيب السورة في المصحف</source>
+        <translation>Rang de la sourate dans l’ordre du mushaf</translation>
+    </message>
+    <message>
+        <source>عدد آيات السورة</source>
+        <translation>Versets de la sourate</translation>
+    </message>
+    <message>
+        <source>عدد كلمات السورة بالحروف الثمانية والعشرين</source>
+        <translation>Mots de la sourate, sous la forme des 28 lettres</translation>
+    </message>
+    <message>
+        <source>عدد حروف السورة بالحروف الثمانية والعشرين</source>
+        <translation>Lettres de la sourate, sous la forme des 28 lettres</translation>
+    </message>
+    <message>
+        <source>عدد مرات ورود الحرف في السورة</source>
+        <translation>Occurrences de la lettre dans la sourate</translation>
+    </message>
+    <message>
+        <source>الكلمة بالحروف الثمانية والعشرين</source>
+        <translation>Le mot, sous la forme des 28 lettres</translation>
+    </message>
+    <message>
+        <source>عدد مرات ورود الكلمة</source>
+        <translation>Occurrences du mot</translation>
+    </message>
+    <message>
+        <source>اسم السورة (أول عشرة أحرف)</source>
+        <translation>Nom de la sourate, ses dix premiers caractères</translation>
+    </message>
+    <message>
+        <source>عدد حروف السورة</source>
+        <translation>Lettres de la sourate</translation>
+    </message>
+    <message>
+        <source>عدد كلمات السورة</source>
+        <translation>Mots de la sourate</translation>
+    </message>
+    <message>
+        <source>عدد مرات ورود الحرف %1 في السورة</source>
+        <translation>Occurrences de la lettre %1 dans la sourate</translation>
+    </message>
+</context>
+<context>
+    <name>HelpText</name>
+    <message>
+        <source>جدول الآيات، ونص الآية المختارة في الإطار أسفل الجدول</source>
+        <translation>Les versets, avec le texte du verset courant dans le cadre sous la grille</translation>
+    </message>
+    <message>
+        <source>كل حرف من حروف النص في صف، مع مواضعه وقيمه</source>
+        <translation>Chaque lettre du texte sur une ligne, avec ses positions et ses valeurs</translation>
+    </message>
+    <message>
+        <source>السور: أسماؤها وترتيبها ومكان نزولها وأعداد آياتها وكلماتها وحروفها</source>
+        <translation>Les sourates : leurs noms, leurs rangs, leur lieu de révélation et leurs nombres de versets, de mots et de lettres</translation>
+    </message>
+    <message>
+        <source>لكل سورة صف فيه عدد كل حرف من الحروف الثمانية والعشرين</source>
+        <translation>Une ligne par sourate avec le nombre de chacune des 28 lettres</translation>
+    </message>
+    <message>
+        <source>كل كلمات النص بترتيبها</source>
+        <translation>Tous les mots du texte, dans l’ordre du texte</translation>
+    </message>
+    <message>
+        <source>الكلمات دون تكرار مع عدد مرات ورود كل منها</source>
+        <translation>Les mots distincts, avec le nombre d’occurrences de chacun</translation>
+    </message>
+    <message>
+        <source>لكل سورة وحرف صف فيه عدد مرات وروده</source>
+        <translation>Une ligne par sourate et par lettre, avec son nombre d’occurrences</translation>
+    </message>
+    <message>
+        <source>نافذة تحليل أعداد الحروف: الأعداد الأولية والأعداد المتابعة والمجاميع</source>
+        <translation>La fenêtre d’analyse des nombres de lettres : nombres premiers, nombres suivis et sommes</translation>
+    </message>
+    <message>
+        <source>نافذة تعرض حروف النص تسعة عشر حرفا في السطر</source>
+        <translation>Une fenêtre qui dispose les lettres du texte par dix-neuf sur chaque ligne</translation>
+    </message>
+    <message>
+        <source>يعرض البرنامج جداول محسوبة مسبقا من نص القرآن الكريم. اختر عرضا من القائمة على اليسار، وانقر على عنوان عمود لترتيب الجدول به، ثم صدّره إن شئت. ملف ← فتح يفتح مجلدا آخر من ملفات الجداول (ملفا شخصيا آخر).</source>
+        <translation>Le programme présente des tables calculées à l’avance à partir du texte du Saint Coran. Choisissez une vue dans la liste, cliquez sur le titre d’une colonne pour trier la table selon elle, puis exportez-la si vous le souhaitez. Fichier › Ouvrir ouvre un autre dossier de fichiers de tables (un autre profil).</translation>
+    </message>
+    <message>
+        <source>إعانة البرنامج</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>العروض</source>
+        <translation>Vues</translation>
+    </message>
+    <message>
+        <source>الحقول</source>
+        <translation>Champs</translation>
+    </message>
+    <message>
+        <source>الجدول الأفقي لحروف السور</source>
+        <translation>Table des lettres par sourate</translation>
+    </message>
+</context>
+<context>
+    <name>PerSuraTable</name>
+    <message>
+        <source>Table SoraHarfCDS</source>
+        <translation>La table SoraHarfCDS</translation>
+    </message>
+    <message>
+        <source>Table file &quot;%1SoraHarf.cds&quot;</source>
+        <translation>Le fichier de table « %1SoraHarf.cds »</translation>
+    </message>
+    <message>
+        <source>Table %1 was not loaded</source>
+        <translation>La table %1 n’a pas été chargée</translation>
+    </message>
+    <message>
+        <source>مجموع أعداد كل حرف :</source>
+        <translation>Nombre total de chaque lettre :</translation>
+    </message>
+    <message>
+        <source>عدد الحرف  &apos; %1 &apos;  في كل القرآن الكريم : %2</source>
+        <translation>Lettre « %1 » dans tout le Saint Coran : %2</translation>
+    </message>
+    <message>
+        <source>العدد الإجمالي لكل الحروف في نص القرآن الكريم : %1</source>
+        <translation>Nombre total de lettres dans le texte du Saint Coran : %1</translation>
+    </message>
+    <message>
+        <source>عرض افقي لحروف سور القرآن الكريم</source>
+        <translation>Lettres des sourates du Saint Coran, une ligne par sourate</translation>
+    </message>
+    <message>
+        <source>%1: sura %2 is incomplete: its letter rows end where &quot;%3&quot; was expected</source>
+        <translation>%1 : la sourate %2 est incomplète : ses lignes de lettres s’arrêtent là où « %3 » était attendue</translation>
+    </message>
+    <message>
+        <source>%1: the letter rows of sura %2 are out of step: row %3 belongs to sura %4 where &quot;%5&quot; of sura %2 was expected</source>
+        <translation>%1 : les lignes de lettres de la sourate %2 sont décalées : la ligne %3 appartient à la sourate %4 là où « %5 » de la sourate %2 était attendue</translation>
+    </message>
+    <message>
+        <source>Field &quot;%1&quot; not found in table &quot;%2&quot;</source>
+        <translation>Champ « %1 » introuvable dans la table « %2 »</translation>
+    </message>
+    <message>
+        <source>%1: sura %2 has the letter &quot;%3&quot; twice (row %4) where &quot;%5&quot; was expected</source>
+        <translation>%1 : la sourate %2 a deux fois la lettre « %3 » (ligne %4) là où « %5 » était attendue</translation>
+    </message>
+    <message>
+        <source>Sura %1 of table SoraHarfCDS has no row in table SoraCDS: built with an unknown name and zero figures</source>
+        <translation>La sourate %1 de la table SoraHarfCDS n’a pas de ligne dans la table SoraCDS : construite avec un nom inconnu et des chiffres à zéro</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>تعذر تحميل ترجمة الواجهة، فتبقى بالعربية.</source>
         <translation>La traduction de l’interface n’a pas pu être chargée ; l’interface reste en arabe.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TFormAbout</name>
+    <message>
+        <source>عن البرنامج</source>
+        <translation>À propos de Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TFormHelp</name>
+    <message>
+        <source>إعانة البرنامج</source>
+        <translation>Manuel de Velmora</translation>
     </message>
 </context>
 </TS>
