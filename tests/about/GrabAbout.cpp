@@ -1,0 +1,73 @@
+// A tool for looking at the About window and the manual in one language:
+// starts the program's windows on a program folder, opens Help › manual
+// and Help › About from the main window, and writes pictures of them (the
+// About window also scrolled to its figures and its licences) to a folder.
+// Usage: about_grab PROGRAM_FOLDER OUT_FOLDER ar|en|fr
+
+#include "browser/Fonts.h"
+#include "browser/Language.h"
+#include "browser/MainWindow.h"
+#include "browser/Startup.h"
+#include "platform/services/Services.h"
+#include "platform/widgets/MessageBoxHandler.h"
+
+#include "../common/GrabPicture.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const std::optional<velmora::Language> language =
+        argc == 4 ? velmora::languageFromCode(QString::fromLocal8Bit(argv[3])) : std::nullopt;
+    if (!language) {
+        std::fprintf(stderr, "usage: about_grab PROGRAM_FOLDER OUT_FOLDER ar|en|fr\n");
+        return 2;
+    }
+    if (!velmora::applyLanguage(*language))
+        std::fprintf(stderr, "the translation could not be loaded\n");
+    const QString out = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/') + QString::fromLocal8Bit(argv[3])
+        + QLatin1Char('-');
+    velmora::installFontSubstitutions();
+    velmora::MessageBoxHandler boxes;
+    velmora::setMessageHandler(&boxes);
+    velmora::setProgramFolder(QString::fromLocal8Bit(argv[1]));
+    velmora::ProgramWindows windows = velmora::createWindows();
+    velmora::TFormExport &form = *windows.formExport;
+    form.show();
+
+    QTimer::singleShot(300, [&] {
+        if (QWidget *help = QApplication::activeModalWidget()) {
+            velmora::test::save(*help, out + QStringLiteral("help.png"));
+            if (auto *text = help->findChild<QTextBrowser *>()) {
+                text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum() / 2);
+                velmora::test::save(*help, out + QStringLiteral("help-fields.png"));
+            }
+            help->close();
+        }
+    });
+    form.MenuHelp->trigger();
+
+    QTimer::singleShot(300, [&] {
+        if (QWidget *about = QApplication::activeModalWidget()) {
+            velmora::test::save(*about, out + QStringLiteral("about.png"));
+            if (auto *text = about->findChild<QTextBrowser *>()) {
+                text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum() * 45 / 100);
+                velmora::test::save(*about, out + QStringLiteral("about-figures.png"));
+                text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
+                velmora::test::save(*about, out + QStringLiteral("about-licences.png"));
+            }
+            about->close();
+        }
+    });
+    form.MenuAbout->trigger();
+    velmora::test::save(form, out + QStringLiteral("main.png"));
+
+    velmora::setMessageHandler(nullptr);
+    return 0;
+}
