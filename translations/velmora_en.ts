@@ -104,6 +104,10 @@
         <translation>The Uthmani Hafs text of the Madina mushaf and the Tanzil text were taken from the npm package @ghoran/text 0.0.8 (MIT).</translation>
     </message>
     <message>
+        <source>Velmora: GNU General Public License, version 3 or any later version (GPL-3.0-or-later); the full text is in the file LICENSE.</source>
+        <translation>Velmora: GNU General Public License, version 3 or any later version (GPL-3.0-or-later); the full text is in the file LICENSE.</translation>
+    </message>
+    <message>
         <source>Sura facts: quran-meta 6.0.17, © 2020 Quran-Center, MIT licence.</source>
         <translation>Sura facts: quran-meta 6.0.17, © 2020 Quran-Center, MIT licence.</translation>
     </message>

@@ -104,6 +104,10 @@
         <translation>Le texte uthmani (Hafs) du mushaf de Médine et le texte de Tanzil proviennent du paquet npm @ghoran/text 0.0.8 (MIT).</translation>
     </message>
     <message>
+        <source>Velmora: GNU General Public License, version 3 or any later version (GPL-3.0-or-later); the full text is in the file LICENSE.</source>
+        <translation>Velmora : GNU General Public License, version 3 ou toute version ultérieure (GPL-3.0-or-later) ; le texte complet se trouve dans le fichier LICENSE.</translation>
+    </message>
+    <message>
         <source>Sura facts: quran-meta 6.0.17, © 2020 Quran-Center, MIT licence.</source>
         <translation>Données des sourates : quran-meta 6.0.17, © 2020 Quran-Center, licence MIT.</translation>
     </message>

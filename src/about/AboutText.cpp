@@ -121,10 +121,14 @@ QString publishedRows(const AboutContent &c)
     return html;
 }
 
-// The licences of the program's data, in English on the Arabic page too.
+// The licences of the program and of its data, in English on the Arabic
+// page too.
 QString licenceItems()
 {
     const char *const items[] = {
+        QT_TRANSLATE_NOOP("AboutText",
+                          "Velmora: GNU General Public License, version 3 or any later version (GPL-3.0-or-later); "
+                          "the full text is in the file LICENSE."),
         QT_TRANSLATE_NOOP("AboutText",
                           "Tanzil Quran Text (simple-clean 1.1): Creative Commons Attribution 3.0, verbatim copies "
                           "only, under the notice above (%1)."),

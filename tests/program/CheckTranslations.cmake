@@ -3,6 +3,10 @@
 # shows up as a new, unfinished entry), then every entry must be finished
 # and not empty.
 #   cmake -DLUPDATE=... -DSOURCE_DIR=... -DWORK_DIR=... -DTS_FILES="a.ts;b.ts" -P CheckTranslations.cmake
+list(LENGTH TS_FILES ts_count)
+if(ts_count EQUAL 0)
+    message(FATAL_ERROR "No .ts file given to check")
+endif()
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(failures "")
@@ -30,8 +34,12 @@ foreach(ts ${TS_FILES})
     endif()
     foreach(message IN LISTS messages)
         if(message MATCHES "<source>([^<]*)</source>[^<]*<translation([^>]*)>([^<]*)</translation>")
+            # Copied first: the next MATCHES resets the CMAKE_MATCH_n.
             set(source "${CMAKE_MATCH_1}")
-            if(CMAKE_MATCH_2 MATCHES "unfinished" OR CMAKE_MATCH_3 STREQUAL "")
+            set(attributes "${CMAKE_MATCH_2}")
+            set(translation "${CMAKE_MATCH_3}")
+            string(STRIP "${translation}" translation)
+            if(attributes MATCHES "unfinished" OR translation STREQUAL "")
                 string(APPEND failures "\n${name}: not translated: ${source}")
             endif()
         endif()
