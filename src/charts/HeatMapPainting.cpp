@@ -1,5 +1,8 @@
 #include "HeatMapPainting.h"
 
+#include "SuraNames.h"
+
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
@@ -101,7 +104,8 @@ HeatMapGeometry layoutHeatMap(const QRectF &area, int rows, qreal labelWidth, qr
 
 QString heatRowLabel(const HeatMatrix &matrix, int row)
 {
-    return QStringLiteral("%1 %2").arg(matrix.suras[size_t(row)]).arg(matrix.names[size_t(row)]);
+    const int sura = matrix.suras[size_t(row)];
+    return QStringLiteral("%1 %2").arg(sura).arg(suraDisplayName(sura, matrix.names[size_t(row)]));
 }
 
 QString heatValueText(HeatValue kind, double value)
@@ -173,7 +177,8 @@ void paintHeatMap(QPainter &painter, const QRectF &area, const HeatMatrix &matri
     const QRectF legend(g.scale.left() - kScaleLabelWidth, g.letters.top() - pixels / 2, kScaleLabelWidth + kScaleWidth,
                         g.letters.height() - pixels / 2);
     painter.drawText(legend, Qt::AlignCenter,
-                     matrix.kind == HeatValue::Count ? QStringLiteral("العدد") : QStringLiteral("النسبة"));
+                     matrix.kind == HeatValue::Count ? QCoreApplication::translate("Charts", "العدد")
+                                                     : QCoreApplication::translate("Charts", "النسبة"));
     painter.restore();
 }
 

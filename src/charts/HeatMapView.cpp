@@ -33,7 +33,7 @@ void HeatMapView::setMatrix(HeatMatrix matrix, QString title)
 
 QString HeatMapView::cellText(int row, int column) const
 {
-    return QStringLiteral("%1\nالحرف: %2\nالعدد: %3\nالنسبة من حروف السورة: %4")
+    return tr("%1\nالحرف: %2\nالعدد: %3\nالنسبة من حروف السورة: %4")
         .arg(heatRowLabel(m_matrix, row), letterOrder()[size_t(column)])
         .arg(m_matrix.count(row, column))
         .arg(heatValueText(HeatValue::Share, m_matrix.share(row, column)));
