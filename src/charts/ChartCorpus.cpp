@@ -14,7 +14,8 @@ int requiredField(const Table &table, const QString &name)
 {
     const int index = table.fieldIndex(name);
     if (index < 0)
-        throw FieldNotFoundError(QCoreApplication::translate("Charts", "Field '%1' not found in table %2").arg(name, table.name()));
+        throw FieldNotFoundError(
+            QCoreApplication::translate("Charts", "Field '%1' not found in table %2").arg(name, table.name()));
     return index;
 }
 
@@ -107,7 +108,8 @@ ChartCorpus readChartCorpus(const CorpusStore &store)
         const QString letter = soraHarf.textAt(row, letterField);
         const int position = letterPosition(letter);
         if (position < 0)
-            throw Error(QCoreApplication::translate("Charts", "Table %1, record %2: '%3' in field HARF is not one of the 28 letters")
+            throw Error(QCoreApplication::translate(
+                            "Charts", "Table %1, record %2: '%3' in field HARF is not one of the 28 letters")
                             .arg(soraHarf.name())
                             .arg(row + 1)
                             .arg(letter));

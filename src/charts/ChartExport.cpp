@@ -28,7 +28,8 @@ void writePng(QFile &file, QSize size, const ChartPainter &paint)
         paint(painter, QRect(QPoint(0, 0), size));
     }
     if (!image.save(&file, "PNG"))
-        throw Error(QCoreApplication::translate("Charts", "Could not write the picture file %1: %2").arg(file.fileName(), file.errorString()));
+        throw Error(QCoreApplication::translate("Charts", "Could not write the picture file %1: %2")
+                        .arg(file.fileName(), file.errorString()));
 }
 
 void writeSvg(QFile &file, QSize size, const QString &title, const ChartPainter &paint)
@@ -40,11 +41,13 @@ void writeSvg(QFile &file, QSize size, const QString &title, const ChartPainter 
     generator.setTitle(title);
     QPainter painter;
     if (!painter.begin(&generator))
-        throw Error(QCoreApplication::translate("Charts", "Could not write the picture file %1").arg(file.fileName()));
+        throw Error(QCoreApplication::translate("Charts", "Could not write the picture file %1")
+                        .arg(file.fileName()));
     paint(painter, QRect(QPoint(0, 0), size));
     painter.end();
     if (file.error() != QFileDevice::NoError)
-        throw Error(QCoreApplication::translate("Charts", "Could not write the picture file %1: %2").arg(file.fileName(), file.errorString()));
+        throw Error(QCoreApplication::translate("Charts", "Could not write the picture file %1: %2")
+                        .arg(file.fileName(), file.errorString()));
 }
 
 } // namespace
@@ -77,7 +80,8 @@ QString exportChart(const QString &chartName, PictureFormat format, QSize size, 
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             if (QFileInfo::exists(name))
                 continue;
-            throw Error(QCoreApplication::translate("Charts", "Could not create the picture file %1: %2").arg(name, file.errorString()));
+            throw Error(QCoreApplication::translate("Charts", "Could not create the picture file %1: %2")
+                            .arg(name, file.errorString()));
         }
         try {
             if (format == PictureFormat::Png)
@@ -86,7 +90,8 @@ QString exportChart(const QString &chartName, PictureFormat format, QSize size, 
                 writeSvg(file, size, chartName, paint);
             file.close();
             if (file.error() != QFileDevice::NoError)
-                throw Error(QCoreApplication::translate("Charts", "Could not write the picture file %1: %2").arg(name, file.errorString()));
+                throw Error(QCoreApplication::translate("Charts", "Could not write the picture file %1: %2")
+                                .arg(name, file.errorString()));
         } catch (...) {
             // A half-written picture is of no use to anyone.
             file.remove();
