@@ -48,7 +48,8 @@ void setUp(QChart &chart, const QString &title)
     chart.setLocalizeNumbers(false);
 }
 
-QValueAxis *valueAxis(QChart &chart, const QString &title, double maximum, const QString &format)
+QValueAxis *valueAxis(QChart &chart, const QString &title, double maximum, const QString &format,
+                      Qt::LayoutDirection direction)
 {
     auto *axis = new QValueAxis;
     axis->setTitleText(title);
@@ -58,7 +59,7 @@ QValueAxis *valueAxis(QChart &chart, const QString &title, double maximum, const
     axis->setRange(0, maximum > 0 ? maximum * 1.05 : 1);
     axis->applyNiceNumbers();
     // The value axis stands on the reading side.
-    chart.addAxis(axis, Qt::AlignRight);
+    chart.addAxis(axis, direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
     return axis;
 }
 
@@ -74,9 +75,9 @@ QColor medinanColour()
     return QColor(214, 120, 30);
 }
 
-int letterBarOfSetIndex(const LetterFrequencies &data, int setIndex)
+int letterBarOfSetIndex(const LetterFrequencies &data, int setIndex, Qt::LayoutDirection direction)
 {
-    return int(data.bars.size()) - 1 - setIndex;
+    return direction == Qt::RightToLeft ? int(data.bars.size()) - 1 - setIndex : setIndex;
 }
 
 QString letterBarText(const LetterFrequencies &data, int index)
@@ -104,7 +105,8 @@ QString suraSizeText(const SuraSize &size, const QString &measureName)
         .arg(size.rank);
 }
 
-void fillLetterChart(QChart &chart, const LetterFrequencies &data, const QString &title)
+void fillLetterChart(QChart &chart, const LetterFrequencies &data, const QString &title,
+                     Qt::LayoutDirection direction)
 {
     setUp(chart, title);
 
@@ -119,10 +121,11 @@ void fillLetterChart(QChart &chart, const LetterFrequencies &data, const QString
     }
     QStringList categories;
     double maximum = 0;
-    // Appended from the last bar to the first, so that the first stands at
-    // the right, where the text starts.
-    for (auto it = data.bars.rbegin(); it != data.bars.rend(); ++it) {
-        const LetterBar &bar = *it;
+    // Right to left, appended from the last bar to the first, so that the
+    // first stands at the right, where the text starts.
+    const int count = int(data.bars.size());
+    for (int setIndex = 0; setIndex < count; ++setIndex) {
+        const LetterBar &bar = data.bars[size_t(letterBarOfSetIndex(data, setIndex, direction))];
         categories << bar.letter;
         if (data.compared) {
             first->append(bar.share * 100);
@@ -147,13 +150,14 @@ void fillLetterChart(QChart &chart, const LetterFrequencies &data, const QString
     chart.addAxis(letters, Qt::AlignBottom);
     series->attachAxis(letters);
     QValueAxis *values = data.compared
-        ? valueAxis(chart, text(QT_TRANSLATE_NOOP("Charts", "النسبة %")), maximum, QStringLiteral("%.1f"))
-        : valueAxis(chart, text(QT_TRANSLATE_NOOP("Charts", "العدد")), maximum, QStringLiteral("%d"));
+        ? valueAxis(chart, text(QT_TRANSLATE_NOOP("Charts", "النسبة %")), maximum, QStringLiteral("%.1f"), direction)
+        : valueAxis(chart, text(QT_TRANSLATE_NOOP("Charts", "العدد")), maximum, QStringLiteral("%d"), direction);
     series->attachAxis(values);
 }
 
 void fillSuraSizeChart(QChart &chart, const std::vector<SuraSize> &sizes, const QString &title,
-                       const QString &measureName, const QString &orderName, bool line)
+                       const QString &measureName, const QString &orderName, bool line,
+                       Qt::LayoutDirection direction)
 {
     setUp(chart, title);
 
@@ -169,13 +173,13 @@ void fillSuraSizeChart(QChart &chart, const std::vector<SuraSize> &sizes, const 
     ranks->setTitleText(orderName);
     ranks->setTitleFont(chartFont(12));
     ranks->setRange(-0.5, std::max(count, 1) - 0.5);
-    ranks->setReverse(true);
+    ranks->setReverse(direction == Qt::RightToLeft);
     for (int rank = 1; rank <= count; ++rank) {
         if (rank == 1 || rank % 10 == 0 || rank == count)
             ranks->append(QString::number(rank), rank - 1);
     }
     chart.addAxis(ranks, Qt::AlignBottom);
-    QValueAxis *values = valueAxis(chart, measureName, maximum, QStringLiteral("%d"));
+    QValueAxis *values = valueAxis(chart, measureName, maximum, QStringLiteral("%d"), direction);
 
     QList<QAbstractSeries *> added;
     if (line) {

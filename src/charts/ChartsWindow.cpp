@@ -264,11 +264,11 @@ void TFormCharts::redrawLetters()
                                                                          : LetterOrdering::Alphabet;
     m_letters = letterFrequencies(m_corpus, first, ordering, compareBox->isChecked() ? &second : nullptr);
     const QString title = letterTitle();
-    showNewChart(letterChart, [&](QChart &chart) { fillLetterChart(chart, m_letters, title); });
+    showNewChart(letterChart, [&](QChart &chart) { fillLetterChart(chart, m_letters, title, layoutDirection()); });
     for (QAbstractSeries *series : letterChart->chart()->series()) {
         if (auto *bars = qobject_cast<QBarSeries *>(series)) {
             connect(bars, &QBarSeries::hovered, this, [this](bool status, int setIndex) {
-                const int index = letterBarOfSetIndex(m_letters, setIndex);
+                const int index = letterBarOfSetIndex(m_letters, setIndex, layoutDirection());
                 if (status && index >= 0 && index < int(m_letters.bars.size()))
                     QToolTip::showText(QCursor::pos(), letterBarText(m_letters, index), letterChart);
                 else
@@ -306,7 +306,7 @@ void TFormCharts::redrawSizes()
     m_sizes = suraSizes(m_corpus, measure, orderingOf(sizeOrderBox));
     const bool line = sizeStyleBox->currentIndex() == 1;
     showNewChart(sizeChart, [&](QChart &chart) {
-        fillSuraSizeChart(chart, m_sizes, sizeTitle(), sizeMeasureName(), sizeOrderName(), line);
+        fillSuraSizeChart(chart, m_sizes, sizeTitle(), sizeMeasureName(), sizeOrderName(), line, layoutDirection());
     });
 
     const auto showSize = [this](int index) {
@@ -337,16 +337,17 @@ void TFormCharts::paintChart(int page, QPainter &painter, const QRect &target) c
     switch (page) {
     case LettersPage: {
         const QString title = letterTitle();
-        renderChart(painter, target, [&](QChart &chart) { fillLetterChart(chart, m_letters, title); });
+        renderChart(painter, target,
+                    [&](QChart &chart) { fillLetterChart(chart, m_letters, title, layoutDirection()); });
         break;
     }
     case HeatMapPage:
-        paintHeatMap(painter, QRectF(target), heatMap->matrix(), heatMap->title());
+        paintHeatMap(painter, QRectF(target), heatMap->matrix(), heatMap->title(), layoutDirection());
         break;
     case SizesPage: {
         const bool line = sizeStyleBox->currentIndex() == 1;
         renderChart(painter, target, [&](QChart &chart) {
-            fillSuraSizeChart(chart, m_sizes, sizeTitle(), sizeMeasureName(), sizeOrderName(), line);
+            fillSuraSizeChart(chart, m_sizes, sizeTitle(), sizeMeasureName(), sizeOrderName(), line, layoutDirection());
         });
         break;
     }

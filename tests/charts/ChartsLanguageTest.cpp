@@ -15,18 +15,23 @@
 #include "common/RecordingMessages.h"
 #include "platform/services/Services.h"
 
+#include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChartView>
 
 #include <QAction>
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSet>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +126,28 @@ TEST_P(ChartsLanguageTest, TheWindowSpeaksTheLanguageAndRunsInItsDirection)
     charts->firstSelection->select({1, 3});
     EXPECT_TRUE(charts->letterChart->chart()->title().startsWith(QString::fromUtf8(c.twoSuras)))
         << charts->letterChart->chart()->title().toStdString();
+
+    // The charts start on the reading side: the first letter, the first
+    // rank and the first column of the heat map.
+    const bool rightToLeft = c.direction == Qt::RightToLeft;
+    auto *letters = qobject_cast<QBarCategoryAxis *>(charts->letterChart->chart()->axes(Qt::Horizontal).first());
+    ASSERT_NE(letters, nullptr);
+    EXPECT_EQ(letters->categories().first(), letterOrder()[rightToLeft ? kLetterCount - 1 : 0]);
+    auto *ranks = qobject_cast<QCategoryAxis *>(charts->sizeChart->chart()->axes(Qt::Horizontal).first());
+    ASSERT_NE(ranks, nullptr);
+    EXPECT_EQ(ranks->isReverse(), rightToLeft);
+
+    charts->pages->setCurrentIndex(TFormCharts::HeatMapPage);
+    QApplication::processEvents();
+    HeatMapView *view = charts->heatMap;
+    const HeatMapGeometry geometry = heatMapGeometry(QRectF(view->rect()), view->matrix(), view->layoutDirection());
+    EXPECT_EQ(geometry.cellRect(0, 0).left() > geometry.cellRect(0, kLetterCount - 1).left(), rightToLeft);
+    EXPECT_EQ(geometry.rowLabels.left() >= geometry.cells.right(), rightToLeft) << "names on the reading side";
+    QSignalSpy drill(charts, &TFormCharts::drillDownRequested);
+    QTest::mouseClick(view, Qt::LeftButton, {}, geometry.cellRect(0, 0).center().toPoint());
+    ASSERT_EQ(drill.size(), 1);
+    EXPECT_EQ(drill.first().at(0).toInt(), view->matrix().suras[0]);
+    EXPECT_EQ(drill.first().at(1).toInt(), 1) << "the first letter's column";
 
     const QString file = charts->exportShownChart(PictureFormat::Png);
     ASSERT_EQ(boxes.messages.size(), 1);
