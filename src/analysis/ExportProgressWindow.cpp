@@ -8,6 +8,8 @@ namespace velmora {
 namespace {
 
 constexpr qint64 kPaintIntervalMs = 40;
+// The name of the spreadsheet engine the window stands in for: a product's
+// name, the same in every language.
 const QString kTitle = QStringLiteral("Dorvane Export Engine");
 
 } // namespace
@@ -26,7 +28,7 @@ ExportProgressWindow::ExportProgressWindow(QWidget *parent)
 
 QString ExportProgressWindow::countText() const
 {
-    return QStringLiteral("Cells filled: %1").arg(m_count);
+    return tr("Cells filled: %1").arg(m_count);
 }
 
 void ExportProgressWindow::shown(const QString &caption)

@@ -48,7 +48,7 @@ TFormSGridHarf2::TFormSGridHarf2(CorpusStore &store, QWidget *parent)
     : ModalWindow(parent)
     , m_store(store)
 {
-    setWindowTitle(QStringLiteral("FormSGridHarf2"));
+    setWindowTitle(tr("FormSGridHarf2"));
     // The window lays out left to right; only its grid runs right to left.
     setLayoutDirection(Qt::LeftToRight);
     setFont(tahoma(11, false));
@@ -107,19 +107,19 @@ void TFormSGridHarf2::createControls()
     m_components.push_back(StringGrid1);
     anchor(StringGrid1, QRect(8, 115, 1414, 666), true, true, true, true);
 
-    Button2 = makeButton(this, QStringLiteral("تحميل عدد كل حرف في كل سورة"));
+    Button2 = makeButton(this, tr("تحميل عدد كل حرف في كل سورة"));
     Button2->setObjectName(QStringLiteral("Button2"));
     connect(Button2, &QPushButton::clicked, this, [this] { runGuarded([this] { Button2Click(); }); });
     m_components.push_back(Button2);
     anchor(Button2, QRect(1144, 8, 274, 42), false, true, true, false);
 
-    Button1 = makeButton(this, QStringLiteral("Calcul Somme des Colonnes"));
+    Button1 = makeButton(this, tr("Calcul Somme des Colonnes"));
     Button1->setObjectName(QStringLiteral("Button1"));
     connect(Button1, &QPushButton::clicked, this, [this] { runGuarded([this] { Button1Click(); }); });
     m_components.push_back(Button1);
     anchor(Button1, QRect(856, 8, 267, 42), false, true, true, false);
 
-    Button3 = makeButton(this, QStringLiteral("IsPrime"));
+    Button3 = makeButton(this, tr("IsPrime"));
     Button3->setObjectName(QStringLiteral("Button3"));
     connect(Button3, &QPushButton::clicked, this, [this] { runGuarded([this] { Button3Click(); }); });
     m_components.push_back(Button3);
@@ -137,7 +137,7 @@ void TFormSGridHarf2::createControls()
     m_components.push_back(MemoView);
     anchor(MemoView, QRect(8, 8, 241, 101), true, true, false, false);
 
-    Button4 = makeButton(this, QStringLiteral("تصدير الجدول إلى ملف إكسال"));
+    Button4 = makeButton(this, tr("تصدير الجدول إلى ملف إكسال"));
     Button4->setObjectName(QStringLiteral("Button4"));
     connect(Button4, &QPushButton::clicked, this, [this] { runGuarded([this] { Button4Click(); }); });
     m_components.push_back(Button4);

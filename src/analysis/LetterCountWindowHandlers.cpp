@@ -98,8 +98,8 @@ void TFormSGridHarf2::Button2Click()
     }
 
     eNbreDec->setText(QString::number(p));
-    MemoView->appendPlainText(QStringLiteral("Nombres des nombres premiers = ") + QString::number(p));
-    MemoView->appendPlainText(QStringLiteral("Somme des nombres premiers = ") + QString::number(sp));
+    MemoView->appendPlainText(tr("Nombres des nombres premiers = %1").arg(p));
+    MemoView->appendPlainText(tr("Somme des nombres premiers = %1").arg(sp));
     MemoView->appendPlainText(QString(39, QLatin1Char('-')) + QLatin1Char(' '));
     MemoView->appendPlainText(QStringLiteral("i23  = ") + QString::number(i23));
     MemoView->appendPlainText(QStringLiteral("i63  = ") + QString::number(i63));
@@ -137,7 +137,7 @@ void TFormSGridHarf2::Button3Click()
     // testing its 32 bits as an unsigned number would call some negative
     // entries prime (-5 is 4294967291, a prime).
     const bool prime = value >= 0 && IsPrime(static_cast<std::uint32_t>(value));
-    showMessage(prime ? QStringLiteral("عدد أولي") : QStringLiteral("عدد غير أولي"));
+    showMessage(prime ? tr("عدد أولي") : tr("عدد غير أولي"));
 }
 
 void TFormSGridHarf2::Button4Click()
@@ -151,7 +151,7 @@ void TFormSGridHarf2::Button4Click()
                       [&progress](int done, int total) { return progress.recordDone(done, total); },
                       [&progress](int done, int total) { return progress.rowWritten(done, total); });
     } catch (const ExportCancelled &) {
-        showMessage(kExportCancelledMessage);
+        showMessage(exportCancelledMessage());
     }
 }
 

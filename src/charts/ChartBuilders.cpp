@@ -1,5 +1,7 @@
 #include "ChartBuilders.h"
 
+#include "SuraNames.h"
+
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
@@ -12,6 +14,7 @@
 #include <QtCharts/QStackedBarSeries>
 #include <QtCharts/QValueAxis>
 
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QPainter>
 
@@ -20,6 +23,12 @@
 namespace velmora {
 
 namespace {
+
+// The texts of the charts, in the interface's language.
+QString text(const char *source)
+{
+    return QCoreApplication::translate("Charts", source);
+}
 
 QFont chartFont(int pixels, bool bold = false)
 {
@@ -39,7 +48,8 @@ void setUp(QChart &chart, const QString &title)
     chart.setLocalizeNumbers(false);
 }
 
-QValueAxis *valueAxis(QChart &chart, const QString &title, double maximum, const QString &format)
+QValueAxis *valueAxis(QChart &chart, const QString &title, double maximum, const QString &format,
+                      Qt::LayoutDirection direction)
 {
     auto *axis = new QValueAxis;
     axis->setTitleText(title);
@@ -49,7 +59,7 @@ QValueAxis *valueAxis(QChart &chart, const QString &title, double maximum, const
     axis->setRange(0, maximum > 0 ? maximum * 1.05 : 1);
     axis->applyNiceNumbers();
     // The value axis stands on the reading side.
-    chart.addAxis(axis, Qt::AlignRight);
+    chart.addAxis(axis, direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
     return axis;
 }
 
@@ -65,50 +75,57 @@ QColor medinanColour()
     return QColor(214, 120, 30);
 }
 
-int letterBarOfSetIndex(const LetterFrequencies &data, int setIndex)
+int letterBarOfSetIndex(const LetterFrequencies &data, int setIndex, Qt::LayoutDirection direction)
 {
-    return int(data.bars.size()) - 1 - setIndex;
+    return direction == Qt::RightToLeft ? int(data.bars.size()) - 1 - setIndex : setIndex;
 }
 
 QString letterBarText(const LetterFrequencies &data, int index)
 {
     const LetterBar &bar = data.bars[size_t(index)];
-    QString text = QStringLiteral("الحرف: %1\nالعدد: %2\nالنسبة: %3 %")
-                       .arg(bar.letter)
-                       .arg(bar.count)
-                       .arg(bar.share * 100, 0, 'f', 2);
+    QString shown = QCoreApplication::translate("Charts", "الحرف: %1\nالعدد: %2\nالنسبة: %3 %")
+                        .arg(bar.letter)
+                        .arg(bar.count)
+                        .arg(bar.share * 100, 0, 'f', 2);
     if (data.compared)
-        text += QStringLiteral("\nالتحديد الثاني: %1 (%2 %)").arg(bar.compareCount).arg(bar.compareShare * 100, 0, 'f', 2);
-    return text;
+        shown += QCoreApplication::translate("Charts", "\nالتحديد الثاني: %1 (%2 %)")
+                     .arg(bar.compareCount)
+                     .arg(bar.compareShare * 100, 0, 'f', 2);
+    return shown;
 }
 
 QString suraSizeText(const SuraSize &size, const QString &measureName)
 {
-    return QStringLiteral("سورة %1 %2 (%3)\n%4: %5\nالترتيب: %6")
+    return QCoreApplication::translate("Charts", "سورة %1 %2 (%3)\n%4: %5\nالترتيب: %6")
         .arg(size.sura)
-        .arg(size.name, size.medinan ? QStringLiteral("مدنية") : QStringLiteral("مكية"), measureName)
+        .arg(suraDisplayName(size.sura, size.name), size.medinan ? text(QT_TRANSLATE_NOOP("Charts", "مدنية"))
+                                                                 : text(QT_TRANSLATE_NOOP("Charts", "مكية")),
+             measureName)
         .arg(size.value)
         .arg(size.rank);
 }
 
-void fillLetterChart(QChart &chart, const LetterFrequencies &data, const QString &title)
+void fillLetterChart(QChart &chart, const LetterFrequencies &data, const QString &title,
+                     Qt::LayoutDirection direction)
 {
     setUp(chart, title);
 
     auto *series = new QBarSeries;
-    auto *first = new QBarSet(data.compared ? QStringLiteral("التحديد الأول (%)") : QStringLiteral("العدد"));
+    auto *first = new QBarSet(data.compared ? text(QT_TRANSLATE_NOOP("Charts", "التحديد الأول (%)"))
+                                            : text(QT_TRANSLATE_NOOP("Charts", "العدد")));
     first->setColor(meccanColour());
     QBarSet *second = nullptr;
     if (data.compared) {
-        second = new QBarSet(QStringLiteral("التحديد الثاني (%)"));
+        second = new QBarSet(text(QT_TRANSLATE_NOOP("Charts", "التحديد الثاني (%)")));
         second->setColor(medinanColour());
     }
     QStringList categories;
     double maximum = 0;
-    // Appended from the last bar to the first, so that the first stands at
-    // the right, where the text starts.
-    for (auto it = data.bars.rbegin(); it != data.bars.rend(); ++it) {
-        const LetterBar &bar = *it;
+    // Right to left, appended from the last bar to the first, so that the
+    // first stands at the right, where the text starts.
+    const int count = int(data.bars.size());
+    for (int setIndex = 0; setIndex < count; ++setIndex) {
+        const LetterBar &bar = data.bars[size_t(letterBarOfSetIndex(data, setIndex, direction))];
         categories << bar.letter;
         if (data.compared) {
             first->append(bar.share * 100);
@@ -132,13 +149,15 @@ void fillLetterChart(QChart &chart, const LetterFrequencies &data, const QString
     letters->setTruncateLabels(false);
     chart.addAxis(letters, Qt::AlignBottom);
     series->attachAxis(letters);
-    QValueAxis *values = data.compared ? valueAxis(chart, QStringLiteral("النسبة %"), maximum, QStringLiteral("%.1f"))
-                                       : valueAxis(chart, QStringLiteral("العدد"), maximum, QStringLiteral("%d"));
+    QValueAxis *values = data.compared
+        ? valueAxis(chart, text(QT_TRANSLATE_NOOP("Charts", "النسبة %")), maximum, QStringLiteral("%.1f"), direction)
+        : valueAxis(chart, text(QT_TRANSLATE_NOOP("Charts", "العدد")), maximum, QStringLiteral("%d"), direction);
     series->attachAxis(values);
 }
 
 void fillSuraSizeChart(QChart &chart, const std::vector<SuraSize> &sizes, const QString &title,
-                       const QString &measureName, const QString &orderName, bool line)
+                       const QString &measureName, const QString &orderName, bool line,
+                       Qt::LayoutDirection direction)
 {
     setUp(chart, title);
 
@@ -154,13 +173,13 @@ void fillSuraSizeChart(QChart &chart, const std::vector<SuraSize> &sizes, const 
     ranks->setTitleText(orderName);
     ranks->setTitleFont(chartFont(12));
     ranks->setRange(-0.5, std::max(count, 1) - 0.5);
-    ranks->setReverse(true);
+    ranks->setReverse(direction == Qt::RightToLeft);
     for (int rank = 1; rank <= count; ++rank) {
         if (rank == 1 || rank % 10 == 0 || rank == count)
             ranks->append(QString::number(rank), rank - 1);
     }
     chart.addAxis(ranks, Qt::AlignBottom);
-    QValueAxis *values = valueAxis(chart, measureName, maximum, QStringLiteral("%d"));
+    QValueAxis *values = valueAxis(chart, measureName, maximum, QStringLiteral("%d"), direction);
 
     QList<QAbstractSeries *> added;
     if (line) {
@@ -169,8 +188,8 @@ void fillSuraSizeChart(QChart &chart, const std::vector<SuraSize> &sizes, const 
         path->setColor(Qt::darkGray);
         auto *meccan = new QScatterSeries;
         auto *medinan = new QScatterSeries;
-        meccan->setName(QStringLiteral("مكية"));
-        medinan->setName(QStringLiteral("مدنية"));
+        meccan->setName(text(QT_TRANSLATE_NOOP("Charts", "مكية")));
+        medinan->setName(text(QT_TRANSLATE_NOOP("Charts", "مدنية")));
         for (QScatterSeries *points : {meccan, medinan}) {
             points->setMarkerSize(7);
             points->setBorderColor(Qt::transparent);
@@ -188,8 +207,8 @@ void fillSuraSizeChart(QChart &chart, const std::vector<SuraSize> &sizes, const 
         // that every sura has one bar in its colour.
         auto *series = new QStackedBarSeries;
         series->setBarWidth(0.8);
-        auto *meccan = new QBarSet(QStringLiteral("مكية"));
-        auto *medinan = new QBarSet(QStringLiteral("مدنية"));
+        auto *meccan = new QBarSet(text(QT_TRANSLATE_NOOP("Charts", "مكية")));
+        auto *medinan = new QBarSet(text(QT_TRANSLATE_NOOP("Charts", "مدنية")));
         meccan->setColor(meccanColour());
         medinan->setColor(medinanColour());
         meccan->setBorderColor(Qt::transparent);

@@ -2,6 +2,8 @@
 
 #include "platform/services/Error.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace velmora {
@@ -12,7 +14,8 @@ int requiredField(const Table &table, const QString &name)
 {
     const int index = table.fieldIndex(name);
     if (index < 0)
-        throw FieldNotFoundError(QStringLiteral("Field '%1' not found in table %2").arg(name, table.name()));
+        throw FieldNotFoundError(
+            QCoreApplication::translate("Charts", "Field '%1' not found in table %2").arg(name, table.name()));
     return index;
 }
 
@@ -96,7 +99,7 @@ ChartCorpus readChartCorpus(const CorpusStore &store)
         if (!sura || sura->number != number) {
             sura = corpus.find(number);
             if (!sura)
-                throw Error(QStringLiteral("Table %1, record %2: sura %3 is not in table %4")
+                throw Error(QCoreApplication::translate("Charts", "Table %1, record %2: sura %3 is not in table %4")
                                 .arg(soraHarf.name())
                                 .arg(row + 1)
                                 .arg(number)
@@ -105,7 +108,8 @@ ChartCorpus readChartCorpus(const CorpusStore &store)
         const QString letter = soraHarf.textAt(row, letterField);
         const int position = letterPosition(letter);
         if (position < 0)
-            throw Error(QStringLiteral("Table %1, record %2: '%3' in field HARF is not one of the 28 letters")
+            throw Error(QCoreApplication::translate(
+                            "Charts", "Table %1, record %2: '%3' in field HARF is not one of the 28 letters")
                             .arg(soraHarf.name())
                             .arg(row + 1)
                             .arg(letter));

@@ -1,8 +1,10 @@
 #include "ChartExport.h"
 
 #include "platform/services/Error.h"
+#include "platform/services/ExportFolder.h"
 #include "platform/services/Services.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -26,7 +28,8 @@ void writePng(QFile &file, QSize size, const ChartPainter &paint)
         paint(painter, QRect(QPoint(0, 0), size));
     }
     if (!image.save(&file, "PNG"))
-        throw Error(QStringLiteral("Could not write the picture file %1: %2").arg(file.fileName(), file.errorString()));
+        throw Error(QCoreApplication::translate("Charts", "Could not write the picture file %1: %2")
+                        .arg(file.fileName(), file.errorString()));
 }
 
 void writeSvg(QFile &file, QSize size, const QString &title, const ChartPainter &paint)
@@ -38,11 +41,13 @@ void writeSvg(QFile &file, QSize size, const QString &title, const ChartPainter 
     generator.setTitle(title);
     QPainter painter;
     if (!painter.begin(&generator))
-        throw Error(QStringLiteral("Could not write the picture file %1").arg(file.fileName()));
+        throw Error(QCoreApplication::translate("Charts", "Could not write the picture file %1")
+                        .arg(file.fileName()));
     paint(painter, QRect(QPoint(0, 0), size));
     painter.end();
     if (file.error() != QFileDevice::NoError)
-        throw Error(QStringLiteral("Could not write the picture file %1: %2").arg(file.fileName(), file.errorString()));
+        throw Error(QCoreApplication::translate("Charts", "Could not write the picture file %1: %2")
+                        .arg(file.fileName(), file.errorString()));
 }
 
 } // namespace
@@ -50,7 +55,7 @@ void writeSvg(QFile &file, QSize size, const QString &title, const ChartPainter 
 QString chartFileName(const QString &chartName, PictureFormat format, int attempt)
 {
     const QDateTime now = currentDateTime();
-    const QString folder = resolvePathNoCase(programFolder(), QStringLiteral("Data/Out/"));
+    const QString folder = exportFolder(QStringLiteral("Data/Out/"));
     const QString suffix = attempt > 1 ? QStringLiteral("_%1").arg(attempt) : QString();
     const QString extension = format == PictureFormat::Png ? QStringLiteral(".png") : QStringLiteral(".svg");
     return folder + formatShortDate(now.date()) + QLatin1Char('_') + formatLongTime(now.time()) + QLatin1Char('_')
@@ -61,7 +66,8 @@ QString exportChart(const QString &chartName, PictureFormat format, QSize size, 
 {
     if (size.width() < kMinPictureSide || size.height() < kMinPictureSide || size.width() > kMaxPictureSide
         || size.height() > kMaxPictureSide)
-        throw Error(QStringLiteral("Picture size %1 × %2 is out of range: each side must be from %3 to %4 pixels")
+        throw Error(QCoreApplication::translate(
+                        "Charts", "Picture size %1 × %2 is out of range: each side must be from %3 to %4 pixels")
                         .arg(size.width())
                         .arg(size.height())
                         .arg(kMinPictureSide)
@@ -74,7 +80,8 @@ QString exportChart(const QString &chartName, PictureFormat format, QSize size, 
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             if (QFileInfo::exists(name))
                 continue;
-            throw Error(QStringLiteral("Could not create the picture file %1: %2").arg(name, file.errorString()));
+            throw Error(QCoreApplication::translate("Charts", "Could not create the picture file %1: %2")
+                            .arg(name, file.errorString()));
         }
         try {
             if (format == PictureFormat::Png)
@@ -83,7 +90,8 @@ QString exportChart(const QString &chartName, PictureFormat format, QSize size, 
                 writeSvg(file, size, chartName, paint);
             file.close();
             if (file.error() != QFileDevice::NoError)
-                throw Error(QStringLiteral("Could not write the picture file %1: %2").arg(name, file.errorString()));
+                throw Error(QCoreApplication::translate("Charts", "Could not write the picture file %1: %2")
+                                .arg(name, file.errorString()));
         } catch (...) {
             // A half-written picture is of no use to anyone.
             file.remove();
@@ -91,7 +99,7 @@ QString exportChart(const QString &chartName, PictureFormat format, QSize size, 
         }
         return name;
     }
-    throw Error(QStringLiteral("Could not find a free name for the picture file %1")
+    throw Error(QCoreApplication::translate("Charts", "Could not find a free name for the picture file %1")
                     .arg(chartFileName(chartName, format)));
 }
 

@@ -24,7 +24,8 @@ inline constexpr int kMinPictureSide = 100;
 inline constexpr int kMaxPictureSide = 5000;
 
 // "Data/Out/<date>_<time>_<chartName><suffix>.<ext>" under the program
-// folder (the folder matched without regard to case), with the date and
+// folder (the folder matched without regard to case; Documents/Velmora
+// when that folder cannot be written), with the date and
 // time of the program's format; suffix empty, or "_2", "_3" … for the
 // attempts after the first.
 QString chartFileName(const QString &chartName, PictureFormat format, int attempt = 1);

@@ -54,7 +54,7 @@ QComboBox *comboBox(const QStringList &items, QWidget *parent)
 
 QStringList suraOrderItems()
 {
-    return {QStringLiteral("ترتيب المصحف"), QStringLiteral("ترتيب النزول")};
+    return {TFormCharts::tr("ترتيب المصحف"), TFormCharts::tr("ترتيب النزول")};
 }
 
 // Shows a new chart filled by `fill` in `view`, in place of the one shown:
@@ -83,17 +83,20 @@ TFormCharts::TFormCharts(const CorpusStore &store, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_store(store)
 {
-    setWindowTitle(QStringLiteral("رسوم بيانية"));
-    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(tr("رسوم بيانية"));
+    // The window opened from the main window runs in its direction (right
+    // to left in Arabic, left to right in English and French); on its own,
+    // right to left.
+    setLayoutDirection(parent ? parent->layoutDirection() : Qt::RightToLeft);
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(12);
     setFont(font);
 
     auto *layout = new QVBoxLayout(this);
     pages = new QTabWidget(this);
-    pages->addTab(buildLettersPage(), QStringLiteral("الحروف"));
-    pages->addTab(buildHeatMapPage(), QStringLiteral("خريطة حرارية"));
-    pages->addTab(buildSizesPage(), QStringLiteral("أحجام السور"));
+    pages->addTab(buildLettersPage(), tr("الحروف"));
+    pages->addTab(buildHeatMapPage(), tr("خريطة حرارية"));
+    pages->addTab(buildSizesPage(), tr("أحجام السور"));
     layout->addWidget(pages, 1);
     layout->addWidget(buildExportBar());
 
@@ -112,17 +115,17 @@ QWidget *TFormCharts::buildLettersPage()
     auto *page = new QWidget;
     auto *row = new QHBoxLayout(page);
     auto *side = new QVBoxLayout;
-    firstSelection = new SuraPicker(QStringLiteral("السور المختارة (لا شيء: النص كله)"), page);
-    compareBox = new QCheckBox(QStringLiteral("مقارنة بتحديد ثان (بالنسب)"), page);
-    secondSelection = new SuraPicker(QStringLiteral("التحديد الثاني (لا شيء: النص كله)"), page);
+    firstSelection = new SuraPicker(tr("السور المختارة (لا شيء: النص كله)"), page);
+    compareBox = new QCheckBox(tr("مقارنة بتحديد ثان (بالنسب)"), page);
+    secondSelection = new SuraPicker(tr("التحديد الثاني (لا شيء: النص كله)"), page);
     secondSelection->setEnabled(false);
-    letterOrderBox = comboBox({QStringLiteral("بترتيب الحروف"), QStringLiteral("حسب العدد")}, page);
+    letterOrderBox = comboBox({tr("بترتيب الحروف"), tr("حسب العدد")}, page);
     side->addWidget(firstSelection, 1);
     side->addWidget(compareBox);
     side->addWidget(secondSelection, 1);
-    side->addWidget(new QLabel(QStringLiteral("ترتيب الأعمدة:"), page));
+    side->addWidget(new QLabel(tr("ترتيب الأعمدة:"), page));
     side->addWidget(letterOrderBox);
-    // Right to left puts the first item at the right: the choices first.
+    // The choices come first: at the right in Arabic, at the left otherwise.
     row->addLayout(side);
     letterChart = chartView(page);
     row->addWidget(letterChart, 1);
@@ -146,10 +149,10 @@ QWidget *TFormCharts::buildHeatMapPage()
     auto *column = new QVBoxLayout(page);
     auto *choices = new QHBoxLayout;
     heatOrderBox = comboBox(suraOrderItems(), page);
-    heatValueBox = comboBox({QStringLiteral("العدد"), QStringLiteral("نسبة الحرف من حروف السورة")}, page);
-    choices->addWidget(new QLabel(QStringLiteral("الصفوف:"), page));
+    heatValueBox = comboBox({tr("العدد"), tr("نسبة الحرف من حروف السورة")}, page);
+    choices->addWidget(new QLabel(tr("الصفوف:"), page));
     choices->addWidget(heatOrderBox);
-    choices->addWidget(new QLabel(QStringLiteral("اللون:"), page));
+    choices->addWidget(new QLabel(tr("اللون:"), page));
     choices->addWidget(heatValueBox);
     choices->addStretch(1);
     column->addLayout(choices);
@@ -170,14 +173,14 @@ QWidget *TFormCharts::buildSizesPage()
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
     auto *choices = new QHBoxLayout;
-    sizeMeasureBox = comboBox({QStringLiteral("الحروف"), QStringLiteral("الكلمات"), QStringLiteral("الآيات")}, page);
-    sizeStyleBox = comboBox({QStringLiteral("أعمدة"), QStringLiteral("خط")}, page);
+    sizeMeasureBox = comboBox({tr("الحروف"), tr("الكلمات"), tr("الآيات")}, page);
+    sizeStyleBox = comboBox({tr("أعمدة"), tr("خط")}, page);
     sizeOrderBox = comboBox(suraOrderItems(), page);
-    choices->addWidget(new QLabel(QStringLiteral("المقياس:"), page));
+    choices->addWidget(new QLabel(tr("المقياس:"), page));
     choices->addWidget(sizeMeasureBox);
-    choices->addWidget(new QLabel(QStringLiteral("الشكل:"), page));
+    choices->addWidget(new QLabel(tr("الشكل:"), page));
     choices->addWidget(sizeStyleBox);
-    choices->addWidget(new QLabel(QStringLiteral("الترتيب:"), page));
+    choices->addWidget(new QLabel(tr("الترتيب:"), page));
     choices->addWidget(sizeOrderBox);
     choices->addStretch(1);
     column->addLayout(choices);
@@ -203,11 +206,11 @@ QWidget *TFormCharts::buildExportBar()
     };
     exportWidth = sideBox(kDefaultExportSize.width());
     exportHeight = sideBox(kDefaultExportSize.height());
-    exportPngButton = new QPushButton(QStringLiteral("تصدير PNG"), bar);
-    exportSvgButton = new QPushButton(QStringLiteral("تصدير SVG"), bar);
-    row->addWidget(new QLabel(QStringLiteral("تصدير الرسم المعروض إلى Data/Out بعرض"), bar));
+    exportPngButton = new QPushButton(tr("تصدير PNG"), bar);
+    exportSvgButton = new QPushButton(tr("تصدير SVG"), bar);
+    row->addWidget(new QLabel(tr("تصدير الرسم المعروض إلى Data/Out بعرض"), bar));
     row->addWidget(exportWidth);
-    row->addWidget(new QLabel(QStringLiteral("وارتفاع"), bar));
+    row->addWidget(new QLabel(tr("وارتفاع"), bar));
     row->addWidget(exportHeight);
     row->addWidget(exportPngButton);
     row->addWidget(exportSvgButton);
@@ -240,12 +243,12 @@ void TFormCharts::reloadFromCorpus()
 QString TFormCharts::letterTitle() const
 {
     const auto described = [](const std::vector<int> &selection) {
-        return selection.empty() ? QStringLiteral("النص كله") : QStringLiteral("%1 سورة").arg(selection.size());
+        return selection.empty() ? tr("النص كله") : tr("%n سورة", nullptr, int(selection.size()));
     };
     const QString first = described(firstSelection->selection());
     if (!m_letters.compared)
-        return QStringLiteral("عدد كل حرف: %1 (%2 حرفا)").arg(first).arg(m_letters.total);
-    return QStringLiteral("نسبة كل حرف: %1 مقابل %2").arg(first, described(secondSelection->selection()));
+        return tr("عدد كل حرف: %1 (%2 حرفا)").arg(first).arg(m_letters.total);
+    return tr("نسبة كل حرف: %1 مقابل %2").arg(first, described(secondSelection->selection()));
 }
 
 void TFormCharts::redrawLetters()
@@ -261,11 +264,11 @@ void TFormCharts::redrawLetters()
                                                                          : LetterOrdering::Alphabet;
     m_letters = letterFrequencies(m_corpus, first, ordering, compareBox->isChecked() ? &second : nullptr);
     const QString title = letterTitle();
-    showNewChart(letterChart, [&](QChart &chart) { fillLetterChart(chart, m_letters, title); });
+    showNewChart(letterChart, [&](QChart &chart) { fillLetterChart(chart, m_letters, title, layoutDirection()); });
     for (QAbstractSeries *series : letterChart->chart()->series()) {
         if (auto *bars = qobject_cast<QBarSeries *>(series)) {
             connect(bars, &QBarSeries::hovered, this, [this](bool status, int setIndex) {
-                const int index = letterBarOfSetIndex(m_letters, setIndex);
+                const int index = letterBarOfSetIndex(m_letters, setIndex, layoutDirection());
                 if (status && index >= 0 && index < int(m_letters.bars.size()))
                     QToolTip::showText(QCursor::pos(), letterBarText(m_letters, index), letterChart);
                 else
@@ -278,8 +281,7 @@ void TFormCharts::redrawLetters()
 void TFormCharts::redrawHeatMap()
 {
     const HeatValue kind = heatValueBox->currentIndex() == 1 ? HeatValue::Share : HeatValue::Count;
-    const QString title = QStringLiteral("السور والحروف: %1، %2")
-                              .arg(heatValueBox->currentText(), heatOrderBox->currentText());
+    const QString title = tr("السور والحروف: %1، %2").arg(heatValueBox->currentText(), heatOrderBox->currentText());
     heatMap->setMatrix(heatMatrix(m_corpus, orderingOf(heatOrderBox), kind), title);
 }
 
@@ -295,7 +297,7 @@ QString TFormCharts::sizeOrderName() const
 
 QString TFormCharts::sizeTitle() const
 {
-    return QStringLiteral("عدد %1 في كل سورة، %2").arg(sizeMeasureName(), sizeOrderName());
+    return tr("عدد %1 في كل سورة، %2").arg(sizeMeasureName(), sizeOrderName());
 }
 
 void TFormCharts::redrawSizes()
@@ -304,7 +306,7 @@ void TFormCharts::redrawSizes()
     m_sizes = suraSizes(m_corpus, measure, orderingOf(sizeOrderBox));
     const bool line = sizeStyleBox->currentIndex() == 1;
     showNewChart(sizeChart, [&](QChart &chart) {
-        fillSuraSizeChart(chart, m_sizes, sizeTitle(), sizeMeasureName(), sizeOrderName(), line);
+        fillSuraSizeChart(chart, m_sizes, sizeTitle(), sizeMeasureName(), sizeOrderName(), line, layoutDirection());
     });
 
     const auto showSize = [this](int index) {
@@ -335,16 +337,17 @@ void TFormCharts::paintChart(int page, QPainter &painter, const QRect &target) c
     switch (page) {
     case LettersPage: {
         const QString title = letterTitle();
-        renderChart(painter, target, [&](QChart &chart) { fillLetterChart(chart, m_letters, title); });
+        renderChart(painter, target,
+                    [&](QChart &chart) { fillLetterChart(chart, m_letters, title, layoutDirection()); });
         break;
     }
     case HeatMapPage:
-        paintHeatMap(painter, QRectF(target), heatMap->matrix(), heatMap->title());
+        paintHeatMap(painter, QRectF(target), heatMap->matrix(), heatMap->title(), layoutDirection());
         break;
     case SizesPage: {
         const bool line = sizeStyleBox->currentIndex() == 1;
         renderChart(painter, target, [&](QChart &chart) {
-            fillSuraSizeChart(chart, m_sizes, sizeTitle(), sizeMeasureName(), sizeOrderName(), line);
+            fillSuraSizeChart(chart, m_sizes, sizeTitle(), sizeMeasureName(), sizeOrderName(), line, layoutDirection());
         });
         break;
     }
@@ -361,7 +364,7 @@ QString TFormCharts::exportShownChart(PictureFormat format)
                                      [this, page](QPainter &painter, const QRect &target) {
                                          paintChart(page, painter, target);
                                      });
-    showMessage(QStringLiteral("تم تصدير الرسم إلى الملف:\n%1").arg(file));
+    showMessage(tr("تم تصدير الرسم إلى الملف:\n%1").arg(file));
     return file;
 }
 

@@ -1,5 +1,8 @@
 #include "HeatMapPainting.h"
 
+#include "SuraNames.h"
+
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
@@ -62,25 +65,29 @@ QRectF HeatMapGeometry::cellRect(int row, int column) const
 {
     const qreal width = cells.width() / kLetterCount;
     const qreal height = rows > 0 ? cells.height() / rows : 0;
-    return QRectF(cells.right() - (column + 1) * width, cells.top() + row * height, width, height);
+    const qreal left = rightToLeft ? cells.right() - (column + 1) * width : cells.left() + column * width;
+    return QRectF(left, cells.top() + row * height, width, height);
 }
 
 bool HeatMapGeometry::cellAt(const QPointF &point, int *row, int *column) const
 {
     if (rows <= 0 || !cells.contains(point) || cells.width() <= 0 || cells.height() <= 0)
         return false;
-    const int c = int((cells.right() - point.x()) / (cells.width() / kLetterCount));
+    const qreal fromStart = rightToLeft ? cells.right() - point.x() : point.x() - cells.left();
+    const int c = int(fromStart / (cells.width() / kLetterCount));
     const int r = int((point.y() - cells.top()) / (cells.height() / rows));
     *column = std::clamp(c, 0, kLetterCount - 1);
     *row = std::clamp(r, 0, rows - 1);
     return true;
 }
 
-HeatMapGeometry layoutHeatMap(const QRectF &area, int rows, qreal labelWidth, qreal labelPixels)
+HeatMapGeometry layoutHeatMap(const QRectF &area, int rows, qreal labelWidth, qreal labelPixels,
+                              Qt::LayoutDirection direction)
 {
     HeatMapGeometry g;
     g.rows = rows;
     g.labelPixels = labelPixels;
+    g.rightToLeft = direction == Qt::RightToLeft;
     const QRectF inner = area.adjusted(kMargin, kMargin, -kMargin, -kMargin);
     const qreal titleHeight = labelPixels * kTitleRow;
     const qreal letterHeight = labelPixels * kLetterRow;
@@ -88,20 +95,25 @@ HeatMapGeometry layoutHeatMap(const QRectF &area, int rows, qreal labelWidth, qr
     g.title = QRectF(inner.left(), inner.top(), inner.width(), titleHeight);
     const qreal top = g.title.bottom() + letterHeight;
     const qreal bottom = inner.bottom();
-    const qreal left = inner.left() + kScaleLabelWidth + kScaleWidth + kMargin;
-    const qreal right = inner.right() - labelsWidth;
+    // The scale with its labels on one side, the row labels on the other.
+    const qreal scaleSide = kScaleLabelWidth + kScaleWidth + kMargin;
+    const qreal left = inner.left() + (g.rightToLeft ? scaleSide : labelsWidth);
+    const qreal right = inner.right() - (g.rightToLeft ? labelsWidth : scaleSide);
     g.cells = QRectF(QPointF(left, top), QPointF(std::max(left, right), std::max(top, bottom)));
-    g.rowLabels = QRectF(g.cells.right(), top, labelsWidth, g.cells.height());
+    g.rowLabels = g.rightToLeft ? QRectF(g.cells.right(), top, labelsWidth, g.cells.height())
+                                : QRectF(g.cells.left() - labelsWidth, top, labelsWidth, g.cells.height());
     g.letters = QRectF(g.cells.left(), g.title.bottom(), g.cells.width(), letterHeight);
     // A scale of its own height, so that its ends stay in sight of a long map.
     const qreal scaleHeight = std::min(g.cells.height(), std::max(150.0, labelPixels * 25));
-    g.scale = QRectF(inner.left() + kScaleLabelWidth, top, kScaleWidth, scaleHeight);
+    const qreal scaleLeft = g.rightToLeft ? inner.left() + kScaleLabelWidth : inner.right() - scaleSide + kMargin;
+    g.scale = QRectF(scaleLeft, top, kScaleWidth, scaleHeight);
     return g;
 }
 
 QString heatRowLabel(const HeatMatrix &matrix, int row)
 {
-    return QStringLiteral("%1 %2").arg(matrix.suras[size_t(row)]).arg(matrix.names[size_t(row)]);
+    const int sura = matrix.suras[size_t(row)];
+    return QStringLiteral("%1 %2").arg(sura).arg(suraDisplayName(sura, matrix.names[size_t(row)]));
 }
 
 QString heatValueText(HeatValue kind, double value)
@@ -111,18 +123,19 @@ QString heatValueText(HeatValue kind, double value)
     return QString::number(value * 100, 'f', 2) + QStringLiteral(" %");
 }
 
-HeatMapGeometry heatMapGeometry(const QRectF &area, const HeatMatrix &matrix)
+HeatMapGeometry heatMapGeometry(const QRectF &area, const HeatMatrix &matrix, Qt::LayoutDirection direction)
 {
     const qreal pixels = labelPixelsFor(area, matrix.rowCount());
-    return layoutHeatMap(area, matrix.rowCount(), widestLabel(matrix, labelFont(pixels)), pixels);
+    return layoutHeatMap(area, matrix.rowCount(), widestLabel(matrix, labelFont(pixels)), pixels, direction);
 }
 
-void paintHeatMap(QPainter &painter, const QRectF &area, const HeatMatrix &matrix, const QString &title)
+void paintHeatMap(QPainter &painter, const QRectF &area, const HeatMatrix &matrix, const QString &title,
+                  Qt::LayoutDirection direction)
 {
     painter.save();
     painter.fillRect(area, Qt::white);
     const int rows = matrix.rowCount();
-    const HeatMapGeometry g = heatMapGeometry(area, matrix);
+    const HeatMapGeometry g = heatMapGeometry(area, matrix, direction);
     const qreal pixels = g.labelPixels;
     const QFont font = labelFont(pixels);
 
@@ -149,8 +162,9 @@ void paintHeatMap(QPainter &painter, const QRectF &area, const HeatMatrix &matri
     painter.setPen(Qt::black);
     for (int row = 0; row < rows; ++row) {
         const QRectF cell = g.cellRect(row, 0);
-        painter.drawText(QRectF(g.rowLabels.left() + pixels / 2, cell.top(), g.rowLabels.width() - pixels / 2,
-                                cell.height()),
+        // Half a label's height between the names and the cells.
+        const qreal labelLeft = g.rightToLeft ? g.rowLabels.left() + pixels / 2 : g.rowLabels.left();
+        painter.drawText(QRectF(labelLeft, cell.top(), g.rowLabels.width() - pixels / 2, cell.height()),
                          Qt::AlignRight | Qt::AlignVCenter, heatRowLabel(matrix, row));
     }
 
@@ -166,14 +180,24 @@ void paintHeatMap(QPainter &painter, const QRectF &area, const HeatMatrix &matri
     for (int i = 0; i < kTicks; ++i) {
         const double fraction = double(i) / (kTicks - 1);
         const qreal y = g.scale.bottom() - fraction * g.scale.height();
-        painter.drawLine(QPointF(g.scale.left() - 4, y), QPointF(g.scale.left(), y));
-        const QRectF label(g.scale.left() - kScaleLabelWidth - 4, y - pixels, kScaleLabelWidth - 2, 2 * pixels);
-        painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, heatValueText(matrix.kind, fraction * matrix.maximum));
+        const QString value = heatValueText(matrix.kind, fraction * matrix.maximum);
+        // Ticks and values on the side away from the cells.
+        if (g.rightToLeft) {
+            painter.drawLine(QPointF(g.scale.left() - 4, y), QPointF(g.scale.left(), y));
+            const QRectF label(g.scale.left() - kScaleLabelWidth - 4, y - pixels, kScaleLabelWidth - 2, 2 * pixels);
+            painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, value);
+        } else {
+            painter.drawLine(QPointF(g.scale.right(), y), QPointF(g.scale.right() + 4, y));
+            const QRectF label(g.scale.right() + 6, y - pixels, kScaleLabelWidth - 2, 2 * pixels);
+            painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, value);
+        }
     }
-    const QRectF legend(g.scale.left() - kScaleLabelWidth, g.letters.top() - pixels / 2, kScaleLabelWidth + kScaleWidth,
+    const qreal legendLeft = g.rightToLeft ? g.scale.left() - kScaleLabelWidth : g.scale.left();
+    const QRectF legend(legendLeft, g.letters.top() - pixels / 2, kScaleLabelWidth + kScaleWidth,
                         g.letters.height() - pixels / 2);
     painter.drawText(legend, Qt::AlignCenter,
-                     matrix.kind == HeatValue::Count ? QStringLiteral("العدد") : QStringLiteral("النسبة"));
+                     matrix.kind == HeatValue::Count ? QCoreApplication::translate("Charts", "العدد")
+                                                     : QCoreApplication::translate("Charts", "النسبة"));
     painter.restore();
 }
 

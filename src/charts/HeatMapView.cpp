@@ -33,7 +33,7 @@ void HeatMapView::setMatrix(HeatMatrix matrix, QString title)
 
 QString HeatMapView::cellText(int row, int column) const
 {
-    return QStringLiteral("%1\nالحرف: %2\nالعدد: %3\nالنسبة من حروف السورة: %4")
+    return tr("%1\nالحرف: %2\nالعدد: %3\nالنسبة من حروف السورة: %4")
         .arg(heatRowLabel(m_matrix, row), letterOrder()[size_t(column)])
         .arg(m_matrix.count(row, column))
         .arg(heatValueText(HeatValue::Share, m_matrix.share(row, column)));
@@ -42,7 +42,7 @@ QString HeatMapView::cellText(int row, int column) const
 bool HeatMapView::cellAt(const QPointF &point, int *row, int *column) const
 {
     if (m_geometrySize != size()) {
-        m_geometry = heatMapGeometry(QRectF(rect()), m_matrix);
+        m_geometry = heatMapGeometry(QRectF(rect()), m_matrix, layoutDirection());
         m_geometrySize = size();
     }
     return m_geometry.cellAt(point, row, column);
@@ -51,7 +51,7 @@ bool HeatMapView::cellAt(const QPointF &point, int *row, int *column) const
 void HeatMapView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintHeatMap(painter, QRectF(rect()), m_matrix, m_title);
+    paintHeatMap(painter, QRectF(rect()), m_matrix, m_title, layoutDirection());
 }
 
 void HeatMapView::mouseMoveEvent(QMouseEvent *event)
@@ -61,6 +61,14 @@ void HeatMapView::mouseMoveEvent(QMouseEvent *event)
         QToolTip::showText(event->globalPosition().toPoint(), cellText(row, column), this);
     else
         QToolTip::hideText();
+}
+
+void HeatMapView::changeEvent(QEvent *event)
+{
+    // The other direction mirrors the layout: the pointer's cell is looked up anew.
+    if (event->type() == QEvent::LayoutDirectionChange)
+        m_geometrySize = {};
+    QWidget::changeEvent(event);
 }
 
 void HeatMapView::mouseReleaseEvent(QMouseEvent *event)

@@ -1,5 +1,7 @@
 #include "SuraPicker.h"
 
+#include "SuraNames.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -27,9 +29,9 @@ SuraPicker::SuraPicker(const QString &caption, QWidget *parent)
         connect(button, &QPushButton::clicked, this, [this, numbers] { select(this->*numbers); });
         shortcuts->addWidget(button);
     };
-    addShortcut(QStringLiteral("الكل"), &SuraPicker::m_all);
-    addShortcut(QStringLiteral("مكية"), &SuraPicker::m_meccan);
-    addShortcut(QStringLiteral("مدنية"), &SuraPicker::m_medinan);
+    addShortcut(tr("الكل"), &SuraPicker::m_all);
+    addShortcut(tr("مكية"), &SuraPicker::m_meccan);
+    addShortcut(tr("مدنية"), &SuraPicker::m_medinan);
     layout->addLayout(shortcuts);
 
     connect(m_list, &QListWidget::itemSelectionChanged, this, &SuraPicker::selectionChanged);
@@ -41,7 +43,8 @@ void SuraPicker::setCorpus(const ChartCorpus &corpus)
         const QSignalBlocker blocker(m_list);
         m_list->clear();
         for (const SuraFigures &sura : corpus.suras) {
-            auto *item = new QListWidgetItem(QStringLiteral("%1 %2").arg(sura.number).arg(sura.name), m_list);
+            auto *item = new QListWidgetItem(
+                QStringLiteral("%1 %2").arg(sura.number).arg(suraDisplayName(sura.number, sura.name)), m_list);
             item->setData(Qt::UserRole, sura.number);
         }
     }

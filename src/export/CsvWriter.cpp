@@ -2,6 +2,7 @@
 
 #include "platform/services/Error.h"
 
+#include <QCoreApplication>
 #include <QSysInfo>
 
 #include <cstdint>
@@ -81,7 +82,8 @@ void adviseHugePages(QString &text)
 void requireOpenForExport(const Table &table)
 {
     if (!table.isActive())
-        throw Error(QStringLiteral("The table %1 is not open: there is nothing to export").arg(table.name()));
+        throw Error(QCoreApplication::translate("Export", "The table %1 is not open: there is nothing to export")
+                        .arg(table.name()));
 }
 
 QString SaveToCSVFile(const FileNaming &AFileName, Table &qDataSet, const ExportProgress &progress)

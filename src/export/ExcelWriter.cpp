@@ -5,6 +5,8 @@
 #include "platform/services/Error.h"
 #include "platform/spreadsheet/Application.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 
 namespace velmora {
@@ -87,7 +89,7 @@ QString SaveToExcelFile(const FileNaming &AFileName, Table &qDataSet, const Expo
         } catch (const SaveCancelled &) {
             throw ExportCancelled();
         } catch (const std::exception &error) {
-            throw Error(QStringLiteral("Data transfer error: ") + messageOf(error));
+            throw Error(QCoreApplication::translate("Export", "Data transfer error: %1").arg(messageOf(error)));
         }
     } catch (...) {
         failure = std::current_exception();

@@ -11,6 +11,7 @@
 #include <numeric>
 #include <utility>
 #include <vector>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -67,7 +68,7 @@ std::optional<QString> exportShownTable(Table *shown, int formatIndex, const Exp
         return std::nullopt;
     }
     if (!shown)
-        throw Error(QStringLiteral("No table is shown: there is nothing to export"));
+        throw Error(QCoreApplication::translate("Export", "No table is shown: there is nothing to export"));
 
     const FileNaming nFile = exportFileNaming(drawn, extension);
     QString written;
@@ -75,10 +76,10 @@ std::optional<QString> exportShownTable(Table *shown, int formatIndex, const Exp
         written = extension == QLatin1String(".xlsx") ? SaveToExcelFile(nFile, *shown, progress, saving)
                                                       : SaveToCSVFile(nFile, *shown, progress);
     } catch (const ExportCancelled &) {
-        showMessage(kExportCancelledMessage);
+        showMessage(exportCancelledMessage());
         return std::nullopt;
     }
-    showFileMessage(QStringLiteral("تم التصدير بنجاح"), written);
+    showFileMessage(QCoreApplication::translate("Export", "تم التصدير بنجاح"), written);
     return written;
 }
 

@@ -24,7 +24,7 @@ enum class ExportFormat { None = -1, Spreadsheet = 0, Csv = 1 };
 // the name is taken only when the file is complete (exportFileNaming).
 // `progress` is handed to the writer, and `saving` too, told of the rows a
 // spreadsheet writes to its file; when either stops the export, no file is
-// left, kExportCancelledMessage is said and nothing is returned.
+// left, exportCancelledMessage() is said and nothing is returned.
 // Returns the file written; failures propagate to the caller's guard.
 std::optional<QString> exportShownTable(Table *shown, int formatIndex, const ExportProgress &progress = {},
                                         const ExportProgress &saving = {});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
@@ -21,8 +22,15 @@ public:
     const char *what() const noexcept override { return "The export was cancelled"; }
 };
 
-// What an export stopped by the user says.
-inline const QString kExportCancelledMessage = QStringLiteral("تم إلغاء التصدير: لم يكتب أي ملف");
+// What an export stopped by the user says: the text as written here, and
+// in the interface's language (translated when it is said, not when the
+// program starts, so the translation installed at start-up is the one used).
+inline constexpr char kExportCancelledText[] = QT_TRANSLATE_NOOP("Export", "تم إلغاء التصدير: لم يكتب أي ملف");
+inline const QString kExportCancelledMessage = QString::fromUtf8(kExportCancelledText);
+inline QString exportCancelledMessage()
+{
+    return QCoreApplication::translate("Export", kExportCancelledText);
+}
 
 // Reports one record to `progress` when there is one; throws
 // ExportCancelled when it says stop.

@@ -5,6 +5,7 @@
 #include "platform/services/Services.h"
 #include "platform/spreadsheet/Application.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <algorithm>
@@ -123,7 +124,7 @@ void ExportToExcel(Table &oDataSet, const QString &sFile, const ExportProgress &
         oExcel->setVisible(false);
         oExcel->connect();
     } catch (...) {
-        showError(QStringLiteral("Excel may not be installed"));
+        showError(QCoreApplication::translate("Export", "Excel may not be installed"));
         return;
     }
 

@@ -28,7 +28,7 @@ TFormH19::TFormH19(CorpusStore &store, QWidget *parent)
     : ModalWindow(parent)
     , m_store(store)
 {
-    setWindowTitle(QStringLiteral("عرض نص القرآن 19 حرف للسطر"));
+    setWindowTitle(tr("عرض نص القرآن 19 حرف للسطر"));
     setLayoutDirection(Qt::LeftToRight);
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
@@ -44,7 +44,8 @@ TFormH19::TFormH19(CorpusStore &store, QWidget *parent)
     StringGrid1->setColCount(5);
     StringGrid1->setRowCount(5);
 
-    Button22 = new QPushButton(QStringLiteral("عرض نص القرآن 19 حرف للسطر"), this);
+    // The button keeps its designed width: its own, shorter translation.
+    Button22 = new QPushButton(tr("عرض نص القرآن 19 حرف للسطر", "button"), this);
     Button22->setObjectName(QStringLiteral("Button22"));
     Button22->setGeometry(72, 15, 193, 25);
     connect(Button22, &QPushButton::clicked, this, [this] { runGuarded([this] { Button22Click(); }); });

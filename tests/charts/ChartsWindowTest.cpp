@@ -9,6 +9,7 @@
 #include "common/CorpusFixture.h"
 #include "common/RecordingMessages.h"
 #include "platform/services/Error.h"
+#include "platform/services/ExportFolder.h"
 #include "platform/services/Services.h"
 
 #include <QtCharts/QBarCategoryAxis>
@@ -23,6 +24,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
@@ -76,6 +79,7 @@ protected:
     {
         window.reset();
         setProgramFolder({});
+        setDocumentsFolder({});
         setClockForTests({});
     }
 
@@ -274,14 +278,34 @@ TEST_F(ChartsWindowTest, ExportsEachTabAsPngAndSvgAtTheChosenSizeWithoutReplacin
                   + outFile(QStringLiteral("09-03-2024_14-05-09_Chart_Letters.png")));
 }
 
-TEST_F(ChartsWindowTest, AnExportFolderThatIsMissingIsNamedInTheErrorBox)
+// Without a Data/Out to write in (an installed program), the picture goes
+// to the Velmora folder of the documents folder and the message names it;
+// when that cannot be made either, the error box names the file.
+TEST_F(ChartsWindowTest, WithoutAnOutFolderThePictureGoesToTheDocumentsFolder)
 {
     ASSERT_TRUE(QDir(dir.path() + QStringLiteral("/Data/Out")).removeRecursively());
+    const QString documents = dir.path() + QStringLiteral("/Documents");
+    setDocumentsFolder(documents);
     window->exportSvgButton->click();
+    ASSERT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
+    ASSERT_EQ(boxes.messages.size(), 1);
+    const QString file = boxes.messages.first().section(QLatin1Char('\n'), 1);
+    EXPECT_TRUE(file.startsWith(documents + QStringLiteral("/Velmora/"))) << file.toStdString();
+    EXPECT_TRUE(file.endsWith(QStringLiteral("_Chart_Letters.svg"))) << file.toStdString();
+    EXPECT_TRUE(QFileInfo(file).size() > 0);
+
+    // A file where the documents folder should be: nothing can be made there.
+    QFile blocker(dir.path() + QStringLiteral("/NotAFolder"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    setDocumentsFolder(blocker.fileName());
+    window->exportSvgButton->click();
+    setDocumentsFolder(QString());
     ASSERT_EQ(boxes.errors.size(), 1);
-    EXPECT_TRUE(boxes.errors.first().startsWith(QStringLiteral("Could not create the picture file ") + dir.path()))
+    EXPECT_TRUE(boxes.errors.first().startsWith(QStringLiteral("Could not create the picture file ")
+                                                + blocker.fileName() + QStringLiteral("/Velmora/")))
         << boxes.errors.first().toStdString();
-    EXPECT_TRUE(boxes.messages.isEmpty());
+    EXPECT_EQ(boxes.messages.size(), 1);
 }
 
 TEST_F(ChartsWindowTest, APictureSizeOutOfRangeIsRefusedBeforeAnyFileIsMade)

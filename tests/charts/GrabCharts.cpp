@@ -1,8 +1,10 @@
 // A tool for looking at the charts: starts the program on a program folder,
 // opens the charts window from the main menu, writes a picture of each tab
-// and exports each chart as PNG and SVG into the folder's Data/Out.
-// Usage: charts_grab PROGRAM_FOLDER OUT_FOLDER
+// and exports each chart as PNG and SVG into the folder's Data/Out, in
+// Arabic or in the language given (en, fr).
+// Usage: charts_grab PROGRAM_FOLDER OUT_FOLDER [LANGUAGE]
 
+#include "browser/Language.h"
 #include "browser/MainWindow.h"
 #include "browser/Startup.h"
 #include "charts/ChartsWindow.h"
@@ -38,9 +40,15 @@ struct PrintedMessages : velmora::MessageHandler
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: charts_grab PROGRAM_FOLDER OUT_FOLDER\n");
+    const std::optional<velmora::Language> language =
+        argc == 4 ? velmora::languageFromCode(QString::fromLocal8Bit(argv[3])) : velmora::Language::Arabic;
+    if ((argc != 3 && argc != 4) || !language) {
+        std::fprintf(stderr, "usage: charts_grab PROGRAM_FOLDER OUT_FOLDER [ar|en|fr]\n");
         return 2;
+    }
+    if (!velmora::applyLanguage(*language)) {
+        std::fprintf(stderr, "the translation could not be loaded\n");
+        return 1;
     }
     velmora::setProgramFolder(QString::fromLocal8Bit(argv[1]) + QLatin1Char('/'));
     const QString out = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/');

@@ -1,0 +1,71 @@
+// A tool for looking at the letter-count window (loaded, then with its
+// column sums), its export progress window and the nineteen-letter layout
+// window, in the language given, at their default sizes.
+// Usage: analysis_grab PROGRAM_FOLDER OUT_FOLDER ar|en|fr
+
+#include "analysis/ExportProgressWindow.h"
+#include "analysis/LetterCountWindow.h"
+#include "browser/Fonts.h"
+#include "browser/Language.h"
+#include "browser/MainWindow.h"
+#include "browser/Startup.h"
+#include "layout19/NineteenLayoutWindow.h"
+#include "platform/services/Services.h"
+#include "platform/spreadsheet/ProgressObserver.h"
+#include "platform/widgets/MessageBoxHandler.h"
+
+#include "../common/GrabPicture.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const std::optional<velmora::Language> language =
+        argc == 4 ? velmora::languageFromCode(QString::fromLocal8Bit(argv[3])) : std::nullopt;
+    if (!language) {
+        std::fprintf(stderr, "usage: analysis_grab PROGRAM_FOLDER OUT_FOLDER ar|en|fr\n");
+        return 2;
+    }
+    if (!velmora::applyLanguage(*language)) {
+        std::fprintf(stderr, "the translation could not be loaded\n");
+        return 1;
+    }
+    const QString out = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/');
+    QApplication::setApplicationName(velmora::kApplicationTitle);
+    velmora::installFontSubstitutions();
+    velmora::MessageBoxHandler boxes;
+    velmora::setMessageHandler(&boxes);
+    velmora::setProgramFolder(QString::fromLocal8Bit(argv[1]));
+
+    velmora::ProgramWindows windows = velmora::createWindows();
+    velmora::TFormSGridHarf2 &analysis = *windows.formSGridHarf2;
+    analysis.show();
+    (void)QTest::qWaitForWindowExposed(&analysis);
+    analysis.Button2->click();
+    velmora::test::save(analysis, out + QStringLiteral("analysis-window.png"));
+    analysis.Button1->click();
+    velmora::test::save(analysis, out + QStringLiteral("analysis-window-sums.png"));
+
+    auto *progress = dynamic_cast<velmora::ExportProgressWindow *>(velmora::spreadsheet::progressObserver());
+    if (progress) {
+        progress->shown(QString());
+        progress->cellsWritten(3306);
+        (void)QTest::qWaitForWindowExposed(progress);
+        velmora::test::save(*progress, out + QStringLiteral("export-progress.png"));
+        progress->closed();
+    }
+    analysis.hide();
+
+    velmora::TFormH19 &layout = *windows.formH19;
+    layout.show();
+    (void)QTest::qWaitForWindowExposed(&layout);
+    layout.Button22Click();
+    velmora::test::save(layout, out + QStringLiteral("layout-window.png"));
+    velmora::setMessageHandler(nullptr);
+    return 0;
+}
