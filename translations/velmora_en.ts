@@ -108,8 +108,8 @@
         <translation>Velmora: GNU General Public License, version 3 or any later version (GPL-3.0-or-later); the full text is in the file LICENSE.</translation>
     </message>
     <message>
-        <source>Sura facts: quran-meta 6.0.17, © 2020 Quran-Center, MIT licence.</source>
-        <translation>Sura facts: quran-meta 6.0.17, © 2020 Quran-Center, MIT licence.</translation>
+        <source>Sura facts and transliterated sura names: quran-meta 6.0.17, © 2020 Quran-Center, MIT licence.</source>
+        <translation>Sura facts and transliterated sura names: quran-meta 6.0.17, © 2020 Quran-Center, MIT licence.</translation>
     </message>
     <message>
         <source>Arabic sura names: quran-json 3.1.2, © Risan Bagja Pradana, CC BY-SA 4.0.</source>

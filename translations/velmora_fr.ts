@@ -108,8 +108,8 @@
         <translation>Velmora : GNU General Public License, version 3 ou toute version ultérieure (GPL-3.0-or-later) ; le texte complet se trouve dans le fichier LICENSE.</translation>
     </message>
     <message>
-        <source>Sura facts: quran-meta 6.0.17, © 2020 Quran-Center, MIT licence.</source>
-        <translation>Données des sourates : quran-meta 6.0.17, © 2020 Quran-Center, licence MIT.</translation>
+        <source>Sura facts and transliterated sura names: quran-meta 6.0.17, © 2020 Quran-Center, MIT licence.</source>
+        <translation>Données et noms translittérés des sourates : quran-meta 6.0.17, © 2020 Quran-Center, licence MIT.</translation>
     </message>
     <message>
         <source>Arabic sura names: quran-json 3.1.2, © Risan Bagja Pradana, CC BY-SA 4.0.</source>

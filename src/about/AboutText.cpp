@@ -135,7 +135,7 @@ QString licenceItems()
         QT_TRANSLATE_NOOP("AboutText",
                           "The Uthmani Hafs text of the Madina mushaf and the Tanzil text were taken from the npm "
                           "package @ghoran/text 0.0.8 (MIT)."),
-        QT_TRANSLATE_NOOP("AboutText", "Sura facts: quran-meta 6.0.17, © 2020 Quran-Center, MIT licence."),
+        QT_TRANSLATE_NOOP("AboutText", "Sura facts and transliterated sura names: quran-meta 6.0.17, © 2020 Quran-Center, MIT licence."),
         QT_TRANSLATE_NOOP("AboutText", "Arabic sura names: quran-json 3.1.2, © Risan Bagja Pradana, CC BY-SA 4.0."),
     };
     const QString link = QStringLiteral("<a href=\"https://tanzil.net\">tanzil.net</a>");
