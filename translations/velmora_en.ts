@@ -29,10 +29,360 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxHandler</name>
+    <message>
+        <source>فتح المجلد</source>
+        <translation>Open the folder</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>برنامج عرض إحصائيات حول مكونات نص القرآن الكريم</source>
+        <translation>Statistics about the components of the text of the Quran</translation>
+    </message>
+</context>
+<context>
+    <name>RecordProgressDialog</name>
+    <message>
+        <source>إلغاء</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>السجلات المنجزة: %1 من %2</source>
+        <translation>Records done: %1 of %2</translation>
+    </message>
+    <message>
+        <source>الصفوف المكتوبة في الملف: %1 من %2</source>
+        <translation>Rows written to the file: %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>StatusInfo</name>
+    <message>
+        <source>%1 / %2 من %3</source>
+        <translation>%1 / %2 of %3</translation>
+    </message>
+    <message>
+        <source>الترتيب: ترتيب السجلات</source>
+        <translation>Order: record order</translation>
+    </message>
+    <message>
+        <source>الترتيب: %1 تصاعدي ↑</source>
+        <translation>Order: %1 ascending ↑</translation>
+    </message>
+    <message>
+        <source>، </source>
+        <comment>between the names of the ordering fields</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>بدون ترشيح</source>
+        <translation>No filter</translation>
+    </message>
+    <message>
+        <source>مرشح: %1</source>
+        <translation>Filter: %1</translation>
+    </message>
+    <message>
+        <source>السجل الحالي / عدد السجلات</source>
+        <translation>Current record / number of records</translation>
+    </message>
+</context>
+<context>
+    <name>ViewSelection</name>
+    <message>
+        <source>ايات القرآن الكريم</source>
+        <translation>Verses of the Quran</translation>
+    </message>
+    <message>
+        <source>حروف القرآن الكريم</source>
+        <translation>Letters of the Quran</translation>
+    </message>
+    <message>
+        <source>سور القرآن الكريم</source>
+        <translation>Suras of the Quran</translation>
+    </message>
+    <message>
+        <source>عرض افقي لحروف سور القرآن الكريم</source>
+        <translation>Letters per sura, across</translation>
+    </message>
+    <message>
+        <source>قاموس كلمات القرآن الكريم بالتكرار</source>
+        <translation>Words of the Quran, with repeats</translation>
+    </message>
+    <message>
+        <source>قاموس كلمات القرآن الكريم بدون تكرار</source>
+        <translation>Words of the Quran, no repeats</translation>
+    </message>
+    <message>
+        <source>عرض عمودي لحروف سور القرآن الكريم 1</source>
+        <translation>Letters per sura, down 1</translation>
+    </message>
+    <message>
+        <source>عرض عمودي لحروف سور القرآن الكريم 2</source>
+        <translation>Letters per sura, down 2</translation>
+    </message>
+    <message>
+        <source>عرض نص القرآن 19 حرف للسطر</source>
+        <translation>Text of the Quran, 19 letters a line</translation>
+    </message>
+    <message>
+        <source> عرض نص القرآن الكريم آية آية</source>
+        <translation>The text of the Quran, verse by verse</translation>
+    </message>
+    <message>
+        <source> عرض نص القرآن الكريم حرف حرف</source>
+        <translation>The text of the Quran, letter by letter</translation>
+    </message>
+    <message>
+        <source>عرض سور القرآن الكريم</source>
+        <translation>The suras of the Quran</translation>
+    </message>
+    <message>
+        <source>عرض حروف سور القرآن الكريم 1</source>
+        <translation>Letters of the suras 1</translation>
+    </message>
+    <message>
+        <source>عرض حروف سور القرآن الكريم 2</source>
+        <translation>Letters of the suras 2</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>تعذر تحميل ترجمة الواجهة، فتبقى بالعربية.</source>
         <translation>The interface translation could not be loaded; the interface stays in Arabic.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::CategoryButtons</name>
+    <message>
+        <source>قائمة العروض</source>
+        <translation>List of views</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FilterBar</name>
+    <message>
+        <source>بين</source>
+        <translation>between</translation>
+    </message>
+    <message>
+        <source>ضمن القائمة</source>
+        <translation>in the list</translation>
+    </message>
+    <message>
+        <source>يحتوي</source>
+        <translation>contains</translation>
+    </message>
+    <message>
+        <source>يبدأ بـ</source>
+        <translation>starts with</translation>
+    </message>
+    <message>
+        <source>ينتهي بـ</source>
+        <translation>ends with</translation>
+    </message>
+    <message>
+        <source>تعبير نمطي</source>
+        <translation>regular expression</translation>
+    </message>
+    <message>
+        <source>الحقل</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>القيمة</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>أو تعبير كامل: SORANO = 50 and HARF = &apos;ق&apos;</source>
+        <translation>or a whole expression: SORANO = 50 and HARF = &apos;ق&apos;</translation>
+    </message>
+    <message>
+        <source>وفي نص المدينة</source>
+        <translation>and in the Madina text</translation>
+    </message>
+    <message>
+        <source>تجاهل التشكيل وصور الألف</source>
+        <translation>Ignore vowel marks and alef forms</translation>
+    </message>
+    <message>
+        <source>الحركات والعلامات والتطويل؛ أ إ آ ٱ = ا، ة = ه، ى = ي، ؤ = و، ئ = ي</source>
+        <translation>Vowel signs, marks and tatweel; أ إ آ ٱ = ا, ة = ه, ى = ي, ؤ = و, ئ = ي</translation>
+    </message>
+    <message>
+        <source>تطبيق</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>مسح</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>ترشيح:</source>
+        <translation>Filter:</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TFormExport</name>
+    <message>
+        <source>المدونة: %1</source>
+        <translation>Corpus: %1</translation>
+    </message>
+    <message>
+        <source>عرض البيانات</source>
+        <translation>Data view</translation>
+    </message>
+    <message>
+        <source>فتح</source>
+        <comment>title of the folder dialog</comment>
+        <translation>Open a corpus folder</translation>
+    </message>
+    <message>
+        <source>الانتقال إلى آية متاح في عرض الآيات وعرض الحروف وقاموس الكلمات بالتكرار</source>
+        <translation>Go to verse works in the verse view, the letter view and the list of words with repeats</translation>
+    </message>
+    <message>
+        <source>الانتقال إلى آية</source>
+        <translation>Go to verse</translation>
+    </message>
+    <message>
+        <source>السورة:الآية</source>
+        <translation>sura:verse</translation>
+    </message>
+    <message>
+        <source>اكتب رقم السورة ورقم الآية على الصورة سورة:آية، مثل 50:3</source>
+        <translation>Type the sura number and the verse number as sura:verse, for example 50:3</translation>
+    </message>
+    <message>
+        <source>الآية %1:%2 ليست بين السجلات المرشحة</source>
+        <translation>Verse %1:%2 is not among the filtered records</translation>
+    </message>
+    <message>
+        <source>الآية %1:%2 غير موجودة</source>
+        <translation>Verse %1:%2 does not exist</translation>
+    </message>
+    <message>
+        <source>بسم الله الرحمن الرحيم</source>
+        <translation>In the name of God, the Most Gracious, the Most Merciful</translation>
+    </message>
+    <message>
+        <source>الإصدار %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>ملف</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>فتح</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>نسخ</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>لصق</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>مسح</source>
+        <translation>C&amp;lear</translation>
+    </message>
+    <message>
+        <source>غلق</source>
+        <translation>Clo&amp;se</translation>
+    </message>
+    <message>
+        <source>انهاء</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>إعانة</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>إعانة البرنامج</source>
+        <translation>Program &amp;help</translation>
+    </message>
+    <message>
+        <source>عن البرنامج</source>
+        <translation>&amp;About the program</translation>
+    </message>
+    <message>
+        <source>رسوم بيانية</source>
+        <translation>&amp;Charts</translation>
+    </message>
+    <message>
+        <source>ايات القرآن الكريم</source>
+        <translation>Verses of the Quran</translation>
+    </message>
+    <message>
+        <source>حروف القرآن الكريم</source>
+        <translation>Letters of the Quran</translation>
+    </message>
+    <message>
+        <source>سور القرآن الكريم</source>
+        <translation>Suras of the Quran</translation>
+    </message>
+    <message>
+        <source>عرض افقي لحروف سور القرآن الكريم</source>
+        <translation>Letters per sura, across</translation>
+    </message>
+    <message>
+        <source>قاموس كلمات القرآن الكريم بالتكرار</source>
+        <translation>Words of the Quran, with repeats</translation>
+    </message>
+    <message>
+        <source>قاموس كلمات القرآن الكريم بدون تكرار</source>
+        <translation>Words of the Quran, no repeats</translation>
+    </message>
+    <message>
+        <source>عرض عمودي لحروف سور القرآن الكريم</source>
+        <translation>Letters per sura, down</translation>
+    </message>
+    <message>
+        <source>عروض احصائية لمكونات نص القرآن الكريم</source>
+        <translation>Statistics of the text of the Quran</translation>
+    </message>
+    <message>
+        <source>تصدير محتوى البيانات</source>
+        <translation>Export the data</translation>
+    </message>
+    <message>
+        <source>إختيار عامل الفرز</source>
+        <translation>Choose the sort key</translation>
+    </message>
+    <message>
+        <source>عرض نص القرآن الكريم</source>
+        <translation>Text of the Quran</translation>
+    </message>
+    <message>
+        <source>...إختيار شكل التصدير</source>
+        <translation>Choose the export format...</translation>
+    </message>
+    <message>
+        <source>تصدير الى إكسال</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>تصدير الى  CSV</source>
+        <translation>Export to CSV</translation>
+    </message>
+    <message>
+        <source>تفعيل التصدير</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>انقر بالماوز على عنوان العمود الذي ترغب فرزه</source>
+        <translation>Click the title of the column to sort by</translation>
+    </message>
+    <message>
+        <source>عرض نص القرآن الكريم كاملا حسب الرسم الأول بدون شكل مع دمج الواو</source>
+        <translation>The whole text of the Quran in its first script, without vowel marks, waw joined</translation>
     </message>
 </context>
 </TS>

@@ -29,10 +29,360 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxHandler</name>
+    <message>
+        <source>فتح المجلد</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>برنامج عرض إحصائيات حول مكونات نص القرآن الكريم</source>
+        <translation>Statistiques sur les composants du texte du Coran</translation>
+    </message>
+</context>
+<context>
+    <name>RecordProgressDialog</name>
+    <message>
+        <source>إلغاء</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>السجلات المنجزة: %1 من %2</source>
+        <translation>Enregistrements traités : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>الصفوف المكتوبة في الملف: %1 من %2</source>
+        <translation>Lignes écrites dans le fichier : %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>StatusInfo</name>
+    <message>
+        <source>%1 / %2 من %3</source>
+        <translation>%1 / %2 sur %3</translation>
+    </message>
+    <message>
+        <source>الترتيب: ترتيب السجلات</source>
+        <translation>Ordre : ordre des enregistrements</translation>
+    </message>
+    <message>
+        <source>الترتيب: %1 تصاعدي ↑</source>
+        <translation>Ordre : %1 croissant ↑</translation>
+    </message>
+    <message>
+        <source>، </source>
+        <comment>between the names of the ordering fields</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>بدون ترشيح</source>
+        <translation>Aucun filtre</translation>
+    </message>
+    <message>
+        <source>مرشح: %1</source>
+        <translation>Filtre : %1</translation>
+    </message>
+    <message>
+        <source>السجل الحالي / عدد السجلات</source>
+        <translation>Enregistrement courant / nombre d’enregistrements</translation>
+    </message>
+</context>
+<context>
+    <name>ViewSelection</name>
+    <message>
+        <source>ايات القرآن الكريم</source>
+        <translation>Versets du Coran</translation>
+    </message>
+    <message>
+        <source>حروف القرآن الكريم</source>
+        <translation>Lettres du Coran</translation>
+    </message>
+    <message>
+        <source>سور القرآن الكريم</source>
+        <translation>Sourates du Coran</translation>
+    </message>
+    <message>
+        <source>عرض افقي لحروف سور القرآن الكريم</source>
+        <translation>Lettres par sourate, en ligne</translation>
+    </message>
+    <message>
+        <source>قاموس كلمات القرآن الكريم بالتكرار</source>
+        <translation>Mots du Coran, avec répétitions</translation>
+    </message>
+    <message>
+        <source>قاموس كلمات القرآن الكريم بدون تكرار</source>
+        <translation>Mots du Coran, sans répétition</translation>
+    </message>
+    <message>
+        <source>عرض عمودي لحروف سور القرآن الكريم 1</source>
+        <translation>Lettres par sourate, en colonne 1</translation>
+    </message>
+    <message>
+        <source>عرض عمودي لحروف سور القرآن الكريم 2</source>
+        <translation>Lettres par sourate, en colonne 2</translation>
+    </message>
+    <message>
+        <source>عرض نص القرآن 19 حرف للسطر</source>
+        <translation>Texte du Coran, 19 lettres par ligne</translation>
+    </message>
+    <message>
+        <source> عرض نص القرآن الكريم آية آية</source>
+        <translation>Le texte du Coran, verset par verset</translation>
+    </message>
+    <message>
+        <source> عرض نص القرآن الكريم حرف حرف</source>
+        <translation>Le texte du Coran, lettre par lettre</translation>
+    </message>
+    <message>
+        <source>عرض سور القرآن الكريم</source>
+        <translation>Les sourates du Coran</translation>
+    </message>
+    <message>
+        <source>عرض حروف سور القرآن الكريم 1</source>
+        <translation>Lettres des sourates 1</translation>
+    </message>
+    <message>
+        <source>عرض حروف سور القرآن الكريم 2</source>
+        <translation>Lettres des sourates 2</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>تعذر تحميل ترجمة الواجهة، فتبقى بالعربية.</source>
         <translation>La traduction de l’interface n’a pas pu être chargée ; l’interface reste en arabe.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::CategoryButtons</name>
+    <message>
+        <source>قائمة العروض</source>
+        <translation>Liste des vues</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FilterBar</name>
+    <message>
+        <source>بين</source>
+        <translation>entre</translation>
+    </message>
+    <message>
+        <source>ضمن القائمة</source>
+        <translation>dans la liste</translation>
+    </message>
+    <message>
+        <source>يحتوي</source>
+        <translation>contient</translation>
+    </message>
+    <message>
+        <source>يبدأ بـ</source>
+        <translation>commence par</translation>
+    </message>
+    <message>
+        <source>ينتهي بـ</source>
+        <translation>se termine par</translation>
+    </message>
+    <message>
+        <source>تعبير نمطي</source>
+        <translation>expression régulière</translation>
+    </message>
+    <message>
+        <source>الحقل</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <source>القيمة</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>أو تعبير كامل: SORANO = 50 and HARF = &apos;ق&apos;</source>
+        <translation>ou une expression complète : SORANO = 50 and HARF = &apos;ق&apos;</translation>
+    </message>
+    <message>
+        <source>وفي نص المدينة</source>
+        <translation>et dans le texte de Médine</translation>
+    </message>
+    <message>
+        <source>تجاهل التشكيل وصور الألف</source>
+        <translation>Ignorer les voyelles et les formes de l’alif</translation>
+    </message>
+    <message>
+        <source>الحركات والعلامات والتطويل؛ أ إ آ ٱ = ا، ة = ه، ى = ي، ؤ = و، ئ = ي</source>
+        <translation>Voyelles, signes et tatweel ; أ إ آ ٱ = ا, ة = ه, ى = ي, ؤ = و, ئ = ي</translation>
+    </message>
+    <message>
+        <source>تطبيق</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>مسح</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>ترشيح:</source>
+        <translation>Filtre :</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TFormExport</name>
+    <message>
+        <source>المدونة: %1</source>
+        <translation>Corpus : %1</translation>
+    </message>
+    <message>
+        <source>عرض البيانات</source>
+        <translation>Affichage des données</translation>
+    </message>
+    <message>
+        <source>فتح</source>
+        <comment>title of the folder dialog</comment>
+        <translation>Ouvrir un dossier de corpus</translation>
+    </message>
+    <message>
+        <source>الانتقال إلى آية متاح في عرض الآيات وعرض الحروف وقاموس الكلمات بالتكرار</source>
+        <translation>Aller au verset fonctionne dans la vue des versets, celle des lettres et la liste des mots avec répétitions</translation>
+    </message>
+    <message>
+        <source>الانتقال إلى آية</source>
+        <translation>Aller au verset</translation>
+    </message>
+    <message>
+        <source>السورة:الآية</source>
+        <translation>sourate:verset</translation>
+    </message>
+    <message>
+        <source>اكتب رقم السورة ورقم الآية على الصورة سورة:آية، مثل 50:3</source>
+        <translation>Tapez le numéro de la sourate et celui du verset sous la forme sourate:verset, par exemple 50:3</translation>
+    </message>
+    <message>
+        <source>الآية %1:%2 ليست بين السجلات المرشحة</source>
+        <translation>Le verset %1:%2 n’est pas parmi les enregistrements filtrés</translation>
+    </message>
+    <message>
+        <source>الآية %1:%2 غير موجودة</source>
+        <translation>Le verset %1:%2 n’existe pas</translation>
+    </message>
+    <message>
+        <source>بسم الله الرحمن الرحيم</source>
+        <translation>Au nom de Dieu, le Tout Miséricordieux, le Très Miséricordieux</translation>
+    </message>
+    <message>
+        <source>الإصدار %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>ملف</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>فتح</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>نسخ</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>لصق</source>
+        <translation>Co&amp;ller</translation>
+    </message>
+    <message>
+        <source>مسح</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>غلق</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>انهاء</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>إعانة</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>إعانة البرنامج</source>
+        <translation>&amp;Aide du programme</translation>
+    </message>
+    <message>
+        <source>عن البرنامج</source>
+        <translation>À &amp;propos du programme</translation>
+    </message>
+    <message>
+        <source>رسوم بيانية</source>
+        <translation>&amp;Graphiques</translation>
+    </message>
+    <message>
+        <source>ايات القرآن الكريم</source>
+        <translation>Versets du Coran</translation>
+    </message>
+    <message>
+        <source>حروف القرآن الكريم</source>
+        <translation>Lettres du Coran</translation>
+    </message>
+    <message>
+        <source>سور القرآن الكريم</source>
+        <translation>Sourates du Coran</translation>
+    </message>
+    <message>
+        <source>عرض افقي لحروف سور القرآن الكريم</source>
+        <translation>Lettres par sourate, en ligne</translation>
+    </message>
+    <message>
+        <source>قاموس كلمات القرآن الكريم بالتكرار</source>
+        <translation>Mots du Coran, avec répétitions</translation>
+    </message>
+    <message>
+        <source>قاموس كلمات القرآن الكريم بدون تكرار</source>
+        <translation>Mots du Coran, sans répétition</translation>
+    </message>
+    <message>
+        <source>عرض عمودي لحروف سور القرآن الكريم</source>
+        <translation>Lettres par sourate, en colonne</translation>
+    </message>
+    <message>
+        <source>عروض احصائية لمكونات نص القرآن الكريم</source>
+        <translation>Statistiques du texte du Coran</translation>
+    </message>
+    <message>
+        <source>تصدير محتوى البيانات</source>
+        <translation>Exporter les données</translation>
+    </message>
+    <message>
+        <source>إختيار عامل الفرز</source>
+        <translation>Choisir la clé de tri</translation>
+    </message>
+    <message>
+        <source>عرض نص القرآن الكريم</source>
+        <translation>Texte du Coran</translation>
+    </message>
+    <message>
+        <source>...إختيار شكل التصدير</source>
+        <translation>Choisir le format d’export...</translation>
+    </message>
+    <message>
+        <source>تصدير الى إكسال</source>
+        <translation>Exporter vers Excel</translation>
+    </message>
+    <message>
+        <source>تصدير الى  CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>تفعيل التصدير</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>انقر بالماوز على عنوان العمود الذي ترغب فرزه</source>
+        <translation>Cliquez sur le titre de la colonne à trier</translation>
+    </message>
+    <message>
+        <source>عرض نص القرآن الكريم كاملا حسب الرسم الأول بدون شكل مع دمج الواو</source>
+        <translation>Tout le texte du Coran dans sa graphie première, sans voyelles, waw joint</translation>
     </message>
 </context>
 </TS>
