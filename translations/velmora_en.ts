@@ -29,6 +29,65 @@
     </message>
 </context>
 <context>
+    <name>FileErrors</name>
+    <message>
+        <source>No space left on the device</source>
+        <translation>No space left on the device</translation>
+    </message>
+    <message>
+        <source>The disk quota is used up</source>
+        <translation>The disk quota is used up</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>The folder does not exist</translation>
+    </message>
+    <message>
+        <source>A part of the path is not a folder</source>
+        <translation>A part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>The device is read-only</source>
+        <translation>The device is read-only</translation>
+    </message>
+    <message>
+        <source>A folder has that name</source>
+        <translation>A folder has that name</translation>
+    </message>
+    <message>
+        <source>The file name is too long</source>
+        <translation>The file name is too long</translation>
+    </message>
+    <message>
+        <source>The file is larger than the device or this program may write</source>
+        <translation>The file is larger than the device or this program may write</translation>
+    </message>
+    <message>
+        <source>The device reported an input/output error</source>
+        <translation>The device reported an input/output error</translation>
+    </message>
+    <message>
+        <source>Too many files are open</source>
+        <translation>Too many files are open</translation>
+    </message>
+    <message>
+        <source>The path is a loop of symbolic links</source>
+        <translation>The path is a loop of symbolic links</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>The system gave no reason</source>
+        <translation>The system gave no reason</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxHandler</name>
     <message>
         <source>فتح المجلد</source>
@@ -40,6 +99,21 @@
     <message>
         <source>برنامج عرض إحصائيات حول مكونات نص القرآن الكريم</source>
         <translation>Statistics about the components of the text of the Quran</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Unknown failure</translation>
+    </message>
+</context>
+<context>
+    <name>NewFile</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: %2</source>
+        <translation>Cannot create file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: every name up to &quot;%2&quot; is taken</source>
+        <translation>Cannot create file &quot;%1&quot;: every name up to &quot;%2&quot; is taken</translation>
     </message>
 </context>
 <context>
@@ -146,6 +220,45 @@
     <message>
         <source>عرض حروف سور القرآن الكريم 2</source>
         <translation>Letters of the suras 2</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxFile</name>
+    <message>
+        <source>Cannot save the workbook &quot;%1&quot;: %2</source>
+        <translation>Cannot save the workbook &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The file could not be written</source>
+        <translation>The file could not be written</translation>
+    </message>
+    <message>
+        <source>Not enough memory to build the workbook</source>
+        <translation>Not enough memory to build the workbook</translation>
+    </message>
+    <message>
+        <source>%1 (while creating the file)</source>
+        <translation>%1 (while creating the file)</translation>
+    </message>
+    <message>
+        <source>%1 (in a temporary file of the spreadsheet library)</source>
+        <translation>%1 (in a temporary file of the spreadsheet library)</translation>
+    </message>
+    <message>
+        <source>%1 (while writing the compressed workbook)</source>
+        <translation>%1 (while writing the compressed workbook)</translation>
+    </message>
+    <message>
+        <source>The spreadsheet library failed while compressing the workbook</source>
+        <translation>The spreadsheet library failed while compressing the workbook</translation>
+    </message>
+    <message>
+        <source>The sheet name is not valid</source>
+        <translation>The sheet name is not valid</translation>
+    </message>
+    <message>
+        <source>A text is longer than the 32,767 characters a cell may hold</source>
+        <translation>A text is longer than the 32,767 characters a cell may hold</translation>
     </message>
 </context>
 <context>

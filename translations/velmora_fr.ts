@@ -29,6 +29,65 @@
     </message>
 </context>
 <context>
+    <name>FileErrors</name>
+    <message>
+        <source>No space left on the device</source>
+        <translation>Plus de place sur le périphérique</translation>
+    </message>
+    <message>
+        <source>The disk quota is used up</source>
+        <translation>Le quota de disque est épuisé</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>Le dossier n’existe pas</translation>
+    </message>
+    <message>
+        <source>A part of the path is not a folder</source>
+        <translation>Une partie du chemin n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>The device is read-only</source>
+        <translation>Le périphérique est en lecture seule</translation>
+    </message>
+    <message>
+        <source>A folder has that name</source>
+        <translation>Un dossier porte ce nom</translation>
+    </message>
+    <message>
+        <source>The file name is too long</source>
+        <translation>Le nom du fichier est trop long</translation>
+    </message>
+    <message>
+        <source>The file is larger than the device or this program may write</source>
+        <translation>Le fichier dépasse la taille que le périphérique ou ce programme peut écrire</translation>
+    </message>
+    <message>
+        <source>The device reported an input/output error</source>
+        <translation>Le périphérique a signalé une erreur d’entrée/sortie</translation>
+    </message>
+    <message>
+        <source>Too many files are open</source>
+        <translation>Trop de fichiers sont ouverts</translation>
+    </message>
+    <message>
+        <source>The path is a loop of symbolic links</source>
+        <translation>Le chemin est une boucle de liens symboliques</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>The system gave no reason</source>
+        <translation>Le système n’a donné aucune raison</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxHandler</name>
     <message>
         <source>فتح المجلد</source>
@@ -40,6 +99,21 @@
     <message>
         <source>برنامج عرض إحصائيات حول مكونات نص القرآن الكريم</source>
         <translation>Statistiques sur les composants du texte du Coran</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Échec inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>NewFile</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer le fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: every name up to &quot;%2&quot; is taken</source>
+        <translation>Impossible de créer le fichier « %1 » : tous les noms jusqu’à « %2 » sont pris</translation>
     </message>
 </context>
 <context>
@@ -146,6 +220,45 @@
     <message>
         <source>عرض حروف سور القرآن الكريم 2</source>
         <translation>Lettres des sourates 2</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxFile</name>
+    <message>
+        <source>Cannot save the workbook &quot;%1&quot;: %2</source>
+        <translation>Impossible d’enregistrer le classeur « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The file could not be written</source>
+        <translation>Le fichier n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>Not enough memory to build the workbook</source>
+        <translation>Mémoire insuffisante pour construire le classeur</translation>
+    </message>
+    <message>
+        <source>%1 (while creating the file)</source>
+        <translation>%1 (à la création du fichier)</translation>
+    </message>
+    <message>
+        <source>%1 (in a temporary file of the spreadsheet library)</source>
+        <translation>%1 (dans un fichier temporaire de la bibliothèque de tableur)</translation>
+    </message>
+    <message>
+        <source>%1 (while writing the compressed workbook)</source>
+        <translation>%1 (à l’écriture du classeur compressé)</translation>
+    </message>
+    <message>
+        <source>The spreadsheet library failed while compressing the workbook</source>
+        <translation>La bibliothèque de tableur a échoué en compressant le classeur</translation>
+    </message>
+    <message>
+        <source>The sheet name is not valid</source>
+        <translation>Le nom de la feuille n’est pas valide</translation>
+    </message>
+    <message>
+        <source>A text is longer than the 32,767 characters a cell may hold</source>
+        <translation>Un texte dépasse les 32 767 caractères qu’une cellule peut contenir</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -50,6 +52,22 @@ QMenu *addEntries(QMenu *menu, const QStringList &entries)
             menu->addAction(entry);
     }
     return menu;
+}
+
+// The window was designed for its Arabic captions. A translated caption
+// that wraps onto more lines than its designed box holds gets the height it
+// needs, about the box's centre, so no line is cut; the Arabic window keeps
+// its designed boxes.
+void fitCaption(QWidget &widget)
+{
+    const QRect designed = widget.geometry();
+    const int needed = widget.heightForWidth(designed.width());
+    if (currentLanguage() == Language::Arabic || needed <= designed.height())
+        return;
+    QRect box = designed;
+    box.setHeight(needed);
+    box.moveCenter(QPoint(designed.center().x(), std::max(designed.center().y(), needed / 2)));
+    widget.setGeometry(box);
 }
 
 } // namespace
@@ -82,6 +100,9 @@ void TFormExport::buildLayout()
     column->addLayout(top, 1);
     column->addWidget(buildBottomPanel());
     setCentralWidget(client);
+    // Measured once the captions have the window's fonts.
+    fitCaption(*Label1);
+    fitCaption(*Button2);
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setFixedHeight(kStatusBarHeight);
@@ -147,10 +168,10 @@ QWidget *TFormExport::buildCategoryGroup()
     Button1->setGeometry(75, 116, 82, 25);
 
     Label1 = new QLabel(tr("انقر بالماوز على عنوان العمود الذي ترغب فرزه"), CategoryPanel3->body());
-    Label1->setGeometry(48, 24, 122, 48);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
     Label1->setFont(tahoma(13));
+    Label1->setGeometry(48, 24, 122, 48);
 
     Button2 = new WordWrapButton(tr("عرض نص القرآن الكريم كاملا حسب الرسم الأول بدون شكل مع دمج الواو"),
                                  CategoryPanel4->body());

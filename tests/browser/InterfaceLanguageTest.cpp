@@ -6,12 +6,9 @@
 #include "platform/widgets/CategoryButtons.h"
 #include "platform/widgets/CategoryPanelGroup.h"
 #include "platform/widgets/MessageBoxHandler.h"
-#include "platform/widgets/RadioGroup.h"
-#include "platform/widgets/RecordProgressDialog.h"
 #include "platform/widgets/WordWrapButton.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -140,6 +137,18 @@ TEST_P(InterfaceLanguageTest, TheMainWindowShowsItsCaptionsInTheLanguageAndLaysO
     EXPECT_EQ(form.StatusInfo1->filterLabel->text(), QString::fromUtf8(expected.noFilter));
     clickCategory(*form.CategoryButtons1, 2);
     EXPECT_EQ(form.Label2->text(), QString::fromUtf8(expected.suraViewCaption));
+
+    // No caption is cut: the Arabic boxes stay as designed, a longer
+    // translation gets the lines it needs.
+    if (expected.language == Language::Arabic) {
+        EXPECT_EQ(form.Label1->geometry(), QRect(48, 24, 122, 48));
+        EXPECT_EQ(form.Button2->geometry(), QRect(35, 40, 166, 49));
+    } else {
+        EXPECT_GE(form.Label1->height(), form.Label1->heightForWidth(form.Label1->width()));
+        EXPECT_GE(form.Button2->height(), form.Button2->heightForWidth(form.Button2->width()));
+        EXPECT_EQ(form.Label1->width(), 122);
+        EXPECT_EQ(form.Button2->width(), 166);
+    }
 
     // The category group stands at the start edge of the reading direction's
     // mirror: the left in Arabic, the right in English and French; the grid
