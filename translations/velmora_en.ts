@@ -88,6 +88,113 @@
     </message>
 </context>
 <context>
+    <name>FilterExpression</name>
+    <message>
+        <source>the text opened here has no closing %1</source>
+        <translation>the text opened here has no closing %1</translation>
+    </message>
+    <message>
+        <source>the field name opened by &apos;[&apos; has no closing &apos;]&apos;</source>
+        <translation>the field name opened by &apos;[&apos; has no closing &apos;]&apos;</translation>
+    </message>
+    <message>
+        <source>expected a field name between &apos;[&apos; and &apos;]&apos;</source>
+        <translation>expected a field name between &apos;[&apos; and &apos;]&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>&apos;%1&apos; is not a number</translation>
+    </message>
+    <message>
+        <source>unexpected character &apos;%1&apos;</source>
+        <translation>unexpected character &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the end of the expression</source>
+        <translation>the end of the expression</translation>
+    </message>
+    <message>
+        <source>the text %1</source>
+        <translation>the text %1</translation>
+    </message>
+    <message>
+        <source>expected a condition, found the end of the expression</source>
+        <translation>expected a condition, found the end of the expression</translation>
+    </message>
+    <message>
+        <source>&apos;and&apos;, &apos;or&apos; or the end of the expression</source>
+        <translation>&apos;and&apos;, &apos;or&apos; or the end of the expression</translation>
+    </message>
+    <message>
+        <source>expected %1, found %2</source>
+        <translation>expected %1, found %2</translation>
+    </message>
+    <message>
+        <source>&apos;)&apos;</source>
+        <translation>&apos;)&apos;</translation>
+    </message>
+    <message>
+        <source>a field name</source>
+        <translation>a field name</translation>
+    </message>
+    <message>
+        <source>&apos;and&apos; after the first value of &apos;between&apos;</source>
+        <translation>&apos;and&apos; after the first value of &apos;between&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;(&apos; after &apos;in&apos;</source>
+        <translation>&apos;(&apos; after &apos;in&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;,&apos; or &apos;)&apos; in the list of &apos;in&apos;</source>
+        <translation>&apos;,&apos; or &apos;)&apos; in the list of &apos;in&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;with&apos; after &apos;%1&apos;</source>
+        <translation>&apos;with&apos; after &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>an operator (=, ≠, &lt;, ≤, &gt;, ≥, between, in, contains, starts with, ends with, matches) after the field %1</source>
+        <translation>an operator (=, ≠, &lt;, ≤, &gt;, ≥, between, in, contains, starts with, ends with, matches) after the field %1</translation>
+    </message>
+    <message>
+        <source>a number or a quoted text</source>
+        <translation>a number or a quoted text</translation>
+    </message>
+    <message>
+        <source>the number %1%2 is outside 32 bits</source>
+        <translation>the number %1%2 is outside 32 bits</translation>
+    </message>
+    <message>
+        <source>Filter expression, position %1: %2</source>
+        <translation>Filter expression, position %1: %2</translation>
+    </message>
+    <message>
+        <source>integers</source>
+        <translation>integers</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs a text field; the field %2 holds %3</source>
+        <translation>&apos;%1&apos; needs a text field; the field %2 holds %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; compares numbers; the field %2 holds %3</source>
+        <translation>&apos;%1&apos; compares numbers; the field %2 holds %3</translation>
+    </message>
+    <message>
+        <source>the field %1 holds integers; %2 is not a number</source>
+        <translation>the field %1 holds integers; %2 is not a number</translation>
+    </message>
+    <message>
+        <source>the regular expression %1 is not valid: %2 at offset %3</source>
+        <translation>the regular expression %1 is not valid: %2 at offset %3</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxHandler</name>
     <message>
         <source>فتح المجلد</source>

@@ -88,6 +88,113 @@
     </message>
 </context>
 <context>
+    <name>FilterExpression</name>
+    <message>
+        <source>the text opened here has no closing %1</source>
+        <translation>le texte ouvert ici n’a pas de %1 fermant</translation>
+    </message>
+    <message>
+        <source>the field name opened by &apos;[&apos; has no closing &apos;]&apos;</source>
+        <translation>le nom de champ ouvert par &apos;[&apos; n’a pas de &apos;]&apos; fermant</translation>
+    </message>
+    <message>
+        <source>expected a field name between &apos;[&apos; and &apos;]&apos;</source>
+        <translation>un nom de champ était attendu entre &apos;[&apos; et &apos;]&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>&apos;%1&apos; n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>unexpected character &apos;%1&apos;</source>
+        <translation>caractère inattendu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the end of the expression</source>
+        <translation>la fin de l’expression</translation>
+    </message>
+    <message>
+        <source>the text %1</source>
+        <translation>le texte %1</translation>
+    </message>
+    <message>
+        <source>expected a condition, found the end of the expression</source>
+        <translation>une condition était attendue, trouvé la fin de l’expression</translation>
+    </message>
+    <message>
+        <source>&apos;and&apos;, &apos;or&apos; or the end of the expression</source>
+        <translation>&apos;and&apos;, &apos;or&apos; ou la fin de l’expression</translation>
+    </message>
+    <message>
+        <source>expected %1, found %2</source>
+        <translation>attendu : %1 ; trouvé : %2</translation>
+    </message>
+    <message>
+        <source>&apos;)&apos;</source>
+        <translation>&apos;)&apos;</translation>
+    </message>
+    <message>
+        <source>a field name</source>
+        <translation>un nom de champ</translation>
+    </message>
+    <message>
+        <source>&apos;and&apos; after the first value of &apos;between&apos;</source>
+        <translation>&apos;and&apos; après la première valeur de &apos;between&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;(&apos; after &apos;in&apos;</source>
+        <translation>&apos;(&apos; après &apos;in&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;,&apos; or &apos;)&apos; in the list of &apos;in&apos;</source>
+        <translation>&apos;,&apos; ou &apos;)&apos; dans la liste de &apos;in&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;with&apos; after &apos;%1&apos;</source>
+        <translation>&apos;with&apos; après &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>an operator (=, ≠, &lt;, ≤, &gt;, ≥, between, in, contains, starts with, ends with, matches) after the field %1</source>
+        <translation>un opérateur (=, ≠, &lt;, ≤, &gt;, ≥, between, in, contains, starts with, ends with, matches) après le champ %1</translation>
+    </message>
+    <message>
+        <source>a number or a quoted text</source>
+        <translation>un nombre ou un texte entre guillemets</translation>
+    </message>
+    <message>
+        <source>the number %1%2 is outside 32 bits</source>
+        <translation>le nombre %1%2 dépasse 32 bits</translation>
+    </message>
+    <message>
+        <source>Filter expression, position %1: %2</source>
+        <translation>Expression de filtre, position %1 : %2</translation>
+    </message>
+    <message>
+        <source>integers</source>
+        <translation>des entiers</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>du texte</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs a text field; the field %2 holds %3</source>
+        <translation>&apos;%1&apos; demande un champ de texte ; le champ %2 contient %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; compares numbers; the field %2 holds %3</source>
+        <translation>&apos;%1&apos; compare des nombres ; le champ %2 contient %3</translation>
+    </message>
+    <message>
+        <source>the field %1 holds integers; %2 is not a number</source>
+        <translation>le champ %1 contient des entiers ; %2 n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>the regular expression %1 is not valid: %2 at offset %3</source>
+        <translation>l’expression régulière %1 n’est pas valide : %2 à la position %3</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxHandler</name>
     <message>
         <source>فتح المجلد</source>

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -36,6 +37,7 @@ struct Interface
     const char *profileStart;   // the status bar's profile label
     const char *noFilter;
     const char *openFolder; // the button of the box that ends an export
+    const char *filterError; // "SORANO = " applied from the filter bar
 };
 
 const Interface kInterfaces[] = {
@@ -52,7 +54,8 @@ const Interface kInterfaces[] = {
      "عرض سور القرآن الكريم",
      "المدونة: ",
      "بدون ترشيح",
-     "فتح المجلد"},
+     "فتح المجلد",
+     "Filter expression, position 10: expected a number or a quoted text, found the end of the expression"},
     {Language::English,
      Qt::LeftToRight,
      "In the name of God",
@@ -66,7 +69,8 @@ const Interface kInterfaces[] = {
      "The suras of the Quran",
      "Corpus: ",
      "No filter",
-     "Open the folder"},
+     "Open the folder",
+     "Filter expression, position 10: expected a number or a quoted text, found the end of the expression"},
     {Language::French,
      Qt::LeftToRight,
      "Au nom de Dieu",
@@ -80,7 +84,9 @@ const Interface kInterfaces[] = {
      "Les sourates du Coran",
      "Corpus : ",
      "Aucun filtre",
-     "Ouvrir le dossier"},
+     "Ouvrir le dossier",
+     "Expression de filtre, position 10 : attendu : un nombre ou un texte entre guillemets ; trouvé : la fin de "
+     "l’expression"},
 };
 
 QStringList entryTexts(const QMenu &menu)
@@ -164,6 +170,19 @@ TEST_P(InterfaceLanguageTest, TheMainWindowShowsItsCaptionsInTheLanguageAndLaysO
         EXPECT_EQ(gridX, 0);
         EXPECT_EQ(groupX + form.CategoryPanelGroup1->width(), form.width());
     }
+}
+
+// A faulty filter is told in the language; the Arabic interface keeps the
+// English it has always shown.
+TEST_P(InterfaceLanguageTest, AFaultyFilterIsToldInTheLanguage)
+{
+    TFormExport form;
+    form.show();
+    form.openFilterBar();
+    form.FilterBar1->expressionEdit->setText(QStringLiteral("SORANO = "));
+    form.applyFilterBar();
+    EXPECT_EQ(boxes.errors, QStringList{QString::fromUtf8(GetParam().filterError)});
+    EXPECT_FALSE(form.DataSource1.dataSet()->filterActive());
 }
 
 // The box that ends an export: its title and button in the language, the
