@@ -271,6 +271,206 @@
     </message>
 </context>
 <context>
+    <name>TableFileReader</name>
+    <message>
+        <source>an integer</source>
+        <translation>an integer</translation>
+    </message>
+    <message>
+        <source>a real number</source>
+        <translation>a real number</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>a blob</source>
+        <translation>a blob</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>no value</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a table file</source>
+        <translation>it is a folder, not a table file</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a table file</source>
+        <translation>it is a named pipe (FIFO), not a table file</translation>
+    </message>
+    <message>
+        <source>it is a character device, not a table file</source>
+        <translation>it is a character device, not a table file</translation>
+    </message>
+    <message>
+        <source>it is a block device, not a table file</source>
+        <translation>it is a block device, not a table file</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a table file</source>
+        <translation>it is a socket, not a table file</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>Cannot open table file &quot;%1&quot;: %2</source>
+        <translation>Cannot open table file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>row %1, field &quot;%2&quot;: %3</source>
+        <translation>row %1, field &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>the file is damaged (%1)</source>
+        <translation>the file is damaged (%1)</translation>
+    </message>
+    <message>
+        <source>the file is not a table file (%1)</source>
+        <translation>the file is not a table file (%1)</translation>
+    </message>
+    <message>
+        <source>the file could not be read (%1)</source>
+        <translation>the file could not be read (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what was being done: why it failed</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the file is empty (0 bytes)</source>
+        <translation>the file is empty (0 bytes)</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>application id 0x%1 is not that of a table file (0x%2)</source>
+        <translation>application id 0x%1 is not that of a table file (0x%2)</translation>
+    </message>
+    <message>
+        <source>format version %1 is not supported (expected %2)</source>
+        <translation>format version %1 is not supported (expected %2)</translation>
+    </message>
+    <message>
+        <source>the file has no &quot;%1&quot; table</source>
+        <translation>the file has no &quot;%1&quot; table</translation>
+    </message>
+    <message>
+        <source>reading the schema</source>
+        <translation>reading the schema</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a table</source>
+        <translation>&quot;%1&quot; is not a table</translation>
+    </message>
+    <message>
+        <source>reading the field list</source>
+        <translation>reading the field list</translation>
+    </message>
+    <message>
+        <source>more than %1 fields</source>
+        <translation>more than %1 fields</translation>
+    </message>
+    <message>
+        <source>field %1 of the field list: %2</source>
+        <translation>field %1 of the field list: %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 is %2</translation>
+    </message>
+    <message>
+        <source>position %1 where %2 was expected</source>
+        <translation>position %1 where %2 was expected</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is not valid UTF-8</source>
+        <translation>the name &quot;%1&quot; is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>the name is empty</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is used twice</source>
+        <translation>the name &quot;%1&quot; is used twice</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the unknown type &quot;%2&quot;</source>
+        <translation>&quot;%1&quot; has the unknown type &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the size %2</source>
+        <translation>&quot;%1&quot; has the size %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the required flag %2</source>
+        <translation>&quot;%1&quot; has the required flag %2</translation>
+    </message>
+    <message>
+        <source>the field list is empty</source>
+        <translation>the field list is empty</translation>
+    </message>
+    <message>
+        <source>reading the columns of the rows table</source>
+        <translation>reading the columns of the rows table</translation>
+    </message>
+    <message>
+        <source>the rows table has no column for field &quot;%1&quot;</source>
+        <translation>the rows table has no column for field &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>column %1 of the rows table is &quot;%2&quot; where field &quot;%3&quot; was expected</source>
+        <translation>column %1 of the rows table is &quot;%2&quot; where field &quot;%3&quot; was expected</translation>
+    </message>
+    <message>
+        <source>the rows table has the column &quot;%1&quot;, which is no field</source>
+        <translation>the rows table has the column &quot;%1&quot;, which is no field</translation>
+    </message>
+    <message>
+        <source>the fields hide the record order (rowid, _rowid_ and oid are all fields)</source>
+        <translation>the fields hide the record order (rowid, _rowid_ and oid are all fields)</translation>
+    </message>
+    <message>
+        <source>counting the rows</source>
+        <translation>counting the rows</translation>
+    </message>
+    <message>
+        <source>the rows table does not have one column per field</source>
+        <translation>the rows table does not have one column per field</translation>
+    </message>
+    <message>
+        <source>reading row %1</source>
+        <translation>reading row %1</translation>
+    </message>
+    <message>
+        <source>expected an integer, found %1</source>
+        <translation>expected an integer, found %1</translation>
+    </message>
+    <message>
+        <source>the integer %1 does not fit in 32 bits</source>
+        <translation>the integer %1 does not fit in 32 bits</translation>
+    </message>
+    <message>
+        <source>expected text, found %1</source>
+        <translation>expected text, found %1</translation>
+    </message>
+    <message>
+        <source>no value, but the field is required</source>
+        <translation>no value, but the field is required</translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8</source>
+        <translation>the text is not valid UTF-8</translation>
+    </message>
+</context>
+<context>
     <name>ViewSelection</name>
     <message>
         <source>ايات القرآن الكريم</source>
@@ -603,6 +803,13 @@
     <message>
         <source>عرض نص القرآن الكريم كاملا حسب الرسم الأول بدون شكل مع دمج الواو</source>
         <translation>The whole text of the Quran in its first script, without vowel marks, waw joined</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TFormQuranText</name>
+    <message>
+        <source>FormQuranText</source>
+        <translation>Text of the Quran</translation>
     </message>
 </context>
 </TS>

@@ -271,6 +271,206 @@
     </message>
 </context>
 <context>
+    <name>TableFileReader</name>
+    <message>
+        <source>an integer</source>
+        <translation>un entier</translation>
+    </message>
+    <message>
+        <source>a real number</source>
+        <translation>un nombre réel</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>du texte</translation>
+    </message>
+    <message>
+        <source>a blob</source>
+        <translation>un blob</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>aucune valeur</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a table file</source>
+        <translation>c’est un dossier, pas un fichier de table</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a table file</source>
+        <translation>c’est un tube nommé (FIFO), pas un fichier de table</translation>
+    </message>
+    <message>
+        <source>it is a character device, not a table file</source>
+        <translation>c’est un périphérique caractère, pas un fichier de table</translation>
+    </message>
+    <message>
+        <source>it is a block device, not a table file</source>
+        <translation>c’est un périphérique bloc, pas un fichier de table</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a table file</source>
+        <translation>c’est un socket, pas un fichier de table</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Cannot open table file &quot;%1&quot;: %2</source>
+        <translation>Impossible d’ouvrir le fichier de table « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>row %1, field &quot;%2&quot;: %3</source>
+        <translation>ligne %1, champ « %2 » : %3</translation>
+    </message>
+    <message>
+        <source>the file is damaged (%1)</source>
+        <translation>le fichier est endommagé (%1)</translation>
+    </message>
+    <message>
+        <source>the file is not a table file (%1)</source>
+        <translation>le fichier n’est pas un fichier de table (%1)</translation>
+    </message>
+    <message>
+        <source>the file could not be read (%1)</source>
+        <translation>le fichier n’a pas pu être lu (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what was being done: why it failed</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>the file is empty (0 bytes)</source>
+        <translation>le fichier est vide (0 octet)</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>application id 0x%1 is not that of a table file (0x%2)</source>
+        <translation>l’identifiant d’application 0x%1 n’est pas celui d’un fichier de table (0x%2)</translation>
+    </message>
+    <message>
+        <source>format version %1 is not supported (expected %2)</source>
+        <translation>la version de format %1 n’est pas prise en charge (attendue : %2)</translation>
+    </message>
+    <message>
+        <source>the file has no &quot;%1&quot; table</source>
+        <translation>le fichier n’a pas de table « %1 »</translation>
+    </message>
+    <message>
+        <source>reading the schema</source>
+        <translation>à la lecture du schéma</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a table</source>
+        <translation>« %1 » n’est pas une table</translation>
+    </message>
+    <message>
+        <source>reading the field list</source>
+        <translation>à la lecture de la liste des champs</translation>
+    </message>
+    <message>
+        <source>more than %1 fields</source>
+        <translation>plus de %1 champs</translation>
+    </message>
+    <message>
+        <source>field %1 of the field list: %2</source>
+        <translation>champ %1 de la liste des champs : %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 est %2</translation>
+    </message>
+    <message>
+        <source>position %1 where %2 was expected</source>
+        <translation>position %1 là où %2 était attendu</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is not valid UTF-8</source>
+        <translation>le nom « %1 » n’est pas de l’UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>le nom est vide</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is used twice</source>
+        <translation>le nom « %1 » est employé deux fois</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the unknown type &quot;%2&quot;</source>
+        <translation>« %1 » a le type inconnu « %2 »</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the size %2</source>
+        <translation>« %1 » a la taille %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the required flag %2</source>
+        <translation>« %1 » a l’indicateur obligatoire %2</translation>
+    </message>
+    <message>
+        <source>the field list is empty</source>
+        <translation>la liste des champs est vide</translation>
+    </message>
+    <message>
+        <source>reading the columns of the rows table</source>
+        <translation>à la lecture des colonnes de la table des lignes</translation>
+    </message>
+    <message>
+        <source>the rows table has no column for field &quot;%1&quot;</source>
+        <translation>la table des lignes n’a pas de colonne pour le champ « %1 »</translation>
+    </message>
+    <message>
+        <source>column %1 of the rows table is &quot;%2&quot; where field &quot;%3&quot; was expected</source>
+        <translation>la colonne %1 de la table des lignes est « %2 » là où le champ « %3 » était attendu</translation>
+    </message>
+    <message>
+        <source>the rows table has the column &quot;%1&quot;, which is no field</source>
+        <translation>la table des lignes a la colonne « %1 », qui n’est pas un champ</translation>
+    </message>
+    <message>
+        <source>the fields hide the record order (rowid, _rowid_ and oid are all fields)</source>
+        <translation>les champs masquent l’ordre des enregistrements (rowid, _rowid_ et oid sont tous des champs)</translation>
+    </message>
+    <message>
+        <source>counting the rows</source>
+        <translation>au comptage des lignes</translation>
+    </message>
+    <message>
+        <source>the rows table does not have one column per field</source>
+        <translation>la table des lignes n’a pas une colonne par champ</translation>
+    </message>
+    <message>
+        <source>reading row %1</source>
+        <translation>à la lecture de la ligne %1</translation>
+    </message>
+    <message>
+        <source>expected an integer, found %1</source>
+        <translation>un entier était attendu, trouvé %1</translation>
+    </message>
+    <message>
+        <source>the integer %1 does not fit in 32 bits</source>
+        <translation>l’entier %1 ne tient pas sur 32 bits</translation>
+    </message>
+    <message>
+        <source>expected text, found %1</source>
+        <translation>du texte était attendu, trouvé %1</translation>
+    </message>
+    <message>
+        <source>no value, but the field is required</source>
+        <translation>aucune valeur, mais le champ est obligatoire</translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8</source>
+        <translation>le texte n’est pas de l’UTF-8 valide</translation>
+    </message>
+</context>
+<context>
     <name>ViewSelection</name>
     <message>
         <source>ايات القرآن الكريم</source>
@@ -603,6 +803,13 @@
     <message>
         <source>عرض نص القرآن الكريم كاملا حسب الرسم الأول بدون شكل مع دمج الواو</source>
         <translation>Tout le texte du Coran dans sa graphie première, sans voyelles, waw joint</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TFormQuranText</name>
+    <message>
+        <source>FormQuranText</source>
+        <translation>Texte du Coran</translation>
     </message>
 </context>
 </TS>

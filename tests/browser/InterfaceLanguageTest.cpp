@@ -38,6 +38,7 @@ struct Interface
     const char *noFilter;
     const char *openFolder; // the button of the box that ends an export
     const char *filterError; // "SORANO = " applied from the filter bar
+    const char *loadErrorStart; // a table file missing at start-up
 };
 
 const Interface kInterfaces[] = {
@@ -55,7 +56,8 @@ const Interface kInterfaces[] = {
      "المدونة: ",
      "بدون ترشيح",
      "فتح المجلد",
-     "Filter expression, position 10: expected a number or a quoted text, found the end of the expression"},
+     "Filter expression, position 10: expected a number or a quoted text, found the end of the expression",
+     "Cannot open table file \""},
     {Language::English,
      Qt::LeftToRight,
      "In the name of God",
@@ -70,7 +72,8 @@ const Interface kInterfaces[] = {
      "Corpus: ",
      "No filter",
      "Open the folder",
-     "Filter expression, position 10: expected a number or a quoted text, found the end of the expression"},
+     "Filter expression, position 10: expected a number or a quoted text, found the end of the expression",
+     "Cannot open table file \""},
     {Language::French,
      Qt::LeftToRight,
      "Au nom de Dieu",
@@ -86,7 +89,8 @@ const Interface kInterfaces[] = {
      "Aucun filtre",
      "Ouvrir le dossier",
      "Expression de filtre, position 10 : attendu : un nombre ou un texte entre guillemets ; trouvé : la fin de "
-     "l’expression"},
+     "l’expression",
+     "Impossible d’ouvrir le fichier de table « "},
 };
 
 QStringList entryTexts(const QMenu &menu)
@@ -183,6 +187,16 @@ TEST_P(InterfaceLanguageTest, AFaultyFilterIsToldInTheLanguage)
     form.applyFilterBar();
     EXPECT_EQ(boxes.errors, QStringList{QString::fromUtf8(GetParam().filterError)});
     EXPECT_FALSE(form.DataSource1.dataSet()->filterActive());
+}
+
+// A table file that cannot be loaded is told in the language, naming it.
+TEST_P(InterfaceLanguageTest, ATableFileThatCannotBeLoadedIsToldInTheLanguage)
+{
+    folder.removeTableFile(QStringLiteral("Sora.cds"));
+    TFormExport form;
+    ASSERT_EQ(boxes.errors.size(), 1);
+    EXPECT_TRUE(boxes.errors[0].startsWith(QString::fromUtf8(GetParam().loadErrorStart))) << boxes.errors[0].toStdString();
+    EXPECT_TRUE(boxes.errors[0].contains(QStringLiteral("/Data/Dat/Sora.cds"))) << boxes.errors[0].toStdString();
 }
 
 // The box that ends an export: its title and button in the language, the
