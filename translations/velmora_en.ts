@@ -239,6 +239,13 @@
     </message>
 </context>
 <context>
+    <name>Services</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+</context>
+<context>
     <name>StatusInfo</name>
     <message>
         <source>%1 / %2 من %3</source>
@@ -810,6 +817,57 @@
     <message>
         <source>FormQuranText</source>
         <translation>Text of the Quran</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::Table</name>
+    <message>
+        <source>Table &quot;%1&quot; has a field without a name</source>
+        <translation>Table &quot;%1&quot; has a field without a name</translation>
+    </message>
+    <message>
+        <source>Field &quot;%1&quot; is declared twice in table &quot;%2&quot;</source>
+        <translation>Field &quot;%1&quot; is declared twice in table &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Field &quot;%1&quot; of table &quot;%2&quot; has the size %3</source>
+        <translation>Field &quot;%1&quot; of table &quot;%2&quot; has the size %3</translation>
+    </message>
+    <message>
+        <source>Field &quot;%1&quot; not found in table &quot;%2&quot;</source>
+        <translation>Field &quot;%1&quot; not found in table &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; is not open</source>
+        <translation>Table &quot;%1&quot; is not open</translation>
+    </message>
+    <message>
+        <source>Field index %1 is out of range in table &quot;%2&quot;</source>
+        <translation>Field index %1 is out of range in table &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Record %1 is out of range in table &quot;%2&quot;</source>
+        <translation>Record %1 is out of range in table &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; is not in edit mode</source>
+        <translation>Table &quot;%1&quot; is not in edit mode</translation>
+    </message>
+    <message>
+        <source>Field &quot;%1&quot; of table &quot;%2&quot; must have a value</source>
+        <translation>Field &quot;%1&quot; of table &quot;%2&quot; must have a value</translation>
+    </message>
+    <message>
+        <source>An index of table &quot;%1&quot; needs a name</source>
+        <translation>An index of table &quot;%1&quot; needs a name</translation>
+    </message>
+    <message>
+        <source>Index &quot;%1&quot; not found in table &quot;%2&quot;</source>
+        <translation>Index &quot;%1&quot; not found in table &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; has no active index to search</source>
+        <translation>Table &quot;%1&quot; has no active index to search</translation>
     </message>
 </context>
 </TS>

@@ -239,6 +239,13 @@
     </message>
 </context>
 <context>
+    <name>Services</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; n’est pas une valeur entière valide</translation>
+    </message>
+</context>
+<context>
     <name>StatusInfo</name>
     <message>
         <source>%1 / %2 من %3</source>
@@ -810,6 +817,57 @@
     <message>
         <source>FormQuranText</source>
         <translation>Texte du Coran</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::Table</name>
+    <message>
+        <source>Table &quot;%1&quot; has a field without a name</source>
+        <translation>La table « %1 » a un champ sans nom</translation>
+    </message>
+    <message>
+        <source>Field &quot;%1&quot; is declared twice in table &quot;%2&quot;</source>
+        <translation>Le champ « %1 » est déclaré deux fois dans la table « %2 »</translation>
+    </message>
+    <message>
+        <source>Field &quot;%1&quot; of table &quot;%2&quot; has the size %3</source>
+        <translation>Le champ « %1 » de la table « %2 » a la taille %3</translation>
+    </message>
+    <message>
+        <source>Field &quot;%1&quot; not found in table &quot;%2&quot;</source>
+        <translation>Champ « %1 » introuvable dans la table « %2 »</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; is not open</source>
+        <translation>La table « %1 » n’est pas ouverte</translation>
+    </message>
+    <message>
+        <source>Field index %1 is out of range in table &quot;%2&quot;</source>
+        <translation>L’indice de champ %1 est hors limites dans la table « %2 »</translation>
+    </message>
+    <message>
+        <source>Record %1 is out of range in table &quot;%2&quot;</source>
+        <translation>L’enregistrement %1 est hors limites dans la table « %2 »</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; is not in edit mode</source>
+        <translation>La table « %1 » n’est pas en mode édition</translation>
+    </message>
+    <message>
+        <source>Field &quot;%1&quot; of table &quot;%2&quot; must have a value</source>
+        <translation>Le champ « %1 » de la table « %2 » doit avoir une valeur</translation>
+    </message>
+    <message>
+        <source>An index of table &quot;%1&quot; needs a name</source>
+        <translation>Un index de la table « %1 » doit avoir un nom</translation>
+    </message>
+    <message>
+        <source>Index &quot;%1&quot; not found in table &quot;%2&quot;</source>
+        <translation>Index « %1 » introuvable dans la table « %2 »</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; has no active index to search</source>
+        <translation>La table « %1 » n’a pas d’index actif où chercher</translation>
     </message>
 </context>
 </TS>

@@ -49,7 +49,7 @@ int RowFilter::bind(const FilterNode &node, const TableData &data, const QString
         }
     }
     if (leaf.field < 0)
-        throw FieldNotFoundError(QStringLiteral("Field \"%1\" not found in table \"%2\"").arg(node.field, tableName));
+        throw FieldNotFoundError(Table::tr("Field \"%1\" not found in table \"%2\"").arg(node.field, tableName));
     const FieldDef &def = data.fields[leaf.field];
     leaf.isInteger = def.type == FieldType::Integer;
     leaf.op = node.op;
