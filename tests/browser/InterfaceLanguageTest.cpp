@@ -9,6 +9,9 @@
 #include "platform/widgets/WordWrapButton.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -39,6 +42,7 @@ struct Interface
     const char *openFolder; // the button of the box that ends an export
     const char *filterError; // "SORANO = " applied from the filter bar
     const char *loadErrorStart; // a table file missing at start-up
+    const char *qtCancel;       // Qt's own Cancel button, when the system has Qt's translation
 };
 
 const Interface kInterfaces[] = {
@@ -57,7 +61,8 @@ const Interface kInterfaces[] = {
      "بدون ترشيح",
      "فتح المجلد",
      "Filter expression, position 10: expected a number or a quoted text, found the end of the expression",
-     "Cannot open table file \""},
+     "Cannot open table file \"",
+     "Cancel"},
     {Language::English,
      Qt::LeftToRight,
      "In the name of God",
@@ -73,7 +78,8 @@ const Interface kInterfaces[] = {
      "No filter",
      "Open the folder",
      "Filter expression, position 10: expected a number or a quoted text, found the end of the expression",
-     "Cannot open table file \""},
+     "Cannot open table file \"",
+     "Cancel"},
     {Language::French,
      Qt::LeftToRight,
      "Au nom de Dieu",
@@ -90,7 +96,8 @@ const Interface kInterfaces[] = {
      "Ouvrir le dossier",
      "Expression de filtre, position 10 : attendu : un nombre ou un texte entre guillemets ; trouvé : la fin de "
      "l’expression",
-     "Impossible d’ouvrir le fichier de table « "},
+     "Impossible d’ouvrir le fichier de table « ",
+     "Annuler"},
 };
 
 QStringList entryTexts(const QMenu &menu)
@@ -197,6 +204,20 @@ TEST_P(InterfaceLanguageTest, ATableFileThatCannotBeLoadedIsToldInTheLanguage)
     ASSERT_EQ(boxes.errors.size(), 1);
     EXPECT_TRUE(boxes.errors[0].startsWith(QString::fromUtf8(GetParam().loadErrorStart))) << boxes.errors[0].toStdString();
     EXPECT_TRUE(boxes.errors[0].contains(QStringLiteral("/Data/Dat/Sora.cds"))) << boxes.errors[0].toStdString();
+}
+
+// Qt's own texts (standard buttons, the folder dialog) follow the language
+// when the system has Qt's translations; the Arabic interface keeps Qt's
+// English as it always had.
+TEST_P(InterfaceLanguageTest, QtsOwnTextsFollowTheLanguage)
+{
+    const QString qtTranslation = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_")
+                                  + languageCode(GetParam().language) + QStringLiteral(".qm");
+    if (GetParam().language != Language::Arabic && !QFileInfo::exists(qtTranslation))
+        GTEST_SKIP() << "Qt's translations are not installed";
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')),
+              QString::fromUtf8(GetParam().qtCancel));
 }
 
 // The box that ends an export: its title and button in the language, the
