@@ -53,23 +53,22 @@ QString condition(const QString &field, bool isInteger, FilterOp op, const QStri
 
 } // namespace
 
-const QList<FilterBarOperator> &filterBarOperators()
+QList<FilterBarOperator> filterBarOperators()
 {
-    static const QList<FilterBarOperator> operators = {
+    return {
         {FilterOp::Equal, QStringLiteral("=")},
         {FilterOp::NotEqual, QStringLiteral("≠")},
         {FilterOp::Less, QStringLiteral("<")},
         {FilterOp::LessEqual, QStringLiteral("≤")},
         {FilterOp::Greater, QStringLiteral(">")},
         {FilterOp::GreaterEqual, QStringLiteral("≥")},
-        {FilterOp::Between, QStringLiteral("بين")},
-        {FilterOp::In, QStringLiteral("ضمن القائمة")},
-        {FilterOp::Contains, QStringLiteral("يحتوي")},
-        {FilterOp::StartsWith, QStringLiteral("يبدأ بـ")},
-        {FilterOp::EndsWith, QStringLiteral("ينتهي بـ")},
-        {FilterOp::Matches, QStringLiteral("تعبير نمطي")},
+        {FilterOp::Between, FilterBar::tr("بين")},
+        {FilterOp::In, FilterBar::tr("ضمن القائمة")},
+        {FilterOp::Contains, FilterBar::tr("يحتوي")},
+        {FilterOp::StartsWith, FilterBar::tr("يبدأ بـ")},
+        {FilterOp::EndsWith, FilterBar::tr("ينتهي بـ")},
+        {FilterOp::Matches, FilterBar::tr("تعبير نمطي")},
     };
-    return operators;
 }
 
 QString composeFilter(const QString &field, bool isInteger, FilterOp op, const QString &value,
@@ -87,24 +86,24 @@ FilterBar::FilterBar(QWidget *parent)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(2, 2, 2, 2);
     fieldBox = new QComboBox(this);
-    fieldBox->setToolTip(QStringLiteral("الحقل"));
+    fieldBox->setToolTip(tr("الحقل"));
     operatorBox = new QComboBox(this);
     for (const FilterBarOperator &op : filterBarOperators())
         operatorBox->addItem(op.caption);
     valueEdit = new QLineEdit(this);
-    valueEdit->setPlaceholderText(QStringLiteral("القيمة"));
+    valueEdit->setPlaceholderText(tr("القيمة"));
     expressionEdit = new QLineEdit(this);
-    expressionEdit->setPlaceholderText(QStringLiteral("أو تعبير كامل: SORANO = 50 and HARF = 'ق'"));
+    expressionEdit->setPlaceholderText(tr("أو تعبير كامل: SORANO = 50 and HARF = 'ق'"));
     expressionEdit->setLayoutDirection(Qt::LeftToRight);
-    madinaBox = new QCheckBox(QStringLiteral("وفي نص المدينة"), this);
+    madinaBox = new QCheckBox(tr("وفي نص المدينة"), this);
     madinaBox->setToolTip(QStringLiteral("AIAMADINA"));
-    foldingBox = new QCheckBox(QStringLiteral("تجاهل التشكيل وصور الألف"), this);
+    foldingBox = new QCheckBox(tr("تجاهل التشكيل وصور الألف"), this);
     foldingBox->setChecked(true);
-    foldingBox->setToolTip(QStringLiteral("الحركات والعلامات والتطويل؛ أ إ آ ٱ = ا، ة = ه، ى = ي، ؤ = و، ئ = ي"));
-    auto *apply = new QPushButton(QStringLiteral("تطبيق"), this);
-    auto *clear = new QPushButton(QStringLiteral("مسح"), this);
+    foldingBox->setToolTip(tr("الحركات والعلامات والتطويل؛ أ إ آ ٱ = ا، ة = ه، ى = ي، ؤ = و، ئ = ي"));
+    auto *apply = new QPushButton(tr("تطبيق"), this);
+    auto *clear = new QPushButton(tr("مسح"), this);
 
-    row->addWidget(new QLabel(QStringLiteral("ترشيح:"), this));
+    row->addWidget(new QLabel(tr("ترشيح:"), this));
     row->addWidget(fieldBox);
     row->addWidget(operatorBox);
     row->addWidget(valueEdit, 1);
@@ -158,7 +157,7 @@ QString FilterBar::expression() const
         return QString();
     const QString also = !madinaBox->isHidden() && madinaBox->isChecked() ? QStringLiteral("AIAMADINA") : QString();
     return composeFilter(m_fields[field].name, m_fields[field].type == FieldType::Integer,
-                         filterBarOperators()[op].op, valueEdit->text(), also);
+                         filterBarOperators().at(op).op, valueEdit->text(), also);
 }
 
 ArabicFolding FilterBar::folding() const

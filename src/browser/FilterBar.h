@@ -15,13 +15,14 @@ class QLineEdit;
 
 namespace velmora {
 
-// The operators the bar offers, in its order, with their Arabic captions.
+// The operators the bar offers, in its order, with their captions in the
+// interface language.
 struct FilterBarOperator
 {
     FilterOp op;
     QString caption;
 };
-const QList<FilterBarOperator> &filterBarOperators();
+QList<FilterBarOperator> filterBarOperators();
 
 // The expression for one field, one operator and the value typed: texts are
 // quoted; `between` takes two values and `in` a list, separated by ',' or

@@ -1,6 +1,7 @@
 #include "Language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include <memory>
@@ -54,15 +55,28 @@ namespace {
 Language g_language = Language::Arabic;
 }
 
+namespace {
+
+// Removes `translator` from the application and deletes it.
+void drop(QTranslator *&translator)
+{
+    if (!translator)
+        return;
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+    translator = nullptr;
+}
+
+} // namespace
+
 bool applyLanguage(Language language)
 {
-    // One translator for the life of the process; a later call replaces it.
+    // The program's translator and Qt's own, for the life of the process;
+    // a later call replaces them.
     static QTranslator *translator = nullptr;
-    if (translator) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-        translator = nullptr;
-    }
+    static QTranslator *qtTranslator = nullptr;
+    drop(translator);
+    drop(qtTranslator);
     g_language = Language::Arabic;
     if (language == Language::Arabic)
         return true;
@@ -72,6 +86,14 @@ bool applyLanguage(Language language)
     QCoreApplication::installTranslator(loaded.get());
     translator = loaded.release();
     g_language = language;
+    // Qt's own texts (standard buttons, the folder dialog) come from the
+    // system's Qt translations when they are installed, else stay English.
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QStringLiteral("qtbase_") + languageCode(language),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt.get());
+        qtTranslator = qt.release();
+    }
     return true;
 }
 

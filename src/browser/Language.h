@@ -24,8 +24,9 @@ Language chooseLanguage(const std::optional<Language> &asked, const QLocale &sys
 Qt::LayoutDirection layoutDirectionFor(Language language);
 
 // Installs the translation of `language` (built into the program) into the
-// running application. Returns false when it could not be loaded; the
-// interface then stays in Arabic.
+// running application, with Qt's own translation when the system has it.
+// Returns false when the program's could not be loaded; the interface then
+// stays in Arabic.
 bool applyLanguage(Language language);
 
 // The language applied last (Arabic before any), and the direction the

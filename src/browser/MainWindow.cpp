@@ -93,7 +93,7 @@ void TFormExport::loadCorpus(const QString &folder)
     // Read before the tables so that the status bar names the profile even
     // when loading stops at a failure.
     m_provenance = readCorpusProvenance(path);
-    ProfileLabel->setText(QStringLiteral("المدونة: ") + m_provenance.profileName());
+    ProfileLabel->setText(tr("المدونة: %1").arg(m_provenance.profileName()));
     ProfileLabel->setToolTip(path);
     store.loadTables(path);
     buildPerSuraTable(store, *this);
@@ -110,7 +110,7 @@ void TFormExport::dropCorpus()
     PreviousColumnIndex = 0;
     MemoText->clear();
     MemoText->show();
-    Label2->setText(QStringLiteral("عرض البيانات"));
+    Label2->setText(tr("عرض البيانات"));
     DataSource1.setDataSet(&store.ClientDataSet1);
 }
 
@@ -131,8 +131,8 @@ void TFormExport::openCorpus(const QString &folder)
 void TFormExport::MenuOpenClick()
 {
     // The dialog opens at the program's Data folder, where the profiles are.
-    const QString folder =
-        QFileDialog::getExistingDirectory(this, QStringLiteral("فتح"), programFolder() + QStringLiteral("Data"));
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("فتح", "title of the folder dialog"),
+                                                             programFolder() + QStringLiteral("Data"));
     if (!folder.isEmpty())
         openCorpus(folder);
 }

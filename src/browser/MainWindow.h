@@ -86,6 +86,7 @@ public:
     // The charts window, made on first use; owned by this window.
     TFormCharts *FormCharts = nullptr;
     QAction *MenuOpen = nullptr;  // "فتح"
+    QAction *MenuCopy = nullptr;  // "نسخ"
     QAction *MenuHelp = nullptr;  // "إعانة البرنامج"
     QAction *MenuAbout = nullptr; // "عن البرنامج"
 
@@ -138,7 +139,8 @@ public:
     void setLabel2Caption(const QString &caption) override;
     void appendMemoLines(const QStringList &lines) override;
 
-    static const QString kCaption;
+    // The window's caption in the interface language.
+    static QString caption();
 
 signals:
     // The tables were replaced by those of another folder: whatever showed

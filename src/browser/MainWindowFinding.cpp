@@ -19,7 +19,6 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QInputDialog>
-#include <QMenuBar>
 #include <QVBoxLayout>
 
 namespace velmora {
@@ -76,12 +75,12 @@ void TFormExport::buildFinding()
     addShortcut(this, QKeySequence(Qt::ALT | Qt::Key_Left), [this] { goBack(); });
     addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_G), [this] {
         if (!viewHasVerses(m_currentView)) {
-            showMessage(QStringLiteral("الانتقال إلى آية متاح في عرض الآيات وعرض الحروف وقاموس الكلمات بالتكرار"));
+            showMessage(tr("الانتقال إلى آية متاح في عرض الآيات وعرض الحروف وقاموس الكلمات بالتكرار"));
             return;
         }
         bool ok = false;
-        const QString text = QInputDialog::getText(this, QStringLiteral("الانتقال إلى آية"),
-                                                   QStringLiteral("السورة:الآية"), QLineEdit::Normal, QString(), &ok);
+        const QString text =
+            QInputDialog::getText(this, tr("الانتقال إلى آية"), tr("السورة:الآية"), QLineEdit::Normal, QString(), &ok);
         if (ok)
             goToVerse(text);
     });
@@ -90,14 +89,7 @@ void TFormExport::buildFinding()
     DBGrid1->addAction(copy);
     removeAction(copy);
     // File › "نسخ" copies the same cells.
-    for (QAction *menu : menuBar()->actions()) {
-        if (!menu->menu())
-            continue;
-        for (QAction *entry : menu->menu()->actions()) {
-            if (entry->text() == QLatin1String("نسخ"))
-                connect(entry, &QAction::triggered, this, [this] { runGuarded([this] { copySelection(); }); });
-        }
-    }
+    connect(MenuCopy, &QAction::triggered, this, [this] { runGuarded([this] { copySelection(); }); });
 }
 
 void TFormExport::openFilterBar()
@@ -196,14 +188,14 @@ void TFormExport::goToVerse(const QString &suraVerse)
             return;
         const auto verse = parseSuraVerse(suraVerse);
         if (!verse) {
-            showMessage(QStringLiteral("اكتب رقم السورة ورقم الآية على الصورة سورة:آية، مثل 50:3"));
+            showMessage(tr("اكتب رقم السورة ورقم الآية على الصورة سورة:آية، مثل 50:3"));
             return;
         }
         const int position = findVerse(*table, verse->first, verse->second);
         if (position < 0) {
             showMessage(table->filterActive()
-                            ? QStringLiteral("الآية %1:%2 ليست بين السجلات المرشحة").arg(verse->first).arg(verse->second)
-                            : QStringLiteral("الآية %1:%2 غير موجودة").arg(verse->first).arg(verse->second));
+                            ? tr("الآية %1:%2 ليست بين السجلات المرشحة").arg(verse->first).arg(verse->second)
+                            : tr("الآية %1:%2 غير موجودة").arg(verse->first).arg(verse->second));
             return;
         }
         table->setRecNo(position + 1);

@@ -4,6 +4,7 @@
 #include "Language.h"
 
 #include "ViewSelection.h"
+#include "platform/services/Messages.h"
 #include "platform/widgets/CategoryButtons.h"
 #include "platform/widgets/CategoryPanelGroup.h"
 #include "platform/widgets/DBRichEdit.h"
@@ -21,6 +22,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -51,15 +54,34 @@ QMenu *addEntries(QMenu *menu, const QStringList &entries)
     return menu;
 }
 
+// The window was designed for its Arabic captions. A translated caption
+// that wraps onto more lines than its designed box holds gets the height it
+// needs, about the box's centre, so no line is cut; the Arabic window keeps
+// its designed boxes.
+void fitCaption(QWidget &widget)
+{
+    const QRect designed = widget.geometry();
+    const int needed = widget.heightForWidth(designed.width());
+    if (currentLanguage() == Language::Arabic || needed <= designed.height())
+        return;
+    QRect box = designed;
+    box.setHeight(needed);
+    box.moveCenter(QPoint(designed.center().x(), std::max(designed.center().y(), needed / 2)));
+    widget.setGeometry(box);
+}
+
 } // namespace
 
-const QString TFormExport::kCaption = QStringLiteral("بسم الله الرحمن الرحيم") + QString(73, QLatin1Char(' '))
-    + QStringLiteral("برنامج عرض إحصائيات حول مكونات نص القرآن الكريم") + QString(42, QLatin1Char(' '))
-    + QStringLiteral("الإصدار 1.10");
+QString TFormExport::caption()
+{
+    // Three texts set apart by runs of spaces, so each stands on its own.
+    return tr("بسم الله الرحمن الرحيم") + QString(73, QLatin1Char(' ')) + applicationTitle()
+        + QString(42, QLatin1Char(' ')) + tr("الإصدار %1").arg(QStringLiteral("1.10"));
+}
 
 void TFormExport::buildLayout()
 {
-    setWindowTitle(kCaption);
+    setWindowTitle(caption());
     setLayoutDirection(interfaceDirection()); // right to left in Arabic
     setFont(tahoma(11));
     buildMenus();
@@ -78,6 +100,9 @@ void TFormExport::buildLayout()
     column->addLayout(top, 1);
     column->addWidget(buildBottomPanel());
     setCentralWidget(client);
+    // Measured once the captions have the window's fonts.
+    fitCaption(*Label1);
+    fitCaption(*Button2);
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setFixedHeight(kStatusBarHeight);
@@ -103,23 +128,20 @@ void TFormExport::buildLayout()
 void TFormExport::buildMenus()
 {
     QMenuBar *bar = menuBar();
-    QMenu *file = addEntries(bar->addMenu(QStringLiteral("ملف")),
-                             {QStringLiteral("فتح"), QStringLiteral("نسخ"), QStringLiteral("لصق"),
-                              QStringLiteral("مسح"), {}, QStringLiteral("غلق"), {}, QStringLiteral("انهاء")});
-    QMenu *help = addEntries(bar->addMenu(QStringLiteral("إعانة")),
-                             {QStringLiteral("إعانة البرنامج"), {}, QStringLiteral("عن البرنامج")});
+    QMenu *file = addEntries(bar->addMenu(tr("ملف")),
+                             {tr("فتح"), tr("نسخ"), tr("لصق"), tr("مسح"), {}, tr("غلق"), {}, tr("انهاء")});
+    QMenu *help = addEntries(bar->addMenu(tr("إعانة")), {tr("إعانة البرنامج"), {}, tr("عن البرنامج")});
     MenuOpen = file->actions().at(0);
+    MenuCopy = file->actions().at(1);
     MenuHelp = help->actions().at(0);
     MenuAbout = help->actions().at(2);
-    ChartsMenuItem = bar->addAction(QStringLiteral("رسوم بيانية"));
+    ChartsMenuItem = bar->addAction(tr("رسوم بيانية"));
 
     PopupMenu1 = new QMenu(this);
     addEntries(PopupMenu1,
-               {QStringLiteral("ايات القرآن الكريم"), QStringLiteral("حروف القرآن الكريم"),
-                QStringLiteral("سور القرآن الكريم"), QStringLiteral("عرض افقي لحروف سور القرآن الكريم"),
-                QStringLiteral("قاموس كلمات القرآن الكريم بالتكرار"),
-                QStringLiteral("قاموس كلمات القرآن الكريم بدون تكرار"),
-                QStringLiteral("عرض عمودي لحروف سور القرآن الكريم")});
+               {tr("ايات القرآن الكريم"), tr("حروف القرآن الكريم"), tr("سور القرآن الكريم"),
+                tr("عرض افقي لحروف سور القرآن الكريم"), tr("قاموس كلمات القرآن الكريم بالتكرار"),
+                tr("قاموس كلمات القرآن الكريم بدون تكرار"), tr("عرض عمودي لحروف سور القرآن الكريم")});
 }
 
 QWidget *TFormExport::buildCategoryGroup()
@@ -127,10 +149,10 @@ QWidget *TFormExport::buildCategoryGroup()
     CategoryPanelGroup1 = new CategoryPanelGroup;
     CategoryPanelGroup1->setFixedWidth(kGroupWidth);
 
-    CategoryPanel1 = CategoryPanelGroup1->addPanel(QStringLiteral("عروض احصائية لمكونات نص القرآن الكريم"), 177);
-    CategoryPanel2 = CategoryPanelGroup1->addPanel(QStringLiteral("تصدير محتوى البيانات"), 176);
-    CategoryPanel3 = CategoryPanelGroup1->addPanel(QStringLiteral("إختيار عامل الفرز"), 112);
-    CategoryPanel4 = CategoryPanelGroup1->addPanel(QStringLiteral("عرض نص القرآن الكريم"), 158);
+    CategoryPanel1 = CategoryPanelGroup1->addPanel(tr("عروض احصائية لمكونات نص القرآن الكريم"), 177);
+    CategoryPanel2 = CategoryPanelGroup1->addPanel(tr("تصدير محتوى البيانات"), 176);
+    CategoryPanel3 = CategoryPanelGroup1->addPanel(tr("إختيار عامل الفرز"), 112);
+    CategoryPanel4 = CategoryPanelGroup1->addPanel(tr("عرض نص القرآن الكريم"), 158);
 
     CategoryButtons1 = new CategoryButtons(CategoryPanel1->body());
     CategoryButtons1->setCategories(viewCategories());
@@ -139,21 +161,20 @@ QWidget *TFormExport::buildCategoryGroup()
     connect(CategoryButtons1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu1->popup(CategoryButtons1->mapToGlobal(pos)); });
 
-    RadioGroup1 = new RadioGroup(QStringLiteral("...إختيار شكل التصدير"),
-                                 {QStringLiteral("تصدير الى إكسال"), QStringLiteral("تصدير الى  CSV")},
+    RadioGroup1 = new RadioGroup(tr("...إختيار شكل التصدير"), {tr("تصدير الى إكسال"), tr("تصدير الى  CSV")},
                                  CategoryPanel2->body());
     RadioGroup1->setGeometry(0, 0, 237, 97);
-    Button1 = new QPushButton(QStringLiteral("تفعيل التصدير"), CategoryPanel2->body());
+    Button1 = new QPushButton(tr("تفعيل التصدير"), CategoryPanel2->body());
     Button1->setGeometry(75, 116, 82, 25);
 
-    Label1 = new QLabel(QStringLiteral("انقر بالماوز على عنوان العمود الذي ترغب فرزه"), CategoryPanel3->body());
-    Label1->setGeometry(48, 24, 122, 48);
+    Label1 = new QLabel(tr("انقر بالماوز على عنوان العمود الذي ترغب فرزه"), CategoryPanel3->body());
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
     Label1->setFont(tahoma(13));
+    Label1->setGeometry(48, 24, 122, 48);
 
-    Button2 = new WordWrapButton(
-        QStringLiteral("عرض نص القرآن الكريم كاملا حسب الرسم الأول بدون شكل مع دمج الواو"), CategoryPanel4->body());
+    Button2 = new WordWrapButton(tr("عرض نص القرآن الكريم كاملا حسب الرسم الأول بدون شكل مع دمج الواو"),
+                                 CategoryPanel4->body());
     Button2->setGeometry(35, 40, 166, 49);
     return CategoryPanelGroup1;
 }
@@ -165,7 +186,7 @@ QWidget *TFormExport::buildGridPanel()
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(4);
 
-    Label2 = new QLabel(QStringLiteral("عرض البيانات"), Panel1);
+    Label2 = new QLabel(tr("عرض البيانات"), Panel1);
     Label2->setFixedHeight(28);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setFont(tahoma(19));

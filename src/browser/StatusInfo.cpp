@@ -2,6 +2,7 @@
 
 #include "platform/table/Table.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
 #include <QLocale>
@@ -19,10 +20,12 @@ QString recordStatusText(const Table *table)
 {
     if (!table || !table->isActive())
         return QStringLiteral("0 / 0");
-    QString text = QStringLiteral("%1 / %2").arg(groupedNumber(table->recNo()), groupedNumber(table->recordCount()));
+    const QString position = groupedNumber(table->recNo());
+    const QString count = groupedNumber(table->recordCount());
     if (table->filterActive())
-        text += QStringLiteral(" من %1").arg(groupedNumber(table->totalRecordCount()));
-    return text;
+        return QCoreApplication::translate("StatusInfo", "%1 / %2 من %3")
+            .arg(position, count, groupedNumber(table->totalRecordCount()));
+    return QStringLiteral("%1 / %2").arg(position, count);
 }
 
 QString orderStatusText(const Table *table)
@@ -33,17 +36,18 @@ QString orderStatusText(const Table *table)
     if (fields.isEmpty() && !table->indexName().isEmpty())
         fields = {table->indexName()};
     if (fields.isEmpty())
-        return QStringLiteral("الترتيب: ترتيب السجلات");
-    return QStringLiteral("الترتيب: %1 تصاعدي ↑").arg(fields.join(QStringLiteral("، ")));
+        return QCoreApplication::translate("StatusInfo", "الترتيب: ترتيب السجلات");
+    return QCoreApplication::translate("StatusInfo", "الترتيب: %1 تصاعدي ↑")
+        .arg(fields.join(QCoreApplication::translate("StatusInfo", "، ", "between the names of the ordering fields")));
 }
 
 QString filterStatusText(const Table *table)
 {
     if (!table || !table->filterActive())
-        return QStringLiteral("بدون ترشيح");
+        return QCoreApplication::translate("StatusInfo", "بدون ترشيح");
     // The expression reads left to right inside the right-to-left bar:
     // isolated, its Arabic values stay in place.
-    return QStringLiteral("مرشح: \u2066%1\u2069").arg(table->filter());
+    return QCoreApplication::translate("StatusInfo", "مرشح: %1").arg(QChar(0x2066) + table->filter() + QChar(0x2069));
 }
 
 StatusInfo::StatusInfo(DataSource &source, QStatusBar *bar)
@@ -53,7 +57,7 @@ StatusInfo::StatusInfo(DataSource &source, QStatusBar *bar)
     recordLabel = new QLabel(bar);
     orderLabel = new QLabel(bar);
     filterLabel = new QLabel(bar);
-    recordLabel->setToolTip(QStringLiteral("السجل الحالي / عدد السجلات"));
+    recordLabel->setToolTip(QCoreApplication::translate("StatusInfo", "السجل الحالي / عدد السجلات"));
     bar->addWidget(recordLabel);
     bar->addWidget(orderLabel);
     bar->addWidget(filterLabel, 1);

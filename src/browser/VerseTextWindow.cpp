@@ -50,7 +50,7 @@ TFormQuranText::TFormQuranText(Table *verses, QWidget *parent)
     , RichEditQuranText(new QTextEdit(this))
     , m_verses(verses)
 {
-    setWindowTitle(QStringLiteral("FormQuranText"));
+    setWindowTitle(tr("FormQuranText")); // the window's name, kept as its caption in Arabic
     setFont(tahoma(11));
     setMinimumSize(320, 240);
     resize(731, 648);

@@ -2,21 +2,40 @@
 
 #include "corpus/CorpusStore.h"
 
+#include <QCoreApplication>
+
 namespace velmora {
 
-const QList<CategoryButtons::Category> &viewCategories()
+namespace {
+
+QString translated(const char *text)
 {
-    static const QList<CategoryButtons::Category> categories = {
-        {QStringLiteral("ايات القرآن الكريم"), QColor(234, 234, 255)},
-        {QStringLiteral("حروف القرآن الكريم"), QColor(255, 255, 234)},
-        {QStringLiteral("سور القرآن الكريم"), QColor(234, 255, 255)},
-        {QStringLiteral("عرض افقي لحروف سور القرآن الكريم"), QColor(255, 235, 234)},
-        {QStringLiteral("قاموس كلمات القرآن الكريم بالتكرار"), QColor(234, 255, 235)},
-        {QStringLiteral("قاموس كلمات القرآن الكريم بدون تكرار"), QColor(234, 234, 255)},
-        {QStringLiteral("عرض عمودي لحروف سور القرآن الكريم 1"), QColor(255, 234, 255)},
-        {QStringLiteral("عرض عمودي لحروف سور القرآن الكريم 2"), QColor(255, 235, 234)},
-        {QStringLiteral("عرض نص القرآن 19 حرف للسطر"), QColor(234, 255, 235)},
+    return QCoreApplication::translate("ViewSelection", text);
+}
+
+} // namespace
+
+QList<CategoryButtons::Category> viewCategories()
+{
+    struct Entry
+    {
+        const char *caption;
+        QColor colour;
     };
+    static const Entry entries[] = {
+        {QT_TRANSLATE_NOOP("ViewSelection", "ايات القرآن الكريم"), QColor(234, 234, 255)},
+        {QT_TRANSLATE_NOOP("ViewSelection", "حروف القرآن الكريم"), QColor(255, 255, 234)},
+        {QT_TRANSLATE_NOOP("ViewSelection", "سور القرآن الكريم"), QColor(234, 255, 255)},
+        {QT_TRANSLATE_NOOP("ViewSelection", "عرض افقي لحروف سور القرآن الكريم"), QColor(255, 235, 234)},
+        {QT_TRANSLATE_NOOP("ViewSelection", "قاموس كلمات القرآن الكريم بالتكرار"), QColor(234, 255, 235)},
+        {QT_TRANSLATE_NOOP("ViewSelection", "قاموس كلمات القرآن الكريم بدون تكرار"), QColor(234, 234, 255)},
+        {QT_TRANSLATE_NOOP("ViewSelection", "عرض عمودي لحروف سور القرآن الكريم 1"), QColor(255, 234, 255)},
+        {QT_TRANSLATE_NOOP("ViewSelection", "عرض عمودي لحروف سور القرآن الكريم 2"), QColor(255, 235, 234)},
+        {QT_TRANSLATE_NOOP("ViewSelection", "عرض نص القرآن 19 حرف للسطر"), QColor(234, 255, 235)},
+    };
+    QList<CategoryButtons::Category> categories;
+    for (const Entry &entry : entries)
+        categories.append({translated(entry.caption), entry.colour});
     return categories;
 }
 
@@ -24,23 +43,23 @@ QString viewLabelCaption(int view)
 {
     switch (view) {
     case 0:
-        return QStringLiteral(" عرض نص القرآن الكريم آية آية");
+        return QCoreApplication::translate("ViewSelection", " عرض نص القرآن الكريم آية آية");
     case 1:
-        return QStringLiteral(" عرض نص القرآن الكريم حرف حرف");
+        return QCoreApplication::translate("ViewSelection", " عرض نص القرآن الكريم حرف حرف");
     case 2:
-        return QStringLiteral("عرض سور القرآن الكريم");
+        return QCoreApplication::translate("ViewSelection", "عرض سور القرآن الكريم");
     case 3:
-        return QStringLiteral("عرض افقي لحروف سور القرآن الكريم");
+        return QCoreApplication::translate("ViewSelection", "عرض افقي لحروف سور القرآن الكريم");
     case 4:
-        return QStringLiteral("قاموس كلمات القرآن الكريم بالتكرار");
+        return QCoreApplication::translate("ViewSelection", "قاموس كلمات القرآن الكريم بالتكرار");
     case 5:
-        return QStringLiteral("قاموس كلمات القرآن الكريم بدون تكرار");
+        return QCoreApplication::translate("ViewSelection", "قاموس كلمات القرآن الكريم بدون تكرار");
     case 6:
-        return QStringLiteral("عرض حروف سور القرآن الكريم 1");
+        return QCoreApplication::translate("ViewSelection", "عرض حروف سور القرآن الكريم 1");
     case 7:
-        return QStringLiteral("عرض حروف سور القرآن الكريم 2");
+        return QCoreApplication::translate("ViewSelection", "عرض حروف سور القرآن الكريم 2");
     case 8:
-        return QStringLiteral("عرض نص القرآن 19 حرف للسطر");
+        return QCoreApplication::translate("ViewSelection", "عرض نص القرآن 19 حرف للسطر");
     default:
         break;
     }

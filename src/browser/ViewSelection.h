@@ -16,10 +16,11 @@ inline constexpr int kLetterView = 1;
 inline constexpr int kAnalysisView = 7;
 inline constexpr int kLayout19View = 8;
 
-// The nine categories of the main window's category list, in view order.
-const QList<CategoryButtons::Category> &viewCategories();
+// The nine categories of the main window's category list, in view order,
+// captioned in the interface language.
+QList<CategoryButtons::Category> viewCategories();
 
-// The caption the view sets above the grid.
+// The caption the view sets above the grid, in the interface language.
 QString viewLabelCaption(int view);
 
 // The table views 0 to 6 show; nullptr for views 7 and 8 and for a table

@@ -1,9 +1,11 @@
 // A tool for looking at the finding tools: starts the program on a program
 // folder, opens the filter bar on the letter view with a filter, drills down
 // from a cell of the per-sura table, and writes a picture of each.
-// Usage: browser_grab_finding PROGRAM_FOLDER OUT_FOLDER
+// Usage: browser_grab_finding PROGRAM_FOLDER OUT_FOLDER [ar|en|fr] (the interface language,
+// Arabic when left out)
 
 #include "browser/FilterBar.h"
+#include "browser/Language.h"
 #include "browser/MainWindow.h"
 #include "browser/Startup.h"
 #include "platform/services/Services.h"
@@ -16,6 +18,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -28,10 +31,13 @@ using velmora::test::save;
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: browser_grab_finding PROGRAM_FOLDER OUT_FOLDER\n");
+    const std::optional<velmora::Language> language =
+        argc == 4 ? velmora::languageFromCode(QString::fromLocal8Bit(argv[3])) : velmora::Language::Arabic;
+    if ((argc != 3 && argc != 4) || !language) {
+        std::fprintf(stderr, "usage: browser_grab_finding PROGRAM_FOLDER OUT_FOLDER [ar|en|fr]\n");
         return 2;
     }
+    velmora::applyLanguage(*language);
     const QString out = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/');
     QApplication::setApplicationName(velmora::kApplicationTitle);
     velmora::MessageBoxHandler boxes;
@@ -68,5 +74,14 @@ int main(int argc, char **argv)
     form.FilterBar1->expressionEdit->setText(QStringLiteral("SORANO = 50 and HARF in ('ق', 'ن') and AIANO <= 3"));
     form.applyFilterBar();
     save(form, out + QStringLiteral("finding-filterbar-expression.png"));
+
+    // The box that says how to write a verse to go to.
+    QTimer::singleShot(200, [&out] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            save(*box, out + QStringLiteral("finding-goto-message.png"));
+            box->close();
+        }
+    });
+    form.goToVerse(QStringLiteral("?"));
     return 0;
 }

@@ -5,10 +5,12 @@
 // the madina profile through File › "فتح" and shows the About window on it
 // and the manual. Prints how long start-up, the view changes and the
 // opening took.
-// Usage: browser_grab PROGRAM_FOLDER OUT_FOLDER
+// Usage: browser_grab PROGRAM_FOLDER OUT_FOLDER [ar|en|fr] (the interface language,
+// Arabic when left out)
 
 #include "analysis/LetterCountWindow.h"
 #include "browser/Fonts.h"
+#include "browser/Language.h"
 #include "browser/MainWindow.h"
 #include "browser/Startup.h"
 #include "browser/VerseTextWindow.h"
@@ -55,10 +57,13 @@ void chooseView(velmora::CategoryButtons &list, int view)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: browser_grab PROGRAM_FOLDER OUT_FOLDER\n");
+    const std::optional<velmora::Language> language =
+        argc == 4 ? velmora::languageFromCode(QString::fromLocal8Bit(argv[3])) : velmora::Language::Arabic;
+    if ((argc != 3 && argc != 4) || !language) {
+        std::fprintf(stderr, "usage: browser_grab PROGRAM_FOLDER OUT_FOLDER [ar|en|fr]\n");
         return 2;
     }
+    velmora::applyLanguage(*language);
     const QString out = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/');
     QApplication::setApplicationName(velmora::kApplicationTitle);
     velmora::installFontSubstitutions();

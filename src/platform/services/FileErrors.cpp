@@ -1,5 +1,7 @@
 #include "FileErrors.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstring>
 
@@ -9,36 +11,37 @@ QString writeFailureReason(int errorNumber)
 {
     switch (errorNumber) {
     case ENOSPC:
-        return QStringLiteral("No space left on the device");
+        return QCoreApplication::translate("FileErrors", "No space left on the device");
     case EDQUOT:
-        return QStringLiteral("The disk quota is used up");
+        return QCoreApplication::translate("FileErrors", "The disk quota is used up");
     case EACCES:
     case EPERM:
-        return QStringLiteral("Permission denied");
+        return QCoreApplication::translate("FileErrors", "Permission denied");
     case ENOENT:
         // Creating a file: what is missing is its folder.
-        return QStringLiteral("The folder does not exist");
+        return QCoreApplication::translate("FileErrors", "The folder does not exist");
     case ENOTDIR:
-        return QStringLiteral("A part of the path is not a folder");
+        return QCoreApplication::translate("FileErrors", "A part of the path is not a folder");
     case EROFS:
-        return QStringLiteral("The device is read-only");
+        return QCoreApplication::translate("FileErrors", "The device is read-only");
     case EISDIR:
-        return QStringLiteral("A folder has that name");
+        return QCoreApplication::translate("FileErrors", "A folder has that name");
     case ENAMETOOLONG:
-        return QStringLiteral("The file name is too long");
+        return QCoreApplication::translate("FileErrors", "The file name is too long");
     case EFBIG:
-        return QStringLiteral("The file is larger than the device or this program may write");
+        return QCoreApplication::translate("FileErrors",
+                                           "The file is larger than the device or this program may write");
     case EIO:
-        return QStringLiteral("The device reported an input/output error");
+        return QCoreApplication::translate("FileErrors", "The device reported an input/output error");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("Too many files are open");
+        return QCoreApplication::translate("FileErrors", "Too many files are open");
     case ELOOP:
-        return QStringLiteral("The path is a loop of symbolic links");
+        return QCoreApplication::translate("FileErrors", "The path is a loop of symbolic links");
     case ENOMEM:
-        return QStringLiteral("Not enough memory");
+        return QCoreApplication::translate("FileErrors", "Not enough memory");
     case 0:
-        return QStringLiteral("The system gave no reason");
+        return QCoreApplication::translate("FileErrors", "The system gave no reason");
     default:
         return QString::fromLocal8Bit(std::strerror(errorNumber));
     }

@@ -13,6 +13,11 @@ MessageHandler *setMessageHandler(MessageHandler *handler)
     return previous;
 }
 
+QString applicationTitle()
+{
+    return QCoreApplication::translate("Messages", kApplicationTitle);
+}
+
 void showMessage(const QString &text)
 {
     if (g_handler)

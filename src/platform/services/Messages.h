@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace velmora {
@@ -29,8 +30,15 @@ void showMessage(const QString &text);
 void showError(const QString &text);
 void showFileMessage(const QString &text, const QString &filePath);
 
-// The application title, caption of every message and error box.
-inline const QString kApplicationTitle = QStringLiteral("برنامج عرض إحصائيات حول مكونات نص القرآن الكريم");
+// The application title in Arabic, the language the program is written in.
+// It names the application to the system (settings, folders), so it does
+// not change with the interface language.
+inline constexpr char kApplicationTitle[] =
+    QT_TRANSLATE_NOOP("Messages", "برنامج عرض إحصائيات حول مكونات نص القرآن الكريم");
+
+// The application title in the interface language: the caption of every
+// message and error box.
+QString applicationTitle();
 
 } // namespace velmora
 
@@ -50,7 +58,7 @@ void runGuarded(Handler &&handler) noexcept
     } catch (const std::exception &error) {
         showError(QString::fromUtf8(error.what()));
     } catch (...) {
-        showError(QStringLiteral("Unknown failure"));
+        showError(QCoreApplication::translate("Messages", "Unknown failure"));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Error.h"
 #include "FileErrors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -125,7 +126,8 @@ NewFile::~NewFile()
 
 void NewFile::fail(const QString &name, int errorNumber)
 {
-    throw Error(QStringLiteral("Cannot create file \"%1\": %2").arg(name, writeFailureReason(errorNumber)));
+    throw Error(QCoreApplication::translate("NewFile", "Cannot create file \"%1\": %2")
+                    .arg(name, writeFailureReason(errorNumber)));
 }
 
 void NewFile::write(const char *data, qint64 size)
@@ -166,7 +168,8 @@ QString NewFile::place(const FileNaming &naming)
     for (int attempt = 0;; ++attempt) {
         const QString name = naming.candidate(attempt);
         if (name.isEmpty()) {
-            throw Error(QStringLiteral("Cannot create file \"%1\": every name up to \"%2\" is taken")
+            throw Error(QCoreApplication::translate("NewFile",
+                                                    "Cannot create file \"%1\": every name up to \"%2\" is taken")
                             .arg(naming.wanted(), naming.candidate(attempt - 1)));
         }
         const QByteArray to = QFile::encodeName(name);

@@ -131,7 +131,7 @@ std::int32_t strToInt(const QString &text)
         if (ok && value >= INT32_MIN && value <= INT32_MAX)
             return static_cast<std::int32_t>(value);
     }
-    throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    throw ConversionError(QCoreApplication::translate("Services", "'%1' is not a valid integer value").arg(text));
 }
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include "platform/services/Error.h"
 #include "platform/services/FileErrors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -24,7 +25,8 @@ namespace {
 
 [[noreturn]] void fail(const QString &fileName, const QString &reason)
 {
-    throw Error(QStringLiteral("Cannot save the workbook \"%1\": %2").arg(fileName, reason));
+    throw Error(
+        QCoreApplication::translate("XlsxFile", "Cannot save the workbook \"%1\": %2").arg(fileName, reason));
 }
 
 QString lxwReason(lxw_error error)
@@ -221,34 +223,36 @@ void writeSheet(lxw_worksheet *worksheet, const SheetModel &sheet, FormatCache &
 QString xlsxFailureReason(int lxwError, int errorNumber)
 {
     // Failures of the file system: the system's reason says most.
-    const auto io = [&](const char *doing) {
-        const QString reason = errorNumber != 0 ? writeFailureReason(errorNumber)
-                                                : QStringLiteral("The file could not be written");
-        return reason + QLatin1String(doing);
+    const auto io = [&] {
+        return errorNumber != 0 ? writeFailureReason(errorNumber)
+                                : QCoreApplication::translate("XlsxFile", "The file could not be written");
     };
     switch (lxwError) {
     case LXW_ERROR_MEMORY_MALLOC_FAILED:
-        return QStringLiteral("Not enough memory to build the workbook");
+        return QCoreApplication::translate("XlsxFile", "Not enough memory to build the workbook");
     case LXW_ERROR_CREATING_XLSX_FILE:
-        return io(" (while creating the file)");
+        return QCoreApplication::translate("XlsxFile", "%1 (while creating the file)").arg(io());
     case LXW_ERROR_CREATING_TMPFILE:
     case LXW_ERROR_READING_TMPFILE:
-        return io(" (in a temporary file of the spreadsheet library)");
+        return QCoreApplication::translate("XlsxFile", "%1 (in a temporary file of the spreadsheet library)")
+            .arg(io());
     case LXW_ERROR_ZIP_FILE_OPERATION:
     case LXW_ERROR_ZIP_FILE_ADD:
     case LXW_ERROR_ZIP_CLOSE:
-        return io(" (while writing the compressed workbook)");
+        return QCoreApplication::translate("XlsxFile", "%1 (while writing the compressed workbook)").arg(io());
     case LXW_ERROR_ZIP_PARAMETER_ERROR:
     case LXW_ERROR_ZIP_BAD_ZIP_FILE:
     case LXW_ERROR_ZIP_INTERNAL_ERROR:
-        return QStringLiteral("The spreadsheet library failed while compressing the workbook");
+        return QCoreApplication::translate("XlsxFile",
+                                           "The spreadsheet library failed while compressing the workbook");
     case LXW_ERROR_SHEETNAME_LENGTH_EXCEEDED:
     case LXW_ERROR_INVALID_SHEETNAME_CHARACTER:
     case LXW_ERROR_SHEETNAME_START_END_APOSTROPHE:
     case LXW_ERROR_SHEETNAME_ALREADY_USED:
-        return QStringLiteral("The sheet name is not valid");
+        return QCoreApplication::translate("XlsxFile", "The sheet name is not valid");
     case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
-        return QStringLiteral("A text is longer than the 32,767 characters a cell may hold");
+        return QCoreApplication::translate("XlsxFile",
+                                           "A text is longer than the 32,767 characters a cell may hold");
     default:
         return QString::fromUtf8(lxw_strerror(static_cast<lxw_error>(lxwError)));
     }

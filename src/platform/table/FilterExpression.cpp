@@ -1,5 +1,7 @@
 #include "FilterExpression.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace velmora {
@@ -51,7 +53,7 @@ std::vector<Token> tokenize(const QString &s)
                 text.append(s[j++]);
             }
             if (!closed)
-                throw FilterError(position, QStringLiteral("the text opened here has no closing %1").arg(c));
+                throw FilterError(position, FilterTexts::tr("the text opened here has no closing %1").arg(c));
             tokens.push_back({TokenKind::Text, text, position});
             i = j;
             continue;
@@ -59,10 +61,10 @@ std::vector<Token> tokenize(const QString &s)
         if (c == QLatin1Char('[')) {
             const qsizetype close = s.indexOf(QLatin1Char(']'), i + 1);
             if (close < 0)
-                throw FilterError(position, QStringLiteral("the field name opened by '[' has no closing ']'"));
+                throw FilterError(position, FilterTexts::tr("the field name opened by '[' has no closing ']'"));
             const QString name = s.mid(i + 1, close - i - 1).trimmed();
             if (name.isEmpty())
-                throw FilterError(position, QStringLiteral("expected a field name between '[' and ']'"));
+                throw FilterError(position, FilterTexts::tr("expected a field name between '[' and ']'"));
             tokens.push_back({TokenKind::Name, name, position, true});
             i = close + 1;
             continue;
@@ -72,7 +74,7 @@ std::vector<Token> tokenize(const QString &s)
             while (j < n && s[j].isDigit())
                 ++j;
             if (j < n && isNameChar(s[j]))
-                throw FilterError(position, QStringLiteral("'%1' is not a number").arg(s.mid(i, j - i + 1)));
+                throw FilterError(position, FilterTexts::tr("'%1' is not a number").arg(s.mid(i, j - i + 1)));
             tokens.push_back({TokenKind::Number, s.mid(i, j - i), position});
             i = j;
             continue;
@@ -102,7 +104,7 @@ std::vector<Token> tokenize(const QString &s)
             ++i;
             continue;
         }
-        throw FilterError(position, QStringLiteral("unexpected character '%1'").arg(c));
+        throw FilterError(position, FilterTexts::tr("unexpected character '%1'").arg(c));
     }
     tokens.push_back({TokenKind::End, QString(), static_cast<int>(n) + 1});
     return tokens;
@@ -112,9 +114,9 @@ QString describeToken(const Token &token)
 {
     switch (token.kind) {
     case TokenKind::End:
-        return QStringLiteral("the end of the expression");
+        return FilterTexts::tr("the end of the expression");
     case TokenKind::Text:
-        return QStringLiteral("the text %1").arg(quoteFilterText(token.text));
+        return FilterTexts::tr("the text %1").arg(quoteFilterText(token.text));
     default:
         return QStringLiteral("'%1'").arg(token.text);
     }
@@ -128,10 +130,10 @@ public:
     std::unique_ptr<FilterNode> parseAll()
     {
         if (peek().kind == TokenKind::End)
-            throw FilterError(peek().position, QStringLiteral("expected a condition, found the end of the expression"));
+            throw FilterError(peek().position, FilterTexts::tr("expected a condition, found the end of the expression"));
         auto node = parseOr();
         if (peek().kind != TokenKind::End)
-            fail(QStringLiteral("'and', 'or' or the end of the expression"));
+            fail(FilterTexts::tr("'and', 'or' or the end of the expression"));
         return node;
     }
 
@@ -155,7 +157,8 @@ private:
 
     [[noreturn]] void fail(const QString &expected) const
     {
-        throw FilterError(peek().position, QStringLiteral("expected %1, found %2").arg(expected, describeToken(peek())));
+        throw FilterError(peek().position,
+                          FilterTexts::tr("expected %1, found %2").arg(expected, describeToken(peek())));
     }
 
     static std::unique_ptr<FilterNode> join(FilterNode::Kind kind, std::unique_ptr<FilterNode> a,
@@ -201,7 +204,7 @@ private:
             take();
             auto node = parseOr();
             if (!isSymbol(peek(), u")"))
-                fail(QStringLiteral("')'"));
+                fail(FilterTexts::tr("')'"));
             take();
             return node;
         }
@@ -211,7 +214,7 @@ private:
     std::unique_ptr<FilterNode> parseCondition()
     {
         if (peek().kind != TokenKind::Name)
-            fail(QStringLiteral("a field name"));
+            fail(FilterTexts::tr("a field name"));
         auto node = std::make_unique<FilterNode>();
         const Token field = take();
         node->field = field.text;
@@ -238,7 +241,7 @@ private:
             node->op = FilterOp::Between;
             node->values.push_back(parseValue());
             if (!isKeyword(peek(), "and"))
-                fail(QStringLiteral("'and' after the first value of 'between'"));
+                fail(FilterTexts::tr("'and' after the first value of 'between'"));
             take();
             node->values.push_back(parseValue());
             return node;
@@ -246,7 +249,7 @@ private:
             take();
             node->op = FilterOp::In;
             if (!isSymbol(peek(), u"("))
-                fail(QStringLiteral("'(' after 'in'"));
+                fail(FilterTexts::tr("'(' after 'in'"));
             take();
             node->values.push_back(parseValue());
             while (isSymbol(peek(), u",")) {
@@ -254,7 +257,7 @@ private:
                 node->values.push_back(parseValue());
             }
             if (!isSymbol(peek(), u")"))
-                fail(QStringLiteral("',' or ')' in the list of 'in'"));
+                fail(FilterTexts::tr("',' or ')' in the list of 'in'"));
             take();
             return node;
         } else if (isKeyword(op, "contains") || isKeyword(op, "matches")) {
@@ -266,13 +269,13 @@ private:
             take();
             node->op = isKeyword(op, "starts") ? FilterOp::StartsWith : FilterOp::EndsWith;
             if (!isKeyword(peek(), "with"))
-                fail(QStringLiteral("'with' after '%1'").arg(op.text));
+                fail(FilterTexts::tr("'with' after '%1'").arg(op.text));
             take();
             node->values.push_back(parseValue());
             return node;
         }
-        fail(QStringLiteral("an operator (=, ≠, <, ≤, >, ≥, between, in, contains, starts with, ends with, matches) "
-                            "after the field %1").arg(field.text));
+        fail(FilterTexts::tr("an operator (=, ≠, <, ≤, >, ≥, between, in, contains, starts with, ends with, matches) "
+                "after the field %1").arg(field.text));
     }
 
     FilterValue parseValue()
@@ -290,14 +293,14 @@ private:
             negative = true;
         }
         if (peek().kind != TokenKind::Number)
-            fail(QStringLiteral("a number or a quoted text"));
+            fail(FilterTexts::tr("a number or a quoted text"));
         const Token number = take();
         bool ok = false;
         const qlonglong magnitude = number.text.toLongLong(&ok);
         const qint64 signedValue = negative ? -magnitude : magnitude;
         if (!ok || signedValue < std::numeric_limits<std::int32_t>::min()
             || signedValue > std::numeric_limits<std::int32_t>::max())
-            throw FilterError(value.position, QStringLiteral("the number %1%2 is outside 32 bits")
+            throw FilterError(value.position, FilterTexts::tr("the number %1%2 is outside 32 bits")
                                                   .arg(negative ? QStringLiteral("-") : QString(), number.text));
         value.integer = signedValue;
         value.text = QString::number(signedValue);

@@ -19,6 +19,7 @@
 
 #include "platform/services/Error.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -28,11 +29,17 @@ namespace velmora {
 
 // A filter that cannot be read or does not fit its table. `position` is
 // the 1-based character where the fault lies; the message names it.
+// The texts of the filter language's errors, in the interface language.
+class FilterTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(FilterExpression)
+};
+
 class FilterError : public Error
 {
 public:
     FilterError(int position, const QString &what)
-        : Error(QStringLiteral("Filter expression, position %1: %2").arg(position).arg(what))
+        : Error(FilterTexts::tr("Filter expression, position %1: %2").arg(position).arg(what))
         , m_position(position)
     {
     }

@@ -35,11 +35,11 @@ void Table::createDataSet()
     QSet<QString> names;
     for (const FieldDef &def : std::as_const(m_defs)) {
         if (def.name.isEmpty())
-            throw Error(QStringLiteral("Table \"%1\" has a field without a name").arg(m_name));
+            throw Error(tr("Table \"%1\" has a field without a name").arg(m_name));
         if (names.contains(def.name.toCaseFolded()))
-            throw Error(QStringLiteral("Field \"%1\" is declared twice in table \"%2\"").arg(def.name, m_name));
+            throw Error(tr("Field \"%1\" is declared twice in table \"%2\"").arg(def.name, m_name));
         if (def.size < 0)
-            throw Error(QStringLiteral("Field \"%1\" of table \"%2\" has the size %3").arg(def.name, m_name).arg(def.size));
+            throw Error(tr("Field \"%1\" of table \"%2\" has the size %3").arg(def.name, m_name).arg(def.size));
         names.insert(def.name.toCaseFolded());
     }
     m_data->reset(m_defs);
@@ -132,7 +132,7 @@ Field Table::fieldByName(const QString &name)
     requireActive();
     const int index = fieldIndex(name);
     if (index < 0)
-        throw FieldNotFoundError(QStringLiteral("Field \"%1\" not found in table \"%2\"").arg(name, m_name));
+        throw FieldNotFoundError(tr("Field \"%1\" not found in table \"%2\"").arg(name, m_name));
     return Field(this, index);
 }
 
@@ -154,14 +154,14 @@ const FieldDefs &Table::fields() const
 void Table::requireActive() const
 {
     if (!m_data->active)
-        throw Error(QStringLiteral("Table \"%1\" is not open").arg(m_name));
+        throw Error(tr("Table \"%1\" is not open").arg(m_name));
 }
 
 const FieldDef &Table::checkedField(int index) const
 {
     requireActive();
     if (index < 0 || index >= m_data->fields.size())
-        throw Error(QStringLiteral("Field index %1 is out of range in table \"%2\"").arg(index).arg(m_name));
+        throw Error(tr("Field index %1 is out of range in table \"%2\"").arg(index).arg(m_name));
     return m_data->fields[index];
 }
 
@@ -250,7 +250,7 @@ bool Table::readAt(int position, int index, std::int32_t *integer, QString *text
     const FieldDef &def = checkedField(index);
     const TableData &d = *m_data;
     if (position < 0 || position >= d.visibleCount())
-        throw Error(QStringLiteral("Record %1 is out of range in table \"%2\"").arg(position + 1).arg(m_name));
+        throw Error(tr("Record %1 is out of range in table \"%2\"").arg(position + 1).arg(m_name));
     const auto row = static_cast<std::size_t>(d.order[static_cast<std::size_t>(position)]);
     const Column &column = d.column(index);
     if (def.type == FieldType::Integer) {

@@ -10,6 +10,8 @@
 #include "platform/services/Error.h"
 #include "platform/services/Services.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace velmora {
@@ -142,7 +144,7 @@ void Field::setValue(const QVariant &value)
     const double real = value.toDouble();
     if (!ok || integer < std::numeric_limits<std::int32_t>::min() || integer > std::numeric_limits<std::int32_t>::max()
         || real != static_cast<double>(integer))
-        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(value.toString()));
+        throw ConversionError(QCoreApplication::translate("Services", "'%1' is not a valid integer value").arg(value.toString()));
     setAsInteger(static_cast<std::int32_t>(integer));
 }
 
@@ -177,7 +179,7 @@ void Table::writeCurrent(int index, bool isNull, std::int32_t integer, const QSt
     checkedField(index);
     TableData &d = *m_data;
     if (!d.appending)
-        throw Error(QStringLiteral("Table \"%1\" is not in edit mode").arg(m_name));
+        throw Error(tr("Table \"%1\" is not in edit mode").arg(m_name));
     PendingValue &value = d.pending[static_cast<std::size_t>(index)];
     value.isNull = isNull || (m_data->fields[index].type != FieldType::Integer && text.isEmpty());
     value.integer = value.isNull ? 0 : integer;
@@ -204,7 +206,7 @@ void Table::post()
     for (int i = 0; i < d.fields.size(); ++i) {
         if (d.fields[i].required && d.pending[static_cast<std::size_t>(i)].isNull)
             throw RequiredFieldError(
-                QStringLiteral("Field \"%1\" of table \"%2\" must have a value").arg(d.fields[i].name, m_name));
+                tr("Field \"%1\" of table \"%2\" must have a value").arg(d.fields[i].name, m_name));
     }
     const int row = d.rowCount;
     for (int i = 0; i < d.fields.size(); ++i) {

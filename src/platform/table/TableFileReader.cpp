@@ -5,6 +5,7 @@
 
 #include "platform/services/Error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -23,6 +24,12 @@ namespace velmora {
 
 namespace {
 
+// The texts of the load errors, in the interface language.
+class LoadTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TableFileReader)
+};
+
 // Fields beyond this are refused: SQLite's own column limit is 2000.
 constexpr int kMaxFields = 2000;
 
@@ -30,15 +37,15 @@ QString storageName(int type)
 {
     switch (type) {
     case SQLITE_INTEGER:
-        return QStringLiteral("an integer");
+        return LoadTexts::tr("an integer");
     case SQLITE_FLOAT:
-        return QStringLiteral("a real number");
+        return LoadTexts::tr("a real number");
     case SQLITE_TEXT:
-        return QStringLiteral("text");
+        return LoadTexts::tr("text");
     case SQLITE_BLOB:
-        return QStringLiteral("a blob");
+        return LoadTexts::tr("a blob");
     default:
-        return QStringLiteral("no value");
+        return LoadTexts::tr("no value");
     }
 }
 
@@ -71,16 +78,16 @@ QString kindOfNonRegular(mode_t mode)
     if (S_ISREG(mode))
         return QString();
     if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder, not a table file");
+        return LoadTexts::tr("it is a folder, not a table file");
     if (S_ISFIFO(mode))
-        return QStringLiteral("it is a named pipe (FIFO), not a table file");
+        return LoadTexts::tr("it is a named pipe (FIFO), not a table file");
     if (S_ISCHR(mode))
-        return QStringLiteral("it is a character device, not a table file");
+        return LoadTexts::tr("it is a character device, not a table file");
     if (S_ISBLK(mode))
-        return QStringLiteral("it is a block device, not a table file");
+        return LoadTexts::tr("it is a block device, not a table file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("it is a socket, not a table file");
-    return QStringLiteral("it is not a regular file");
+        return LoadTexts::tr("it is a socket, not a table file");
+    return LoadTexts::tr("it is not a regular file");
 }
 
 } // namespace
@@ -113,12 +120,12 @@ TableAbout TableFileReader::about() const
 
 void TableFileReader::fail(const QString &what) const
 {
-    throw LoadError(QStringLiteral("Cannot open table file \"%1\": %2").arg(m_path, what));
+    throw LoadError(LoadTexts::tr("Cannot open table file \"%1\": %2").arg(m_path, what));
 }
 
 void TableFileReader::failAtValue(int field, const QString &what) const
 {
-    fail(QStringLiteral("row %1, field \"%2\": %3").arg(m_rowNumber).arg(m_fields[field].name, what));
+    fail(LoadTexts::tr("row %1, field \"%2\": %3").arg(m_rowNumber).arg(m_fields[field].name, what));
 }
 
 void TableFileReader::failSqlite(const QString &doing) const
@@ -127,18 +134,18 @@ void TableFileReader::failSqlite(const QString &doing) const
     QString reason = QString::fromUtf8(sqlite3_errmsg(m_db.get()));
     switch (sqlite3_errcode(m_db.get()) & 0xFF) {
     case SQLITE_CORRUPT:
-        reason = QStringLiteral("the file is damaged (%1)").arg(reason);
+        reason = LoadTexts::tr("the file is damaged (%1)").arg(reason);
         break;
     case SQLITE_NOTADB:
-        reason = QStringLiteral("the file is not a table file (%1)").arg(reason);
+        reason = LoadTexts::tr("the file is not a table file (%1)").arg(reason);
         break;
     case SQLITE_IOERR:
-        reason = QStringLiteral("the file could not be read (%1)").arg(reason);
+        reason = LoadTexts::tr("the file could not be read (%1)").arg(reason);
         break;
     default:
         break;
     }
-    fail(doing.isEmpty() ? reason : doing + QStringLiteral(": ") + reason);
+    fail(doing.isEmpty() ? reason : LoadTexts::tr("%1: %2", "what was being done: why it failed").arg(doing, reason));
 }
 
 SqliteStatement TableFileReader::prepare(const char *sql) const
@@ -176,7 +183,7 @@ void TableFileReader::openDatabase()
     if (const QString kind = kindOfNonRegular(status.st_mode); !kind.isEmpty())
         fail(kind);
     if (status.st_size == 0)
-        fail(QStringLiteral("the file is empty (0 bytes)"));
+        fail(LoadTexts::tr("the file is empty (0 bytes)"));
 
     // Read-only and immutable: no lock, no journal, nothing written.
     const QByteArray uri = "file:" + QUrl::toPercentEncoding(m_path, "/") + "?immutable=1";
@@ -185,7 +192,7 @@ void TableFileReader::openDatabase()
     m_db.reset(raw);
     if (rc != SQLITE_OK || !m_db) {
         if (!m_db)
-            fail(QStringLiteral("out of memory"));
+            fail(LoadTexts::tr("out of memory"));
         failSqlite(QString());
     }
     // A damaged or hostile file must not be able to do more than fail.
@@ -208,24 +215,24 @@ void TableFileReader::checkHeader()
     };
     const long long id = pragmaValue("PRAGMA application_id");
     if (id != kTableFileApplicationId) {
-        fail(QStringLiteral("application id 0x%1 is not that of a table file (0x%2)")
+        fail(LoadTexts::tr("application id 0x%1 is not that of a table file (0x%2)")
                  .arg(static_cast<quint32>(id), 8, 16, QLatin1Char('0'))
                  .arg(static_cast<quint32>(kTableFileApplicationId), 8, 16, QLatin1Char('0')));
     }
     const long long version = pragmaValue("PRAGMA user_version");
     if (version != kTableFileVersion)
-        fail(QStringLiteral("format version %1 is not supported (expected %2)").arg(version).arg(kTableFileVersion));
+        fail(LoadTexts::tr("format version %1 is not supported (expected %2)").arg(version).arg(kTableFileVersion));
 
     for (const char *table : {"fields", "rows"}) {
         SqliteStatement statement = prepare("SELECT type FROM sqlite_master WHERE name = ?1");
         sqlite3_bind_text(statement.get(), 1, table, -1, SQLITE_STATIC);
         const int rc = sqlite3_step(statement.get());
         if (rc == SQLITE_DONE)
-            fail(QStringLiteral("the file has no \"%1\" table").arg(QLatin1String(table)));
+            fail(LoadTexts::tr("the file has no \"%1\" table").arg(QLatin1String(table)));
         if (rc != SQLITE_ROW)
-            failSqlite(QStringLiteral("reading the schema"));
+            failSqlite(LoadTexts::tr("reading the schema"));
         if (columnText(statement.get(), 0) != QLatin1String("table"))
-            fail(QStringLiteral("\"%1\" is not a table").arg(QLatin1String(table)));
+            fail(LoadTexts::tr("\"%1\" is not a table").arg(QLatin1String(table)));
     }
 }
 
@@ -238,47 +245,49 @@ void TableFileReader::readFields()
         if (rc == SQLITE_DONE)
             break;
         if (rc != SQLITE_ROW)
-            failSqlite(QStringLiteral("reading the field list"));
+            failSqlite(LoadTexts::tr("reading the field list"));
         const int number = static_cast<int>(m_fields.size());
         if (number >= kMaxFields)
-            fail(QStringLiteral("more than %1 fields").arg(kMaxFields));
+            fail(LoadTexts::tr("more than %1 fields").arg(kMaxFields));
         const auto bad = [&](const QString &what) {
-            fail(QStringLiteral("field %1 of the field list: %2").arg(number).arg(what));
+            fail(LoadTexts::tr("field %1 of the field list: %2").arg(number).arg(what));
         };
         static constexpr int kExpected[] = {SQLITE_INTEGER, SQLITE_TEXT, SQLITE_TEXT, SQLITE_INTEGER, SQLITE_INTEGER};
         static constexpr const char *kColumns[] = {"position", "name", "type", "size", "required"};
         for (int column = 0; column < 5; ++column) {
             const int type = sqlite3_column_type(statement.get(), column);
             if (type != kExpected[column])
-                bad(QStringLiteral("%1 is %2").arg(QLatin1String(kColumns[column]), storageName(type)));
+                bad(LoadTexts::tr("%1 is %2").arg(QLatin1String(kColumns[column]), storageName(type)));
         }
         if (sqlite3_column_int64(statement.get(), 0) != number)
-            bad(QStringLiteral("position %1 where %2 was expected").arg(sqlite3_column_int64(statement.get(), 0)).arg(number));
+            bad(LoadTexts::tr("position %1 where %2 was expected")
+                    .arg(sqlite3_column_int64(statement.get(), 0))
+                    .arg(number));
         FieldDef def;
         bool validName = true;
         def.name = columnText(statement.get(), 1, &validName);
         if (!validName)
-            bad(QStringLiteral("the name \"%1\" is not valid UTF-8").arg(def.name));
+            bad(LoadTexts::tr("the name \"%1\" is not valid UTF-8").arg(def.name));
         if (def.name.isEmpty())
-            bad(QStringLiteral("the name is empty"));
+            bad(LoadTexts::tr("the name is empty"));
         if (names.contains(def.name.toCaseFolded()))
-            bad(QStringLiteral("the name \"%1\" is used twice").arg(def.name));
+            bad(LoadTexts::tr("the name \"%1\" is used twice").arg(def.name));
         names.insert(def.name.toCaseFolded());
         const QString typeName = columnText(statement.get(), 2);
         if (!fieldTypeFromName(typeName, &def.type))
-            bad(QStringLiteral("\"%1\" has the unknown type \"%2\"").arg(def.name, typeName));
+            bad(LoadTexts::tr("\"%1\" has the unknown type \"%2\"").arg(def.name, typeName));
         const long long size = sqlite3_column_int64(statement.get(), 3);
         if (size < 0 || size > std::numeric_limits<std::int32_t>::max())
-            bad(QStringLiteral("\"%1\" has the size %2").arg(def.name).arg(size));
+            bad(LoadTexts::tr("\"%1\" has the size %2").arg(def.name).arg(size));
         def.size = static_cast<int>(size);
         const long long required = sqlite3_column_int64(statement.get(), 4);
         if (required != 0 && required != 1)
-            bad(QStringLiteral("\"%1\" has the required flag %2").arg(def.name).arg(required));
+            bad(LoadTexts::tr("\"%1\" has the required flag %2").arg(def.name).arg(required));
         def.required = required == 1;
         m_fields.append(def);
     }
     if (m_fields.isEmpty())
-        fail(QStringLiteral("the field list is empty"));
+        fail(LoadTexts::tr("the field list is empty"));
 }
 
 void TableFileReader::checkRowsColumns()
@@ -290,20 +299,20 @@ void TableFileReader::checkRowsColumns()
         if (rc == SQLITE_DONE)
             break;
         if (rc != SQLITE_ROW)
-            failSqlite(QStringLiteral("reading the columns of the rows table"));
+            failSqlite(LoadTexts::tr("reading the columns of the rows table"));
         columns.append(columnText(statement.get(), 1));
     }
     for (int i = 0; i < m_fields.size(); ++i) {
         if (i >= columns.size())
-            fail(QStringLiteral("the rows table has no column for field \"%1\"").arg(m_fields[i].name));
+            fail(LoadTexts::tr("the rows table has no column for field \"%1\"").arg(m_fields[i].name));
         if (columns[i] != m_fields[i].name) {
-            fail(QStringLiteral("column %1 of the rows table is \"%2\" where field \"%3\" was expected")
+            fail(LoadTexts::tr("column %1 of the rows table is \"%2\" where field \"%3\" was expected")
                      .arg(i)
                      .arg(columns[i], m_fields[i].name));
         }
     }
     if (columns.size() > m_fields.size())
-        fail(QStringLiteral("the rows table has the column \"%1\", which is no field").arg(columns[m_fields.size()]));
+        fail(LoadTexts::tr("the rows table has the column \"%1\", which is no field").arg(columns[m_fields.size()]));
 }
 
 void TableFileReader::prepareRows()
@@ -321,16 +330,16 @@ void TableFileReader::prepareRows()
         }
     }
     if (!rowid)
-        fail(QStringLiteral("the fields hide the record order (rowid, _rowid_ and oid are all fields)"));
+        fail(LoadTexts::tr("the fields hide the record order (rowid, _rowid_ and oid are all fields)"));
     SqliteStatement count = prepare("SELECT count(*) FROM \"rows\"");
     if (sqlite3_step(count.get()) != SQLITE_ROW)
-        failSqlite(QStringLiteral("counting the rows"));
+        failSqlite(LoadTexts::tr("counting the rows"));
     m_rowCount = sqlite3_column_int64(count.get(), 0);
 
     const QByteArray sql = QByteArray("SELECT * FROM \"rows\" ORDER BY ") + rowid;
     m_rows = prepare(sql.constData());
     if (sqlite3_column_count(m_rows.get()) != m_fields.size())
-        fail(QStringLiteral("the rows table does not have one column per field"));
+        fail(LoadTexts::tr("the rows table does not have one column per field"));
 }
 
 bool TableFileReader::step()
@@ -342,7 +351,7 @@ bool TableFileReader::step()
     }
     if (rc == SQLITE_DONE)
         return false;
-    failSqlite(QStringLiteral("reading row %1").arg(m_rowNumber + 1));
+    failSqlite(LoadTexts::tr("reading row %1").arg(m_rowNumber + 1));
 }
 
 bool TableFileReader::integer(int field, std::int32_t *value) const
@@ -351,10 +360,10 @@ bool TableFileReader::integer(int field, std::int32_t *value) const
     if (type == SQLITE_NULL)
         return noValue(field);
     if (type != SQLITE_INTEGER)
-        failAtValue(field, QStringLiteral("expected an integer, found %1").arg(storageName(type)));
+        failAtValue(field, LoadTexts::tr("expected an integer, found %1").arg(storageName(type)));
     const sqlite3_int64 wide = sqlite3_column_int64(m_rows.get(), field);
     if (wide < std::numeric_limits<std::int32_t>::min() || wide > std::numeric_limits<std::int32_t>::max())
-        failAtValue(field, QStringLiteral("the integer %1 does not fit in 32 bits").arg(wide));
+        failAtValue(field, LoadTexts::tr("the integer %1 does not fit in 32 bits").arg(wide));
     *value = static_cast<std::int32_t>(wide);
     return true;
 }
@@ -365,7 +374,7 @@ bool TableFileReader::text(int field, std::string_view *value) const
     if (type == SQLITE_NULL)
         return noValue(field);
     if (type != SQLITE_TEXT)
-        failAtValue(field, QStringLiteral("expected text, found %1").arg(storageName(type)));
+        failAtValue(field, LoadTexts::tr("expected text, found %1").arg(storageName(type)));
     const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_rows.get(), field));
     const int size = sqlite3_column_bytes(m_rows.get(), field);
     if (!bytes || size <= 0)
@@ -377,7 +386,7 @@ bool TableFileReader::text(int field, std::string_view *value) const
 bool TableFileReader::noValue(int field) const
 {
     if (m_fields[field].required)
-        failAtValue(field, QStringLiteral("no value, but the field is required"));
+        failAtValue(field, LoadTexts::tr("no value, but the field is required"));
     return false;
 }
 
@@ -385,7 +394,7 @@ QString TableFileReader::checkedText(int field, std::string_view bytes) const
 {
     QString text;
     if (!decodeUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()), &text))
-        failAtValue(field, QStringLiteral("the text is not valid UTF-8"));
+        failAtValue(field, LoadTexts::tr("the text is not valid UTF-8"));
     const QString problem = textWidthProblem(m_fields[field], text);
     if (!problem.isEmpty())
         failAtValue(field, problem);

@@ -7,6 +7,8 @@
 
 #include "platform/services/Services.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace velmora {
@@ -15,7 +17,7 @@ namespace {
 
 QString typeName(FieldType type)
 {
-    return type == FieldType::Integer ? QStringLiteral("integers") : QStringLiteral("text");
+    return type == FieldType::Integer ? FilterTexts::tr("integers") : FilterTexts::tr("text");
 }
 
 } // namespace
@@ -47,15 +49,15 @@ int RowFilter::bind(const FilterNode &node, const TableData &data, const QString
         }
     }
     if (leaf.field < 0)
-        throw FieldNotFoundError(QStringLiteral("Field \"%1\" not found in table \"%2\"").arg(node.field, tableName));
+        throw FieldNotFoundError(Table::tr("Field \"%1\" not found in table \"%2\"").arg(node.field, tableName));
     const FieldDef &def = data.fields[leaf.field];
     leaf.isInteger = def.type == FieldType::Integer;
     leaf.op = node.op;
     if (leaf.isInteger && isTextOnlyOp(node.op))
-        throw FilterError(node.opPosition, QStringLiteral("'%1' needs a text field; the field %2 holds %3")
+        throw FilterError(node.opPosition, FilterTexts::tr("'%1' needs a text field; the field %2 holds %3")
                                                .arg(filterOpText(node.op), def.name, typeName(def.type)));
     if (!leaf.isInteger && isOrderingOp(node.op))
-        throw FilterError(node.opPosition, QStringLiteral("'%1' compares numbers; the field %2 holds %3")
+        throw FilterError(node.opPosition, FilterTexts::tr("'%1' compares numbers; the field %2 holds %3")
                                                .arg(filterOpText(node.op), def.name, typeName(def.type)));
     for (const FilterValue &value : node.values) {
         if (leaf.isInteger) {
@@ -66,7 +68,7 @@ int RowFilter::bind(const FilterNode &node, const TableData &data, const QString
             try {
                 leaf.integers.push_back(strToInt(value.text));
             } catch (const ConversionError &) {
-                throw FilterError(value.position, QStringLiteral("the field %1 holds integers; %2 is not a number")
+                throw FilterError(value.position, FilterTexts::tr("the field %1 holds integers; %2 is not a number")
                                                       .arg(def.name, quoteFilterText(value.text)));
             }
         } else {
@@ -79,7 +81,7 @@ int RowFilter::bind(const FilterNode &node, const TableData &data, const QString
         leaf.regex = QRegularExpression(leaf.texts.front(), QRegularExpression::UseUnicodePropertiesOption);
         if (!leaf.regex.isValid())
             throw FilterError(node.values.front().position,
-                              QStringLiteral("the regular expression %1 is not valid: %2 at offset %3")
+                              FilterTexts::tr("the regular expression %1 is not valid: %2 at offset %3")
                                   .arg(quoteFilterText(node.values.front().text), leaf.regex.errorString())
                                   .arg(leaf.regex.patternErrorOffset()));
         leaf.regex.optimize();

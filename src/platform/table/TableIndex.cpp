@@ -15,7 +15,7 @@ namespace velmora {
 void Table::addIndex(const QString &name, const QString &fields, IndexOption option)
 {
     if (name.isEmpty())
-        throw Error(QStringLiteral("An index of table \"%1\" needs a name").arg(m_name));
+        throw Error(tr("An index of table \"%1\" needs a name").arg(m_name));
     IndexDef def{name, fields.split(QLatin1Char(';'), Qt::SkipEmptyParts), option};
     for (QString &field : def.fields)
         field = field.trimmed();
@@ -51,7 +51,7 @@ void Table::setIndexName(const QString &name)
             return;
         }
     }
-    throw Error(QStringLiteral("Index \"%1\" not found in table \"%2\"").arg(name, m_name));
+    throw Error(tr("Index \"%1\" not found in table \"%2\"").arg(name, m_name));
 }
 
 QString Table::indexName() const
@@ -85,7 +85,7 @@ void Table::reorder(const QStringList &fieldNames, bool caseInsensitive)
     for (const QString &name : fieldNames) {
         const int index = fieldIndex(name);
         if (index < 0)
-            throw FieldNotFoundError(QStringLiteral("Field \"%1\" not found in table \"%2\"").arg(name, m_name));
+            throw FieldNotFoundError(tr("Field \"%1\" not found in table \"%2\"").arg(name, m_name));
         keys.push_back(OrderKey{index, caseInsensitive, {}});
     }
     // Ordering finishes the row being appended, as moving would.
@@ -112,7 +112,7 @@ bool Table::findKey(const QVariant &key)
     requireActive();
     TableData &d = *m_data;
     if (d.orderKeys.empty())
-        throw Error(QStringLiteral("Table \"%1\" has no active index to search").arg(m_name));
+        throw Error(tr("Table \"%1\" has no active index to search").arg(m_name));
     if (d.appending)
         post();
     const int position = findFirst(d, key);

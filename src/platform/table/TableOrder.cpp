@@ -4,6 +4,7 @@
 #include "platform/services/Services.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -134,7 +135,7 @@ int findFirst(const TableData &data, const QVariant &key)
             bool ok = false;
             value = key.toLongLong(&ok);
             if (!ok)
-                throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(key.toString()));
+                throw ConversionError(QCoreApplication::translate("Services", "'%1' is not a valid integer value").arg(key.toString()));
         }
         if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
             return -1;

@@ -24,7 +24,7 @@ CategoryButtons::CategoryButtons(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     installCategoryListAccessible();
-    setAccessibleName(QStringLiteral("قائمة العروض"));
+    setAccessibleName(tr("قائمة العروض"));
 }
 
 void CategoryButtons::setCategories(const QList<Category> &categories)

@@ -14,7 +14,7 @@ namespace {
 
 void showBox(QMessageBox::Icon icon, const QString &text)
 {
-    QMessageBox box(icon, kApplicationTitle, text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(icon, applicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
@@ -36,11 +36,12 @@ namespace velmora {
 
 void MessageBoxHandler::showFileMessage(const QString &text, const QString &filePath)
 {
-    QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
     const QFileInfo file(filePath);
     box.setInformativeText(QDir::toNativeSeparators(file.absoluteFilePath()));
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QPushButton *openFolder = box.addButton(QStringLiteral("فتح المجلد"), QMessageBox::ActionRole);
+    QPushButton *openFolder = box.addButton(
+        QCoreApplication::translate("MessageBoxHandler", "فتح المجلد"), QMessageBox::ActionRole);
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
     if (box.clickedButton() == openFolder)

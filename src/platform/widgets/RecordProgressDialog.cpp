@@ -19,7 +19,7 @@ RecordProgressDialog::RecordProgressDialog(QWidget *parent, const QString &title
     : m_dialog(new QProgressDialog(parent))
 {
     m_dialog->setWindowTitle(title);
-    m_dialog->setCancelButtonText(QStringLiteral("إلغاء"));
+    m_dialog->setCancelButtonText(QCoreApplication::translate("RecordProgressDialog", "إلغاء"));
     m_dialog->setWindowModality(Qt::WindowModal);
     m_dialog->setAutoClose(false);
     m_dialog->setAutoReset(false);
@@ -39,7 +39,7 @@ RecordProgressDialog::~RecordProgressDialog()
 
 QString RecordProgressDialog::doneText(int done, int total)
 {
-    return QStringLiteral("السجلات المنجزة: %1 من %2").arg(done).arg(total);
+    return QCoreApplication::translate("RecordProgressDialog", "السجلات المنجزة: %1 من %2").arg(done).arg(total);
 }
 
 bool RecordProgressDialog::recordDone(int done, int total)
@@ -55,7 +55,7 @@ bool RecordProgressDialog::recordDone(int done, int total)
 
 QString RecordProgressDialog::writtenText(int done, int total)
 {
-    return QStringLiteral("الصفوف المكتوبة في الملف: %1 من %2").arg(done).arg(total);
+    return QCoreApplication::translate("RecordProgressDialog", "الصفوف المكتوبة في الملف: %1 من %2").arg(done).arg(total);
 }
 
 bool RecordProgressDialog::rowWritten(int done, int total)

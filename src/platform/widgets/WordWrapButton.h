@@ -16,6 +16,10 @@ public:
 
     QString caption() const;
 
+    // The height that shows the whole caption at `width`.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
