@@ -768,7 +768,7 @@ Rank: %6</translation>
     </message>
     <message>
         <source>عرض افقي لحروف سور القرآن الكريم</source>
-        <translation>Letters of the suras of the Holy Quran, one row per sura</translation>
+        <translation>Letters per sura, across</translation>
     </message>
     <message>
         <source>%1: sura %2 is incomplete: its letter rows end where &quot;%3&quot; was expected</source>

@@ -768,7 +768,7 @@ Rang : %6</translation>
     </message>
     <message>
         <source>عرض افقي لحروف سور القرآن الكريم</source>
-        <translation>Lettres des sourates du Saint Coran, une ligne par sourate</translation>
+        <translation>Lettres par sourate, en ligne</translation>
     </message>
     <message>
         <source>%1: sura %2 is incomplete: its letter rows end where &quot;%3&quot; was expected</source>

@@ -7,6 +7,7 @@
 #include "DrillDown.h"
 #include "FilterBar.h"
 #include "GridCopy.h"
+#include "Language.h"
 #include "StatusInfo.h"
 #include "ViewSelection.h"
 #include "corpus/FieldDescriptions.h"
@@ -40,7 +41,11 @@ QString describeTitle(const QString &fieldName)
     const FieldDescription *description = describeField(fieldName);
     if (!description)
         return QString();
-    return description->arabic + QLatin1Char('\n') + description->english;
+    // The Arabic interface shows the Arabic description with its English;
+    // a translated one shows the description in its own language.
+    if (currentLanguage() == Language::Arabic)
+        return description->arabic + QLatin1Char('\n') + description->english;
+    return description->text();
 }
 
 } // namespace
