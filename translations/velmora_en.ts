@@ -1111,6 +1111,10 @@ Rank: %6</translation>
         <source>عرض حروف سور القرآن الكريم 2</source>
         <translation>Letters of the suras 2</translation>
     </message>
+    <message>
+        <source>عرض عمودي لحروف سور القرآن الكريم</source>
+        <translation>Letters per sura, down</translation>
+    </message>
 </context>
 <context>
     <name>XlsxFile</name>
@@ -1504,34 +1508,6 @@ Share of the sura’s letters: %4</translation>
     <message>
         <source>رسوم بيانية</source>
         <translation>&amp;Charts</translation>
-    </message>
-    <message>
-        <source>ايات القرآن الكريم</source>
-        <translation>Verses of the Quran</translation>
-    </message>
-    <message>
-        <source>حروف القرآن الكريم</source>
-        <translation>Letters of the Quran</translation>
-    </message>
-    <message>
-        <source>سور القرآن الكريم</source>
-        <translation>Suras of the Quran</translation>
-    </message>
-    <message>
-        <source>عرض افقي لحروف سور القرآن الكريم</source>
-        <translation>Letters per sura, across</translation>
-    </message>
-    <message>
-        <source>قاموس كلمات القرآن الكريم بالتكرار</source>
-        <translation>Words of the Quran, with repeats</translation>
-    </message>
-    <message>
-        <source>قاموس كلمات القرآن الكريم بدون تكرار</source>
-        <translation>Words of the Quran, no repeats</translation>
-    </message>
-    <message>
-        <source>عرض عمودي لحروف سور القرآن الكريم</source>
-        <translation>Letters per sura, down</translation>
     </message>
     <message>
         <source>عروض احصائية لمكونات نص القرآن الكريم</source>

@@ -1111,6 +1111,10 @@ Rang : %6</translation>
         <source>عرض حروف سور القرآن الكريم 2</source>
         <translation>Lettres des sourates 2</translation>
     </message>
+    <message>
+        <source>عرض عمودي لحروف سور القرآن الكريم</source>
+        <translation>Lettres par sourate, en colonne</translation>
+    </message>
 </context>
 <context>
     <name>XlsxFile</name>
@@ -1504,34 +1508,6 @@ Part des lettres de la sourate : %4</translation>
     <message>
         <source>رسوم بيانية</source>
         <translation>&amp;Graphiques</translation>
-    </message>
-    <message>
-        <source>ايات القرآن الكريم</source>
-        <translation>Versets du Coran</translation>
-    </message>
-    <message>
-        <source>حروف القرآن الكريم</source>
-        <translation>Lettres du Coran</translation>
-    </message>
-    <message>
-        <source>سور القرآن الكريم</source>
-        <translation>Sourates du Coran</translation>
-    </message>
-    <message>
-        <source>عرض افقي لحروف سور القرآن الكريم</source>
-        <translation>Lettres par sourate, en ligne</translation>
-    </message>
-    <message>
-        <source>قاموس كلمات القرآن الكريم بالتكرار</source>
-        <translation>Mots du Coran, avec répétitions</translation>
-    </message>
-    <message>
-        <source>قاموس كلمات القرآن الكريم بدون تكرار</source>
-        <translation>Mots du Coran, sans répétition</translation>
-    </message>
-    <message>
-        <source>عرض عمودي لحروف سور القرآن الكريم</source>
-        <translation>Lettres par sourate, en colonne</translation>
     </message>
     <message>
         <source>عروض احصائية لمكونات نص القرآن الكريم</source>

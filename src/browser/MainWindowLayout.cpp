@@ -138,10 +138,7 @@ void TFormExport::buildMenus()
     ChartsMenuItem = bar->addAction(tr("رسوم بيانية"));
 
     PopupMenu1 = new QMenu(this);
-    addEntries(PopupMenu1,
-               {tr("ايات القرآن الكريم"), tr("حروف القرآن الكريم"), tr("سور القرآن الكريم"),
-                tr("عرض افقي لحروف سور القرآن الكريم"), tr("قاموس كلمات القرآن الكريم بالتكرار"),
-                tr("قاموس كلمات القرآن الكريم بدون تكرار"), tr("عرض عمودي لحروف سور القرآن الكريم")});
+    addEntries(PopupMenu1, viewMenuCaptions());
 }
 
 QWidget *TFormExport::buildCategoryGroup()

@@ -39,6 +39,16 @@ QList<CategoryButtons::Category> viewCategories()
     return categories;
 }
 
+QStringList viewMenuCaptions()
+{
+    QStringList captions;
+    const QList<CategoryButtons::Category> categories = viewCategories();
+    for (int view = 0; view < 6; ++view)
+        captions.append(categories.at(view).caption);
+    captions.append(translated(QT_TRANSLATE_NOOP("ViewSelection", "عرض عمودي لحروف سور القرآن الكريم")));
+    return captions;
+}
+
 QString viewLabelCaption(int view)
 {
     switch (view) {

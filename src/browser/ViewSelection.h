@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace velmora {
 
@@ -19,6 +20,10 @@ inline constexpr int kLayout19View = 8;
 // The nine categories of the main window's category list, in view order,
 // captioned in the interface language.
 QList<CategoryButtons::Category> viewCategories();
+
+// The seven entries of the grid's popup menu: the table views' captions,
+// the last one without its number.
+QStringList viewMenuCaptions();
 
 // The caption the view sets above the grid, in the interface language.
 QString viewLabelCaption(int view);
