@@ -38,7 +38,7 @@ const ViewText kViews[] = {
      "a window laying the letters of the text out nineteen to a row"},
 };
 
-QString text(const char *source)
+QString helpText(const char *source)
 {
     return QCoreApplication::translate("HelpText", source);
 }
@@ -57,7 +57,7 @@ public:
     QString heading(const char *arabic, const char *english) const
     {
         return m_arabic ? QString::fromUtf8(arabic) + QStringLiteral(" — ") + QString::fromUtf8(english)
-                        : text(arabic);
+                        : helpText(arabic);
     }
 
     // A row of a name (a view's caption, a field's name) and what it means.
@@ -95,7 +95,7 @@ QString introduction(const Page &page)
                                            "على اليسار، وانقر على عنوان عمود لترتيب الجدول به، ثم صدّره إن شئت. "
                                            "ملف ← فتح يفتح مجلدا آخر من ملفات الجداول (ملفا شخصيا آخر).");
     if (!page.arabic())
-        return QStringLiteral("<p>%1</p>").arg(text(arabic).toHtmlEscaped());
+        return QStringLiteral("<p>%1</p>").arg(helpText(arabic).toHtmlEscaped());
     return QStringLiteral("<p>%1</p>").arg(QString::fromUtf8(arabic))
         + QStringLiteral("<p dir=\"ltr\">The program shows tables computed beforehand from the text of the Quran. "
                          "Choose a view in the list on the left, click a column title to order the table by it, "
@@ -116,7 +116,7 @@ QString helpHtml(const QStringList &viewCaptions, Qt::LayoutDirection direction)
     for (int i = 0; i < int(std::size(kViews)); ++i) {
         const QString caption = i < viewCaptions.size() ? viewCaptions[i] : QString();
         html += page.row(caption, QString::fromUtf8(kViews[i].arabic), QString::fromUtf8(kViews[i].english),
-                         text(kViews[i].arabic), false);
+                         helpText(kViews[i].arabic), false);
     }
     html += QStringLiteral("</table>");
 

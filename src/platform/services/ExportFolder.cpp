@@ -13,13 +13,6 @@ namespace {
 
 QString g_documentsFolder;
 
-QString withSlash(QString folder)
-{
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    return folder;
-}
-
 // Whether a file can be created in `folder`: tried, not guessed from the
 // permission bits, which say nothing of read-only mounts, and which the
 // superuser passes whatever they say.

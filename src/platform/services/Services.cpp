@@ -17,14 +17,14 @@ QString g_programFolder;
 QDateTime g_fixedClock;
 std::mt19937 g_random{5489u};
 
+} // namespace
+
 QString withSlash(QString folder)
 {
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;
 }
-
-} // namespace
 
 QString programFolder()
 {

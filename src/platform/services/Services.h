@@ -11,6 +11,9 @@
 
 namespace velmora {
 
+// `folder` with a trailing '/'.
+QString withSlash(QString folder);
+
 // The folder of the running executable, with a trailing '/'.
 // Tests may point it elsewhere with setProgramFolder().
 QString programFolder();
