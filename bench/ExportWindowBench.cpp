@@ -2,7 +2,10 @@
 // letter table and shown (offscreen), the export button pressed, the file
 // written into the program's Data/Out and removed after each run. Compare
 // with BM_CsvExportLetterTable and BM_SpreadsheetExportLetterTable, the
-// writers alone, in the same run.
+// writers alone, in the same run, interleaved so that a machine whose speed
+// drifts over a minute weighs on both alike:
+//   velmora_bench --benchmark_filter='BM_(Csv|Spreadsheet)Export' \
+//       --benchmark_repetitions=6 --benchmark_enable_random_interleaving=true
 
 #include "BenchCommon.h"
 
