@@ -2,9 +2,8 @@
 // starts the program's windows on a program folder, opens Help › manual
 // and Help › About from the main window, and writes pictures of them (the
 // About window also scrolled to its figures and its licences) to a folder.
-// Usage: about_grab PROGRAM_FOLDER OUT_FOLDER ar|en|fr
+// Usage: about_grab PROGRAM_FOLDER OUT_FOLDER [ar|en|fr] (Arabic when left out)
 
-#include "browser/Fonts.h"
 #include "browser/Language.h"
 #include "browser/MainWindow.h"
 #include "browser/Startup.h"
@@ -12,6 +11,7 @@
 #include "platform/widgets/MessageBoxHandler.h"
 
 #include "../common/GrabPicture.h"
+#include "../common/PictureTool.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -23,20 +23,13 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const std::optional<velmora::Language> language =
-        argc == 4 ? velmora::languageFromCode(QString::fromLocal8Bit(argv[3])) : std::nullopt;
-    if (!language) {
-        std::fprintf(stderr, "usage: about_grab PROGRAM_FOLDER OUT_FOLDER ar|en|fr\n");
+    const std::optional<QString> started = velmora::test::startPictureTool(argc, argv, "about_grab");
+    if (!started)
         return 2;
-    }
-    if (!velmora::applyLanguage(*language))
-        std::fprintf(stderr, "the translation could not be loaded\n");
-    const QString out = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/') + QString::fromLocal8Bit(argv[3])
-        + QLatin1Char('-');
-    velmora::installFontSubstitutions();
+    // The pictures of each language side by side in one folder.
+    const QString out = *started + velmora::languageCode(velmora::currentLanguage()) + QLatin1Char('-');
     velmora::MessageBoxHandler boxes;
     velmora::setMessageHandler(&boxes);
-    velmora::setProgramFolder(QString::fromLocal8Bit(argv[1]));
     velmora::ProgramWindows windows = velmora::createWindows();
     velmora::TFormExport &form = *windows.formExport;
     form.show();

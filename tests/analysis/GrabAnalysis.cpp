@@ -1,12 +1,10 @@
 // A tool for looking at the letter-count window (loaded, then with its
 // column sums), its export progress window and the nineteen-letter layout
 // window, in the language given, at their default sizes.
-// Usage: analysis_grab PROGRAM_FOLDER OUT_FOLDER ar|en|fr
+// Usage: analysis_grab PROGRAM_FOLDER OUT_FOLDER [ar|en|fr] (Arabic when left out)
 
 #include "analysis/ExportProgressWindow.h"
 #include "analysis/LetterCountWindow.h"
-#include "browser/Fonts.h"
-#include "browser/Language.h"
 #include "browser/MainWindow.h"
 #include "browser/Startup.h"
 #include "layout19/NineteenLayoutWindow.h"
@@ -15,6 +13,7 @@
 #include "platform/widgets/MessageBoxHandler.h"
 
 #include "../common/GrabPicture.h"
+#include "../common/PictureTool.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -25,22 +24,12 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const std::optional<velmora::Language> language =
-        argc == 4 ? velmora::languageFromCode(QString::fromLocal8Bit(argv[3])) : std::nullopt;
-    if (!language) {
-        std::fprintf(stderr, "usage: analysis_grab PROGRAM_FOLDER OUT_FOLDER ar|en|fr\n");
+    const std::optional<QString> started = velmora::test::startPictureTool(argc, argv, "analysis_grab");
+    if (!started)
         return 2;
-    }
-    if (!velmora::applyLanguage(*language)) {
-        std::fprintf(stderr, "the translation could not be loaded\n");
-        return 1;
-    }
-    const QString out = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/');
-    QApplication::setApplicationName(velmora::kApplicationTitle);
-    velmora::installFontSubstitutions();
+    const QString out = *started;
     velmora::MessageBoxHandler boxes;
     velmora::setMessageHandler(&boxes);
-    velmora::setProgramFolder(QString::fromLocal8Bit(argv[1]));
 
     velmora::ProgramWindows windows = velmora::createWindows();
     velmora::TFormSGridHarf2 &analysis = *windows.formSGridHarf2;

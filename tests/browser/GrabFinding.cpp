@@ -5,7 +5,6 @@
 // Arabic when left out)
 
 #include "browser/FilterBar.h"
-#include "browser/Language.h"
 #include "browser/MainWindow.h"
 #include "browser/Startup.h"
 #include "platform/services/Services.h"
@@ -13,6 +12,7 @@
 #include "platform/widgets/MessageBoxHandler.h"
 
 #include "../common/GrabPicture.h"
+#include "../common/PictureTool.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,18 +31,12 @@ using velmora::test::save;
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const std::optional<velmora::Language> language =
-        argc == 4 ? velmora::languageFromCode(QString::fromLocal8Bit(argv[3])) : velmora::Language::Arabic;
-    if ((argc != 3 && argc != 4) || !language) {
-        std::fprintf(stderr, "usage: browser_grab_finding PROGRAM_FOLDER OUT_FOLDER [ar|en|fr]\n");
+    const std::optional<QString> started = velmora::test::startPictureTool(argc, argv, "browser_grab_finding");
+    if (!started)
         return 2;
-    }
-    velmora::applyLanguage(*language);
-    const QString out = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/');
-    QApplication::setApplicationName(velmora::kApplicationTitle);
+    const QString out = *started;
     velmora::MessageBoxHandler boxes;
     velmora::setMessageHandler(&boxes);
-    velmora::setProgramFolder(QString::fromLocal8Bit(argv[1]));
 
     velmora::ProgramWindows windows = velmora::createWindows();
     velmora::TFormExport &form = *windows.formExport;

@@ -9,8 +9,6 @@
 // Arabic when left out)
 
 #include "analysis/LetterCountWindow.h"
-#include "browser/Fonts.h"
-#include "browser/Language.h"
 #include "browser/MainWindow.h"
 #include "browser/Startup.h"
 #include "browser/VerseTextWindow.h"
@@ -24,6 +22,7 @@
 #include "platform/widgets/MessageBoxHandler.h"
 
 #include "../common/GrabPicture.h"
+#include "../common/PictureTool.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -57,19 +56,12 @@ void chooseView(velmora::CategoryButtons &list, int view)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const std::optional<velmora::Language> language =
-        argc == 4 ? velmora::languageFromCode(QString::fromLocal8Bit(argv[3])) : velmora::Language::Arabic;
-    if ((argc != 3 && argc != 4) || !language) {
-        std::fprintf(stderr, "usage: browser_grab PROGRAM_FOLDER OUT_FOLDER [ar|en|fr]\n");
+    const std::optional<QString> started = velmora::test::startPictureTool(argc, argv, "browser_grab");
+    if (!started)
         return 2;
-    }
-    velmora::applyLanguage(*language);
-    const QString out = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/');
-    QApplication::setApplicationName(velmora::kApplicationTitle);
-    velmora::installFontSubstitutions();
+    const QString out = *started;
     velmora::MessageBoxHandler boxes;
     velmora::setMessageHandler(&boxes);
-    velmora::setProgramFolder(QString::fromLocal8Bit(argv[1]));
 
     QElapsedTimer clock;
     clock.start();

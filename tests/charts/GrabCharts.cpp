@@ -4,7 +4,6 @@
 // Arabic or in the language given (en, fr).
 // Usage: charts_grab PROGRAM_FOLDER OUT_FOLDER [LANGUAGE]
 
-#include "browser/Language.h"
 #include "browser/MainWindow.h"
 #include "browser/Startup.h"
 #include "charts/ChartsWindow.h"
@@ -13,6 +12,7 @@
 #include "platform/services/Messages.h"
 
 #include "../common/GrabPicture.h"
+#include "../common/PictureTool.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,18 +40,10 @@ struct PrintedMessages : velmora::MessageHandler
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const std::optional<velmora::Language> language =
-        argc == 4 ? velmora::languageFromCode(QString::fromLocal8Bit(argv[3])) : velmora::Language::Arabic;
-    if ((argc != 3 && argc != 4) || !language) {
-        std::fprintf(stderr, "usage: charts_grab PROGRAM_FOLDER OUT_FOLDER [ar|en|fr]\n");
+    const std::optional<QString> started = velmora::test::startPictureTool(argc, argv, "charts_grab");
+    if (!started)
         return 2;
-    }
-    if (!velmora::applyLanguage(*language)) {
-        std::fprintf(stderr, "the translation could not be loaded\n");
-        return 1;
-    }
-    velmora::setProgramFolder(QString::fromLocal8Bit(argv[1]) + QLatin1Char('/'));
-    const QString out = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/');
+    const QString out = *started;
     PrintedMessages boxes;
     velmora::setMessageHandler(&boxes);
 
