@@ -60,9 +60,11 @@ QMenu *addEntries(QMenu *menu, const QStringList &entries)
 // its designed boxes.
 void fitCaption(QWidget &widget)
 {
+    if (currentLanguage() == Language::Arabic)
+        return;
     const QRect designed = widget.geometry();
     const int needed = widget.heightForWidth(designed.width());
-    if (currentLanguage() == Language::Arabic || needed <= designed.height())
+    if (needed <= designed.height())
         return;
     QRect box = designed;
     box.setHeight(needed);
