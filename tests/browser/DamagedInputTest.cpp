@@ -3,6 +3,7 @@
 // goes on working, and no table file is touched.
 
 #include "BrowserTestSupport.h"
+#include "../common/ExecSql.h"
 
 #include "browser/MainWindow.h"
 #include "browser/Startup.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <map>
 
@@ -23,18 +23,6 @@
 
 namespace velmora::test {
 namespace {
-
-void execSql(const QString &path, const QString &sql)
-{
-    sqlite3 *db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    char *message = nullptr;
-    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message);
-    const QString error = message ? QString::fromUtf8(message) : QString();
-    sqlite3_free(message);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << error.toStdString();
-}
 
 QByteArray contentOf(const QString &path)
 {

@@ -2,7 +2,6 @@
 
 #include <QDir>
 
-#include <sqlite3.h>
 
 namespace velmora::test {
 
@@ -33,18 +32,6 @@ QString rowsText(const TableContent &content)
         lines.append(values.join(QLatin1Char('|')));
     }
     return lines.join(QLatin1Char('\n'));
-}
-
-void execSql(const QString &path, const QString &sql)
-{
-    sqlite3 *db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-    char *message = nullptr;
-    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message);
-    const QString error = message ? QString::fromUtf8(message) : QString();
-    sqlite3_free(message);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << error.toStdString();
 }
 
 TableContent sampleContent()

@@ -3,6 +3,8 @@
 #include "platform/table/Table.h"
 #include "platform/table/TableFile.h"
 
+#include "../common/ExecSql.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -25,9 +27,6 @@ QString rowsText(const Table &table);
 
 // The same for a TableContent, in record order.
 QString rowsText(const TableContent &content);
-
-// Runs SQL on a table file, to damage it in ways the writer never would.
-void execSql(const QString &path, const QString &sql);
 
 // A small content with every field type: A integer (required), T wide
 // text (2), N narrow text (1), M memo.
