@@ -4,8 +4,9 @@
 // with BM_CsvExportLetterTable and BM_SpreadsheetExportLetterTable, the
 // writers alone, in the same run, interleaved so that a machine whose speed
 // drifts over a minute weighs on both alike:
-//   velmora_bench --benchmark_filter='BM_(Csv|Spreadsheet)Export' \
+//   velmora_bench --benchmark_filter='BM_(Csv|Spreadsheet)Export'
 //       --benchmark_repetitions=6 --benchmark_enable_random_interleaving=true
+// (one command line)
 
 #include "BenchCommon.h"
 
