@@ -1,6 +1,10 @@
-// Start-up loading of the eight corpus tables with the per-sura build, and
-// ordering the letter table, beside the sqlite3 command-line tool reading
-// the same files.
+// Start-up loading of the eight corpus tables (with their consistency
+// check) and the per-sura build, the check alone, and ordering the letter
+// table, beside the sqlite3 command-line tool reading the same files.
+//
+// The check's cost at start-up, on the Release build:
+//   build/bench/bin/velmora_bench --benchmark_filter='BM_CorpusCheck|BM_LoadAndBuild'
+// The check is meant to stay under 50 ms.
 
 #include "BenchCommon.h"
 
@@ -12,27 +16,37 @@ namespace {
 
 using namespace velmora;
 
-struct NullSink : PerSuraSink
-{
-    void setLabel2Caption(const QString &) override {}
-    void appendMemoLines(const QStringList &lines) override { count += int(lines.size()); }
-    int count = 0;
-};
-
 void BM_LoadAndBuild(benchmark::State &state)
 {
     double resident = 0;
     for (auto _ : state) {
         CorpusStore store;
-        NullSink sink;
         store.loadTables(bench::datFolder());
-        buildPerSuraTable(store, sink);
+        benchmark::DoNotOptimize(buildPerSuraTable(store));
         benchmark::DoNotOptimize(store.ClientDataSet1.recordCount());
         resident = bench::residentMB();
     }
     state.counters["resident_MB_after_load"] = resident;
 }
 BENCHMARK(BM_LoadAndBuild)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The consistency check alone, on the loaded tables: what it adds to the
+// start-up (loadTables runs it once the eight tables are loaded).
+void BM_CorpusCheck(benchmark::State &state)
+{
+    CorpusStore store;
+    store.loadTables(bench::datFolder());
+    for (auto _ : state) {
+        const CorpusCheck check = checkCorpus(store);
+        if (check.inconsistent()) {
+            state.SkipWithError(check.message().toStdString().c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(check.checked);
+    }
+    state.counters["letter_rows"] = store.QuranHarfCDS->recordCount();
+}
+BENCHMARK(BM_CorpusCheck)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The peer: sqlite3 reading every row of the seven files as CSV.
 void BM_Sqlite3CsvReadAllFiles(benchmark::State &state)

@@ -173,8 +173,16 @@ QString aboutHtml(const AboutContent &c)
                 .arg(withGloss(c, QT_TRANSLATE_NOOP("AboutText", "الإصدار %1"), QStringLiteral("Velmora %1"))
                          .arg(version));
 
-    html += heading(QT_TRANSLATE_NOOP("AboutText", "المدونة المفتوحة"), "open corpus")
-        + QStringLiteral("<table cellpadding=\"3\">%1</table>").arg(corpusRows(c));
+    html += heading(QT_TRANSLATE_NOOP("AboutText", "المدونة المفتوحة"), "open corpus");
+    if (!c.inconsistency.isEmpty()) {
+        // Above everything the figures say: they cannot be trusted.
+        html += QStringLiteral("<p><font color=\"#c0392b\"><b>%1</b><br>%2</font></p>")
+                    .arg(withGloss(c, QT_TRANSLATE_NOOP("AboutText", "⚠ المدونة غير متسقة: جداولها لا يوافق بعضها بعضا"),
+                                   QStringLiteral("the corpus is inconsistent: its tables disagree"))
+                             .toHtmlEscaped(),
+                         c.inconsistency.toHtmlEscaped());
+    }
+    html += QStringLiteral("<table cellpadding=\"3\">%1</table>").arg(corpusRows(c));
     html += heading(QT_TRANSLATE_NOOP("AboutText", "أرقامها"), "its figures")
         + QStringLiteral("<table cellpadding=\"3\">%1</table>").arg(figureRows(c));
     html += heading(QT_TRANSLATE_NOOP("AboutText", "الأرقام المنشورة"), "published figures");

@@ -16,6 +16,9 @@ struct AboutContent
     CorpusFigures figures;
     std::vector<PublishedFigure> published;
     QString fallbackNotice; // Tanzil's notice when the corpus carries none
+    // Why the corpus's tables cannot be trusted (their first disagreement);
+    // empty when they agree.
+    QString inconsistency;
     // Right to left gives the Arabic page, each caption with its English
     // beside it; left to right gives the page in the installed translation.
     Qt::LayoutDirection direction = Qt::RightToLeft;
@@ -24,7 +27,8 @@ struct AboutContent
 // The About window's text as HTML: the program version, the open corpus
 // (profile, source texts, versions, checksums, rules, word rule), its
 // figures, the published figures it reproduces each marked as matching or
-// not, Tanzil's notice with its link, and the licences.
+// not, Tanzil's notice with its link, and the licences. Every text that
+// comes from a file is escaped: it shows as written, never as markup.
 QString aboutHtml(const AboutContent &content);
 
 // Tanzil's notice as shipped with the program.

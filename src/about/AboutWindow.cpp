@@ -3,6 +3,7 @@
 #include "AboutText.h"
 #include "WindowDirection.h"
 #include "corpus/CorpusProvenance.h"
+#include "corpus/CorpusStore.h"
 
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -34,6 +35,8 @@ void TFormAbout::showCorpus(const CorpusProvenance &provenance, CorpusStore &sto
     content.figures = corpusFigures(store);
     content.published = publishedFigures(provenance.profileName(), store);
     content.fallbackNotice = bundledTanzilNotice();
+    if (store.consistency.inconsistent())
+        content.inconsistency = store.consistency.message();
     content.direction = layoutDirection();
     TextAbout->setHtml(aboutHtml(content));
 }

@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "DrillDown.h"
 #include "GridPainting.h"
+#include "StatusInfo.h"
 #include "VerseFormatting.h"
 #include "ViewSelection.h"
 #include "charts/ChartsWindow.h"
@@ -93,10 +94,23 @@ void TFormExport::loadCorpus(const QString &folder)
     // Read before the tables so that the status bar names the profile even
     // when loading stops at a failure.
     m_provenance = readCorpusProvenance(path);
-    ProfileLabel->setText(tr("المدونة: %1").arg(m_provenance.profileName()));
-    ProfileLabel->setToolTip(path);
+    showProfile();
     store.loadTables(path);
-    buildPerSuraTable(store, *this);
+    // Checked by the load: an inconsistent corpus is still shown, marked so.
+    showProfile();
+    Label2->setText(perSuraCaption());
+    const PerSuraOutcome outcome = buildPerSuraOutcome(store);
+    if (outcome.totals)
+        appendMemoLines(letterTotalLines(*outcome.totals));
+    if (!outcome.error.isEmpty())
+        throw Error(outcome.error);
+}
+
+void TFormExport::showProfile()
+{
+    ProfileLabel->setTextFormat(Qt::PlainText); // the profile's name comes from a file
+    ProfileLabel->setText(profileStatusText(m_provenance.profileName(), store.consistency));
+    ProfileLabel->setToolTip(profileToolTip(m_provenance.folder, store.consistency));
 }
 
 void TFormExport::dropCorpus()
@@ -155,11 +169,6 @@ void TFormExport::MenuAboutClick()
         about.showCorpus(m_provenance, store);
         about.exec();
     });
-}
-
-void TFormExport::setLabel2Caption(const QString &caption)
-{
-    Label2->setText(caption);
 }
 
 void TFormExport::appendMemoLines(const QStringList &lines)

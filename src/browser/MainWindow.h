@@ -43,7 +43,7 @@ struct SecondaryWindows
 // The main window: the category list of views on the left, the data grid
 // of the table shown, the verse box and the letter totals below. It owns
 // the corpus tables, which the other windows reach through FormExport.
-class TFormExport : public QMainWindow, public PerSuraSink
+class TFormExport : public QMainWindow
 {
     Q_OBJECT
 
@@ -135,9 +135,8 @@ public:
     const QString &corpusFolder() const { return m_provenance.folder; }
     const CorpusProvenance &provenance() const { return m_provenance; }
 
-    // PerSuraSink: where the per-sura build writes.
-    void setLabel2Caption(const QString &caption) override;
-    void appendMemoLines(const QStringList &lines) override;
+    // Appends the lines to the memo of letter totals.
+    void appendMemoLines(const QStringList &lines);
 
     // The window's caption in the interface language.
     static QString caption();
@@ -163,6 +162,9 @@ private:
     void buildFinding();
     void showDrillTarget(int view, const QString &filter);
     void loadCorpus(const QString &folder);
+    // The profile and, when its tables disagree, that the corpus is
+    // inconsistent, in the status bar.
+    void showProfile();
     void dropCorpus();
 
     SecondaryWindows m_windows;

@@ -1,5 +1,6 @@
 #include "StatusInfo.h"
 
+#include "corpus/CorpusCheck.h"
 #include "platform/table/Table.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <QTimer>
 #include <QLocale>
 #include <QStatusBar>
+#include <QTextDocument>
 
 namespace velmora {
 
@@ -50,6 +52,22 @@ QString filterStatusText(const Table *table)
     return QCoreApplication::translate("StatusInfo", "مرشح: %1").arg(QChar(0x2066) + table->filter() + QChar(0x2069));
 }
 
+QString profileStatusText(const QString &profile, const CorpusCheck &check)
+{
+    const QString text = QCoreApplication::translate("TFormExport", "المدونة: %1").arg(profile);
+    if (!check.inconsistent())
+        return text;
+    return QCoreApplication::translate("StatusInfo", "%1 — غير متسقة").arg(text);
+}
+
+QString profileToolTip(const QString &folder, const CorpusCheck &check)
+{
+    const QString text = check.inconsistent() ? folder + QLatin1Char('\n') + check.message() : folder;
+    // A tooltip takes markup when it looks like some: escaped, it is shown
+    // as written.
+    return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+}
+
 StatusInfo::StatusInfo(DataSource &source, QStatusBar *bar)
     : QObject(bar)
     , m_source(source)
@@ -57,6 +75,9 @@ StatusInfo::StatusInfo(DataSource &source, QStatusBar *bar)
     recordLabel = new QLabel(bar);
     orderLabel = new QLabel(bar);
     filterLabel = new QLabel(bar);
+    // The values of a filter come from the table's files: never markup.
+    for (QLabel *label : {recordLabel, orderLabel, filterLabel})
+        label->setTextFormat(Qt::PlainText);
     recordLabel->setToolTip(QCoreApplication::translate("StatusInfo", "السجل الحالي / عدد السجلات"));
     bar->addWidget(recordLabel);
     bar->addWidget(orderLabel);

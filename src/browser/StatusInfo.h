@@ -13,6 +13,7 @@ namespace velmora {
 
 class DataSource;
 class Table;
+struct CorpusCheck;
 
 // A number with its thousands grouped by ",": 322604 → "322,604".
 QString groupedNumber(qint64 value);
@@ -24,6 +25,13 @@ QString recordStatusText(const Table *table);
 QString orderStatusText(const Table *table);
 // "مرشح: SORANO = 50" (the expression isolated left to right) or "بدون ترشيح".
 QString filterStatusText(const Table *table);
+
+// "المدونة: tanzil", followed by "— غير متسقة" when the corpus's tables
+// disagree. Shown as plain text: the profile's name comes from a file.
+QString profileStatusText(const QString &profile, const CorpusCheck &check);
+// The folder, and the first disagreement when there is one, as a tooltip
+// that shows them literally.
+QString profileToolTip(const QString &folder, const CorpusCheck &check);
 
 // Three labels in a status bar, kept up to date from the data source.
 class StatusInfo : public QObject

@@ -39,24 +39,40 @@ namespace {
 struct FileRead
 {
     std::shared_ptr<const TableFileRows> rows;
+    TableAbout about;
     std::exception_ptr failure;
 };
 
 FileRead readFile(const QString &path)
 {
     try {
-        return {readTableFileRows(path), nullptr};
+        auto rows = readTableFileRows(path);
+        return {std::move(rows), readTableAbout(path), nullptr};
     } catch (...) {
-        return {nullptr, std::current_exception()};
+        return {nullptr, {}, std::current_exception()};
     }
 }
 
 } // namespace
 
+Table *CorpusStore::tableByMember(const QString &member)
+{
+    if (member == ClientDataSet1.name())
+        return &ClientDataSet1;
+    for (std::unique_ptr<Table> *table : {&QuranCDS, &QuranHarfCDS, &HarfTZCDS, &SoraCDS, &SoraHarfCDS, &SoraHarf2CDS,
+                                          &DicMotsCDS, &MotsCDS}) {
+        if (*table && (*table)->name() == member)
+            return table->get();
+    }
+    return nullptr;
+}
+
 void CorpusStore::dropTables()
 {
     ClientDataSet1.close();
     ClientDataSet1.fieldDefs().clear();
+    fileAbouts.clear();
+    consistency = CorpusCheck();
     for (std::unique_ptr<Table> *member : {&MotsCDS, &DicMotsCDS, &SoraHarf2CDS, &SoraHarfCDS, &SoraCDS, &HarfTZCDS,
                                            &QuranHarfCDS, &QuranCDS})
         member->reset();
@@ -65,6 +81,8 @@ void CorpusStore::dropTables()
 void CorpusStore::loadTables(const QString &datFolder)
 {
     tableFolder = datFolder;
+    fileAbouts.clear();
+    consistency = CorpusCheck();
     // The members in the loading order of corpusSchemas().
     std::unique_ptr<Table> *const members[] = {&QuranCDS, &QuranHarfCDS, &HarfTZCDS, &SoraCDS,
                                                &SoraHarfCDS, &SoraHarf2CDS, &DicMotsCDS, &MotsCDS};
@@ -85,6 +103,11 @@ void CorpusStore::loadTables(const QString &datFolder)
             reads.insert(schema.fileName, readFile(pathOf(schema.fileName)));
     }
     reads.insert(letterFile, letterRead.get());
+    QStringList aboutOrder;
+    for (const CorpusTableSchema &schema : schemas) {
+        if (!aboutOrder.contains(schema.fileName))
+            aboutOrder.append(schema.fileName);
+    }
 
     for (std::size_t i = 0; i < schemas.size(); ++i) {
         const CorpusTableSchema &schema = schemas[i];
@@ -100,6 +123,9 @@ void CorpusStore::loadTables(const QString &datFolder)
         }
         loaded.loadFromRows(*read.rows);
     }
+    for (const QString &fileName : aboutOrder)
+        fileAbouts.emplace_back(fileName, reads[fileName].about);
+    consistency = checkCorpus(*this);
 }
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 #include "platform/services/Error.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 namespace velmora {
 
@@ -17,15 +18,6 @@ int letterPosition(const QString &letter)
             return i;
     }
     return -1;
-}
-
-// Where the letter rows come from, for messages: the table file when the
-// tables were loaded from a folder.
-QString letterRowsSource(const CorpusStore &store)
-{
-    if (store.tableFolder.isEmpty())
-        return QCoreApplication::translate("PerSuraTable", "Table SoraHarfCDS");
-    return QCoreApplication::translate("PerSuraTable", "Table file \"%1SoraHarf.cds\"").arg(store.tableFolder);
 }
 
 // The first letter of the letter order that a group has not given yet:
@@ -64,110 +56,229 @@ QStringList letterTotalLines(const std::array<qint64, kLetterCount> &totals)
     return lines;
 }
 
-void buildPerSuraTable(CorpusStore &store, PerSuraSink &sink)
+namespace {
+
+// The positions of the fields the build reads, looked up once by name (the
+// engine's field-not-found error for a missing one).
+struct SoraHarfFields
+{
+    explicit SoraHarfFields(Table &soraHarf)
+        : sura(soraHarf.fieldByName(QStringLiteral("SORANO")).index())
+        , harf(soraHarf.fieldByName(QStringLiteral("HARF")).index())
+        , count(soraHarf.fieldByName(QStringLiteral("NBREOCC")).index())
+    {
+    }
+    int sura, harf, count;
+};
+
+struct SoraFields
+{
+    explicit SoraFields(Table &sora)
+        : sura(sora.fieldByName(QStringLiteral("SORANO")).index())
+        , name(sora.fieldByName(QStringLiteral("NAME")).index())
+        , figures{sora.fieldByName(QStringLiteral("HARFCOUNT")).index(),
+                  sora.fieldByName(QStringLiteral("KALIMACOUNT")).index(),
+                  sora.fieldByName(QStringLiteral("AIACOUNT")).index(),
+                  sora.fieldByName(QStringLiteral("ORDREMUSHAF")).index(),
+                  sora.fieldByName(QStringLiteral("ORDRENOUZOUL")).index()}
+        , place(sora.fieldByName(QStringLiteral("LIEUNOUZOUL")).index())
+    {
+    }
+    int sura, name;
+    // In the order of the per-sura columns "حروف", "كلمات", "ايات", "مصحف", "نزول".
+    std::array<int, 5> figures;
+    int place;
+};
+
+// Where the letter rows and the sura rows come from, for messages: their
+// files when the tables were loaded from a folder.
+QString letterRowsSource(const CorpusStore &store)
+{
+    if (store.tableFolder.isEmpty())
+        return QCoreApplication::translate("PerSuraTable", "Table SoraHarfCDS");
+    return QCoreApplication::translate("PerSuraTable", "Table file \"%1SoraHarf.cds\"").arg(store.tableFolder);
+}
+
+QString suraRowsSource(const CorpusStore &store)
+{
+    if (store.tableFolder.isEmpty())
+        return QCoreApplication::translate("PerSuraTable", "الجدول SoraCDS");
+    return QCoreApplication::translate("PerSuraTable", "ملف الجدول \"%1Sora.cds\"").arg(store.tableFolder);
+}
+
+// Every value the per-sura table takes must be there: all its fields are
+// required. Throws naming the source, the row (from 1) and the field.
+void requireValue(const Table &table, int position, int field, const QString &source)
+{
+    if (table.isNullAt(position, field)) {
+        throw RequiredFieldError(
+            QCoreApplication::translate("PerSuraTable", "%1، الصف %2، الحقل \"%3\": لا قيمة فيه، وجدول السور والحروف يحتاجها")
+                .arg(source, QString::number(position + 1), table.fields()[field].name));
+    }
+}
+
+// The 28 letter rows of one sura, as counts in the letter order.
+struct LetterGroup
+{
+    std::int32_t sura = 0;
+    std::array<std::int32_t, kLetterCount> counts{};
+};
+
+// Reads the group of 28 rows that starts at `first`: all of one sura (that
+// of its first row), each letter once, in any order within the group.
+LetterGroup readLetterGroup(const Table &soraHarf, const SoraHarfFields &f, int first, const QString &source,
+                            const QString &perSuraName)
+{
+    LetterGroup group;
+    requireValue(soraHarf, first, f.sura, source);
+    group.sura = soraHarf.integerAt(first, f.sura);
+    const QString numSora = QString::number(group.sura);
+    std::array<bool, kLetterCount> seen{};
+    for (int i = 0; i < kLetterCount; ++i) {
+        const int position = first + i;
+        if (position >= soraHarf.recordCount()) {
+            throw Error(QCoreApplication::translate(
+                            "PerSuraTable", "%1: sura %2 is incomplete: its letter rows end where \"%3\" was expected")
+                            .arg(source, numSora, firstMissingLetter(seen)));
+        }
+        requireValue(soraHarf, position, f.sura, source);
+        const std::int32_t rowSora = soraHarf.integerAt(position, f.sura);
+        if (rowSora != group.sura) {
+            throw Error(QCoreApplication::translate("PerSuraTable",
+                                                    "%1: the letter rows of sura %2 are out of step: row %3 "
+                                                    "belongs to sura %4 where \"%5\" of sura %2 was expected")
+                            .arg(source, numSora, QString::number(position + 1), QString::number(rowSora),
+                                 firstMissingLetter(seen)));
+        }
+        requireValue(soraHarf, position, f.harf, source);
+        const QString harf = soraHarf.textAt(position, f.harf);
+        // Each count goes to the column and the total of the letter its
+        // own row names, whatever its place within the group.
+        const int letter = letterPosition(harf);
+        if (letter < 0) {
+            throw FieldNotFoundError(QCoreApplication::translate("PerSuraTable", "Field \"%1\" not found in table \"%2\"")
+                                         .arg(harf, perSuraName));
+        }
+        if (seen[static_cast<std::size_t>(letter)]) {
+            throw Error(QCoreApplication::translate(
+                            "PerSuraTable", "%1: sura %2 has the letter \"%3\" twice (row %4) where \"%5\" was expected")
+                            .arg(source, numSora, harf, QString::number(position + 1), firstMissingLetter(seen)));
+        }
+        seen[static_cast<std::size_t>(letter)] = true;
+        requireValue(soraHarf, position, f.count, source);
+        group.counts[static_cast<std::size_t>(letter)] = soraHarf.integerAt(position, f.count);
+    }
+    return group;
+}
+
+// Appends and posts the per-sura row of `group`, with the name and figures
+// of the sura at `soraPosition` in SoraCDS, or the unknown mark and zero
+// figures when it is -1. The name and place fields are required, so an
+// unknown sura's row holds "؟" in both.
+void appendSuraRow(Table &perSura, const LetterGroup &group, const Table &sora, const SoraFields &f,
+                   int soraPosition, const QString &soraSource)
+{
+    const QString kUnknown = QStringLiteral("؟");
+    const bool known = soraPosition >= 0;
+    perSura.append();
+    perSura.field(0).setAsInteger(group.sura);
+    if (known)
+        requireValue(sora, soraPosition, f.name, soraSource);
+    perSura.field(1).setAsString(known ? sora.textAt(soraPosition, f.name) : kUnknown);
+    for (int letter = 0; letter < kLetterCount; ++letter)
+        perSura.field(2 + letter).setAsInteger(group.counts[static_cast<std::size_t>(letter)]);
+    for (std::size_t i = 0; i < f.figures.size(); ++i) {
+        if (known)
+            requireValue(sora, soraPosition, f.figures[i], soraSource);
+        perSura.field(2 + kLetterCount + static_cast<int>(i))
+            .setAsInteger(known ? sora.integerAt(soraPosition, f.figures[i]) : 0);
+    }
+    if (known)
+        requireValue(sora, soraPosition, f.place, soraSource);
+    perSura.field(2 + kLetterCount + 5).setAsString(known ? sora.textAt(soraPosition, f.place) : kUnknown);
+    perSura.post();
+}
+
+void addToTotals(LetterTotals &totals, const LetterGroup &group)
+{
+    for (std::size_t letter = 0; letter < totals.size(); ++letter)
+        totals[letter] += group.counts[letter];
+}
+
+} // namespace
+
+QString perSuraCaption()
+{
+    return QCoreApplication::translate("PerSuraTable", "عرض افقي لحروف سور القرآن الكريم");
+}
+
+LetterTotals buildPerSuraTable(CorpusStore &store)
 {
     Table &perSura = store.ClientDataSet1;
     perSura.fieldDefs() = perSuraFields();
     perSura.createDataSet();
-    sink.setLabel2Caption(QCoreApplication::translate("PerSuraTable", "عرض افقي لحروف سور القرآن الكريم"));
 
     Table &sora = existing(store.SoraCDS, "SoraCDS");
     Table &soraHarf = existing(store.SoraHarfCDS, "SoraHarfCDS");
     sora.open();
-    sora.first();
     soraHarf.open();
-    soraHarf.first();
-
+    // The sura table is left ordered by sura number, for the sura view.
     sora.addIndex(QStringLiteral("SoranoIndex"), QStringLiteral("SORANO"), IndexOption::CaseInsensitive);
     sora.setIndexName(QStringLiteral("SoranoIndex"));
 
-    QString nomSora = sora.fieldByName(QStringLiteral("NAME")).asString();
-    std::int32_t nSora = sora.fieldByName(QStringLiteral("SORANO")).asInteger();
-    std::array<qint64, kLetterCount> arrayHarf{};
-    // Sura numbers SoraCDS lacks: their rows are built without the sura's
-    // facts and the build goes on; one error names them all at the end. The
-    // name and place fields are required, so such a row holds kUnknownName
-    // in both.
-    const QString kUnknownName = QStringLiteral("؟");
+    const SoraFields soraFields(sora);
+    const SoraHarfFields letterFields(soraHarf);
+    const QString soraSource = suraRowsSource(store);
+    const QString letterSource = letterRowsSource(store);
+
+    // Each sura's position in SoraCDS; the first of a repeated number wins,
+    // as a search on the index finds it.
+    QHash<std::int32_t, int> soraPositions;
+    for (int position = 0; position < sora.recordCount(); ++position) {
+        requireValue(sora, position, soraFields.sura, soraSource);
+        const std::int32_t number = sora.integerAt(position, soraFields.sura);
+        if (!soraPositions.contains(number))
+            soraPositions.insert(number, position);
+    }
+
+    LetterTotals totals{};
     QStringList unknownSuras;
-    bool known = true;
-
-    // The letter rows come in groups of 28, one group per sura; the sura
-    // number of a group is that of its first row.
-    while (!soraHarf.eof()) {
-        const std::int32_t numSora = soraHarf.fieldByName(QStringLiteral("SORANO")).asInteger();
-        if (numSora != nSora) {
-            nSora = numSora;
-            known = sora.findKey(numSora);
-            if (known)
-                nomSora = sora.fieldByName(QStringLiteral("NAME")).asString();
-            else {
-                nomSora = kUnknownName;
-                unknownSuras << QString::number(numSora);
-            }
-        }
-
-        perSura.append();
-        perSura.fieldByName(QStringLiteral("رقم")).setAsInteger(numSora);
-        perSura.fieldByName(QStringLiteral("السورة")).setAsString(nomSora);
-        // The group must give each of the 28 letters once, all for its sura.
-        std::array<bool, kLetterCount> seen{};
-        for (int i = 0; i < kLetterCount; ++i) {
-            if (soraHarf.eof()) {
-                throw Error(QCoreApplication::translate(
-                                "PerSuraTable", "%1: sura %2 is incomplete: its letter rows end where \"%3\" was expected")
-                                .arg(letterRowsSource(store), QString::number(numSora), firstMissingLetter(seen)));
-            }
-            const std::int32_t rowSora = soraHarf.fieldByName(QStringLiteral("SORANO")).asInteger();
-            if (rowSora != numSora) {
-                throw Error(QCoreApplication::translate("PerSuraTable",
-                                                        "%1: the letter rows of sura %2 are out of step: row %3 "
-                                                        "belongs to sura %4 where \"%5\" of sura %2 was expected")
-                                .arg(letterRowsSource(store), QString::number(numSora), QString::number(soraHarf.recNo()),
-                                     QString::number(rowSora), firstMissingLetter(seen)));
-            }
-            const QString harf = soraHarf.fieldByName(QStringLiteral("HARF")).asString();
-            const std::int32_t count = soraHarf.fieldByName(QStringLiteral("NBREOCC")).asInteger();
-            // Each count goes to the column and the total of the letter its
-            // own row names, whatever its place within the group.
-            const int letter = letterPosition(harf);
-            if (letter < 0) {
-                throw FieldNotFoundError(
-                    QCoreApplication::translate("PerSuraTable", "Field \"%1\" not found in table \"%2\"")
-                        .arg(harf, perSura.name()));
-            }
-            if (seen[letter]) {
-                throw Error(QCoreApplication::translate(
-                                "PerSuraTable",
-                                "%1: sura %2 has the letter \"%3\" twice (row %4) where \"%5\" was expected")
-                                .arg(letterRowsSource(store), QString::number(numSora), harf,
-                                     QString::number(soraHarf.recNo()), firstMissingLetter(seen)));
-            }
-            seen[letter] = true;
-            perSura.field(2 + letter).setAsInteger(count);
-            arrayHarf[letter] += count;
-            soraHarf.next();
-        }
-        const auto soraFigure = [&](const char *field) {
-            return known ? sora.fieldByName(QLatin1String(field)).asInteger() : 0;
-        };
-        perSura.fieldByName(QStringLiteral("حروف")).setAsInteger(soraFigure("HARFCOUNT"));
-        perSura.fieldByName(QStringLiteral("كلمات")).setAsInteger(soraFigure("KALIMACOUNT"));
-        perSura.fieldByName(QStringLiteral("ايات")).setAsInteger(soraFigure("AIACOUNT"));
-        perSura.fieldByName(QStringLiteral("مصحف")).setAsInteger(soraFigure("ORDREMUSHAF"));
-        perSura.fieldByName(QStringLiteral("نزول")).setAsInteger(soraFigure("ORDRENOUZOUL"));
-        perSura.fieldByName(QStringLiteral("مكي_مدني"))
-            .setAsString(known ? sora.fieldByName(QStringLiteral("LIEUNOUZOUL")).asString() : kUnknownName);
-        perSura.post();
+    // The letter rows come in groups of 28, one group per sura.
+    for (int first = 0; first < soraHarf.recordCount(); first += kLetterCount) {
+        const LetterGroup group = readLetterGroup(soraHarf, letterFields, first, letterSource, perSura.name());
+        const int soraPosition = soraPositions.value(group.sura, -1);
+        if (soraPosition < 0)
+            unknownSuras << QString::number(group.sura);
+        appendSuraRow(perSura, group, sora, soraFields, soraPosition, soraSource);
+        addToTotals(totals, group);
     }
 
-    sink.appendMemoLines(letterTotalLines(arrayHarf));
     if (!unknownSuras.isEmpty()) {
-        throw Error(QCoreApplication::translate("PerSuraTable",
-                                                "Sura %1 of table SoraHarfCDS has no row in table SoraCDS: built "
-                                                "with an unknown name and zero figures")
-                        .arg(unknownSuras.join(QStringLiteral(", "))));
+        throw UnknownSurasError(QCoreApplication::translate("PerSuraTable",
+                                                            "Sura %1 of table SoraHarfCDS has no row in table SoraCDS: "
+                                                            "built with an unknown name and zero figures")
+                                    .arg(unknownSuras.join(QStringLiteral(", "))),
+                                totals);
     }
+    return totals;
+}
+
+PerSuraOutcome buildPerSuraOutcome(CorpusStore &store)
+{
+    PerSuraOutcome outcome;
+    try {
+        outcome.totals = buildPerSuraTable(store);
+    } catch (const UnknownSurasError &error) {
+        outcome.totals = error.totals();
+        outcome.error = error.message();
+    } catch (const Error &error) {
+        outcome.error = error.message();
+    }
+    // One error: a failure of the build names its own file and row;
+    // otherwise the corpus's first disagreement, if its tables disagree.
+    if (outcome.error.isEmpty() && store.consistency.inconsistent())
+        outcome.error = store.consistency.message();
+    return outcome;
 }
 
 } // namespace velmora

@@ -251,12 +251,7 @@ TEST_F(AboutPages, CorpusTextsFollowTheInstalledTranslation)
         CorpusStore store;
         QString failure;
         try {
-            struct : PerSuraSink
-            {
-                void setLabel2Caption(const QString &) override {}
-                void appendMemoLines(const QStringList &) override {}
-            } sink;
-            buildPerSuraTable(store, sink);
+            buildPerSuraTable(store);
         } catch (const Error &error) {
             failure = error.message();
         }

@@ -74,7 +74,8 @@ const DamagedInput kInputs[] = {
      "the rows table has the column \"X\", which is no field"},
     {"NullWhereRequired", "Sora.cds",
      [](const QString &f) { execSql(f, QStringLiteral("UPDATE \"rows\" SET Name = NULL WHERE rowid = 2")); },
-     "row 2, field \"Name\": no value, but the field is required"},
+     // The table loads it as no value; the per-sura table, which needs it, refuses it.
+     "الصف 2، الحقل \"Name\": لا قيمة فيه"},
     {"InvalidUtf8", "Quran.cds",
      [](const QString &f) {
          execSql(f, QStringLiteral("UPDATE \"rows\" SET AIATANZIL = CAST(x'D8A8FFD8B3' AS TEXT) WHERE rowid = 3"));

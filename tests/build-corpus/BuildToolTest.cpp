@@ -145,20 +145,12 @@ TEST_F(ToolFolders, CommandLineMistakesShowTheUsage)
 
 // The corpus that the build put beside the program: the corpus store loads
 // it and builds the per-sura letter table from it.
-class MemoSink : public PerSuraSink
-{
-public:
-    void setLabel2Caption(const QString &) override {}
-    void appendMemoLines(const QStringList &lines) override { m_lines += lines; }
-    QStringList m_lines;
-};
 
 TEST(BundledCorpus, LoadsAndEveryPerSuraRowAddsUpToItsLetterCount)
 {
     CorpusStore store;
     store.loadTables(QStringLiteral(VELMORA_DAT_DIR "/"));
-    MemoSink sink;
-    buildPerSuraTable(store, sink);
+    const QStringList memo = letterTotalLines(buildPerSuraTable(store));
 
     Table &perSura = store.ClientDataSet1;
     ASSERT_EQ(perSura.recordCount(), 114);
@@ -176,8 +168,8 @@ TEST(BundledCorpus, LoadsAndEveryPerSuraRowAddsUpToItsLetterCount)
     }
     EXPECT_EQ(allLetters, store.HarfTZCDS->recordCount());
     EXPECT_EQ(store.QuranCDS->recordCount(), 6236);
-    ASSERT_EQ(sink.m_lines.size(), 32);
-    EXPECT_TRUE(sink.m_lines.last().endsWith(QString::number(allLetters)));
+    ASSERT_EQ(memo.size(), 32);
+    EXPECT_TRUE(memo.last().endsWith(QString::number(allLetters)));
     // al-Ikhlas: 4 verses, 15 words, 47 letters, Meccan.
     const int name = perSura.fieldIndex(QStringLiteral("السورة"));
     EXPECT_EQ(perSura.textAt(111, name), QStringLiteral("الإخلاص"));

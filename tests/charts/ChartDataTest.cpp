@@ -19,12 +19,6 @@ namespace {
 constexpr int kSuras = 6;
 const std::vector<int> kMedinan = {2, 5};
 
-struct NullSink : PerSuraSink
-{
-    void setLabel2Caption(const QString &) override {}
-    void appendMemoLines(const QStringList &) override {}
-};
-
 class ChartDataTest : public testing::Test
 {
 protected:
@@ -33,8 +27,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         test::writeSmallCorpus(dir.path(), {kSuras}, kMedinan);
         store.loadTables(dir.path() + QStringLiteral("/Data/Dat/"));
-        NullSink sink;
-        buildPerSuraTable(store, sink);
+        buildPerSuraTable(store);
         corpus = readChartCorpus(store);
     }
 

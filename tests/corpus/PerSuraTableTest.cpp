@@ -1,6 +1,10 @@
+#include "common/CorpusFixture.h"
+#include "common/ExecSql.h"
 #include "corpus/CorpusStore.h"
 #include "corpus/Schemas.h"
 #include "platform/services/Error.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -9,14 +13,6 @@
 using namespace velmora;
 
 namespace {
-
-struct RecordingSink : PerSuraSink
-{
-    void setLabel2Caption(const QString &caption) override { label2 = caption; }
-    void appendMemoLines(const QStringList &lines) override { memo += lines; }
-    QString label2;
-    QStringList memo;
-};
 
 const FieldDefs &schemaOf(const QString &member)
 {
@@ -112,8 +108,11 @@ protected:
         return row;
     }
 
+    // Builds the table; the memo holds the totals' lines once it went through.
+    void build() { m_memo = letterTotalLines(buildPerSuraTable(m_store)); }
+
     CorpusStore m_store;
-    RecordingSink m_sink;
+    QStringList m_memo;
 };
 
 TEST_F(PerSura, OneRowPerSuraInFileOrderWithTotals)
@@ -129,7 +128,7 @@ TEST_F(PerSura, OneRowPerSuraInFileOrderWithTotals)
     }
     addLetterRows(rows);
 
-    buildPerSuraTable(m_store, m_sink);
+    build();
 
     Table &t = m_store.ClientDataSet1;
     ASSERT_EQ(t.fieldCount(), 36);
@@ -138,24 +137,27 @@ TEST_F(PerSura, OneRowPerSuraInFileOrderWithTotals)
     EXPECT_EQ(t.recNo(), 114); // on the last row appended
     EXPECT_EQ(perSuraRow(1), expectedRow(1, QStringLiteral("سورة 1")));
     EXPECT_EQ(perSuraRow(114), expectedRow(114, QStringLiteral("سورة 114")));
-    EXPECT_EQ(m_sink.label2, QStringLiteral("عرض افقي لحروف سور القرآن الكريم"));
+    EXPECT_EQ(perSuraCaption(), QStringLiteral("عرض افقي لحروف سور القرآن الكريم"));
 
     // SoraCDS is left ordered by sura number through its index.
     EXPECT_EQ(m_store.SoraCDS->indexName(), QStringLiteral("SoranoIndex"));
     EXPECT_EQ(m_store.SoraCDS->integerAt(0, 0), 1);
-    EXPECT_TRUE(m_store.SoraHarfCDS->eof());
+    // Both tables were read by position: their cursors stayed on the first row.
+    EXPECT_EQ(m_store.SoraHarfCDS->recNo(), 1);
+    EXPECT_FALSE(m_store.SoraHarfCDS->eof());
+    EXPECT_EQ(m_store.SoraCDS->fieldByName(QStringLiteral("SORANO")).asInteger(), 114);
 
-    ASSERT_EQ(m_sink.memo.size(), 32);
+    ASSERT_EQ(m_memo.size(), 32);
     qint64 grand = 0;
     for (int i = 0; i < kLetterCount; ++i) {
         qint64 total = 0;
         for (int s = 1; s <= 114; ++s)
             total += countOf(s, i);
         grand += total;
-        EXPECT_EQ(m_sink.memo[2 + i], QStringLiteral("عدد الحرف  ' ") + letterOrder()[i]
+        EXPECT_EQ(m_memo[2 + i], QStringLiteral("عدد الحرف  ' ") + letterOrder()[i]
                                           + QStringLiteral(" '  في كل القرآن الكريم : ") + QString::number(total));
     }
-    EXPECT_EQ(m_sink.memo.last(), QStringLiteral("العدد الإجمالي لكل الحروف في نص القرآن الكريم : ") + QString::number(grand));
+    EXPECT_EQ(m_memo.last(), QStringLiteral("العدد الإجمالي لكل الحروف في نص القرآن الكريم : ") + QString::number(grand));
 }
 
 TEST_F(PerSura, NameIsCutToTenCharacters)
@@ -166,7 +168,7 @@ TEST_F(PerSura, NameIsCutToTenCharacters)
     rows.insert(rows.end(), g2.begin(), g2.end());
     addLetterRows(rows);
 
-    buildPerSuraTable(m_store, m_sink);
+    build();
 
     EXPECT_EQ(m_store.ClientDataSet1.textAt(1, 1), QStringLiteral("الفاتحة وا"));
 }
@@ -176,7 +178,7 @@ TEST_F(PerSura, EmptyLetterTableGivesZeroTotals)
     addSuras({1});
     addLetterRows({});
 
-    buildPerSuraTable(m_store, m_sink);
+    build();
 
     EXPECT_EQ(m_store.ClientDataSet1.recordCount(), 0);
     EXPECT_TRUE(m_store.ClientDataSet1.isActive());
@@ -184,7 +186,7 @@ TEST_F(PerSura, EmptyLetterTableGivesZeroTotals)
     for (int i = 0; i < kLetterCount; ++i)
         expected << QStringLiteral("عدد الحرف  ' ") + letterOrder()[i] + QStringLiteral(" '  في كل القرآن الكريم : 0");
     expected << QString() << QStringLiteral("العدد الإجمالي لكل الحروف في نص القرآن الكريم : 0");
-    EXPECT_EQ(m_sink.memo, expected);
+    EXPECT_EQ(m_memo, expected);
 }
 
 TEST_F(PerSura, GroupOutOfLetterOrderKeepsItsRowAndTheTotalsRight)
@@ -197,12 +199,12 @@ TEST_F(PerSura, GroupOutOfLetterOrderKeepsItsRowAndTheTotalsRight)
     rows.insert(rows.end(), shuffled.begin(), shuffled.end());
     addLetterRows(rows);
 
-    buildPerSuraTable(m_store, m_sink);
+    build();
 
     EXPECT_EQ(perSuraRow(2), expectedRow(2, QStringLiteral("سورة 2")));
     for (int i = 0; i < kLetterCount; ++i)
-        EXPECT_TRUE(m_sink.memo[2 + i].endsWith(QStringLiteral(": ") + QString::number(countOf(1, i) + countOf(2, i))))
-            << m_sink.memo[2 + i].toStdString();
+        EXPECT_TRUE(m_memo[2 + i].endsWith(QStringLiteral(": ") + QString::number(countOf(1, i) + countOf(2, i))))
+            << m_memo[2 + i].toStdString();
 }
 
 // Failures stop the walk: the rows posted before stay, the memo stays empty.
@@ -226,14 +228,14 @@ TEST_P(PerSuraFailure, StopsWithAClearErrorKeepingEarlierRows)
     addLetterRows(rows);
 
     try {
-        buildPerSuraTable(m_store, m_sink);
+        build();
         FAIL() << "the build should fail";
     } catch (const Error &error) {
         EXPECT_TRUE(error.message().contains(QString::fromUtf8(GetParam().messagePart))) << error.message().toStdString();
     }
     EXPECT_EQ(m_store.ClientDataSet1.recordCount(), 1);
     EXPECT_EQ(perSuraRow(1), expectedRow(1, QStringLiteral("سورة 1")));
-    EXPECT_TRUE(m_sink.memo.isEmpty());
+    EXPECT_TRUE(m_memo.isEmpty());
 }
 
 std::vector<Letter> firstRowsOf(int sura, int count)
@@ -277,11 +279,12 @@ TEST_F(PerSura, AnUnknownSuraGetsAnEmptyRowAndTheBuildGoesOnToOneError)
 
     // When the table is built, one error names both unknown suras and the table.
     try {
-        buildPerSuraTable(m_store, m_sink);
+        build();
         FAIL() << "the unknown suras should be reported";
-    } catch (const Error &error) {
+    } catch (const UnknownSurasError &error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("Sura 7, 9 "))) << error.message().toStdString();
         EXPECT_TRUE(error.message().contains(QStringLiteral("SoraCDS"))) << error.message().toStdString();
+        m_memo = letterTotalLines(error.totals());
     }
 
     // Then every row is built, the unknown ones with their letter counts, the
@@ -299,17 +302,92 @@ TEST_F(PerSura, AnUnknownSuraGetsAnEmptyRowAndTheBuildGoesOnToOneError)
         unknown.push_back(QStringLiteral("؟"));
         EXPECT_EQ(perSuraRow(recNo), unknown) << sura;
     }
-    ASSERT_EQ(m_sink.memo.size(), 32);
+    ASSERT_EQ(m_memo.size(), 32);
     for (int i = 0; i < kLetterCount; ++i) {
         const int total = countOf(1, i) + countOf(7, i) + countOf(2, i) + countOf(9, i);
-        EXPECT_TRUE(m_sink.memo[2 + i].endsWith(QStringLiteral(": ") + QString::number(total))) << i;
+        EXPECT_TRUE(m_memo[2 + i].endsWith(QStringLiteral(": ") + QString::number(total))) << i;
     }
 }
 
 TEST_F(PerSura, MissingTablesAreAClearError)
 {
-    EXPECT_THROW(buildPerSuraTable(m_store, m_sink), Error);
-    EXPECT_TRUE(m_sink.memo.isEmpty());
+    EXPECT_THROW(build(), Error);
+    EXPECT_TRUE(m_memo.isEmpty());
 }
+
+// The walk reads by position: the tables it reads move no cursor and tell
+// nothing to the controls bound to them, so it needs no suspension.
+TEST_F(PerSura, TheWalkMovesNoCursorOfTheTablesItReads)
+{
+    addSuras({2, 1});
+    auto rows = group(1);
+    const auto g2 = group(2);
+    rows.insert(rows.end(), g2.begin(), g2.end());
+    addLetterRows(rows);
+    m_store.SoraHarfCDS->setRecNo(30);
+    int letterMoves = 0;
+    QObject::connect(m_store.SoraHarfCDS.get(), &Table::cursorMoved, [&letterMoves] { ++letterMoves; });
+
+    build();
+
+    EXPECT_EQ(letterMoves, 0);
+    EXPECT_EQ(m_store.SoraHarfCDS->recNo(), 30);
+    EXPECT_EQ(perSuraRow(1), expectedRow(1, QStringLiteral("سورة 1")));
+    EXPECT_EQ(perSuraRow(2), expectedRow(2, QStringLiteral("سورة 2")));
+    // The sura table stays on the sura it was on, now ordered by number.
+    EXPECT_EQ(m_store.SoraCDS->fieldByName(QStringLiteral("SORANO")).asInteger(), 2);
+    EXPECT_EQ(m_store.SoraCDS->recNo(), 2);
+}
+
+// A value the per-sura table needs and its file lacks: the table files load
+// it as no value, and the build refuses it naming the file, row and field.
+struct MissingValue
+{
+    const char *file;
+    const char *field;
+    int row;
+};
+
+class PerSuraMissingValue : public testing::TestWithParam<MissingValue>
+{
+};
+
+TEST_P(PerSuraMissingValue, IsRefusedNamingTheFileRowAndField)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path() + QStringLiteral("/Dat/");
+    test::writeSmallCorpusFiles(folder, {3});
+    const MissingValue c = GetParam();
+    const QString path = folder + QLatin1String(c.file);
+    test::execSql(path, QStringLiteral("UPDATE \"rows\" SET %1 = NULL WHERE rowid = %2")
+                            .arg(QLatin1String(c.field))
+                            .arg(c.row));
+    CorpusStore store;
+    store.loadTables(folder);
+
+    try {
+        buildPerSuraTable(store);
+        FAIL() << "the missing value should be refused";
+    } catch (const RequiredFieldError &error) {
+        const std::string message = error.message().toStdString();
+        EXPECT_NE(message.find(("\"" + path + "\"").toStdString()), std::string::npos) << message;
+        EXPECT_NE(message.find(QStringLiteral("الصف %1،").arg(c.row).toStdString()), std::string::npos) << message;
+        EXPECT_NE(message.find(QStringLiteral("\"%1\"").arg(QLatin1String(c.field)).toStdString()), std::string::npos)
+            << message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, PerSuraMissingValue,
+                         testing::Values(MissingValue{"SoraHarf.cds", "NBREOCC", 33},
+                                         MissingValue{"SoraHarf.cds", "HARF", 2},
+                                         MissingValue{"SoraHarf.cds", "SORANO", 1},
+                                         MissingValue{"Sora.cds", "Name", 2},
+                                         MissingValue{"Sora.cds", "AiaCount", 3},
+                                         MissingValue{"Sora.cds", "LieuNouzoul", 1}),
+                         [](const testing::TestParamInfo<MissingValue> &info) {
+                             const std::string file = info.param.file;
+                             return file.substr(0, file.find('.')) + "_" + info.param.field;
+                         });
 
 } // namespace

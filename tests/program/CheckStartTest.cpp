@@ -4,6 +4,7 @@
 #include "platform/services/Services.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -36,6 +37,18 @@ TEST_F(CheckStartTest, ASoundCorpusStartsAndQuitsWithZero)
 TEST_F(CheckStartTest, AnErrorBoxAtStartUpMakesItQuitWithOne)
 {
     ASSERT_TRUE(QFile::remove(m_dir.path() + QStringLiteral("/Data/Dat/Sora.cds")));
+    ProgramOptions options;
+    options.checkStart = true;
+    EXPECT_EQ(runProgram(options), 1);
+}
+
+// An error shown at start-up: the tables of Data/Dat disagree.
+TEST_F(CheckStartTest, AnInconsistentCorpusMakesItQuitWithOne)
+{
+    ASSERT_TRUE(QFile::remove(m_dir.path() + QStringLiteral("/Data/Dat/MotsTZ.cds")));
+    QTemporaryDir other;
+    writeSmallCorpusFiles(other.path(), {4});
+    ASSERT_TRUE(QFile::copy(other.filePath(QStringLiteral("MotsTZ.cds")), m_dir.path() + QStringLiteral("/Data/Dat/MotsTZ.cds")));
     ProgramOptions options;
     options.checkStart = true;
     EXPECT_EQ(runProgram(options), 1);

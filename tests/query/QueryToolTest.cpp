@@ -157,6 +157,24 @@ TEST_F(QueryToolTest, ErrorsGoToStandardErrorWithTheirStatusAndLeaveNoFile)
     EXPECT_TRUE(noCorpus.err.contains(QStringLiteral("/nowhere/Quran.cds"))) << noCorpus.err.toStdString();
 }
 
+// A figure from tables that disagree is never printed: the first
+// disagreement goes to the standard error, and the status is 1.
+TEST_F(QueryToolTest, AnInconsistentCorpusPrintsNoFigure)
+{
+    QTemporaryDir other;
+    writeSmallCorpusFiles(other.path(), {6});
+    ASSERT_TRUE(QFile::remove(m_dat + QStringLiteral("/MotsTZ.cds")));
+    ASSERT_TRUE(QFile::copy(other.filePath(QStringLiteral("MotsTZ.cds")), m_dat + QStringLiteral("/MotsTZ.cds")));
+    for (const char *table : {"Sora", "PerSura", "MotsTZ"}) {
+        const RunResult result = run({QString::fromLatin1(table), QStringLiteral("--count")});
+        EXPECT_EQ(result.status, 1) << table;
+        EXPECT_TRUE(result.out.isEmpty()) << table;
+        EXPECT_TRUE(result.err.contains(m_dat)) << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(QStringLiteral("MotsTZ.cds: ")) && result.err.contains(QStringLiteral("Quran.cds")))
+            << result.err.toStdString();
+    }
+}
+
 TEST_F(QueryToolTest, HelpListsTheTablesTheirFieldsAndTheLanguage)
 {
     const RunResult help = run({QStringLiteral("--help")}, false);

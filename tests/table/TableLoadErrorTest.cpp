@@ -101,9 +101,6 @@ const LoadErrorCase kCases[] = {
     {"a memo over the cap",
      [](const QString &f) { execSql(f, QStringLiteral("UPDATE \"rows\" SET M = printf('%.*c', 65537, 'x') WHERE rowid = 3")); },
      "row 3, field \"M\": a memo of 65537 characters is longer than the 65536 characters a memo may hold"},
-    {"no value in a required field",
-     [](const QString &f) { execSql(f, QStringLiteral("UPDATE \"rows\" SET A = NULL WHERE rowid = 2")); },
-     "row 2, field \"A\": no value, but the field is required"},
     {"narrow text outside the code page",
      [](const QString &f) { execSql(f, QStringLiteral("UPDATE \"rows\" SET N = '中' WHERE rowid = 3")); },
      "row 3, field \"N\": text holds characters outside the Windows-1256 code page"},
@@ -200,6 +197,36 @@ TEST_F(TableFileFixture, AFileWithAnAboutTableLoadsLikeOneWithout)
     execSql(file, QStringLiteral("CREATE TABLE about(key TEXT PRIMARY KEY, value TEXT);"
                                  "INSERT INTO about VALUES ('profile', 'tanzil'), ('notice', NULL)"));
     EXPECT_EQ(rowsText(readTableFile(file)), rowsText(sampleContent()));
+}
+
+// The required flag matters when a row is posted, never when a file is
+// read: a field with no value loads as no value, 0 or empty text.
+TEST_F(TableFileFixture, NoValueInARequiredFieldLoadsAsNoValue)
+{
+    const QString file = path(QStringLiteral("Sora.cds"));
+    writeTableFile(file, sampleContent());
+    execSql(file, QStringLiteral("UPDATE fields SET required = 1;"
+                                 "UPDATE \"rows\" SET A = NULL, M = NULL WHERE rowid = 1;"
+                                 "UPDATE \"rows\" SET T = NULL WHERE rowid = 3"));
+
+    Table table(QStringLiteral("SoraCDS"));
+    table.loadFromFile(file);
+
+    ASSERT_EQ(table.recordCount(), 3);
+    EXPECT_TRUE(table.fields()[0].required);
+    EXPECT_TRUE(table.isNullAt(0, 0));
+    EXPECT_EQ(table.integerAt(0, 0), 0);
+    EXPECT_EQ(table.textAt(0, 0), QString());
+    EXPECT_TRUE(table.isNullAt(0, 3));
+    EXPECT_EQ(table.textAt(0, 3), QString());
+    EXPECT_TRUE(table.isNullAt(2, 1));
+    EXPECT_EQ(table.integerAt(1, 0), -7) << "the other rows keep their values";
+    EXPECT_TRUE(readTableFile(file).rows[0][0].isNull());
+
+    // Posting a row without it is still refused.
+    table.append();
+    table.field(1).setAsString(QStringLiteral("ب"));
+    EXPECT_THROW(table.post(), RequiredFieldError);
 }
 
 TEST(TableLoadPath, RelativePathIsReportedInFull)

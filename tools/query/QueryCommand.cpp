@@ -41,38 +41,26 @@ void setMode(QueryOptions &options, OutputMode mode, const QString &option, cons
     options.output = output;
 }
 
-struct NullSink : PerSuraSink
-{
-    void setLabel2Caption(const QString &) override {}
-    void appendMemoLines(const QStringList &) override {}
-};
-
-// The table asked for, loaded as the program loads it. Keeps the store
-// alive for the per-sura letter table.
+// The table asked for, from the whole corpus loaded and checked as the
+// program loads it. Keeps the store alive for the table.
 struct LoadedTable
 {
     std::unique_ptr<CorpusStore> store;
-    std::unique_ptr<Table> own;
     Table *table = nullptr;
 };
 
 LoadedTable loadTable(const QueryTable &which, const QString &folder)
 {
     LoadedTable loaded;
-    if (which.perSura) {
-        loaded.store = std::make_unique<CorpusStore>();
-        loaded.store->loadTables(folder);
-        NullSink sink;
-        buildPerSuraTable(*loaded.store, sink);
-        loaded.table = &loaded.store->ClientDataSet1;
-        return loaded;
-    }
-    loaded.own = std::make_unique<Table>(which.member);
-    for (const FieldDef &field : which.fields)
-        loaded.own->addFieldDef(field.name, field.type, field.size, field.required);
-    loaded.own->createDataSet();
-    loaded.own->loadFromFile(folder + which.fileName);
-    loaded.table = loaded.own.get();
+    loaded.store = std::make_unique<CorpusStore>();
+    loaded.store->loadTables(folder);
+    // No figure is printed from tables that disagree.
+    requireConsistentCorpus(loaded.store->consistency);
+    if (which.perSura)
+        buildPerSuraTable(*loaded.store);
+    loaded.table = loaded.store->tableByMember(which.member);
+    if (!loaded.table)
+        throw Error(QStringLiteral("no table %1 in the corpus").arg(which.member));
     return loaded;
 }
 

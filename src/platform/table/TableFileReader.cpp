@@ -358,7 +358,7 @@ bool TableFileReader::integer(int field, std::int32_t *value) const
 {
     const int type = sqlite3_column_type(m_rows.get(), field);
     if (type == SQLITE_NULL)
-        return noValue(field);
+        return false;
     if (type != SQLITE_INTEGER)
         failAtValue(field, LoadTexts::tr("expected an integer, found %1").arg(storageName(type)));
     const sqlite3_int64 wide = sqlite3_column_int64(m_rows.get(), field);
@@ -372,22 +372,15 @@ bool TableFileReader::text(int field, std::string_view *value) const
 {
     const int type = sqlite3_column_type(m_rows.get(), field);
     if (type == SQLITE_NULL)
-        return noValue(field);
+        return false;
     if (type != SQLITE_TEXT)
         failAtValue(field, LoadTexts::tr("expected text, found %1").arg(storageName(type)));
     const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_rows.get(), field));
     const int size = sqlite3_column_bytes(m_rows.get(), field);
     if (!bytes || size <= 0)
-        return noValue(field);
+        return false;
     *value = std::string_view(bytes, static_cast<std::size_t>(size));
     return true;
-}
-
-bool TableFileReader::noValue(int field) const
-{
-    if (m_fields[field].required)
-        failAtValue(field, LoadTexts::tr("no value, but the field is required"));
-    return false;
 }
 
 QString TableFileReader::checkedText(int field, std::string_view bytes) const

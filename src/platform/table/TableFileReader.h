@@ -37,8 +37,9 @@ public:
     long long rowNumber() const { return m_rowNumber; }
 
     // The value of `field` in the current row; false when it has none.
-    // A value of the wrong storage type or beyond 32 bits fails, and so
-    // does no value in a required field.
+    // A value of the wrong storage type or beyond 32 bits fails. No value
+    // loads as no value, required field or not: the required flag is
+    // checked when a row is posted, never when a file is read.
     bool integer(int field, std::int32_t *value) const;
     // The UTF-8 bytes of a text value; an empty text counts as no value.
     bool text(int field, std::string_view *value) const;
@@ -60,7 +61,6 @@ private:
     void checkRowsColumns();
     void prepareRows();
     SqliteStatement prepare(const char *sql) const;
-    bool noValue(int field) const; // false, or fails for a required field
     [[noreturn]] void failSqlite(const QString &doing) const;
 
     QString m_path;

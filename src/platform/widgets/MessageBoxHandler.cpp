@@ -15,6 +15,8 @@ namespace {
 void showBox(QMessageBox::Icon icon, const QString &text)
 {
     QMessageBox box(icon, applicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
+    // Messages quote table files and paths: never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -37,6 +39,7 @@ namespace velmora {
 void MessageBoxHandler::showFileMessage(const QString &text, const QString &filePath)
 {
     QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     const QFileInfo file(filePath);
     box.setInformativeText(QDir::toNativeSeparators(file.absoluteFilePath()));
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
