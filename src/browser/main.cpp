@@ -4,6 +4,8 @@
 #include "Startup.h"
 #include "WindowIcon.h"
 #include "platform/services/Error.h"
+#include "platform/services/ExportFolder.h"
+#include "platform/services/Interruption.h"
 #include "platform/services/Messages.h"
 
 #include <QApplication>
@@ -13,6 +15,9 @@
 
 int main(int argc, char **argv)
 {
+    // An export cut short by a signal removes its partial file; what a
+    // killed process left is removed here.
+    velmora::installInterruptionHandlers();
     QApplication app(argc, argv);
     QApplication::setApplicationName(velmora::kApplicationTitle);
     QApplication::setWindowIcon(velmora::windowIcon());
@@ -37,5 +42,6 @@ int main(int argc, char **argv)
         std::fputs(velmora::commandLineHelp().toLocal8Bit().constData(), stdout);
         return 0;
     }
+    velmora::removeInterruptedExports();
     return velmora::runProgram(options);
 }

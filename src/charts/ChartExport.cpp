@@ -2,11 +2,10 @@
 
 #include "platform/services/Error.h"
 #include "platform/services/ExportFolder.h"
+#include "platform/services/NewFile.h"
 #include "platform/services/Services.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -15,10 +14,7 @@ namespace velmora {
 
 namespace {
 
-// Names tried before giving up; one second of exports cannot take them all.
-constexpr int kMaxAttempts = 1000;
-
-void writePng(QFile &file, QSize size, const ChartPainter &paint)
+void writePng(QIODevice &file, QSize size, const ChartPainter &paint)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
@@ -29,10 +25,10 @@ void writePng(QFile &file, QSize size, const ChartPainter &paint)
     }
     if (!image.save(&file, "PNG"))
         throw Error(QCoreApplication::translate("Charts", "Could not write the picture file %1: %2")
-                        .arg(file.fileName(), file.errorString()));
+                        .arg(file.objectName(), file.errorString()));
 }
 
-void writeSvg(QFile &file, QSize size, const QString &title, const ChartPainter &paint)
+void writeSvg(QIODevice &file, QSize size, const QString &title, const ChartPainter &paint)
 {
     QSvgGenerator generator;
     generator.setOutputDevice(&file);
@@ -42,12 +38,11 @@ void writeSvg(QFile &file, QSize size, const QString &title, const ChartPainter 
     QPainter painter;
     if (!painter.begin(&generator))
         throw Error(QCoreApplication::translate("Charts", "Could not write the picture file %1")
-                        .arg(file.fileName()));
+                        .arg(file.objectName()));
     paint(painter, QRect(QPoint(0, 0), size));
+    // The generator keeps no error of its own: a write that failed is
+    // reported by NewFile::place, with the system's reason.
     painter.end();
-    if (file.error() != QFileDevice::NoError)
-        throw Error(QCoreApplication::translate("Charts", "Could not write the picture file %1: %2")
-                        .arg(file.fileName(), file.errorString()));
 }
 
 } // namespace
@@ -73,34 +68,15 @@ QString exportChart(const QString &chartName, PictureFormat format, QSize size, 
                         .arg(kMinPictureSide)
                         .arg(kMaxPictureSide));
 
-    for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
-        const QString name = chartFileName(chartName, format, attempt);
-        QFile file(name);
-        // NewOnly creates the file or fails: an existing file is left alone.
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (QFileInfo::exists(name))
-                continue;
-            throw Error(QCoreApplication::translate("Charts", "Could not create the picture file %1: %2")
-                            .arg(name, file.errorString()));
-        }
-        try {
-            if (format == PictureFormat::Png)
-                writePng(file, size, paint);
-            else
-                writeSvg(file, size, chartName, paint);
-            file.close();
-            if (file.error() != QFileDevice::NoError)
-                throw Error(QCoreApplication::translate("Charts", "Could not write the picture file %1: %2")
-                                .arg(name, file.errorString()));
-        } catch (...) {
-            // A half-written picture is of no use to anyone.
-            file.remove();
-            throw;
-        }
-        return name;
-    }
-    throw Error(QCoreApplication::translate("Charts", "Could not find a free name for the picture file %1")
-                    .arg(chartFileName(chartName, format)));
+    // Written under a temporary name and given the first free name of the
+    // export rule once complete: an existing file is never replaced, and a
+    // half-written picture never appears.
+    NewFile file(FileNaming(chartFileName(chartName, format)));
+    if (format == PictureFormat::Png)
+        writePng(file.device(), size, paint);
+    else
+        writeSvg(file.device(), size, chartName, paint);
+    return file.place();
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "CsvWriter.h"
 
 #include "platform/services/Error.h"
+#include "platform/table/RowView.h"
 
 #include <QCoreApplication>
 #include <QSysInfo>
@@ -16,25 +17,12 @@ namespace velmora {
 
 namespace {
 
-// Suspends the controls bound to a table for as long as it lives.
-class ControlsSuspended
-{
-public:
-    explicit ControlsSuspended(Table &table) : m_table(table) { m_table.disableControls(); }
-    ~ControlsSuspended() { m_table.enableControls(); }
-    ControlsSuspended(const ControlsSuspended &) = delete;
-    ControlsSuspended &operator=(const ControlsSuspended &) = delete;
-
-private:
-    Table &m_table;
-};
-
 // Writes the UTF-16 code units of `text`, low byte first, without a
 // byte-order mark.
-void writeUtf16LittleEndian(NewFile &file, const QString &text)
+void writeUtf16LittleEndian(QIODevice &out, const QString &text)
 {
     if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
-        file.write(reinterpret_cast<const char *>(text.utf16()), text.size() * qint64(2));
+        writeAll(out, reinterpret_cast<const char *>(text.utf16()), text.size() * qint64(2));
     } else {
         QByteArray bytes(text.size() * 2, Qt::Uninitialized);
         for (qsizetype i = 0; i < text.size(); ++i) {
@@ -42,7 +30,7 @@ void writeUtf16LittleEndian(NewFile &file, const QString &text)
             bytes[2 * i] = static_cast<char>(unit & 0xFF);
             bytes[2 * i + 1] = static_cast<char>(unit >> 8);
         }
-        file.write(bytes.constData(), bytes.size());
+        writeAll(out, bytes.constData(), bytes.size());
     }
 }
 
@@ -86,7 +74,7 @@ void requireOpenForExport(const Table &table)
                         .arg(table.name()));
 }
 
-QString SaveToCSVFile(const FileNaming &AFileName, Table &qDataSet, const ExportProgress &progress)
+QString csvText(const Table &qDataSet, const ExportProgress &progress)
 {
     requireOpenForExport(qDataSet);
 
@@ -106,57 +94,74 @@ QString SaveToCSVFile(const FileNaming &AFileName, Table &qDataSet, const Export
     };
     static const QString kRowEnd = QStringLiteral("\r\n");
 
-    const int DataCols = qDataSet.fieldCount();
+    const int dataCols = qDataSet.fieldCount();
+    const TableRows rows(qDataSet);
     QString text; // the whole file, built in memory and saved at the end
     // Room for rows of short values, so the text rarely has to move.
-    text.reserve(qsizetype(qDataSet.recordCount() + 1) * (DataCols * 6 + 2));
+    text.reserve(qsizetype(rows.size() + 1) * (dataCols * 6 + 2));
     adviseHugePages(text);
 
     const auto addRow = [&](const auto &valueOf) {
         const qsizetype rowStart = text.size();
-        for (int i = 0; i < DataCols; ++i)
+        for (int i = 0; i < dataCols; ++i)
             AddToString(text, rowStart, valueOf(i));
         text += kRowEnd;
     };
 
-    addRow([&](int i) { return qDataSet.field(i).fieldName(); });
+    addRow([&](int i) { return qDataSet.fields()[i].name; });
 
-    {
-        ControlsSuspended suspended(qDataSet);
-        // The field handles and types, looked up once for the whole walk.
-        std::vector<Field> fields;
-        std::vector<bool> isInteger;
-        for (int i = 0; i < DataCols; ++i) {
-            fields.push_back(qDataSet.field(i));
-            isInteger.push_back(fields.back().type() == FieldType::Integer);
-        }
-        char16_t digits[12];
-        QString value;
-        const int total = qDataSet.recordCount();
-        int done = 0;
-        qDataSet.first();
-        while (!qDataSet.eof()) {
-            addRow([&](int i) -> QStringView {
-                std::int32_t integer = 0;
-                value.clear();
-                if (!fields[static_cast<std::size_t>(i)].read(&integer, &value))
-                    return QStringView(); // no value: two adjacent quotes
-                // Integers are written straight from their digits: no text
-                // is made for each of the millions of cells.
-                if (isInteger[static_cast<std::size_t>(i)])
-                    return decimalDigits(integer, digits);
-                return value;
-            });
-            reportRecord(progress, ++done, total);
-            qDataSet.next();
-        }
+    // The field types, looked up once for the whole walk.
+    std::vector<bool> isInteger;
+    for (int i = 0; i < dataCols; ++i)
+        isInteger.push_back(qDataSet.fields()[i].type == FieldType::Integer);
+    char16_t digits[12];
+    QString value;
+    for (const RowView row : rows) {
+        addRow([&](int i) -> QStringView {
+            std::int32_t integer = 0;
+            value.clear();
+            if (!row.read(i, &integer, &value))
+                return QStringView(); // no value: two adjacent quotes
+            // Integers are written straight from their digits: no text
+            // is made for each of the millions of cells.
+            if (isInteger[static_cast<std::size_t>(i)])
+                return decimalDigits(integer, digits);
+            return value;
+        });
+        reportRecord(progress, row.position() + 1, rows.size());
     }
+    return text;
+}
 
-    // Written beside the destination and linked into place only once
-    // complete, under a name that no other file holds.
-    NewFile file(AFileName.wanted());
-    writeUtf16LittleEndian(file, text);
-    return file.place(AFileName);
+void writeCsv(const Table &qDataSet, QIODevice &out, const ExportProgress &progress)
+{
+    writeUtf16LittleEndian(out, csvText(qDataSet, progress));
+}
+
+QString saveCsvFile(const OutputPlacement &placement, const Table &qDataSet, const ExportProgress &progress)
+{
+    const QString text = csvText(qDataSet, progress);
+    // Written beside the destination and given its name only once complete.
+    NewFile file(placement);
+    writeUtf16LittleEndian(file.device(), text);
+    return file.place();
+}
+
+QString SaveToCSVFile(const FileNaming &AFileName, Table &qDataSet, const ExportProgress &progress)
+{
+    const QString text = csvText(qDataSet, progress);
+    // The window shows the end of the exported table afterwards, as the
+    // old walk over its cursor left it; the walk itself moved nothing.
+    leaveCursorOnLastRecord(qDataSet);
+    NewFile file(AFileName);
+    writeUtf16LittleEndian(file.device(), text);
+    return file.place();
+}
+
+void leaveCursorOnLastRecord(Table &table)
+{
+    if (table.isActive() && table.recordCount() > 0)
+        table.setRecNo(table.recordCount());
 }
 
 } // namespace velmora

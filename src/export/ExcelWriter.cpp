@@ -4,6 +4,7 @@
 
 #include "platform/services/Error.h"
 #include "platform/spreadsheet/Application.h"
+#include "platform/table/RowView.h"
 
 #include <QCoreApplication>
 
@@ -26,33 +27,33 @@ QString RefToCell(int ARow, int ACol)
 
 namespace {
 
-// The table as one block of values: names in row 1, the records below.
-ValueArray collectValues(Table &qDataSet, const ExportProgress &progress)
+// The table as one block of values: names in row 1, the records below,
+// read by position.
+ValueArray collectValues(const Table &qDataSet, const ExportProgress &progress)
 {
-    const int DataCols = qDataSet.fieldCount();
-    const int DataRows = qDataSet.recordCount() + 1;
-    ValueArray Data(DataRows, DataCols);
-    for (int i = 0; i < DataCols; ++i)
-        Data.setText(1, i + 1, qDataSet.field(i).fieldName());
-
-    // Records beyond the count taken above are not written.
-    int J = 1;
-    qDataSet.first();
-    while (!qDataSet.eof() && J < DataRows) {
-        for (int i = 0; i < DataCols; ++i) {
-            const Field field = qDataSet.field(i);
-            if (field.isNull())
-                continue; // stays empty
-            if (field.type() == FieldType::Integer)
-                Data.setInteger(J + 1, i + 1, field.asInteger());
-            else
-                Data.setText(J + 1, i + 1, field.asString());
-        }
-        reportRecord(progress, J, DataRows - 1);
-        ++J;
-        qDataSet.next();
+    const int dataCols = qDataSet.fieldCount();
+    const TableRows rows(qDataSet);
+    ValueArray data(rows.size() + 1, dataCols);
+    std::vector<bool> isInteger;
+    for (int i = 0; i < dataCols; ++i) {
+        data.setText(1, i + 1, qDataSet.fields()[i].name);
+        isInteger.push_back(qDataSet.fields()[i].type == FieldType::Integer);
     }
-    return Data;
+    std::int32_t integer = 0;
+    QString text;
+    for (const RowView row : rows) {
+        const int sheetRow = row.position() + 2;
+        for (int i = 0; i < dataCols; ++i) {
+            if (!row.read(i, &integer, &text))
+                continue; // stays empty
+            if (isInteger[static_cast<std::size_t>(i)])
+                data.setInteger(sheetRow, i + 1, integer);
+            else
+                data.setText(sheetRow, i + 1, text);
+        }
+        reportRecord(progress, row.position() + 1, rows.size());
+    }
+    return data;
 }
 
 QString messageOf(const std::exception &error)
@@ -64,8 +65,16 @@ QString messageOf(const std::exception &error)
 
 } // namespace
 
-QString SaveToExcelFile(const FileNaming &AFileName, Table &qDataSet, const ExportProgress &progress,
+QString SaveToExcelFile(const OutputPlacement &AFileName, Table &qDataSet, const ExportProgress &progress,
                         const ExportProgress &saving)
+{
+    const QString written = saveExcelFile(AFileName, qDataSet, progress, saving);
+    leaveCursorOnLastRecord(qDataSet);
+    return written;
+}
+
+QString saveExcelFile(const OutputPlacement &AFileName, const Table &qDataSet, const ExportProgress &progress,
+                      const ExportProgress &saving)
 {
     requireOpenForExport(qDataSet);
     const ValueArray Data = collectValues(qDataSet, progress);

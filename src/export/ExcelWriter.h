@@ -18,12 +18,18 @@ QString RefToCell(int ARow, int ACol);
 // whole table goes to the worksheet "Sheet1" in one assignment. A failed
 // save is reported as "Data transfer error: " and the application's words;
 // the application is closed on every path once started. The cursor is left
-// on the last record. The file takes the first name of `AFileName` that is
-// free when it is complete (no file is ever replaced); returns that name.
+// on the last record (the records are read by position: the walk moves
+// nothing). The file is placed by `AFileName`: for a naming, under its
+// first name that is free when the file is complete (no file is ever
+// replaced); returns the name written.
 // `progress` is told of every record taken, then `saving` of every row
 // written to the file; when either says stop, ExportCancelled is thrown and
 // no file is left.
-QString SaveToExcelFile(const FileNaming &AFileName, Table &qDataSet, const ExportProgress &progress = {},
+QString SaveToExcelFile(const OutputPlacement &AFileName, Table &qDataSet, const ExportProgress &progress = {},
                         const ExportProgress &saving = {});
+
+// SaveToExcelFile without touching the table at all: the cursor stays.
+QString saveExcelFile(const OutputPlacement &AFileName, const Table &qDataSet, const ExportProgress &progress = {},
+                      const ExportProgress &saving = {});
 
 } // namespace velmora

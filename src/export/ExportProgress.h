@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/services/Interruption.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -33,10 +35,11 @@ inline QString exportCancelledMessage()
 }
 
 // Reports one record to `progress` when there is one; throws
-// ExportCancelled when it says stop.
+// ExportCancelled when it says stop, or when the process was asked to end
+// (the export then stops at its next record and leaves no file).
 inline void reportRecord(const ExportProgress &progress, int done, int total)
 {
-    if (progress && !progress(done, total))
+    if (interruptionRequested() || (progress && !progress(done, total)))
         throw ExportCancelled();
 }
 

@@ -4,6 +4,9 @@
 #include "platform/services/Messages.h"
 #include "platform/services/Services.h"
 #include "platform/spreadsheet/Application.h"
+#include "platform/table/RowView.h"
+
+#include "CsvWriter.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -76,24 +79,25 @@ void fillAndSave(Application &oExcel, Table &oDataSet, const QString &sFile, con
 
     if (!oDataSet.isActive())
         oDataSet.open();
-    oDataSet.first();
+    // Every value is handed over as its text, cell by cell; the records are
+    // read by position, so the walk moves no cursor.
     int iRow = 0;
     const int fieldCount = oDataSet.fieldCount();
-    const int total = oDataSet.recordCount();
-    while (!oDataSet.eof()) {
+    const TableRows rows(oDataSet);
+    for (const RowView row : rows) {
         ++iRow;
         for (int iCol = 1; iCol <= fieldCount; ++iCol)
-            oSheet.cells().setItem(iRow, iCol, oDataSet.field(iCol - 1).asString());
-        reportRecord(progress, iRow, total);
-        oDataSet.next();
+            oSheet.cells().setItem(iRow, iCol, row.text(iCol - 1));
+        reportRecord(progress, iRow, rows.size());
     }
+    leaveCursorOnLastRecord(oDataSet);
 
     oSheet.setName(QStringLiteral("List of Accounts"));
     formatSheet(oSheet);
 
     // An existing file of that name is neither deleted nor replaced: the
     // save takes the next free name ("_2", "_3" …) instead.
-    pauseFor(2000, [&] { reportRecord(progress, iRow, total); });
+    pauseFor(2000, [&] { reportRecord(progress, iRow, rows.size()); });
     oExcel.setSaveProgress(saving);
     try {
         oSheet.saveAs(sFile);

@@ -1,5 +1,10 @@
 #include "TsvText.h"
 
+#include "ExportProgress.h"
+
+#include "platform/services/NewFile.h"
+#include "platform/table/RowView.h"
+
 namespace velmora {
 
 QString tsvLine(const QStringList &values)
@@ -32,6 +37,30 @@ QString tableAsTsv(const Table &table)
         text += tsvLine(values);
     }
     return text;
+}
+
+void writeTsv(const Table &table, QIODevice &out)
+{
+    // Written in blocks of about this many bytes.
+    constexpr qsizetype kBlock = 1 << 16;
+    QStringList names;
+    for (const FieldDef &field : table.fields())
+        names.append(field.name);
+    QByteArray block = tsvLine(names).toUtf8();
+    const TableRows rows(table);
+    QStringList values;
+    for (const RowView row : rows) {
+        values.clear();
+        for (int field = 0; field < table.fieldCount(); ++field)
+            values.append(row.text(field));
+        block += tsvLine(values).toUtf8();
+        if (block.size() >= kBlock) {
+            writeAll(out, block.constData(), block.size());
+            block.clear();
+        }
+        reportRecord({}, row.position() + 1, rows.size());
+    }
+    writeAll(out, block.constData(), block.size());
 }
 
 } // namespace velmora

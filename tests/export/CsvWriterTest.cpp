@@ -1,7 +1,10 @@
 #include "ExportTestSupport.h"
 
 #include "export/CsvWriter.h"
+#include "export/ExcelWriter.h"
+#include "export/ExportToExcel.h"
 #include "platform/services/Error.h"
+#include "platform/spreadsheet/RecordingApplication.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -151,6 +154,48 @@ TEST_F(CsvWriterTest, AClosedTableIsRefusedWithItsName)
         EXPECT_TRUE(error.message().contains(QStringLiteral("QuranCDS")));
     }
     EXPECT_TRUE(filesIn(m_dir.path()).isEmpty());
+}
+
+// The writers read the records by position: while they walk, the record
+// the grid shows stays current and no cursor move is signalled; only the
+// end of a window export puts the cursor on the last record, once.
+TEST_F(CsvWriterTest, NoWriterMovesTheShownCursorWhileItWalks)
+{
+    const auto log = std::make_shared<spreadsheet::RecordingLog>();
+    const spreadsheet::ApplicationFactory previous = spreadsheet::setApplicationFactory(spreadsheet::recordingFactory(log));
+    const ExportPause previousPause = setExportPause([](int) {});
+    const struct
+    {
+        const char *name;
+        std::function<void(Table &, const ExportProgress &)> write;
+        int movesAfter; // cursor moves signalled once the walk is over
+    } writers[] = {
+        {"csv text", [](Table &t, const ExportProgress &p) { csvText(t, p); }, 0},
+        {"SaveToCSVFile", [this](Table &t, const ExportProgress &p) { SaveToCSVFile(path(QStringLiteral("c.csv")), t, p); }, 1},
+        {"SaveToExcelFile", [](Table &t, const ExportProgress &p) { SaveToExcelFile(QStringLiteral("x.xlsx"), t, p); }, 1},
+        {"ExportToExcel", [](Table &t, const ExportProgress &p) { ExportToExcel(t, QStringLiteral("c.xls"), p); }, 1},
+    };
+    for (const auto &w : writers) {
+        auto table = makeTable(QStringLiteral("T"), {{QStringLiteral("N")}}, {{1}, {2}, {3}, {4}});
+        table->setRecNo(2);
+        int moves = 0;
+        QObject::connect(table.get(), &Table::cursorMoved, [&] { ++moves; });
+        std::vector<int> seen;
+        w.write(*table, [&](int, int total) {
+            // Past the walk a writer may report again (while it waits).
+            if (static_cast<int>(seen.size()) < total) {
+                seen.push_back(table->recNo());
+                EXPECT_EQ(moves, 0) << w.name;
+            }
+            return true;
+        });
+        EXPECT_EQ(seen, std::vector<int>(4, 2)) << w.name;
+        EXPECT_FALSE(table->controlsDisabled()) << w.name;
+        EXPECT_EQ(moves, w.movesAfter) << w.name;
+        EXPECT_EQ(table->recNo(), w.movesAfter == 0 ? 2 : 4) << w.name;
+    }
+    setExportPause(previousPause);
+    spreadsheet::setApplicationFactory(previous);
 }
 
 } // namespace

@@ -3,10 +3,16 @@
 // same date and the same random numbers as its twin, so that both keep
 // reaching for the same names at once.
 //   export_race_helper FOLDER csv|xlsx|cells COUNT
+// With the mode "interrupted" it makes one slow spreadsheet export of COUNT
+// records instead, saying "writing" on its standard output once the file
+// is being written, for a test that stops it with a signal.
 
 #include "export/ExportCommand.h"
 #include "export/ExportToExcel.h"
+#include "platform/services/Interruption.h"
 #include "platform/services/Services.h"
+
+#include <QThread>
 
 #include <QCoreApplication>
 
@@ -14,6 +20,41 @@
 #include <exception>
 
 using namespace velmora;
+
+namespace {
+
+int exportSlowly(int rows)
+{
+    installInterruptionHandlers();
+    Table table(QStringLiteral("T"));
+    table.addFieldDef(QStringLiteral("NUM"), FieldType::Integer, 0, false);
+    table.addFieldDef(QStringLiteral("TEXT"), FieldType::WideText, 20, false);
+    table.createDataSet();
+    for (int i = 1; i <= rows; ++i) {
+        table.append();
+        table.field(0).setAsInteger(i);
+        table.field(1).setAsString(QStringLiteral("row %1").arg(i));
+        table.post();
+    }
+    const ExportProgress saving = [](int done, int) {
+        if (done == 10) {
+            std::puts("writing");
+            std::fflush(stdout);
+        }
+        if (done >= 10)
+            QThread::msleep(2);
+        return true;
+    };
+    try {
+        exportShownTable(&table, 0, {}, saving);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -28,6 +69,8 @@ int main(int argc, char **argv)
     setExportPause([](int) {});
     const QByteArray mode(argv[2]);
     const int count = QByteArray(argv[3]).toInt();
+    if (mode == "interrupted")
+        return exportSlowly(count);
 
     Table table(QStringLiteral("T"));
     table.addFieldDef(QStringLiteral("NUM"), FieldType::Integer, 0, false);

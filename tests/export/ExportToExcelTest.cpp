@@ -1,5 +1,6 @@
 #include "ExportTestSupport.h"
 
+#include "export/ExcelWriter.h"
 #include "export/MyFuncUtils.h"
 #include "platform/services/Error.h"
 #include "platform/services/ExportFolder.h"
@@ -186,6 +187,29 @@ public:
     std::vector<int> counts;
 };
 
+// What a spreadsheet's SUM over a column of the saved file gives: the sum
+// of the counts, not 0 as over texts.
+TEST_F(ExportToExcelTest, TheCountsOfTheSavedFileAddUp)
+{
+    auto table = soraHarf2(114);
+    const QString file = m_dir.path() + QStringLiteral("/sums.xls");
+    ExportToExcel(*table, file);
+
+    const XlsxBook book = readXlsx(file);
+    for (int field = 0; field < table->fieldCount(); ++field) {
+        const QString column = RefToCell(1, field + 1).chopped(1);
+        qint64 expected = 0;
+        double sum = 0;
+        for (int row = 1; row <= 114; ++row) {
+            expected += table->integerAt(row - 1, field);
+            const XlsxCell &cell = book.cells.at(column + QString::number(row));
+            if (cell.type.isEmpty()) // a text counts for nothing in a sum
+                sum += cell.value.toDouble();
+        }
+        EXPECT_EQ(sum, double(expected)) << column.toStdString();
+    }
+}
+
 TEST_F(ExportToExcelTest, TheRealBackendWritesTheFormattedSheetAndReportsProgress)
 {
     Progress progress;
@@ -198,9 +222,10 @@ TEST_F(ExportToExcelTest, TheRealBackendWritesTheFormattedSheetAndReportsProgres
     const XlsxBook book = readXlsx(file);
     EXPECT_EQ(book.sheetNames, QStringList{QStringLiteral("List of Accounts")});
     EXPECT_EQ(book.dimension, QStringLiteral("A1:AC114"));
-    // Every value is a text; the first record is in row 1.
+    // Every value was handed over as text and, being a count, is stored as
+    // a number; the first record is in row 1.
     const XlsxCell &a1 = book.cells.at(QStringLiteral("A1"));
-    EXPECT_NE(a1.type, QString());
+    EXPECT_EQ(a1.type, QString());
     EXPECT_EQ(a1.value, QStringLiteral("1"));
     EXPECT_EQ(book.cells.at(QStringLiteral("AC114")).value, QStringLiteral("114028"));
 

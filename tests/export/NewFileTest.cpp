@@ -117,10 +117,10 @@ TEST_F(NewFileTest, TakesTheFirstFreeNameAndLeavesNoTemporaryFile)
     writeBytes(path(QStringLiteral("b.csv")), "two");
     QString placed;
     {
-        NewFile file(path(QStringLiteral("a.csv")));
+        NewFile file(FileNaming(path(QStringLiteral("a.csv")), {path(QStringLiteral("b.csv"))}));
         EXPECT_TRUE(QFileInfo(file.temporaryPath()).fileName().startsWith(QStringLiteral(".a.csv.")));
         file.write("new", 3);
-        placed = file.place(FileNaming(path(QStringLiteral("a.csv")), {path(QStringLiteral("b.csv"))}));
+        placed = file.place();
     }
     EXPECT_EQ(placed, path(QStringLiteral("a_2.csv")));
     EXPECT_EQ(readFile(placed), QByteArray("new"));

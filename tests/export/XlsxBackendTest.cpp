@@ -74,5 +74,60 @@ TEST(XlsxBackendTest, ABlackFontAndAFontStyleAreWritten)
     EXPECT_FALSE(book.cellFont(QStringLiteral("B1")).bold);
 }
 
+// A text handed to a cell is stored as the application stores what a
+// person types: a number when it reads as one in the C locale, else text.
+TEST(XlsxBackendTest, ATextThatReadsAsANumberIsStoredAsANumber)
+{
+    const struct
+    {
+        const char *given;
+        bool number;
+        const char *stored; // as the file holds it
+    } cases[] = {
+        {"26", true, "26"},
+        {"-3", true, "-3"},
+        {"+4", true, "4"},
+        {"007", true, "7"},
+        {"3.75", true, "3.75"},
+        {".5", true, "0.5"},
+        {"12345678901", true, "12345678901"},
+        {"1e5", false, "1e5"},
+        {"1,5", false, "1,5"},
+        {" 7", false, " 7"},
+        {"1.2.3", false, "1.2.3"},
+        {"-", false, "-"},
+        {"٢٦", false, "٢٦"}, // Arabic-Indic digits are not the C locale's
+        {"سورة", false, "سورة"},
+    };
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/n.xlsx");
+    XlsxApplication app;
+    app.workbooks().add(QVariant());
+    Worksheet &sheet = app.workbooks().item(1).worksheet(1);
+    int row = 0;
+    for (const auto &c : cases)
+        sheet.cells().setItem(++row, 1, QString::fromUtf8(c.given));
+    // The same texts through a range's value array.
+    ValueArray values(row, 1);
+    row = 0;
+    for (const auto &c : cases)
+        values.setText(++row, 1, QString::fromUtf8(c.given));
+    sheet.range(QStringLiteral("B1"), QStringLiteral("B%1").arg(row))->setValue(values);
+    sheet.saveAs(file);
+
+    const XlsxBook book = readXlsx(file);
+    row = 0;
+    for (const auto &c : cases) {
+        ++row;
+        for (const char *column : {"A", "B"}) {
+            const QString ref = QLatin1String(column) + QString::number(row);
+            ASSERT_EQ(book.cells.count(ref), 1u) << c.given;
+            const XlsxCell &cell = book.cells.at(ref);
+            EXPECT_EQ(cell.type.isEmpty(), c.number) << ref.toStdString() << " " << c.given;
+            EXPECT_EQ(cell.value, QString::fromUtf8(c.stored)) << ref.toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace velmora::test

@@ -12,6 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace velmora::test {
 namespace {
 
@@ -32,12 +37,18 @@ protected:
         m_dat = m_dir.path() + QStringLiteral("/Data/Dat");
     }
 
-    RunResult run(QStringList arguments, bool withCorpus = true) const
+    // `shell`: how /bin/sh starts the tool, "$0" being the tool and "$@"
+    // the arguments ("exec \"$0\" \"$@\" >&-" closes its standard output).
+    RunResult run(QStringList arguments, bool withCorpus = true, const QString &shell = QString()) const
     {
         if (withCorpus)
             arguments = QStringList{QStringLiteral("--corpus"), m_dat} + arguments;
         QProcess process;
-        process.start(QStringLiteral(VELMORA_QUERY_TOOL), arguments);
+        if (shell.isEmpty())
+            process.start(QStringLiteral(VELMORA_QUERY_TOOL), arguments);
+        else
+            process.start(QStringLiteral("/bin/sh"),
+                          QStringList{QStringLiteral("-c"), shell, QStringLiteral(VELMORA_QUERY_TOOL)} + arguments);
         EXPECT_TRUE(process.waitForFinished(120000));
         RunResult result;
         result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -57,6 +68,12 @@ protected:
     }
 
     QString outPath(const QString &name) const { return m_dir.path() + QStringLiteral("/Data/Out/") + name; }
+
+    static QByteArray readFileBytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    }
 
     QTemporaryDir m_dir;
     QString m_dat;
@@ -183,6 +200,159 @@ TEST_F(QueryToolTest, HelpListsTheTablesTheirFieldsAndTheLanguage)
     for (const char *says : {"HarfTZCDS (HarfTZ.cds)", "SORANO integer", "AIATANZIL memo", "ClientDataSet1",
                              "between", "starts with", "matches", "Exit status", "--tsv"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(says))) << says;
+}
+
+// What a name on the command line holds before the tool runs.
+enum class Target { Free, File, Link, Fifo, Folder };
+
+struct PolicyCase
+{
+    const char *name;
+    Target target;
+    bool noClobber;
+    int status;
+    const char *says; // in the error, "" when none
+};
+
+// The output rule of --csv, --tsv and --xlsx: each case for each format.
+TEST_F(QueryToolTest, OneOutputPolicyForEveryFormat)
+{
+    const PolicyCase cases[] = {
+        {"a free name is written", Target::Free, false, 0, ""},
+        {"a free name with --no-clobber is written", Target::Free, true, 0, ""},
+        {"an existing file is replaced", Target::File, false, 0, ""},
+        {"--no-clobber leaves an existing file", Target::File, true, 1, "exists and is left as it is (--no-clobber)"},
+        {"a symbolic link is refused", Target::Link, false, 1, "is a symbolic link, which is never replaced"},
+        {"a FIFO is refused", Target::Fifo, false, 1, "is a FIFO (named pipe), which is never replaced"},
+        {"a folder is refused", Target::Folder, false, 1, "is a folder, which is never replaced"},
+    };
+    const QString out = m_dir.path() + QStringLiteral("/Data/Out");
+    const auto entries = [&] { return QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot); };
+    for (const char *format : {"--csv", "--tsv", "--xlsx"}) {
+        for (const PolicyCase &c : cases) {
+            const std::string title = std::string(format) + ": " + c.name;
+            QDir(out).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(out));
+            const QString target = outPath(QStringLiteral("answer"));
+            const QString victim = outPath(QStringLiteral("victim"));
+            // An earlier file, planted where a predictable temporary name
+            // would be, stays as it is and never becomes the output.
+            const QString planted = outPath(QStringLiteral(".answer.AAAAAA.velmora-partial"));
+            for (const QString &path : {victim, planted}) {
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write("earlier");
+            }
+            switch (c.target) {
+            case Target::Free:
+                break;
+            case Target::File:
+                ASSERT_TRUE(QFile::copy(victim, target));
+                break;
+            case Target::Link:
+                ASSERT_TRUE(QFile::link(victim, target));
+                break;
+            case Target::Fifo:
+                ASSERT_EQ(::mkfifo(QFile::encodeName(target).constData(), 0644), 0);
+                break;
+            case Target::Folder:
+                ASSERT_TRUE(QDir().mkdir(target));
+                break;
+            }
+            const QStringList before = entries();
+
+            QStringList arguments{QStringLiteral("Sora"), QLatin1String(format), target};
+            if (c.noClobber)
+                arguments << QStringLiteral("--no-clobber");
+            const RunResult result = run(arguments);
+
+            EXPECT_EQ(result.status, c.status) << title << " → " << result.err.toStdString();
+            EXPECT_EQ(readFileBytes(victim), QByteArray("earlier")) << title;
+            EXPECT_EQ(readFileBytes(planted), QByteArray("earlier")) << title;
+            QStringList expected = before;
+            if (c.target == Target::Free && c.status == 0) {
+                expected << QStringLiteral("answer");
+                expected.sort();
+            }
+            EXPECT_EQ(entries(), expected) << title << ": nothing else is left";
+            if (c.status != 0) {
+                EXPECT_TRUE(result.err.contains(QString::fromUtf8(c.says))) << title << " → " << result.err.toStdString();
+                EXPECT_TRUE(result.err.contains(target)) << title;
+                const QFileInfo after(target);
+                EXPECT_EQ(after.isSymLink(), c.target == Target::Link) << title;
+                EXPECT_EQ(after.isDir(), c.target == Target::Folder) << title;
+                if (c.target == Target::File) {
+                    EXPECT_EQ(readFileBytes(target), QByteArray("earlier")) << title;
+                }
+                continue;
+            }
+            // The answer, whole, in a regular file; the same bytes as a
+            // free name gets.
+            EXPECT_TRUE(QFileInfo(target).isFile() && !QFileInfo(target).isSymLink()) << title;
+            const QByteArray written = readFileBytes(target);
+            EXPECT_NE(written, QByteArray("earlier")) << title;
+            if (QLatin1String(format) != QLatin1String("--xlsx")) {
+                const RunResult toStdout = run({QStringLiteral("Sora"), QLatin1String(format), QStringLiteral("-")});
+                EXPECT_EQ(written, toStdout.out) << title;
+            } else {
+                EXPECT_TRUE(written.startsWith("PK")) << title;
+            }
+        }
+    }
+}
+
+// Standard output: a write or flush that fails there is an error, and a
+// named device is refused before anything is written to it.
+TEST_F(QueryToolTest, AFailedStandardOutputIsAnError)
+{
+    const struct
+    {
+        const char *name;
+        QStringList arguments;
+        const char *shell;
+        const char *says;
+    } cases[] = {
+        {"csv to a full device", {QStringLiteral("HarfTZ"), QStringLiteral("--csv"), QStringLiteral("-")},
+         "exec \"$0\" \"$@\" > /dev/full", "standard output"},
+        {"tsv to a full device", {QStringLiteral("HarfTZ"), QStringLiteral("--tsv"), QStringLiteral("-")},
+         "exec \"$0\" \"$@\" > /dev/full", "standard output"},
+        {"a count to a full device", {QStringLiteral("HarfTZ"), QStringLiteral("--count")},
+         "exec \"$0\" \"$@\" > /dev/full", "standard output"},
+        {"tsv to a closed output", {QStringLiteral("Sora"), QStringLiteral("--tsv"), QStringLiteral("-")},
+         "exec \"$0\" \"$@\" >&-", "standard output"},
+        {"a count to a closed output", {QStringLiteral("Sora"), QStringLiteral("--count")},
+         "exec \"$0\" \"$@\" >&-", "standard output"},
+        {"a device by name", {QStringLiteral("Sora"), QStringLiteral("--tsv"), QStringLiteral("/dev/full")}, "",
+         "\"/dev/full\" is a device, which is never replaced"},
+    };
+    for (const auto &c : cases) {
+        const RunResult result = run(c.arguments, true, QString::fromUtf8(c.shell));
+        EXPECT_EQ(result.status, 1) << c.name << " → " << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(QString::fromUtf8(c.says))) << c.name << " → " << result.err.toStdString();
+    }
+    struct stat status = {};
+    ASSERT_EQ(::stat("/dev/full", &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+}
+
+// A file name that is not UTF-8 is written byte for byte.
+TEST_F(QueryToolTest, ANameThatIsNotUtf8IsKeptByteForByte)
+{
+    const QString out = m_dir.path() + QStringLiteral("/Data/Out");
+    const RunResult result = run({QStringLiteral("Sora"), QStringLiteral("--tsv"), out},
+                                 true, QStringLiteral("exec \"$0\" \"$@\"/\"$(printf 'a\\351\\377.tsv')\""));
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    QList<QByteArray> names;
+    DIR *dir = ::opendir(QFile::encodeName(out).constData());
+    ASSERT_NE(dir, nullptr);
+    while (const dirent *entry = ::readdir(dir)) {
+        if (entry->d_name[0] != '.')
+            names.append(QByteArray(entry->d_name));
+    }
+    ::closedir(dir);
+    EXPECT_EQ(names, QList<QByteArray>{QByteArray("a\xe9\xff.tsv")});
+    // Removed by its bytes: QTemporaryDir cannot name it.
+    ::unlink((QFile::encodeName(out) + "/a\xe9\xff.tsv").constData());
 }
 
 // The example of the manual on the bundled corpus: ق 57 times in sura 50.

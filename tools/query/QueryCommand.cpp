@@ -7,18 +7,21 @@
 #include "export/ExcelWriter.h"
 #include "export/TsvText.h"
 #include "platform/services/Error.h"
+#include "platform/services/FileNames.h"
+#include "platform/services/NewFile.h"
 #include "platform/services/Services.h"
 #include "platform/table/Table.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryDir>
 
-#include <filesystem>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <optional>
+#include <unistd.h>
 
 namespace velmora::query {
 
@@ -86,68 +89,62 @@ std::unique_ptr<Table> projectFields(Table &source, const QStringList &names)
     return projected;
 }
 
+// Standard output as a device for the writers. Unbuffered: a write that
+// fails (a full device, a closed descriptor) says so at once.
+class StandardOutput
+{
+public:
+    explicit StandardOutput(std::FILE *out)
+    {
+        std::fflush(out);
+        m_file.setObjectName(QStringLiteral("standard output"));
+        if (!m_file.open(::fileno(out), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
+            throw Error(QStringLiteral("Cannot write to standard output: %1").arg(m_file.errorString()));
+    }
+    QIODevice &device() { return m_file; }
+
+private:
+    QFile m_file;
+};
+
 void writeBytes(std::FILE *out, const QByteArray &bytes)
 {
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), out);
-    std::fflush(out);
+    StandardOutput output(out);
+    writeAll(output.device(), bytes.constData(), bytes.size());
 }
 
-// Writes the spreadsheet beside `target` under a passing name and renames
-// it into place, so that a failure never leaves a partial file.
-void saveSpreadsheet(const QString &target, Table &table)
+OutputPlacement placementOf(const QueryOptions &options)
 {
-    const QFileInfo info(target);
-    const QString partial = info.absoluteDir().filePath(
-        QStringLiteral(".%1.%2.partial.xlsx").arg(info.fileName()).arg(QCoreApplication::applicationPid()));
-    try {
-        SaveToExcelFile(partial, table);
-        std::error_code failed;
-        std::filesystem::rename(QFile::encodeName(partial).toStdString(), QFile::encodeName(target).toStdString(),
-                                failed);
-        if (failed)
-            throw Error(QStringLiteral("Cannot create file \"%1\". %2")
-                            .arg(target, QString::fromStdString(failed.message())));
-    } catch (...) {
-        QFile::remove(partial);
-        throw;
-    }
+    return OutputPlacement::explicitName(options.output, options.noClobber);
 }
 
 void writeAnswer(const QueryOptions &options, Table &table, std::FILE *out)
 {
+    const bool toStandardOutput = options.output == QLatin1String("-");
     switch (options.mode) {
     case OutputMode::Count:
         writeBytes(out, QByteArray::number(table.recordCount()) + '\n');
         return;
     case OutputMode::Csv:
-        if (options.output == QLatin1String("-")) {
-            // The writer's own bytes, through a file it writes whole.
-            QTemporaryDir dir;
-            if (!dir.isValid())
-                throw Error(QStringLiteral("Cannot create a temporary folder: %1").arg(dir.errorString()));
-            const QString path = dir.filePath(QStringLiteral("out.csv"));
-            SaveToCSVFile(path, table);
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly))
-                throw Error(QStringLiteral("Cannot read \"%1\". %2").arg(path, file.errorString()));
-            writeBytes(out, file.readAll());
+        if (toStandardOutput) {
+            StandardOutput output(out);
+            writeCsv(table, output.device());
         } else {
-            SaveToCSVFile(options.output, table);
+            saveCsvFile(placementOf(options), table);
         }
         return;
-    case OutputMode::Tsv: {
-        const QByteArray bytes = tableAsTsv(table).toUtf8();
-        if (options.output == QLatin1String("-")) {
-            writeBytes(out, bytes);
-            return;
+    case OutputMode::Tsv:
+        if (toStandardOutput) {
+            StandardOutput output(out);
+            writeTsv(table, output.device());
+        } else {
+            NewFile file(placementOf(options));
+            writeTsv(table, file.device());
+            file.place();
         }
-        QSaveFile file(options.output);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            throw Error(QStringLiteral("Cannot create file \"%1\". %2").arg(options.output, file.errorString()));
         return;
-    }
     case OutputMode::Xlsx:
-        saveSpreadsheet(options.output, table);
+        saveExcelFile(placementOf(options), table);
         return;
     case OutputMode::None:
         return;
@@ -178,6 +175,8 @@ QueryOptions parseQueryArguments(const QStringList &arguments)
             options.fields = splitList(value());
             if (options.fields.isEmpty())
                 throw UsageError(QStringLiteral("--fields needs at least one field name"));
+        } else if (arg == QLatin1String("--no-clobber")) {
+            options.noClobber = true;
         } else if (arg == QLatin1String("--count")) {
             setMode(options, OutputMode::Count, arg);
         } else if (arg == QLatin1String("--csv")) {
@@ -211,7 +210,8 @@ QString queryHelpText()
 {
     return QStringLiteral(
                "usage: velmora-query [--corpus DIR] TABLE [--where EXPR] [--order FIELD[,FIELD...]]\n"
-               "                     [--fields F,...] (--count | --csv FILE|- | --tsv FILE|- | --xlsx FILE)\n"
+               "                     [--fields F,...] [--no-clobber]\n"
+               "                     (--count | --csv FILE|- | --tsv FILE|- | --xlsx FILE)\n"
                "\n"
                "Reads one table of the corpus, keeps the records that match EXPR, orders them\n"
                "(ascending, stable) and writes them:\n"
@@ -221,8 +221,21 @@ QString queryHelpText()
                "  --xlsx FILE    a workbook as the program exports it\n"
                "  --fields F,... only these fields, in this order\n"
                "  --corpus DIR   the folder of the table files (default: Data/Dat beside the program)\n"
-               "An output file appears only once complete. Exit status: 0 done, 1 a data error\n"
-               "(a table file, the expression, a field, the output file), 2 a usage error.\n"
+               "  --no-clobber   leave an existing output file as it is, and fail\n"
+               "\n"
+               "Output files, the same for --csv, --tsv and --xlsx:\n"
+               "  - FILE is written under a temporary name in its folder (\".FILE.XXXXXX.velmora-partial\",\n"
+               "    created exclusively, the X's unpredictable) and renamed to FILE once complete:\n"
+               "    a regular file FILE is replaced in one step, keeping its permissions;\n"
+               "  - with --no-clobber an existing FILE is left alone: nothing is written, exit status 1;\n"
+               "  - a symbolic link, a device, a FIFO, a socket or a folder is refused, never replaced\n"
+               "    (exit status 1, naming what it is);\n"
+               "  - \"-\" is standard output; a failed write or flush there (a full device, a closed\n"
+               "    output) is exit status 1 with the reason;\n"
+               "  - the name is used byte for byte, whatever its encoding;\n"
+               "  - on SIGTERM, SIGINT or SIGHUP the export stops and its temporary file is removed.\n"
+               "Exit status: 0 done, 1 a data error (a table file, the expression, a field, the\n"
+               "output file), 2 a usage error.\n"
                "\n"
                "TABLE is a member name or a table file name, in any case:\n")
            + describeQueryTables()
@@ -272,6 +285,9 @@ int runQuery(const QStringList &arguments, std::FILE *out, std::FILE *err)
         QString folder = options.corpus.isEmpty() ? programFolder() + QStringLiteral("Data/Dat/") : options.corpus;
         if (!folder.endsWith(QLatin1Char('/')))
             folder += QLatin1Char('/');
+        // A name that may not be written is refused before any work.
+        if (options.mode != OutputMode::Count && options.output != QLatin1String("-"))
+            placementOf(options).checkTarget();
         LoadedTable loaded = loadTable(*which, folder);
         Table &table = *loaded.table;
         if (!options.order.isEmpty())
@@ -286,8 +302,48 @@ int runQuery(const QStringList &arguments, std::FILE *out, std::FILE *err)
         writeAnswer(options, projected ? *projected : table, out);
     } catch (const Error &error) {
         return fail(1, error.message());
+    } catch (const ExportCancelled &) {
+        return fail(1, QStringLiteral("interrupted: nothing was written"));
+    } catch (const OutputInterrupted &) {
+        return fail(1, QStringLiteral("interrupted: nothing was written"));
     }
     return 0;
+}
+
+QStringList argumentsFromNative(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(fileNameFromNative(QByteArray(argv[i])));
+    return arguments;
+}
+
+void guardStandardStreams()
+{
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // Opened read-only: it takes the lowest free descriptor, this one,
+        // and every write to it fails with EBADF.
+        const int placeholder = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (placeholder >= 0 && placeholder != fd)
+            ::close(placeholder);
+    }
+}
+
+int closeStandardOutput(std::FILE *out, std::FILE *err)
+{
+    errno = 0;
+    const bool failed = std::fflush(out) != 0 || std::ferror(out) != 0;
+    const int flushReason = errno;
+    errno = 0;
+    const bool closeFailed = std::fclose(out) != 0;
+    const int reason = failed ? flushReason : errno;
+    if (!failed && !closeFailed)
+        return 0;
+    std::fprintf(err, "velmora-query: Cannot write to standard output: %s\n",
+                 reason != 0 ? std::strerror(reason) : "the system gave no reason");
+    return 1;
 }
 
 } // namespace velmora::query

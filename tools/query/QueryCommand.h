@@ -21,6 +21,7 @@ struct QueryOptions
     QStringList fields;
     OutputMode mode = OutputMode::None;
     QString output; // file name, or "-" for standard output
+    bool noClobber = false; // an existing output file is left alone
 };
 
 // A command line that cannot be understood: exit status 2.
@@ -42,7 +43,21 @@ QString queryHelpText();
 // Runs the query: the answer goes to `out`, errors to `err`. Returns the
 // exit status: 0 done, 1 a data error (a table that cannot be read, a bad
 // filter, a field not found, a file that cannot be written), 2 a usage
-// error. An output file appears only whole.
+// error. An output file appears only whole, by the placement rule that
+// --help states.
 int runQuery(const QStringList &arguments, std::FILE *out, std::FILE *err);
+
+// The arguments of main() as the tool reads them: file names byte for byte
+// (fileNameFromNative), whatever the locale.
+QStringList argumentsFromNative(int argc, char **argv);
+
+// Makes sure that standard output is open: when the caller closed it, a
+// descriptor that cannot be written takes its place, so that no file the
+// tool opens later becomes its standard output and a write there fails.
+void guardStandardStreams();
+
+// Flushes and closes standard output at the end: 0, or 1 after saying on
+// `err` why the last bytes could not be written.
+int closeStandardOutput(std::FILE *out, std::FILE *err);
 
 } // namespace velmora::query

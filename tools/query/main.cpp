@@ -3,12 +3,16 @@
 
 #include "QueryCommand.h"
 
+#include "platform/services/Interruption.h"
+
 #include <QCoreApplication>
 
 int main(int argc, char **argv)
 {
+    velmora::query::guardStandardStreams();
+    velmora::installInterruptionHandlers();
     QCoreApplication app(argc, argv);
-    QStringList arguments = app.arguments();
-    arguments.removeFirst();
-    return velmora::query::runQuery(arguments, stdout, stderr);
+    const int status = velmora::query::runQuery(velmora::query::argumentsFromNative(argc, argv), stdout, stderr);
+    const int closed = velmora::query::closeStandardOutput(stdout, stderr);
+    return status != 0 ? status : closed;
 }

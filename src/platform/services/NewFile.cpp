@@ -2,6 +2,8 @@
 
 #include "Error.h"
 #include "FileErrors.h"
+#include "FileNames.h"
+#include "Interruption.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,6 +16,41 @@
 #include <unistd.h>
 
 namespace velmora {
+
+// The temporary file as a device: unbuffered, so that a failed write is
+// reported by the write that failed, with the system's reason in words.
+class DescriptorDevice final : public QIODevice
+{
+public:
+    explicit DescriptorDevice(int fd) : m_fd(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return true; }
+    // The system's reason for the first write that failed, 0 when none did.
+    int failure() const { return m_failure; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        qint64 done = 0;
+        while (done < size) {
+            const ssize_t written = ::write(m_fd, data + done, static_cast<std::size_t>(size - done));
+            if (written < 0) {
+                if (errno == EINTR)
+                    continue;
+                if (m_failure == 0)
+                    m_failure = errno;
+                setErrorString(writeFailureReason(errno));
+                return -1;
+            }
+            done += written;
+        }
+        return done;
+    }
+
+private:
+    int m_fd;
+    int m_failure = 0;
+};
 
 namespace {
 
@@ -100,28 +137,162 @@ PlaceResult placeNoReplace(const QByteArray &from, const QByteArray &to, PlaceMe
     return PlaceResult::Failed;
 }
 
+// --- the placement rules
+
+OutputPlacement::OutputPlacement(FileNaming naming)
+    : OutputPlacement(std::move(naming), Rule::NextFreeName)
+{
+}
+
+OutputPlacement::OutputPlacement(FileNaming naming, Rule rule)
+    : m_naming(std::move(naming))
+    , m_rule(rule)
+{
+}
+
+OutputPlacement OutputPlacement::explicitName(const QString &name, bool noClobber)
+{
+    return OutputPlacement(FileNaming(name, {}), noClobber ? Rule::NoClobber : Rule::Replace);
+}
+
+namespace {
+
+// What a name on the command line holds, when it is not a regular file
+// that may be replaced: "a symbolic link", "a folder"… Empty for a free
+// name or a regular file.
+QString refusedKind(mode_t mode)
+{
+    if (S_ISLNK(mode))
+        return QStringLiteral("a symbolic link");
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a FIFO (named pipe)");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QString();
+}
+
+// The command line's words: the tool that states this rule prints them as
+// they are, in English like the rest of its messages.
+[[noreturn]] void refuse(const QString &name, const QString &why)
+{
+    throw Error(QStringLiteral("Not written: \"%1\" %2").arg(name, why));
+}
+
+} // namespace
+
+void OutputPlacement::checkTarget() const
+{
+    if (m_rule == Rule::NextFreeName)
+        return;
+    struct stat status = {};
+    if (::lstat(nativeFileName(wanted()).constData(), &status) != 0)
+        return; // a free name; a folder that is missing shows when the file is created
+    const QString kind = refusedKind(status.st_mode);
+    if (!kind.isEmpty())
+        refuse(wanted(), QStringLiteral("is %1, which is never replaced").arg(kind));
+    if (m_rule == Rule::NoClobber)
+        refuse(wanted(), QStringLiteral("exists and is left as it is (--no-clobber)"));
+}
+
+QString OutputPlacement::place(const QByteArray &temporary) const
+{
+    return m_rule == Rule::NextFreeName ? placeNextFree(temporary) : placeNamed(temporary);
+}
+
+QString OutputPlacement::placeNextFree(const QByteArray &from) const
+{
+    PlaceMethod method = PlaceMethod::RenameNoReplace;
+    for (int attempt = 0;; ++attempt) {
+        const QString name = m_naming.candidate(attempt);
+        if (name.isEmpty()) {
+            throw Error(QCoreApplication::translate("NewFile",
+                                                    "Cannot create file \"%1\": every name up to \"%2\" is taken")
+                            .arg(m_naming.wanted(), m_naming.candidate(attempt - 1)));
+        }
+        const QByteArray to = nativeFileName(name);
+        PlaceResult result = placeNoReplace(from, to, method);
+        while (result == PlaceResult::Unsupported && method != PlaceMethod::Reserve) {
+            method = method == PlaceMethod::RenameNoReplace ? PlaceMethod::Link : PlaceMethod::Reserve;
+            result = placeNoReplace(from, to, method);
+        }
+        switch (result) {
+        case PlaceResult::Placed:
+            return name;
+        case PlaceResult::Taken:
+            continue;
+        case PlaceResult::Unsupported:
+        case PlaceResult::Failed:
+            NewFile::fail(name, errno);
+        }
+    }
+}
+
+QString OutputPlacement::placeNamed(const QByteArray &from) const
+{
+    // Looked at again now: the name may have changed while the file was
+    // written.
+    checkTarget();
+    const QByteArray to = nativeFileName(wanted());
+    struct stat status = {};
+    if (::lstat(to.constData(), &status) == 0)
+        ::chmod(from.constData(), status.st_mode & 07777); // the replaced file's permissions stay
+    if (m_rule == Rule::NoClobber) {
+        // Linked only if the name is still free, as the window's exports.
+        PlaceMethod method = PlaceMethod::RenameNoReplace;
+        PlaceResult result = placeNoReplace(from, to, method);
+        while (result == PlaceResult::Unsupported && method != PlaceMethod::Reserve) {
+            method = method == PlaceMethod::RenameNoReplace ? PlaceMethod::Link : PlaceMethod::Reserve;
+            result = placeNoReplace(from, to, method);
+        }
+        if (result == PlaceResult::Taken)
+            refuse(wanted(), QStringLiteral("exists and is left as it is (--no-clobber)"));
+        if (result != PlaceResult::Placed)
+            NewFile::fail(wanted(), errno);
+        return wanted();
+    }
+    // rename() replaces a regular file in one step: a reader sees the old
+    // file or the new one, never a part.
+    if (std::rename(from.constData(), to.constData()) != 0)
+        NewFile::fail(wanted(), errno);
+    return wanted();
+}
+
 // --- the new file
 
-NewFile::NewFile(const QString &wanted)
-    : m_wanted(wanted)
+NewFile::NewFile(OutputPlacement placement)
+    : m_placement(std::move(placement))
 {
-    const QFileInfo target(wanted);
-    QByteArray pattern = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName()
-                                           + QStringLiteral(".XXXXXX"));
-    m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    m_placement.checkTarget();
+    const QFileInfo target(m_placement.wanted());
+    const QByteArray suffix(kPartialSuffix);
+    QByteArray pattern = nativeFileName(target.absolutePath() + QStringLiteral("/.") + target.fileName()
+                                        + QStringLiteral(".XXXXXX"))
+        + suffix;
+    m_fd = ::mkostemps(pattern.data(), static_cast<int>(suffix.size()), O_CLOEXEC);
     if (m_fd < 0)
-        fail(wanted, errno);
-    m_temporaryPath = QFile::decodeName(pattern);
+        fail(m_placement.wanted(), errno);
+    temporaryOutputOpened();
+    m_nativePath = pattern;
+    m_temporaryPath = fileNameFromNative(pattern);
     // The finished file is readable by others, as any file the user saves.
     ::fchmod(m_fd, 0644);
 }
 
 NewFile::~NewFile()
 {
+    m_device.reset();
     if (m_fd >= 0)
         ::close(m_fd);
-    if (!m_placed && !m_temporaryPath.isEmpty())
-        ::unlink(QFile::encodeName(m_temporaryPath).constData());
+    if (m_nativePath.isEmpty())
+        return;
+    if (!m_placed)
+        ::unlink(m_nativePath.constData());
+    // Last: a signal that came during the write ends the process here.
+    temporaryOutputClosed();
 }
 
 void NewFile::fail(const QString &name, int errorNumber)
@@ -130,16 +301,27 @@ void NewFile::fail(const QString &name, int errorNumber)
                     .arg(name, writeFailureReason(errorNumber)));
 }
 
+QIODevice &NewFile::device()
+{
+    if (m_fd < 0)
+        fail(m_placement.wanted(), EBADF);
+    if (!m_device) {
+        m_device = std::make_unique<DescriptorDevice>(m_fd);
+        m_device->setObjectName(m_placement.wanted());
+    }
+    return *m_device;
+}
+
 void NewFile::write(const char *data, qint64 size)
 {
     if (m_fd < 0)
-        fail(m_wanted, EBADF);
+        fail(m_placement.wanted(), EBADF);
     while (size > 0) {
         const ssize_t written = ::write(m_fd, data, static_cast<std::size_t>(size));
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            fail(m_wanted, errno);
+            fail(m_placement.wanted(), errno);
         }
         data += written;
         size -= written;
@@ -148,47 +330,37 @@ void NewFile::write(const char *data, qint64 size)
 
 void NewFile::closeHandle()
 {
+    m_device.reset();
     if (m_fd < 0)
         return;
     const int fd = m_fd;
     m_fd = -1;
     // Some file systems report a failed write only here.
     if (::close(fd) != 0 && errno != EINTR)
-        fail(m_wanted, errno);
+        fail(m_placement.wanted(), errno);
 }
 
-QString NewFile::place(const FileNaming &naming)
+QString NewFile::place()
 {
-    const QByteArray from = QFile::encodeName(m_temporaryPath);
+    // A writer that does not look at what its writes return (an image or
+    // SVG writer) still does not get a partial file placed.
+    if (m_device && m_device->failure() != 0)
+        fail(m_placement.wanted(), m_device->failure());
     if (m_fd >= 0 && ::fdatasync(m_fd) != 0 && errno != EINVAL)
-        fail(m_wanted, errno);
+        fail(m_placement.wanted(), errno);
     closeHandle();
+    if (interruptionRequested())
+        throw OutputInterrupted();
+    const QString name = m_placement.place(m_nativePath);
+    m_placed = true;
+    return name;
+}
 
-    PlaceMethod method = PlaceMethod::RenameNoReplace;
-    for (int attempt = 0;; ++attempt) {
-        const QString name = naming.candidate(attempt);
-        if (name.isEmpty()) {
-            throw Error(QCoreApplication::translate("NewFile",
-                                                    "Cannot create file \"%1\": every name up to \"%2\" is taken")
-                            .arg(naming.wanted(), naming.candidate(attempt - 1)));
-        }
-        const QByteArray to = QFile::encodeName(name);
-        PlaceResult result = placeNoReplace(from, to, method);
-        while (result == PlaceResult::Unsupported && method != PlaceMethod::Reserve) {
-            method = method == PlaceMethod::RenameNoReplace ? PlaceMethod::Link : PlaceMethod::Reserve;
-            result = placeNoReplace(from, to, method);
-        }
-        switch (result) {
-        case PlaceResult::Placed:
-            m_placed = true;
-            return name;
-        case PlaceResult::Taken:
-            continue;
-        case PlaceResult::Unsupported:
-        case PlaceResult::Failed:
-            fail(name, errno);
-        }
-    }
+void writeAll(QIODevice &out, const char *data, qint64 size)
+{
+    if (out.write(data, size) == size)
+        return;
+    throw Error(QCoreApplication::translate("NewFile", "Cannot write \"%1\": %2").arg(out.objectName(), out.errorString()));
 }
 
 } // namespace velmora

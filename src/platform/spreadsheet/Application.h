@@ -86,7 +86,7 @@ public:
     virtual std::unique_ptr<Range> columns() = 0;                                  // all columns
     virtual std::unique_ptr<Range> range(const QString &cell1, const QString &cell2) = 0; // "A1", "H2"
     // Saves the workbook that holds this worksheet.
-    virtual QString saveAs(const FileNaming &fileName) = 0;
+    virtual QString saveAs(const OutputPlacement &fileName) = 0;
     virtual void disconnect() = 0;
 };
 
@@ -95,9 +95,9 @@ class Workbook
 public:
     virtual ~Workbook() = default;
     virtual Worksheet &worksheet(int index) = 0; // from 1
-    // Writes the workbook under the first name of `fileName` that is free
-    // (no file is ever replaced) and returns that name.
-    virtual QString saveAs(const FileNaming &fileName) = 0;
+    // Writes the workbook and places it by `fileName`'s rule (the window's:
+    // under its first free name, no file ever replaced); returns the name.
+    virtual QString saveAs(const OutputPlacement &fileName) = 0;
     virtual void disconnect() = 0;
 };
 

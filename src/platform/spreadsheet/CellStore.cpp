@@ -4,6 +4,25 @@
 
 namespace velmora::spreadsheet {
 
+bool readsAsNumber(QStringView text)
+{
+    qsizetype at = 0;
+    if (at < text.size() && (text[at] == u'-' || text[at] == u'+'))
+        ++at;
+    qsizetype digits = 0;
+    bool point = false;
+    for (; at < text.size(); ++at) {
+        const char16_t c = text[at].unicode();
+        if (c >= u'0' && c <= u'9')
+            ++digits;
+        else if (c == u'.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits > 0;
+}
+
 std::uint32_t TextPool::intern(const QString &text)
 {
     const auto found = m_index.constFind(text);
@@ -65,6 +84,7 @@ QVariant ValueArray::value(int row, int col) const
     case CellValue::Kind::Integer:
         return QVariant(cell.integer);
     case CellValue::Kind::Text:
+    case CellValue::Kind::Number:
         return QVariant(m_texts.text(cell.text));
     case CellValue::Kind::Empty:
         break;

@@ -2,8 +2,9 @@
 
 // Compact cell storage shared by the value array a writer hands to a range
 // and by the in-memory worksheet of the xlsx backend. A cell is 8 bytes:
-// nothing, a 32-bit integer, or an index into a pool of distinct texts, so
-// a table of some five million cells fits in a few tens of megabytes.
+// nothing, a 32-bit integer, or an index into a pool of distinct texts (a
+// text, or a number kept as the text it was given in), so a table of some
+// five million cells fits in a few tens of megabytes.
 
 #include <QHash>
 #include <QString>
@@ -16,7 +17,9 @@ namespace velmora::spreadsheet {
 
 struct CellValue
 {
-    enum class Kind : std::uint8_t { Empty, Integer, Text };
+    // Number: a decimal or an integer beyond 32 bits, held as its text in
+    // the C locale and written to the file as a number.
+    enum class Kind : std::uint8_t { Empty, Integer, Text, Number };
 
     Kind kind = Kind::Empty;
     union {
@@ -32,14 +35,20 @@ struct CellValue
         cell.integer = value;
         return cell;
     }
-    static CellValue makeText(std::uint32_t index)
+    static CellValue makeText(std::uint32_t index, Kind kind = Kind::Text)
     {
         CellValue cell;
-        cell.kind = Kind::Text;
+        cell.kind = kind;
         cell.text = index;
         return cell;
     }
 };
+
+// How the spreadsheet application reads a text handed to a cell, as when a
+// person types it: an integer or a decimal number in the C locale
+// ("-12", "3.75", ".5"; no exponent, no spaces, no group separators) is a
+// number; anything else stays text.
+bool readsAsNumber(QStringView text);
 
 // Distinct texts, each stored once; cells refer to them by index.
 class TextPool

@@ -88,7 +88,7 @@ public:
         return std::make_unique<RecordingRange>(
             m_app, m_log, QStringLiteral("Worksheet.Range(%1, %2)").arg(quoted(cell1), quoted(cell2)));
     }
-    QString saveAs(const FileNaming &fileName) override
+    QString saveAs(const OutputPlacement &fileName) override
     {
         m_app.record(QStringLiteral("Worksheet.SaveAs(") + quoted(fileName.wanted()) + QLatin1Char(')'));
         return fileName.wanted();
@@ -119,7 +119,7 @@ public:
             throw Error(QStringLiteral("Worksheet %1 does not exist").arg(index));
         return m_sheet;
     }
-    QString saveAs(const FileNaming &fileName) override
+    QString saveAs(const OutputPlacement &fileName) override
     {
         m_app.record(QStringLiteral("Workbook.SaveAs(") + quoted(fileName.wanted()) + QLatin1Char(')'));
         return fileName.wanted();

@@ -114,11 +114,22 @@ void SheetModel::setCell(int row, int col, const QVariant &value)
     else if (value.typeId() == QMetaType::Int)
         cell = CellValue::makeInteger(value.toInt());
     else
-        cell = CellValue::makeText(m_texts.intern(value.toString()));
+        cell = cellForText(value.toString());
+}
+
+CellValue SheetModel::cellForText(const QString &text)
+{
+    if (!readsAsNumber(text))
+        return CellValue::makeText(m_texts.intern(text));
+    bool whole = false;
+    const int integer = text.toInt(&whole);
+    if (whole)
+        return CellValue::makeInteger(integer);
+    return CellValue::makeText(m_texts.intern(text), CellValue::Kind::Number);
 }
 
 void SheetModel::setCell(int row, int col, const CellValue &value, const TextPool &from,
-                         std::vector<std::uint32_t> &remap)
+                         std::vector<CellValue> &remap)
 {
     std::vector<CellValue> &cells = rowForWrite(row, col);
     CellValue &cell = cells[static_cast<std::size_t>(col - 1)];
@@ -126,14 +137,14 @@ void SheetModel::setCell(int row, int col, const CellValue &value, const TextPoo
         cell = value;
         return;
     }
-    // Texts move into this sheet's pool once each.
-    constexpr std::uint32_t kUnmapped = 0xFFFFFFFFu;
+    // Texts move into this sheet's pool once each; an empty entry is one
+    // not seen yet (a text never becomes an empty cell).
     if (remap.size() < from.size())
-        remap.resize(from.size(), kUnmapped);
-    std::uint32_t &mapped = remap[value.text];
-    if (mapped == kUnmapped)
-        mapped = m_texts.intern(from.text(value.text));
-    cell = CellValue::makeText(mapped);
+        remap.resize(from.size());
+    CellValue &mapped = remap[value.text];
+    if (mapped.kind == CellValue::Kind::Empty)
+        mapped = cellForText(from.text(value.text));
+    cell = mapped;
 }
 
 const CellValue *SheetModel::cell(int row, int col) const
@@ -152,6 +163,7 @@ QString SheetModel::text(const CellValue &cell) const
     case CellValue::Kind::Integer:
         return QString::number(cell.integer);
     case CellValue::Kind::Text:
+    case CellValue::Kind::Number:
         return m_texts.text(cell.text);
     case CellValue::Kind::Empty:
         break;

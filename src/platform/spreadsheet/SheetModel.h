@@ -63,8 +63,13 @@ public:
     const QString &name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }
 
+    // A text that reads as a number (readsAsNumber) is stored as a number,
+    // as the application does with a text it is handed; an integer within
+    // 32 bits as an integer.
     void setCell(int row, int col, const QVariant &value);
-    void setCell(int row, int col, const CellValue &value, const TextPool &from, std::vector<std::uint32_t> &remap);
+    // A cell of a value array; `remap` keeps what each of `from`'s texts
+    // became in this sheet, so each is looked at once.
+    void setCell(int row, int col, const CellValue &value, const TextPool &from, std::vector<CellValue> &remap);
     // Row and column from 1; nullptr when the cell was never set.
     const CellValue *cell(int row, int col) const;
     int rowCount() const { return static_cast<int>(m_rows.size()); } // last row that holds cells
@@ -86,6 +91,7 @@ public:
 
 private:
     std::vector<CellValue> &rowForWrite(int row, int col);
+    CellValue cellForText(const QString &text);
 
     QString m_name;
     std::vector<std::vector<CellValue>> m_rows; // index row - 1, each as long as its last column set

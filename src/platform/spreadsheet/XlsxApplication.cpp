@@ -82,7 +82,7 @@ public:
         // than the array keeps its other cells as they were.
         const int rows = std::min(m_target.row2 - m_target.row1 + 1, values.rows());
         const int cols = std::min(m_target.col2 - m_target.col1 + 1, values.cols());
-        std::vector<std::uint32_t> remap;
+        std::vector<CellValue> remap;
         SheetModel &model = m_sheet.model();
         for (int r = 1; r <= rows; ++r)
             for (int c = 1; c <= cols; ++c)
@@ -157,7 +157,7 @@ std::unique_ptr<Range> XlsxWorksheet::range(const QString &cell1, const QString 
     return std::make_unique<XlsxRange>(*this, target);
 }
 
-QString XlsxWorksheet::saveAs(const FileNaming &fileName)
+QString XlsxWorksheet::saveAs(const OutputPlacement &fileName)
 {
     return m_workbook.saveAs(fileName);
 }
@@ -185,7 +185,7 @@ Worksheet &XlsxWorkbook::worksheet(int index)
     return *m_sheets[static_cast<std::size_t>(index - 1)];
 }
 
-QString XlsxWorkbook::saveAs(const FileNaming &fileName)
+QString XlsxWorkbook::saveAs(const OutputPlacement &fileName)
 {
     m_application.requireRunning();
     m_application.reportProgress();

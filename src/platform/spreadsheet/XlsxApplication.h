@@ -27,7 +27,7 @@ public:
     Cells &cells() override { return *this; }
     std::unique_ptr<Range> columns() override;
     std::unique_ptr<Range> range(const QString &cell1, const QString &cell2) override;
-    QString saveAs(const FileNaming &fileName) override;
+    QString saveAs(const OutputPlacement &fileName) override;
     void disconnect() override {}
 
     SheetModel &model() { return m_model; }
@@ -47,7 +47,7 @@ public:
     explicit XlsxWorkbook(XlsxApplication &application);
 
     Worksheet &worksheet(int index) override;
-    QString saveAs(const FileNaming &fileName) override;
+    QString saveAs(const OutputPlacement &fileName) override;
     void disconnect() override {}
 
     XlsxApplication &application() { return m_application; }

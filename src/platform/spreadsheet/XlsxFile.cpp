@@ -5,11 +5,13 @@
 
 #include "platform/services/Error.h"
 #include "platform/services/FileErrors.h"
+#include "platform/services/Interruption.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 
 #include <xlsxwriter.h>
 
@@ -18,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace velmora::spreadsheet {
 
@@ -111,7 +114,8 @@ int lastRowOf(const SheetModel &sheet)
     return lastRow;
 }
 
-// Rows written over all sheets of one save, told to its progress.
+// Rows written over all sheets of one save, told to its progress. A
+// signal asking the process to end stops the save at its next row.
 struct RowsWritten
 {
     const SaveProgress &progress;
@@ -121,102 +125,178 @@ struct RowsWritten
     void next()
     {
         ++done;
-        if (progress && !progress(done, total))
+        if (interruptionRequested() || (progress && !progress(done, total)))
             throw SaveCancelled();
     }
 };
 
-void writeSheet(lxw_worksheet *worksheet, const SheetModel &sheet, FormatCache &formats, const QString &fileName,
-                RowsWritten &rows)
+// Writes one sheet of a workbook, step by step; every call of the library
+// is checked, a failure naming the file.
+class SheetWriter
 {
-    const auto check = [&](lxw_error error) {
-        if (error != LXW_NO_ERROR)
-            fail(fileName, lxwReason(error));
-    };
-
-    // Columns: widths fitted so far and the style of whole columns, one
-    // entry per column up to the last one with content or a width.
-    int lastCol = 0;
-    for (int row = 1; row <= sheet.rowCount(); ++row)
-        lastCol = std::max(lastCol, static_cast<int>(sheet.row(row).size()));
-    if (!sheet.columnWidths().empty())
-        lastCol = std::max(lastCol, sheet.columnWidths().rbegin()->first);
-    for (int col = 1; col <= lastCol; ++col) {
-        const Style style = sheet.columnStyle(col);
-        const auto width = sheet.columnWidths().find(col);
-        if (style.isDefault() && width == sheet.columnWidths().end())
-            continue;
-        const double chars = width == sheet.columnWidths().end() ? LXW_DEF_COL_WIDTH : width->second;
-        check(worksheet_set_column(worksheet, static_cast<lxw_col_t>(col - 1), static_cast<lxw_col_t>(col - 1), chars,
-                                   formats.format(style)));
+public:
+    SheetWriter(lxw_worksheet *worksheet, const SheetModel &sheet, FormatCache &formats, const QString &fileName)
+        : m_worksheet(worksheet)
+        , m_sheet(sheet)
+        , m_formats(formats)
+        , m_fileName(fileName)
+    {
     }
-    // Columns beyond the last one used take their format in runs of the
-    // same style, with no cell written. The library counts such a range in
-    // the sheet's dimension; the dimension says where the content is, so
-    // it is put back as it was.
-    const lxw_col_t dimColMin = worksheet->dim_colmin;
-    const lxw_col_t dimColMax = worksheet->dim_colmax;
-    for (int first = lastCol + 1; !sheet.formats().empty() && first <= kMaxCols;) {
-        const Style style = sheet.columnStyle(first);
-        const QString key = style.key();
-        int last = first;
-        while (last < kMaxCols && sheet.columnStyle(last + 1).key() == key)
-            ++last;
-        if (!style.isDefault())
-            check(worksheet_set_column(worksheet, static_cast<lxw_col_t>(first - 1), static_cast<lxw_col_t>(last - 1),
-                                       LXW_DEF_COL_WIDTH, formats.format(style)));
-        first = last + 1;
-    }
-    worksheet->dim_colmin = dimColMin;
-    worksheet->dim_colmax = dimColMax;
 
-    // Rows in ascending order, as constant-memory mode requires: a row's own
-    // format first, then its cells, each with the style every formatting
-    // call gave it.
-    const bool formatted = !sheet.formats().empty();
-    const int lastRow = lastRowOf(sheet);
-    std::vector<std::uint32_t> utf8Index;
-    std::vector<QByteArray> utf8;
-    for (int row = 1; row <= lastRow; ++row) {
-        rows.next();
-        if (formatted) {
-            const Style style = sheet.rowStyle(row);
-            const Style cellsDefault = sheet.columnStyle(kMaxCols);
-            if (!style.isDefault() && style.key() != cellsDefault.key()) {
-                const int size = style.size.value_or(kDefaultFontSize);
-                const double height = size > kDefaultFontSize ? rowHeight(size) : LXW_DEF_ROW_HEIGHT;
-                check(worksheet_set_row(worksheet, static_cast<lxw_row_t>(row - 1), height, formats.format(style)));
-            }
+    void write(RowsWritten &rows)
+    {
+        const int lastCol = lastUsedColumn();
+        writeUsedColumns(lastCol);
+        writeColumnsBeyond(lastCol);
+        const int lastRow = lastRowOf(m_sheet);
+        for (int row = 1; row <= lastRow; ++row) {
+            rows.next();
+            writeRowFormat(row);
+            if (row <= m_sheet.rowCount())
+                writeCells(row);
         }
-        if (row > sheet.rowCount())
-            continue;
-        const std::vector<CellValue> &cells = sheet.row(row);
+    }
+
+private:
+    void check(lxw_error error) const
+    {
+        if (error != LXW_NO_ERROR)
+            fail(m_fileName, lxwReason(error));
+    }
+
+    // The last column with content or a fitted width.
+    int lastUsedColumn() const
+    {
+        int lastCol = 0;
+        for (int row = 1; row <= m_sheet.rowCount(); ++row)
+            lastCol = std::max(lastCol, static_cast<int>(m_sheet.row(row).size()));
+        if (!m_sheet.columnWidths().empty())
+            lastCol = std::max(lastCol, m_sheet.columnWidths().rbegin()->first);
+        return lastCol;
+    }
+
+    // Columns up to the last one used: the widths fitted so far and the
+    // style of whole columns, one entry per column.
+    void writeUsedColumns(int lastCol)
+    {
+        for (int col = 1; col <= lastCol; ++col) {
+            const Style style = m_sheet.columnStyle(col);
+            const auto width = m_sheet.columnWidths().find(col);
+            if (style.isDefault() && width == m_sheet.columnWidths().end())
+                continue;
+            const double chars = width == m_sheet.columnWidths().end() ? LXW_DEF_COL_WIDTH : width->second;
+            check(worksheet_set_column(m_worksheet, static_cast<lxw_col_t>(col - 1), static_cast<lxw_col_t>(col - 1),
+                                       chars, m_formats.format(style)));
+        }
+    }
+
+    // Columns beyond the last one used take their format in runs of the
+    // same style, with no cell written.
+    //
+    // The library counts a formatted column range in the sheet's dimension
+    // (the <dimension> element, which says where the content is), and its
+    // public interface offers no way to format columns without that, nor a
+    // setter for the dimension (1.1.4: worksheet_set_column widens it
+    // whenever a format is given; the dimension is otherwise computed from
+    // the cells written). So the two fields it keeps are put back as they
+    // were after these calls: the one place this file reaches into the
+    // library's structure.
+    void writeColumnsBeyond(int lastCol)
+    {
+        if (m_sheet.formats().empty())
+            return;
+        const lxw_col_t dimColMin = m_worksheet->dim_colmin;
+        const lxw_col_t dimColMax = m_worksheet->dim_colmax;
+        for (int first = lastCol + 1; first <= kMaxCols;) {
+            const Style style = m_sheet.columnStyle(first);
+            const QString key = style.key();
+            int last = first;
+            while (last < kMaxCols && m_sheet.columnStyle(last + 1).key() == key)
+                ++last;
+            if (!style.isDefault())
+                check(worksheet_set_column(m_worksheet, static_cast<lxw_col_t>(first - 1),
+                                           static_cast<lxw_col_t>(last - 1), LXW_DEF_COL_WIDTH,
+                                           m_formats.format(style)));
+            first = last + 1;
+        }
+        m_worksheet->dim_colmin = dimColMin;
+        m_worksheet->dim_colmax = dimColMax;
+    }
+
+    // A row's own format, before its cells (rows go in ascending order, as
+    // constant-memory mode requires).
+    void writeRowFormat(int row)
+    {
+        if (m_sheet.formats().empty())
+            return;
+        const Style style = m_sheet.rowStyle(row);
+        if (style.isDefault() || style.key() == cellsDefaultKey())
+            return;
+        const int size = style.size.value_or(kDefaultFontSize);
+        const double height = size > kDefaultFontSize ? rowHeight(size) : LXW_DEF_ROW_HEIGHT;
+        check(worksheet_set_row(m_worksheet, static_cast<lxw_row_t>(row - 1), height, m_formats.format(style)));
+    }
+
+    // The cells of a row, each with the style every formatting call gave it.
+    void writeCells(int row)
+    {
+        const bool formatted = !m_sheet.formats().empty();
+        const std::vector<CellValue> &cells = m_sheet.row(row);
+        const auto r = static_cast<lxw_row_t>(row - 1);
         for (std::size_t c = 0; c < cells.size(); ++c) {
             const CellValue &cell = cells[c];
             if (cell.kind == CellValue::Kind::Empty)
                 continue;
-            const int col = static_cast<int>(c) + 1;
-            lxw_format *format = formatted ? formats.format(sheet.cellStyle(row, col)) : nullptr;
-            const auto r = static_cast<lxw_row_t>(row - 1);
+            lxw_format *format = formatted ? m_formats.format(m_sheet.cellStyle(row, static_cast<int>(c) + 1)) : nullptr;
             const auto k = static_cast<lxw_col_t>(c);
-            if (cell.kind == CellValue::Kind::Integer) {
-                check(worksheet_write_number(worksheet, r, k, cell.integer, format));
-                continue;
+            switch (cell.kind) {
+            case CellValue::Kind::Integer:
+                check(worksheet_write_number(m_worksheet, r, k, cell.integer, format));
+                break;
+            case CellValue::Kind::Number:
+                check(worksheet_write_number(m_worksheet, r, k, QLocale::c().toDouble(m_sheet.texts().text(cell.text)),
+                                             format));
+                break;
+            case CellValue::Kind::Text: {
+                const QByteArray &bytes = utf8Of(cell.text);
+                if (!bytes.isEmpty()) // an empty text leaves the cell empty
+                    check(worksheet_write_string(m_worksheet, r, k, bytes.constData(), format));
+                break;
             }
-            // Each distinct text is converted to UTF-8 once.
-            if (utf8Index.size() <= cell.text)
-                utf8Index.resize(sheet.texts().size(), 0xFFFFFFFFu);
-            if (utf8Index[cell.text] == 0xFFFFFFFFu) {
-                utf8Index[cell.text] = static_cast<std::uint32_t>(utf8.size());
-                utf8.push_back(sheet.texts().text(cell.text).toUtf8());
+            case CellValue::Kind::Empty:
+                break;
             }
-            const QByteArray &bytes = utf8[utf8Index[cell.text]];
-            if (bytes.isEmpty())
-                continue; // an empty text leaves the cell empty
-            check(worksheet_write_string(worksheet, r, k, bytes.constData(), format));
         }
     }
-}
+
+    // Each distinct text is converted to UTF-8 once.
+    const QByteArray &utf8Of(std::uint32_t text)
+    {
+        constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+        if (m_utf8Index.size() <= text)
+            m_utf8Index.resize(m_sheet.texts().size(), kNone);
+        if (m_utf8Index[text] == kNone) {
+            m_utf8Index[text] = static_cast<std::uint32_t>(m_utf8.size());
+            m_utf8.push_back(m_sheet.texts().text(text).toUtf8());
+        }
+        return m_utf8[m_utf8Index[text]];
+    }
+
+    const QString &cellsDefaultKey()
+    {
+        if (!m_cellsDefaultKey)
+            m_cellsDefaultKey = m_sheet.columnStyle(kMaxCols).key();
+        return *m_cellsDefaultKey;
+    }
+
+    lxw_worksheet *m_worksheet;
+    const SheetModel &m_sheet;
+    FormatCache &m_formats;
+    const QString &m_fileName;
+    std::vector<std::uint32_t> m_utf8Index;
+    std::vector<QByteArray> m_utf8;
+    std::optional<QString> m_cellsDefaultKey;
+};
 
 } // namespace
 
@@ -258,18 +338,18 @@ QString xlsxFailureReason(int lxwError, int errorNumber)
     }
 }
 
-QString writeXlsxFile(const std::vector<const SheetModel *> &sheets, const FileNaming &fileName,
+QString writeXlsxFile(const std::vector<const SheetModel *> &sheets, const OutputPlacement &fileName,
                       const SaveProgress &progress)
 {
     if (fileName.wanted().isEmpty())
         fail(fileName.wanted(), QStringLiteral("the file name is empty"));
 
     // The temporary file sits beside the destination so that it can be
-    // linked into place within one file system. Creating it also proves the
+    // given its name within one file system. Creating it also proves the
     // folder exists and can be written; libxlsxwriter then writes it by name.
-    NewFile temporary(fileName.wanted());
+    NewFile temporary(fileName);
     temporary.closeHandle();
-    const QByteArray temporaryPath = QFile::encodeName(temporary.temporaryPath());
+    const QByteArray &temporaryPath = temporary.nativeTemporaryPath();
 
     lxw_workbook_options options{};
     // Rows are always written in ascending order, so libxlsxwriter can stream
@@ -288,7 +368,7 @@ QString writeXlsxFile(const std::vector<const SheetModel *> &sheets, const FileN
         lxw_worksheet *worksheet = workbook_add_worksheet(workbook.get(), name.constData());
         if (!worksheet)
             fail(fileName.wanted(), QStringLiteral("the sheet name \"%1\" is refused").arg(sheet->name()));
-        writeSheet(worksheet, *sheet, formats, fileName.wanted(), rows);
+        SheetWriter(worksheet, *sheet, formats, fileName.wanted()).write(rows);
     }
 
     // The system's error behind a failed close is what the user can act on.
@@ -298,7 +378,7 @@ QString writeXlsxFile(const std::vector<const SheetModel *> &sheets, const FileN
     if (closed != LXW_NO_ERROR)
         fail(fileName.wanted(), xlsxFailureReason(closed, errorNumber));
 
-    return temporary.place(fileName);
+    return temporary.place();
 }
 
 } // namespace velmora::spreadsheet

@@ -22,7 +22,7 @@ class SheetModel;
 // system's reason behind them where there is one). `progress` is told of
 // every row written; when it says stop, the writing ends, the temporary
 // file is removed and SaveCancelled is thrown.
-QString writeXlsxFile(const std::vector<const SheetModel *> &sheets, const FileNaming &fileName,
+QString writeXlsxFile(const std::vector<const SheetModel *> &sheets, const OutputPlacement &fileName,
                       const SaveProgress &progress = {});
 
 // The words for one of libxlsxwriter's error codes; `errorNumber` is the

@@ -130,6 +130,10 @@ public:
     std::int32_t integerAt(int position, int field) const;
     QString textAt(int position, int field) const;
     QVariant valueAt(int position, int field) const;
+    // One read of a cell by position, for walks over many cells: false when
+    // it has no value; fills `integer` for integer fields and `text` for
+    // the others.
+    bool readAt(int position, int index, std::int32_t *integer, QString *text) const;
 
     // --- appending
     void append(); // starts a new row; the field writes go to it
@@ -200,7 +204,6 @@ private:
     // appended); false when it has none. Fills `integer` for integer
     // fields, `text` for the others.
     bool readCurrent(int index, std::int32_t *integer, QString *text) const;
-    bool readAt(int position, int index, std::int32_t *integer, QString *text) const;
     void writeCurrent(int index, bool isNull, std::int32_t integer, const QString &text);
     void moveTo(int position, bool eof, bool bof);
     void reorder(const QStringList &fieldNames, bool caseInsensitive);
