@@ -61,10 +61,10 @@ TEST(RecordProgressDialogTest, ACancelWhileRecordsRemainStopsTheWalk)
     parent.show();
     RecordProgressDialog progress(&parent, QStringLiteral("export"));
     QTest::qWait(RecordProgressDialog::kShowAfterMs + 50);
-    ASSERT_TRUE(progress.recordDone(1, 10));
+    ASSERT_TRUE(progress.recordDone(1, 1000));
     progressDialogOf(parent)->cancel();
     QTest::qWait(120);
-    EXPECT_FALSE(progress.recordDone(10 - 1, 10));
+    EXPECT_FALSE(progress.recordDone(256, 1000)); // a record at which the dialog is looked at
     EXPECT_TRUE(progress.wasCancelled());
 }
 

@@ -180,8 +180,9 @@ TEST(DataGridTest, TheTitleUnderThePointerIsHighlighted)
     QHeaderView *titles = grid.horizontalHeader();
     const auto face = [&](int column) {
         const QImage picture = titles->viewport()->grab().toImage();
-        const int x = titles->sectionViewportPosition(column) + titles->sectionSize(column) / 2;
-        return picture.pixelColor(picture.width() * x / titles->viewport()->width(), picture.height() / 2);
+        // Near the section's corner, away from its caption.
+        const int x = titles->sectionViewportPosition(column) + 4;
+        return picture.pixelColor(picture.width() * x / titles->viewport()->width(), 4 * picture.height() / titles->height());
     };
     const QColor plain = face(1);
 

@@ -23,13 +23,15 @@ constexpr int kShortestCut = 40; // characters kept, however narrow the box
 
 void execBox(QMessageBox &box)
 {
-    RecordProgressDialog::closeAll();
     fitMessageBoxToScreen(box);
     box.exec();
 }
 
+// Progress dialogs close before a box is made: one may be the active window
+// the box would take as its parent.
 void showBox(QMessageBox::Icon icon, const QString &text)
 {
+    RecordProgressDialog::closeAll();
     QMessageBox box(icon, applicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
     execBox(box);
 }
@@ -76,6 +78,7 @@ void MessageBoxHandler::showError(const QString &text)
 
 void MessageBoxHandler::showFileMessage(const QString &text, const QString &filePath)
 {
+    RecordProgressDialog::closeAll();
     QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
     const QFileInfo file(filePath);
     box.setInformativeText(QDir::toNativeSeparators(file.absoluteFilePath()));
