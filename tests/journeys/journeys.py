@@ -145,6 +145,8 @@ class Program:
     def __init__(self, screen, folder, home, options=(), env=None):
         self.screen = screen
         self.folder = folder
+        # The accessibility bus gives places in the program's own (scaled) pixels.
+        self.scale = float((env or {}).get("QT_SCALE_FACTOR", "1"))
         process_env = dict(screen.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                            XDG_RUNTIME_DIR=os.path.join(home, "run"), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         process_env.update(env or {})
@@ -192,8 +194,12 @@ class Program:
         return wait_until(lambda: self.find(role, name, within, contains), seconds,
                           f"no {role} {name!r} on screen")
 
+    def box(self, accessible):
+        """Where `accessible` is on the screen, in the screen's pixels."""
+        return tuple(round(v * self.scale) for v in extents(accessible))
+
     def click(self, accessible, double=False):
-        x, y, w, h = extents(accessible)
+        x, y, w, h = self.box(accessible)
         self.screen.click(x + w / 2, y + h / 2, double)
 
     def texts(self, root):
@@ -281,7 +287,11 @@ def message_box(c, text, seconds):
     """Waits for the message box that says `text`, noting every window
     title seen meanwhile; returns the box's texts."""
     def box():
-        c.seen_titles.update(c.program.x_windows())
+        # The X server answers while the program is busy; look there a few
+        # times before asking the program itself.
+        for _ in range(5):
+            c.seen_titles.update(c.program.x_windows())
+            time.sleep(0.02)
         for window in c.program.windows():
             if window.getRoleName() in ("alert", "dialog") and window.name == APP_TITLE:
                 texts = c.program.texts(window)
@@ -419,7 +429,7 @@ def quit_within(milliseconds):
     def step(c):
         c.program.click(c.program.need("menu item", "ملف"))
         entry = c.program.need("menu item", "انهاء")
-        x, y, w, h = extents(entry)
+        x, y, w, h = c.program.box(entry)
         c.program.screen.run(["xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2)])
         start = time.monotonic()
         c.program.screen.run(["xdotool", "click", "1"])
@@ -438,7 +448,7 @@ def quit_within(milliseconds):
 def expect_within_screen(c):
     width, height = c.program.screen.size
     for role in ("menu bar", "status bar"):
-        x, y, w, h = extents(c.program.need(role, within=c.program.main))
+        x, y, w, h = c.program.box(c.program.need(role, within=c.program.main))
         check(x >= 0 and y >= 0 and x + w <= width and y + h <= height,
               f"the {role} ({x},{y} {w}×{h}) is not within the {width}×{height} screen")
 
@@ -448,11 +458,11 @@ def expect_menus_reachable(c):
     for entry in ("ملف", "إعانة"):
         c.program.click(c.program.need("menu item", entry, within=c.program.main))
         popup = c.program.need("popup menu")
-        x, y, w, h = extents(popup)
+        x, y, w, h = c.program.box(popup)
         check(x >= 0 and y >= 0 and x + w <= width and y + h <= height, f"the {entry} menu is off screen")
         c.program.screen.key("Escape")
         wait_until(lambda: c.program.find("popup menu") is None, 3, f"the {entry} menu did not close")
-    x, y, w, h = extents(c.program.need("menu item", "رسوم بيانية", within=c.program.main))
+    x, y, w, h = c.program.box(c.program.need("menu item", "رسوم بيانية", within=c.program.main))
     check(x >= 0 and x + w <= width and y + h <= height, "the charts menu entry is off screen")
 
 
