@@ -22,11 +22,13 @@
 #include "about/HelpWindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QThread>
 
 namespace velmora {
 
@@ -69,6 +71,13 @@ void TFormExport::connectHandlers()
     connect(MemoText, &Memo::exited, this, &TFormExport::MemoTextExit);
     connect(ChartsMenuItem, &QAction::triggered, this, &TFormExport::ChartsMenuItemClick);
     connect(MenuOpen, &QAction::triggered, this, &TFormExport::MenuOpenClick);
+    connect(MenuClear, &QAction::triggered, this, &TFormExport::MenuClearClick);
+    connect(MenuClose, &QAction::triggered, this, &TFormExport::MenuCloseClick);
+    connect(MenuQuit, &QAction::triggered, this, &TFormExport::MenuQuitClick);
+    // The marks follow every change of the shown table's filter.
+    connect(&DataSource1, &DataSource::orderChanged, this, &TFormExport::refreshFilterMarks);
+    connect(&DataSource1, &DataSource::dataSetChanged, this, &TFormExport::refreshFilterMarks);
+    connect(&DataSource1, &DataSource::structureChanged, this, &TFormExport::refreshFilterMarks);
     connect(MenuHelp, &QAction::triggered, this, &TFormExport::MenuHelpClick);
     connect(MenuAbout, &QAction::triggered, this, &TFormExport::MenuAboutClick);
 }
@@ -81,9 +90,9 @@ void TFormExport::FormCreate()
         applyDateTimeFormat();
         randomize();
         // The letter totals live inside the per-sura build and start at 0.
-        loadCorpus(m_provenance.folder.isEmpty() ? resolvePathNoCase(programFolder(), QStringLiteral("Data/Dat/"))
-                                                 : m_provenance.folder);
+        loadCorpus(m_provenance.folder.isEmpty() ? defaultCorpusFolder() : m_provenance.folder);
     });
+    MenuClose->setEnabled(m_provenance.folder != defaultCorpusFolder());
 }
 
 void TFormExport::loadCorpus(const QString &folder)
@@ -98,7 +107,7 @@ void TFormExport::loadCorpus(const QString &folder)
     store.loadTables(path);
     // Checked by the load: an inconsistent corpus is still shown, marked so.
     showProfile();
-    Label2->setText(perSuraCaption());
+    setLabel2(perSuraCaption());
     const PerSuraOutcome outcome = buildPerSuraOutcome(store);
     if (outcome.totals)
         appendMemoLines(letterTotalLines(*outcome.totals));
@@ -124,7 +133,7 @@ void TFormExport::dropCorpus()
     PreviousColumnIndex = 0;
     MemoText->clear();
     MemoText->show();
-    Label2->setText(tr("عرض البيانات"));
+    setLabel2(tr("عرض البيانات"));
     DataSource1.setDataSet(&store.ClientDataSet1);
 }
 
@@ -140,6 +149,8 @@ void TFormExport::openCorpus(const QString &folder)
         }
         emit corpusOpened();
     });
+    refreshFilterMarks();
+    MenuClose->setEnabled(m_provenance.folder != defaultCorpusFolder());
 }
 
 void TFormExport::MenuOpenClick()
@@ -149,6 +160,36 @@ void TFormExport::MenuOpenClick()
                                                              programFolder() + QStringLiteral("Data"));
     if (!folder.isEmpty())
         openCorpus(folder);
+}
+
+QString TFormExport::defaultCorpusFolder()
+{
+    QString path = QDir(resolvePathNoCase(programFolder(), QStringLiteral("Data/Dat/"))).absolutePath();
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+void TFormExport::MenuClearClick()
+{
+    clearFilter();
+    DBGrid1->clearSelection();
+}
+
+void TFormExport::MenuCloseClick()
+{
+    // Only a corpus opened from elsewhere can be closed; the bundled one stays.
+    if (m_provenance.folder != defaultCorpusFolder())
+        openCorpus(defaultCorpusFolder());
+}
+
+void TFormExport::MenuQuitClick()
+{
+    close();
+    // Every window goes with the main one, the charts window too. (Outside
+    // an event loop, as in a test, there is nothing to end.)
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::quit();
 }
 
 void TFormExport::MenuHelpClick()
@@ -169,6 +210,34 @@ void TFormExport::MenuAboutClick()
         about.showCorpus(m_provenance, store);
         about.exec();
     });
+}
+
+void TFormExport::setLabel2(const QString &caption, bool namesShownTable)
+{
+    m_label2Base = caption;
+    m_label2NamesShownTable = namesShownTable;
+    refreshFilterMarks();
+}
+
+QString TFormExport::filterMarked(const QString &caption)
+{
+    return tr("%1 (مرشح)").arg(caption);
+}
+
+void TFormExport::refreshFilterMarks()
+{
+    if (!CategoryButtons1 || !Label2)
+        return;
+    const QList<CategoryButtons::Category> categories = viewCategories();
+    for (int view = 0; view < categories.size(); ++view) {
+        const Table *table = viewTable(store, view);
+        const bool marked = table && table->isActive() && table->filterActive();
+        CategoryButtons1->setCaption(view, marked ? filterMarked(categories.at(view).caption)
+                                                  : categories.at(view).caption);
+    }
+    const Table *shown = DataSource1.dataSet();
+    const bool shownFiltered = shown && shown->isActive() && shown->filterActive();
+    Label2->setText(shownFiltered && m_label2NamesShownTable ? filterMarked(m_label2Base) : m_label2Base);
 }
 
 void TFormExport::appendMemoLines(const QStringList &lines)
@@ -196,8 +265,12 @@ void TFormExport::bindView(Table *table)
 
 void TFormExport::applyView(int view)
 {
-    if (viewBindsTable(view))
+    if (viewBindsTable(view)) {
         m_currentView = view;
+        // Chosen from the list, the menu, a drill-down or the way back: the
+        // list frames the view shown.
+        CategoryButtons1->setSelectedIndex(view);
+    }
     if (view != kVerseView) {
         // Emptied and hidden before the data source shows another table,
         // so the box is never bound to a field the table lacks.
@@ -205,7 +278,7 @@ void TFormExport::applyView(int view)
         DBRichEditAIA->hide();
     }
     if (view == kVerseView) {
-        Label2->setText(viewLabelCaption(view));
+        setLabel2(viewLabelCaption(view));
         bindView(viewTable(store, view));
         m_richEditFillsPanel = true;
         DBRichEditAIA->setGeometry(Panel2->rect());
@@ -214,14 +287,14 @@ void TFormExport::applyView(int view)
         DBRichEditAIA->setDataField(QStringLiteral("AIATANZIL"));
         applyVerseFormatting(*DBRichEditAIA);
     } else if (viewBindsTable(view)) {
-        Label2->setText(viewLabelCaption(view));
+        setLabel2(viewLabelCaption(view));
         bindView(viewTable(store, view));
     } else if (view == kAnalysisView) {
-        Label2->setText(viewLabelCaption(view));
+        setLabel2(viewLabelCaption(view), false);
         if (m_windows.showSGridHarf2)
             m_windows.showSGridHarf2();
     } else if (view == kLayout19View) {
-        Label2->setText(viewLabelCaption(view));
+        setLabel2(viewLabelCaption(view), false);
         if (m_windows.showH19)
             m_windows.showH19();
     }

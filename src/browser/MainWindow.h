@@ -87,6 +87,10 @@ public:
     TFormCharts *FormCharts = nullptr;
     QAction *MenuOpen = nullptr;  // "فتح"
     QAction *MenuCopy = nullptr;  // "نسخ"
+    QAction *MenuPaste = nullptr; // "لصق"
+    QAction *MenuClear = nullptr; // "مسح": the filter and the selection cleared
+    QAction *MenuClose = nullptr; // "غلق": back to the bundled corpus
+    QAction *MenuQuit = nullptr;  // "انهاء" (Ctrl+Q)
     QAction *MenuHelp = nullptr;  // "إعانة البرنامج"
     QAction *MenuAbout = nullptr; // "عن البرنامج"
 
@@ -121,6 +125,9 @@ public:
     void copySelection();                   // Ctrl+C and File › "نسخ"
     int currentView() const { return m_currentView; }
     void MenuOpenClick();
+    void MenuClearClick();
+    void MenuCloseClick();
+    void MenuQuitClick();
     void MenuHelpClick();
     void MenuAboutClick();
 
@@ -140,6 +147,10 @@ public:
 
     // The window's caption in the interface language.
     static QString caption();
+    // `caption` marked as showing a filtered table: "… (مرشح)".
+    static QString filterMarked(const QString &caption);
+    // The bundled corpus, Data/Dat, as an absolute folder ending in '/'.
+    static QString defaultCorpusFolder();
 
 signals:
     // The tables were replaced by those of another folder: whatever showed
@@ -166,10 +177,19 @@ private:
     // inconsistent, in the status bar.
     void showProfile();
     void dropCorpus();
+    // The caption above the grid; `namesShownTable` false for the views
+    // that show another window, whose caption says nothing of the grid.
+    void setLabel2(const QString &caption, bool namesShownTable = true);
+    // Marks in the category list and in the caption above the grid every
+    // table whose filter is on, so none is exported filtered unnoticed.
+    void refreshFilterMarks();
+    void fitToScreen();
 
     SecondaryWindows m_windows;
     CorpusProvenance m_provenance;
     bool m_richEditFillsPanel = false;
+    QString m_label2Base; // Label2's caption without the filter mark
+    bool m_label2NamesShownTable = true;
     // The view shown: at start the per-sura table, before any category.
     int m_currentView = 3;
     std::vector<ViewState> m_history; // where Alt+Left goes back to

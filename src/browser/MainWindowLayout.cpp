@@ -31,7 +31,10 @@ namespace {
 
 constexpr int kClientWidth = 1110;
 constexpr int kClientHeight = 797;
-constexpr int kMinimumClientWidth = 760;
+constexpr int kMinimumClientWidth = 600;
+constexpr int kMinimumClientHeight = 330;
+// Room for the title bar and borders a window manager adds.
+constexpr QSize kFrameAllowance(8, 32);
 constexpr int kGroupWidth = 241;
 constexpr int kBottomPanelHeight = 150;
 constexpr int kStatusBarHeight = 19;
@@ -115,16 +118,29 @@ void TFormExport::buildLayout()
 
     DataSource1.setDataSet(&store.ClientDataSet1);
 
+    // Small enough for a 1366×768 screen at twice the scale: the category
+    // panels scroll and the grid shrinks; the menus stay in reach.
+    setMinimumSize(kMinimumClientWidth, kMinimumClientHeight);
+    fitToScreen();
+}
+
+void TFormExport::fitToScreen()
+{
     // The client area excludes the menu bar, as the designed window did.
-    // The category panels need the designed height to show every caption,
-    // and the caption above the grid needs room beside them.
-    setMinimumSize(kMinimumClientWidth, kClientHeight + menuBar()->sizeHint().height());
-    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+    const QSize designed(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        resize(designed);
+        return;
     }
+    // Where the designed size does not fit with the window manager's frame,
+    // the window takes the screen's room instead.
+    const QRect room = screen->availableGeometry().adjusted(0, 0, -kFrameAllowance.width(), -kFrameAllowance.height());
+    resize(designed.boundedTo(room.size()).expandedTo(minimumSize()));
+    QRect frame(QPoint(0, 0), size() + kFrameAllowance);
+    frame.moveCenter(screen->availableGeometry().center());
+    const QPoint screenTop = screen->availableGeometry().topLeft();
+    move(std::max(frame.left(), screenTop.x()), std::max(frame.top(), screenTop.y()));
 }
 
 void TFormExport::buildMenus()
@@ -135,6 +151,18 @@ void TFormExport::buildMenus()
     QMenu *help = addEntries(bar->addMenu(tr("إعانة")), {tr("إعانة البرنامج"), {}, tr("عن البرنامج")});
     MenuOpen = file->actions().at(0);
     MenuCopy = file->actions().at(1);
+    MenuPaste = file->actions().at(2);
+    MenuClear = file->actions().at(3);
+    MenuClose = file->actions().at(5);
+    MenuQuit = file->actions().at(7);
+    MenuQuit->setShortcut(QKeySequence::Quit);
+    MenuQuit->setShortcutContext(Qt::ApplicationShortcut);
+    MenuOpen->setObjectName(QStringLiteral("MenuOpen"));
+    MenuCopy->setObjectName(QStringLiteral("MenuCopy"));
+    MenuPaste->setObjectName(QStringLiteral("MenuPaste"));
+    MenuClear->setObjectName(QStringLiteral("MenuClear"));
+    MenuClose->setObjectName(QStringLiteral("MenuClose"));
+    MenuQuit->setObjectName(QStringLiteral("MenuQuit"));
     MenuHelp = help->actions().at(0);
     MenuAbout = help->actions().at(2);
     ChartsMenuItem = bar->addAction(tr("رسوم بيانية"));

@@ -11,6 +11,9 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace velmora {
 
 ProgramWindows::ProgramWindows() = default;
@@ -83,6 +86,17 @@ int runProgram(const ProgramOptions &options)
     const int result = QApplication::exec();
 
     setMessageHandler(previous);
+    if (!options.checkStart) {
+        // The windows are off the screen and nothing is left to write (an
+        // export or a setting is complete when its handler ends). Freeing
+        // the corpus row by row, then waiting for Qt's worker threads and
+        // closing its connections took most of the time between the close
+        // and the end of the process; the system takes the memory back at
+        // once. The start-up check still ends the long way, so its runs
+        // under the sanitizers see the whole teardown.
+        std::fflush(nullptr);
+        std::_Exit(result);
+    }
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include "HeatMapView.h"
 #include "SuraPicker.h"
 
+#include "platform/services/ExportFolder.h"
 #include "platform/services/Messages.h"
 
 #include <QtCharts/QBarSeries>
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -208,7 +210,10 @@ QWidget *TFormCharts::buildExportBar()
     exportHeight = sideBox(kDefaultExportSize.height());
     exportPngButton = new QPushButton(tr("تصدير PNG"), bar);
     exportSvgButton = new QPushButton(tr("تصدير SVG"), bar);
-    row->addWidget(new QLabel(tr("تصدير الرسم المعروض إلى Data/Out بعرض"), bar));
+    // The folder the pictures really go to: Data/Out, or the documents folder
+    // when the program's folder cannot be written.
+    const QString folder = QDir::toNativeSeparators(exportFolder(QStringLiteral("Data/Out/")));
+    row->addWidget(new QLabel(tr("تصدير الرسم المعروض إلى %1 بعرض").arg(folder), bar));
     row->addWidget(exportWidth);
     row->addWidget(new QLabel(tr("وارتفاع"), bar));
     row->addWidget(exportHeight);

@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -80,8 +81,13 @@ TEST_F(MainWindowTest, LayoutCaptionsAndMenus)
     EXPECT_EQ(form->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(form->font().family(), QStringLiteral("Tahoma"));
     EXPECT_EQ(form->font().pixelSize(), 11);
-    EXPECT_EQ(form->width(), 1110);
-    EXPECT_EQ(form->height() - form->menuBar()->height(), 797);
+    // The designed size where the screen has room for it (FileMenuAndMarksTest
+    // covers the smaller screens).
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    if (screen.width() >= 1110 + 8 && screen.height() >= 797 + form->menuBar()->height() + 32) {
+        EXPECT_EQ(form->width(), 1110);
+        EXPECT_EQ(form->height() - form->menuBar()->height(), 797);
+    }
     EXPECT_EQ(form->Panel2->height(), 150);
     EXPECT_EQ(form->StatusBar1->height(), 19);
     EXPECT_EQ(form->CategoryPanelGroup1->width(), 241);
@@ -130,10 +136,12 @@ TEST_F(MainWindowTest, MenuEntriesChangeNothing)
         if (menu->menu())
             entries += menu->menu()->actions();
     }
-    // "فتح", "إعانة البرنامج" and "عن البرنامج" open windows of their own.
-    for (QAction *command : {form->MenuOpen, form->MenuHelp, form->MenuAbout})
+    // "فتح", "إعانة البرنامج" and "عن البرنامج" open windows of their own;
+    // "مسح", "غلق" and "انهاء" have their own tests (FileMenuAndMarksTest).
+    for (QAction *command : {form->MenuOpen, form->MenuHelp, form->MenuAbout, form->MenuClear, form->MenuClose,
+                             form->MenuQuit})
         entries.removeOne(command);
-    ASSERT_EQ(entries.size(), 7 + 8 + 3 - 3);
+    ASSERT_EQ(entries.size(), 7 + 8 + 3 - 6);
     for (QAction *entry : entries)
         entry->trigger();
     EXPECT_EQ(form->Label2->text(), kPerSuraCaption);

@@ -4,8 +4,11 @@
 #include "platform/widgets/DBRichEdit.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/Memo.h"
+#include "platform/widgets/TableModel.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -164,6 +167,40 @@ TEST(DataGridTest, ATitleOutsideTheColumnsIsAnError)
     EXPECT_TRUE(grid.titleBold(1));
     EXPECT_THROW(grid.setTitleBold(2, false), Error);
     EXPECT_THROW(grid.setTitleBold(-1, false), Error);
+}
+
+TEST(DataGridTest, TheTitleUnderThePointerIsHighlighted)
+{
+    auto table = makeTable(QStringLiteral("T1"), {1, 2});
+    DataSource source;
+    source.setDataSet(table.get());
+    DataGrid grid(source);
+    grid.resize(400, 300);
+    grid.show();
+    QHeaderView *titles = grid.horizontalHeader();
+    const auto face = [&](int column) {
+        const QImage picture = titles->viewport()->grab().toImage();
+        // Near the section's corner, away from its caption.
+        const int x = titles->sectionViewportPosition(column) + 4;
+        return picture.pixelColor(picture.width() * x / titles->viewport()->width(), 4 * picture.height() / titles->height());
+    };
+    const QColor plain = face(1);
+
+    const QPoint overSecond(titles->sectionViewportPosition(1) + 5, titles->height() / 2);
+    moveMouse(*titles->viewport(), overSecond);
+    EXPECT_EQ(grid.tableModel()->hoveredTitle(), 1);
+    EXPECT_NE(face(1), plain);
+    EXPECT_EQ(face(0), plain);
+
+    const QPoint overFirst(titles->sectionViewportPosition(0) + 5, titles->height() / 2);
+    moveMouse(*titles->viewport(), overFirst);
+    EXPECT_EQ(grid.tableModel()->hoveredTitle(), 0);
+    EXPECT_EQ(face(1), plain);
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(titles->viewport(), &leave);
+    EXPECT_EQ(grid.tableModel()->hoveredTitle(), -1);
+    EXPECT_EQ(face(0), plain);
 }
 
 } // namespace

@@ -58,7 +58,7 @@ void runGuarded(Handler &&handler) noexcept
     } catch (const std::exception &error) {
         showError(QString::fromUtf8(error.what()));
     } catch (...) {
-        showError(QCoreApplication::translate("Messages", "Unknown failure"));
+        showError(QCoreApplication::translate("Messages", "إخفاق غير معروف"));
     }
 }
 

@@ -35,6 +35,19 @@ void CategoryButtons::setCategories(const QList<Category> &categories)
     update();
 }
 
+void CategoryButtons::setCaption(int index, const QString &caption)
+{
+    if (index < 0 || index >= m_categories.size() || m_categories[index].caption == caption)
+        return;
+    m_categories[index].caption = caption;
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        event.setChild(index);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 int CategoryButtons::naturalCategoryHeight() const
 {
     return fontMetrics().height() + 3;

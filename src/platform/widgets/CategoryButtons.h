@@ -30,6 +30,11 @@ public:
     const QList<Category> &categories() const { return m_categories; }
 
     int selectedIndex() const { return m_selected; } // -1: none yet
+    // Frames category `index` without reporting it (the owner shows that
+    // category by other means); out of range does nothing.
+    void setSelectedIndex(int index) { select(index); }
+    // Replaces the caption of category `index`, keeping the selection.
+    void setCaption(int index, const QString &caption);
     int indexAt(const QPoint &pos) const;             // -1: no category there
     QRect categoryRect(int index) const;
     int categoryHeight() const; // shrinks so that every category is in view

@@ -103,7 +103,6 @@ DataGrid::DataGrid(DataSource &source, QWidget *parent)
     titles->setStretchLastSection(false);
     titles->setMouseTracking(true);
     titles->viewport()->installEventFilter(this);
-    titles->installEventFilter(this);
     connect(titles, &QHeaderView::sectionClicked, this, &DataGrid::titleClicked);
 
     connect(m_model, &TableModel::columnsRebuilt, this, [this] {
@@ -248,21 +247,24 @@ void DataGrid::mouseMoveEvent(QMouseEvent *event)
 
 bool DataGrid::eventFilter(QObject *watched, QEvent *event)
 {
-    // The titles are not highlighted under the pointer: the header never
-    // learns where the pointer hovers. Mouse moves still reach the grid.
-    if (watched == horizontalHeader() || watched == horizontalHeader()->viewport()) {
+    // The title under the pointer is highlighted; mouse moves over the
+    // titles also reach the grid's handler.
+    if (watched == horizontalHeader()->viewport()) {
         switch (event->type()) {
-        case QEvent::HoverEnter:
-        case QEvent::HoverMove:
+        case QEvent::MouseMove: {
+            const auto *move = static_cast<QMouseEvent *>(event);
+            const QPoint pos = move->position().toPoint();
+            m_model->setHoveredTitle(horizontalHeader()->logicalIndexAt(pos));
+            emit gridMouseMoved(horizontalHeader()->viewport()->mapTo(this, pos));
+            break;
+        }
+        case QEvent::Leave:
         case QEvent::HoverLeave:
-            return true;
+            m_model->setHoveredTitle(-1);
+            break;
         default:
             break;
         }
-    }
-    if (watched == horizontalHeader()->viewport() && event->type() == QEvent::MouseMove) {
-        const auto *move = static_cast<QMouseEvent *>(event);
-        emit gridMouseMoved(horizontalHeader()->viewport()->mapTo(this, move->position().toPoint()));
     }
     return QTableView::eventFilter(watched, event);
 }

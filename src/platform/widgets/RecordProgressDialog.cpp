@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QProgressDialog>
+#include <QPushButton>
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace velmora {
 
@@ -12,6 +14,14 @@ namespace {
 
 constexpr qint64 kEventIntervalMs = 100; // ten repaints a second
 constexpr int kRecordsBetweenClockReads = 256;
+
+// The dialogs alive now, so that a message box can close them first. Only
+// the interface thread makes them.
+std::vector<RecordProgressDialog *> &liveDialogs()
+{
+    static std::vector<RecordProgressDialog *> dialogs;
+    return dialogs;
+}
 
 } // namespace
 
@@ -27,14 +37,32 @@ RecordProgressDialog::RecordProgressDialog(QWidget *parent, const QString &title
     // only when the event loop runs.
     m_dialog->setMinimumDuration(std::numeric_limits<int>::max());
     m_dialog->setMinimumWidth(360);
+    // QProgressDialog starts its own four-second show timer when it is made;
+    // reset() stops it, so the dialog can never open by itself later (over
+    // the message that ends the export, say).
+    m_dialog->reset();
     m_dialog->hide();
     m_sinceStart.start();
     m_sinceEvents.start();
+    liveDialogs().push_back(this);
 }
 
 RecordProgressDialog::~RecordProgressDialog()
 {
+    std::erase(liveDialogs(), this);
     delete m_dialog.data();
+}
+
+void RecordProgressDialog::close()
+{
+    m_closed = true;
+    delete m_dialog.data();
+}
+
+void RecordProgressDialog::closeAll()
+{
+    for (RecordProgressDialog *dialog : liveDialogs())
+        dialog->close();
 }
 
 QString RecordProgressDialog::doneText(int done, int total)
@@ -71,7 +99,10 @@ bool RecordProgressDialog::wasCancelled() const
 
 void RecordProgressDialog::update(int done, int total)
 {
+    if (m_closed)
+        return;
     if (!m_dialog) {
+        // Destroyed with its parent window: the walk has no one to show to.
         m_cancelled = true;
         return;
     }
@@ -80,11 +111,16 @@ void RecordProgressDialog::update(int done, int total)
     m_dialog->setMaximum(std::max(total, 1));
     m_dialog->setValue(std::min(done, std::max(total, 1)));
     m_dialog->setLabelText(m_writing ? writtenText(done, total) : doneText(done, total));
+    // Once the last record is taken there is nothing left to cancel.
+    if (QPushButton *cancel = m_dialog->findChild<QPushButton *>())
+        cancel->setEnabled(done < total);
     // Input reaches the windows only once the modal dialog guards them.
     QCoreApplication::processEvents(m_dialog->isVisible() ? QEventLoop::AllEvents
                                                           : QEventLoop::ExcludeUserInputEvents);
     m_sinceEvents.start();
-    if (m_dialog && m_dialog->wasCanceled())
+    // A cancel that comes when every record is taken (Escape, say) is too
+    // late to stop anything, so it is not reported.
+    if (m_dialog && m_dialog->wasCanceled() && done < total)
         m_cancelled = true;
 }
 

@@ -14,7 +14,9 @@ namespace velmora {
 // taken half a second, shows the records done and a cancel button, and
 // lets the event loop run a few times a second so every window repaints.
 // Until the dialog shows, user input waits, so nothing can change the table
-// under the walk.
+// under the walk. Cancel is offered only while records remain; the dialog
+// closes before any message box opens (closeAll), so a box never hides
+// behind it and it never opens over a box.
 class RecordProgressDialog
 {
 public:
@@ -29,6 +31,10 @@ public:
     // all taken; the same as recordDone, with the label of rows written.
     bool rowWritten(int done, int total);
     bool wasCancelled() const;
+    // Closes the dialog for good: the walk goes on without it.
+    void close();
+    // Closes every open progress dialog; called before a message box shows.
+    static void closeAll();
 
     // The label for `done` of `total` records.
     static QString doneText(int done, int total);
@@ -45,6 +51,7 @@ private:
     QElapsedTimer m_sinceEvents;
     bool m_cancelled = false;
     bool m_writing = false; // rows written, no longer records taken
+    bool m_closed = false;  // closed before the walk ended: nothing more to show
 };
 
 } // namespace velmora

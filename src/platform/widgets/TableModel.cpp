@@ -3,7 +3,15 @@
 #include "platform/services/Error.h"
 #include "platform/table/Table.h"
 
+#include <QBrush>
+#include <QCoreApplication>
+
 namespace velmora {
+
+namespace {
+// The face of the title under the pointer: a light blue.
+const QColor kHoveredTitle(204, 228, 247);
+} // namespace
 
 TableModel::TableModel(DataSource &source, QObject *parent)
     : QAbstractTableModel(parent)
@@ -28,6 +36,7 @@ void TableModel::rebuild()
     m_rows = shown ? shown->recordCount() : 0;
     m_columns = shown ? shown->fieldCount() : 0;
     m_titleBold = QVector<bool>(m_columns, false);
+    m_hoveredTitle = -1;
     endResetModel();
     emit columnsRebuilt();
 }
@@ -42,6 +51,8 @@ void TableModel::reorder()
         m_rows = rows;
         m_columns = shown ? shown->fieldCount() : 0;
         m_titleBold.resize(m_columns);
+        if (m_hoveredTitle >= m_columns)
+            m_hoveredTitle = -1;
         endResetModel();
         return;
     }
@@ -92,6 +103,11 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
             return font;
         }
         return {};
+    case Qt::BackgroundRole:
+        // The header draws its button face in this colour.
+        if (section == m_hoveredTitle)
+            return QBrush(kHoveredTitle);
+        return {};
     case Qt::ToolTipRole:
         if (m_titleToolTip) {
             const QString tip = m_titleToolTip(shown->fields().at(section).name);
@@ -115,13 +131,29 @@ Qt::ItemFlags TableModel::flags(const QModelIndex &index) const
 void TableModel::checkColumn(int column) const
 {
     if (column < 0 || column >= m_columns)
-        throw Error(QStringLiteral("Grid index out of range: column %1 of %2").arg(column).arg(m_columns));
+        throw Error(QCoreApplication::translate("TableModel", "العمود %1 خارج أعمدة الشبكة (عددها %2)")
+                        .arg(column)
+                        .arg(m_columns));
 }
 
 bool TableModel::titleBold(int column) const
 {
     checkColumn(column);
     return m_titleBold.at(column);
+}
+
+void TableModel::setHoveredTitle(int column)
+{
+    if (column < 0 || column >= m_columns)
+        column = -1;
+    if (column == m_hoveredTitle)
+        return;
+    const int previous = m_hoveredTitle;
+    m_hoveredTitle = column;
+    if (previous >= 0)
+        emit headerDataChanged(Qt::Horizontal, previous, previous);
+    if (column >= 0)
+        emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
 void TableModel::setTitleBold(int column, bool bold)

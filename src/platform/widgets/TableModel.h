@@ -16,7 +16,8 @@ class Table;
 // per record in the table's current order, one column per field, titled
 // with the field name. It holds no data of its own; a table that is absent
 // or closed shows as an empty model. It also keeps the bold state of each
-// column title, which lasts until the columns are built again.
+// column title, which lasts until the columns are built again, and which
+// title is under the pointer.
 class TableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -35,6 +36,9 @@ public:
     // Throws Error when `column` is not a column of the model.
     bool titleBold(int column) const;
     void setTitleBold(int column, bool bold);
+    // The title under the pointer, drawn highlighted; -1 for none.
+    int hoveredTitle() const { return m_hoveredTitle; }
+    void setHoveredTitle(int column);
     // The font of the titles; a bold title is drawn in it with bold added.
     void setTitleFont(const QFont &font) { m_titleFont = font; }
     // The tooltip of a column title, from its field name (empty: none).
@@ -54,6 +58,7 @@ private:
     int m_rows = 0;
     int m_columns = 0;
     QVector<bool> m_titleBold;
+    int m_hoveredTitle = -1;
     QFont m_titleFont;
     TitleToolTip m_titleToolTip;
 };

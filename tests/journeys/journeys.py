@@ -1,0 +1,577 @@
+"""Journeys through the real main window, driven from outside the process.
+
+Each journey is one row of JOURNEYS: the screen it runs on, the program's
+options, and its steps. A step is an action (a click, a key) or a check of
+what is on the screen after a pause (windows, texts, states) or of the files
+written. The program runs as a separate process under Xvfb with openbox; the
+mouse and the keyboard go through xdotool, and the controls are found and
+read through the accessibility bus (AT-SPI), as a screen reader reads them.
+"""
+
+import argparse
+import filecmp
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+import zipfile
+
+import pyatspi
+from gi.repository import GLib
+
+ARABIC = ["--lang", "ar"]
+APP_TITLE = "برنامج عرض إحصائيات حول مكونات نص القرآن الكريم"
+EXPORT_BUTTON = "تفعيل التصدير"  # also the progress dialog's title
+EXPORT_DONE = "تم التصدير بنجاح"
+CHART_DONE = "تم تصدير الرسم إلى الملف"
+NO_FILTER = "بدون ترشيح"
+FILTER_ON = "مرشح:"
+FILTER_MARK = "(مرشح)"
+VIEW_LETTERS, VIEW_SURAS, VIEW_PER_SURA = 1, 2, 3
+
+
+class JourneyFailed(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise JourneyFailed(message)
+
+
+# --- screens ---------------------------------------------------------------
+
+class Screen:
+    """An X server of a given size with openbox running on it."""
+
+    def __init__(self, display, size):
+        self.display = display
+        self.size = size
+        self.env = dict(os.environ, DISPLAY=f":{display}")
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", f":{display}", "-screen", "0", f"{size[0]}x{size[1]}x24", "-nolisten", "tcp"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        def started():
+            if self.xvfb.poll() is not None:
+                raise JourneyFailed(f"X server :{display} did not start (is the display in use?)")
+            return self.run(["xdotool", "getdisplaygeometry"], check_rc=False) is not None
+        wait_until(started, 30, f"X server :{display} did not start")
+        self.openbox = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in (self.run(["xprop", "-root"]) or ""), 30,
+                   "openbox did not start")
+
+    def run(self, command, check_rc=True):
+        result = subprocess.run(command, env=self.env, capture_output=True, text=True)
+        if result.returncode != 0:
+            if check_rc:
+                raise JourneyFailed(f"{' '.join(command)}: {result.stderr.strip()}")
+            return None
+        return result.stdout
+
+    def click(self, x, y, double=False):
+        self.run(["xdotool", "mousemove", "--sync", str(int(x)), str(int(y))])
+        self.run(["xdotool", "click"] + (["--repeat", "2", "--delay", "80"] if double else []) + ["1"])
+
+    def key(self, keys):
+        self.run(["xdotool", "key", keys])
+
+    def screenshot(self, path):
+        self.run(["import", "-window", "root", path])
+
+    def close(self):
+        for process in (self.openbox, self.xvfb):
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+
+
+def pump():
+    """Lets the accessibility library read what the bus told it (a program
+    that registered, a window that opened), which it does only in its loop."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_until(condition, seconds, message, interval=0.1):
+    deadline = time.monotonic() + seconds
+    while True:
+        pump()
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise JourneyFailed(message)
+        time.sleep(interval)
+
+
+# --- the program -----------------------------------------------------------
+
+def extents(accessible):
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def showing(accessible):
+    try:
+        return accessible.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
+def walk(accessible, depth=0):
+    """Every accessible under `accessible` that is on screen; the cells of
+    tables are left out (there are thousands)."""
+    yield accessible
+    if depth > 30 or accessible.getRoleName() == "table":
+        return
+    for i in range(accessible.childCount):
+        child = accessible.getChildAtIndex(i)
+        if child is not None and showing(child):
+            yield from walk(child, depth + 1)
+
+
+class Program:
+    """The program running as its own process on a screen."""
+
+    def __init__(self, screen, folder, home, options=(), env=None):
+        self.screen = screen
+        self.folder = folder
+        # The accessibility bus gives places in the program's own (scaled) pixels.
+        self.scale = float((env or {}).get("QT_SCALE_FACTOR", "1"))
+        process_env = dict(screen.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                           XDG_RUNTIME_DIR=os.path.join(home, "run"), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        process_env.update(env or {})
+        self.process = subprocess.Popen([os.path.join(folder, "velmora"), *ARABIC, *options], env=process_env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.app = wait_until(self.find_application, 30, "the program did not appear on the accessibility bus")
+        self.main = wait_until(lambda: self.window("frame", "بسم الله"), 30, "the main window did not show")
+        # The corpus is loaded once the per-sura table fills the grid.
+        wait_until(lambda: self.status_labels(), 30, "the status bar did not show")
+
+    def find_application(self):
+        if self.process.poll() is not None:
+            raise JourneyFailed(f"the program ended at start: {self.process.stderr.read().decode(errors='replace')}")
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            try:
+                if app is not None and app.get_process_id() == self.process.pid:
+                    return app
+            except Exception:
+                continue
+        return None
+
+    def windows(self):
+        """The program's top-level windows that are showing."""
+        return [self.app.getChildAtIndex(i) for i in range(self.app.childCount)
+                if showing(self.app.getChildAtIndex(i))]
+
+    def window(self, role, title_part):
+        for window in self.windows():
+            if window.getRoleName() == role and title_part in window.name:
+                return window
+        return None
+
+    def find(self, role, name=None, within=None, contains=False):
+        for root in ([within] if within else self.windows()):
+            for item in walk(root):
+                if item.getRoleName() != role:
+                    continue
+                if name is None or item.name == name or (contains and name in item.name):
+                    return item
+        return None
+
+    def need(self, role, name=None, within=None, contains=False, seconds=10):
+        return wait_until(lambda: self.find(role, name, within, contains), seconds,
+                          f"no {role} {name!r} on screen")
+
+    def box(self, accessible):
+        """Where `accessible` is on the screen, in the screen's pixels."""
+        return tuple(round(v * self.scale) for v in extents(accessible))
+
+    def click(self, accessible, double=False):
+        x, y, w, h = self.box(accessible)
+        self.screen.click(x + w / 2, y + h / 2, double)
+
+    def texts(self, root):
+        return [item.name for item in walk(root) if item.getRoleName() == "label" and item.name]
+
+    def status_labels(self):
+        bar = self.find("status bar", within=self.main)
+        return self.texts(bar) if bar else []
+
+    def categories(self):
+        return self.need("list", "قائمة العروض", within=self.main)
+
+    def x_windows(self):
+        """The names of the program's windows the X server shows."""
+        out = self.screen.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid),
+                               "--name", ""], check_rc=False) or ""
+        names = []
+        for window in out.split():
+            name = self.screen.run(["xdotool", "getwindowname", window], check_rc=False)
+            if name is not None:
+                names.append(name.strip())
+        return names
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+# --- steps -----------------------------------------------------------------
+# Each step is a function of the journey's context.
+
+class Context:
+    def __init__(self, program, work, out):
+        self.program = program
+        self.work = work
+        self.out = out
+        self.files = {}  # name → path, from the messages
+        self.seen_titles = set()
+
+
+def choose_view(index):
+    def step(c):
+        item = c.program.categories().getChildAtIndex(index)
+        c.program.click(item)
+        wait_until(lambda: item.getState().contains(pyatspi.STATE_SELECTED), 5, f"view {index} not selected")
+    step.__name__ = f"choose view {index}"
+    return step
+
+
+def click(role, name):
+    def step(c):
+        c.program.click(c.program.need(role, name))
+    step.__name__ = f"click {role} {name!r}"
+    return step
+
+
+def menu(*path):
+    def step(c):
+        for entry in path:
+            c.program.click(c.program.need("menu item", entry))
+    step.__name__ = "menu " + " › ".join(path)
+    return step
+
+
+def key(keys):
+    def step(c):
+        c.program.screen.key(keys)
+    step.__name__ = f"key {keys}"
+    return step
+
+
+def pause(seconds):
+    def step(c):
+        time.sleep(seconds)
+    step.__name__ = f"pause {seconds} s"
+    return step
+
+
+def message_box(c, text, seconds):
+    """Waits for the message box that says `text`, noting every window
+    title seen meanwhile; returns the box's texts."""
+    def box():
+        # The X server answers while the program is busy; look there a few
+        # times before asking the program itself.
+        for _ in range(5):
+            c.seen_titles.update(c.program.x_windows())
+            time.sleep(0.02)
+        for window in c.program.windows():
+            if window.getRoleName() in ("alert", "dialog") and window.name == APP_TITLE:
+                texts = c.program.texts(window)
+                if any(text in t for t in texts):
+                    return texts
+        return None
+    return wait_until(box, seconds, f"no message box saying {text!r}", interval=0.05)
+
+
+def expect_box(text, file_key=None, seconds=60):
+    def step(c):
+        texts = message_box(c, text, seconds)
+        if file_key:
+            paths = [m for t in texts for m in re.findall(r"(/\S+\.(?:csv|xlsx|png|svg))", t)]
+            check(paths, f"the message names no file: {texts}")
+            check(os.path.isfile(paths[0]), f"the message names {paths[0]}, which does not exist")
+            c.files[file_key] = paths[0]
+    step.__name__ = f"message box {text!r}"
+    return step
+
+
+def expect_only_windows(*title_parts):
+    def step(c):
+        names = c.program.x_windows()
+        check(len(names) == len(title_parts) and all(any(p in n for n in names) for p in title_parts),
+              f"windows on screen: {names}; expected one each of {list(title_parts)}")
+    step.__name__ = f"only windows {list(title_parts)}"
+    return step
+
+
+def expect_progress_seen(seen):
+    def step(c):
+        was = EXPORT_BUTTON in c.seen_titles
+        check(was == seen, f"progress dialog {'never' if seen else 'was'} seen during the export")
+    step.__name__ = f"progress dialog {'seen' if seen else 'not seen'} during the export"
+    return step
+
+
+def expect_no_progress(c):
+    names = c.program.x_windows()
+    check(EXPORT_BUTTON not in names, f"a progress dialog is still on screen: {names}")
+
+
+def query_table(c, table, option, suffix):
+    expected = os.path.join(c.work, f"expected-{table}{suffix}")
+    subprocess.run([os.path.join(c.program.folder, "velmora-query"), table, option, expected], check=True,
+                   capture_output=True)
+    return expected
+
+
+def keep_for_inspection(c, *paths):
+    for path in paths:
+        shutil.copy(path, os.path.join(c.out, os.path.basename(path)))
+
+
+def expect_file_equals_query(file_key, table):
+    def step(c):
+        path = c.files[file_key]
+        if path.endswith(".csv"):
+            expected = query_table(c, table, "--csv", ".csv")
+            if not filecmp.cmp(path, expected, shallow=False):
+                keep_for_inspection(c, path, expected)
+                raise JourneyFailed(f"{path} differs from velmora-query {table} --csv (both kept in {c.out})")
+        else:
+            expected = query_table(c, table, "--xlsx", ".xlsx")
+            with zipfile.ZipFile(path) as got, zipfile.ZipFile(expected) as want:
+                # The workbook's parts, not its creation time.
+                names = [n for n in want.namelist() if not n.startswith("docProps/")]
+                check(sorted(n for n in got.namelist() if not n.startswith("docProps/")) == sorted(names),
+                      f"{path} has other parts than velmora-query's workbook")
+                for name in names:
+                    check(got.read(name) == want.read(name), f"{path}: {name} differs from velmora-query {table}")
+    step.__name__ = f"file equals velmora-query {table}"
+    return step
+
+
+def expect_selected_view(index):
+    def step(c):
+        items = c.program.categories()
+        selected = [i for i in range(items.childCount)
+                    if items.getChildAtIndex(i).getState().contains(pyatspi.STATE_SELECTED)]
+        check(selected == [index], f"the category list frames {selected}, not view {index}")
+    step.__name__ = f"the category list frames view {index}"
+    return step
+
+
+def expect_status(part, present=True):
+    def step(c):
+        def found():
+            return any(t.startswith(part) for t in c.program.status_labels()) == present
+        wait_until(found, 3, f"status bar {c.program.status_labels()} {'lacks' if present else 'has'} {part!r}")
+    step.__name__ = f"status bar {'says' if present else 'does not say'} {part!r}"
+    return step
+
+
+def expect_marked(index, marked=True):
+    def step(c):
+        caption = c.program.categories().getChildAtIndex(index).name
+        check((FILTER_MARK in caption) == marked, f"view {index} is captioned {caption!r}")
+    step.__name__ = f"view {index} {'marked' if marked else 'not marked'} as filtered"
+    return step
+
+
+def double_click_cell(row, column):
+    def step(c):
+        table = c.program.need("table", within=c.program.main)
+        c.program.click(table.queryTable().getAccessibleAt(row, column), double=True)
+    step.__name__ = f"double-click cell {row},{column}"
+    return step
+
+
+def open_charts(c):
+    c.program.click(c.program.need("menu item", "رسوم بيانية"))
+    try:
+        c.charts = wait_until(lambda: next((w for w in c.program.windows() if "رسوم بيانية" in w.name), None), 30,
+                              "the charts window did not open")
+    except JourneyFailed:
+        raise JourneyFailed(f"the charts window did not open; windows: {[(w.getRoleName(), w.name) for w in c.program.windows()]}, X: {c.program.x_windows()}")
+
+
+def export_png(c):
+    c.program.click(c.program.need("push button", "تصدير PNG", within=c.charts))
+
+
+def expect_png_where_said(c):
+    path = c.files["png"]
+    with open(path, "rb") as picture:
+        check(picture.read(8) == b"\x89PNG\r\n\x1a\n", f"{path} is not a PNG picture")
+    folder = os.path.dirname(path)
+    line = [t for t in c.program.texts(c.charts) if "بعرض" in t]
+    check(line and folder in line[0], f"the export line {line} does not name {folder}")
+
+
+def quit_within(milliseconds):
+    def step(c):
+        c.program.click(c.program.need("menu item", "ملف"))
+        entry = c.program.need("menu item", "انهاء")
+        x, y, w, h = c.program.box(entry)
+        c.program.screen.run(["xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2)])
+        start = time.monotonic()
+        c.program.screen.run(["xdotool", "click", "1"])
+        try:
+            c.program.process.wait(5)
+        except subprocess.TimeoutExpired:
+            raise JourneyFailed("the program did not end within 5 s")
+        elapsed = (time.monotonic() - start) * 1000
+        c.exit_ms = elapsed
+        print(f"    the program ended {elapsed:.0f} ms after the click", flush=True)
+        check(elapsed <= milliseconds, f"the program took {elapsed:.0f} ms to end")
+    step.__name__ = f"File › انهاء ends the program within {milliseconds} ms"
+    return step
+
+
+def expect_within_screen(c):
+    width, height = c.program.screen.size
+    for role in ("menu bar", "status bar"):
+        x, y, w, h = c.program.box(c.program.need(role, within=c.program.main))
+        check(x >= 0 and y >= 0 and x + w <= width and y + h <= height,
+              f"the {role} ({x},{y} {w}×{h}) is not within the {width}×{height} screen")
+
+
+def expect_menus_reachable(c):
+    width, height = c.program.screen.size
+    for entry in ("ملف", "إعانة"):
+        c.program.click(c.program.need("menu item", entry, within=c.program.main))
+        popup = c.program.need("popup menu")
+        x, y, w, h = c.program.box(popup)
+        check(x >= 0 and y >= 0 and x + w <= width and y + h <= height, f"the {entry} menu is off screen")
+        c.program.screen.key("Escape")
+        wait_until(lambda: c.program.find("popup menu") is None, 3, f"the {entry} menu did not close")
+    x, y, w, h = c.program.box(c.program.need("menu item", "رسوم بيانية", within=c.program.main))
+    check(x >= 0 and x + w <= width and y + h <= height, "the charts menu entry is off screen")
+
+
+# --- the journeys ----------------------------------------------------------
+# (name, screen, program options, environment, steps)
+
+JOURNEYS = [
+    ("per-sura-csv", "large", [], {}, [
+        choose_view(VIEW_PER_SURA), click("radio button", "تصدير الى  CSV"), click("push button", EXPORT_BUTTON),
+        expect_box(EXPORT_DONE, "csv", 30), expect_file_equals_query("csv", "PerSura"),
+        pause(6), expect_only_windows("بسم الله", APP_TITLE)]),
+    ("per-sura-spreadsheet", "large", [], {}, [
+        choose_view(VIEW_PER_SURA), click("radio button", "تصدير الى إكسال"), click("push button", EXPORT_BUTTON),
+        expect_box(EXPORT_DONE, "xlsx", 30), expect_no_progress,
+        expect_file_equals_query("xlsx", "PerSura"), pause(1), expect_only_windows("بسم الله", APP_TITLE)]),
+    ("letters-csv-long", "large", [], {}, [
+        choose_view(VIEW_LETTERS), click("radio button", "تصدير الى  CSV"), click("push button", EXPORT_BUTTON),
+        expect_box(EXPORT_DONE, "csv", 90), expect_progress_seen(True), expect_no_progress,
+        expect_file_equals_query("csv", "QuranHarfCDS"), pause(1), expect_only_windows("بسم الله", APP_TITLE)]),
+    ("drill-down-and-back", "large", [], {}, [
+        choose_view(VIEW_PER_SURA), double_click_cell(1, 2),
+        expect_selected_view(VIEW_LETTERS), expect_status(FILTER_ON), expect_marked(VIEW_LETTERS),
+        key("alt+Left"), expect_selected_view(VIEW_PER_SURA), expect_status(NO_FILTER),
+        choose_view(VIEW_SURAS), expect_selected_view(VIEW_SURAS), expect_status(NO_FILTER),
+        expect_marked(VIEW_LETTERS), choose_view(VIEW_LETTERS), expect_status(FILTER_ON),
+        menu("ملف", "مسح"), expect_status(NO_FILTER), expect_marked(VIEW_LETTERS, False)]),
+    ("charts-png", "large", [], {}, [
+        open_charts, export_png, expect_box(CHART_DONE, "png", 30), expect_png_where_said]),
+    ("quit", "large", [], {}, [quit_within(300)]),
+    ("small-screen", "small", [], {}, [expect_within_screen, expect_menus_reachable]),
+    ("small-screen-scale-2", "small", [], {"QT_SCALE_FACTOR": "2"}, [expect_menus_reachable]),
+]
+
+
+def run_journey(journey, screens, program_folder, out):
+    name, screen_name, options, env, steps = journey
+    screen = screens[screen_name]
+    work = tempfile.mkdtemp(prefix=f"journey-{name}-")
+    # A copy of the program folder, so the exports of one journey are not
+    # the next one's, and the build's Data/Out stays as it was.
+    folder = os.path.join(work, "program")
+    shutil.copytree(program_folder, folder, symlinks=True)
+    home = os.path.join(work, "home")
+    os.makedirs(os.path.join(home, "run"), mode=0o700)
+    program = None
+    started = time.monotonic()
+    try:
+        program = Program(screen, folder, home, options, env)
+        context = Context(program, work, out)
+        for step in steps:
+            print(f"    {step.__name__}", flush=True)
+            step(context)
+            time.sleep(0.2)
+        return True, None
+    except JourneyFailed as failure:
+        return False, str(failure)
+    except Exception:
+        return False, traceback.format_exc()
+    finally:
+        shot = os.path.join(out, f"{name}.png")
+        try:
+            screen.screenshot(shot)
+        except JourneyFailed:
+            pass
+        if program:
+            program.stop()
+            errors = program.process.stderr.read().decode(errors="replace").strip()
+            if errors:
+                print("    program's messages: " + errors.replace("\n", "\n      "), flush=True)
+        shutil.rmtree(work, ignore_errors=True)
+        print(f"    {time.monotonic() - started:.1f} s, screenshot {shot}", flush=True)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--only", action="append", default=[])
+    parser.add_argument("--displays", default="76,77")
+    args = parser.parse_args()
+    program_folder = os.path.abspath(args.program)
+    if not os.path.isfile(os.path.join(program_folder, "velmora")):
+        print(f"journeys: no velmora in {program_folder}", file=sys.stderr)
+        return 2
+    os.makedirs(args.out, exist_ok=True)
+    large, small = (int(d) for d in args.displays.split(","))
+    screens = {}
+    try:
+        screens["large"] = Screen(large, (1600, 1000))
+        screens["small"] = Screen(small, (1366, 768))
+        # The session bus starts the accessibility bus and its registry on
+        # this first call; the registry must run before a program starts, or
+        # the program never registers with it.
+        pyatspi.Registry.getDesktop(0).childCount
+        failures = []
+        for journey in JOURNEYS:
+            if args.only and journey[0] not in args.only:
+                continue
+            print(f"journey {journey[0]}", flush=True)
+            passed, why = run_journey(journey, screens, program_folder, args.out)
+            print(f"  {'PASS' if passed else 'FAIL: ' + why}", flush=True)
+            if not passed:
+                failures.append(journey[0])
+        print(f"{len(failures)} journey(s) failed: {', '.join(failures)}" if failures else "every journey passed")
+        return 1 if failures else 0
+    finally:
+        for screen in screens.values():
+            screen.close()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
