@@ -188,12 +188,12 @@ void TFormSGridHarf2::setLabelCaption(QLabel *label, const QString &caption)
     label->adjustSize();
 }
 
-void TFormSGridHarf2::SetLabelsFontColor(const QColor &NewColor)
+void TFormSGridHarf2::SetLabelsFontColor(const QColor &newColor)
 {
     for (QObject *component : m_components) {
         if (auto *label = qobject_cast<QLabel *>(component)) {
             QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, NewColor);
+            palette.setColor(QPalette::WindowText, newColor);
             label->setPalette(palette);
         }
     }

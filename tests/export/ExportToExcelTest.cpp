@@ -1,6 +1,6 @@
 #include "ExportTestSupport.h"
 
-#include "export/MyFuncUtils.h"
+#include "export/ExportToExcel.h"
 #include "platform/services/Error.h"
 #include "platform/services/ExportFolder.h"
 #include "platform/services/Services.h"
