@@ -86,14 +86,14 @@ private:
     {
         QWidget *widget;
         QRect designed;
-        bool left, top, right, bottom;
+        Qt::Edges edges;
     };
 
     void createControls();
     // Writes the sheet's titles and its first `cellsShown` cells, row by
     // row, to the grid, sized to the whole sheet.
     void showCountSheet(const CountSheet &sheet, std::size_t cellsShown);
-    void anchor(QWidget *widget, const QRect &designed, bool left, bool top, bool right, bool bottom);
+    void anchor(QWidget *widget, const QRect &designed, Qt::Edges edges);
     void setLabelCaption(QLabel *label, const QString &caption);
 
     CorpusStore &m_store;
