@@ -386,8 +386,9 @@ TEST_F(ChartsWindowTest, TablesThatFailedToLoadGiveEmptyChartsAndNoError)
     TFormCharts charts(empty);
     EXPECT_TRUE(boxes.errors.isEmpty());
     EXPECT_TRUE(charts.corpus().suras.empty());
-    EXPECT_EQ(charts.heatMap->matrix().rowCount(), 0);
-    EXPECT_EQ(charts.firstSelection->list()->count(), 0);
+    const ChartsWindowParts parts(charts);
+    EXPECT_EQ(parts.heatMap->matrix().rowCount(), 0);
+    EXPECT_EQ(parts.firstSelection->list()->count(), 0);
     // Painting an empty map must not fail either.
     QImage image(300, 200, QImage::Format_ARGB32);
     QPainter painter(&image);
