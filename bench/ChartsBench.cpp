@@ -29,10 +29,16 @@ const CorpusStore &loadedStore()
     return loaded.store;
 }
 
+// The window's tabs, found by name as the window keeps its controls.
+QTabWidget *pagesOf(const TFormCharts &window)
+{
+    return window.findChild<QTabWidget *>(QStringLiteral("pages"));
+}
+
 // Paints the page shown into an image of its own size, as the screen would.
 void drawShownPage(TFormCharts &window, QImage &image)
 {
-    QWidget *page = window.pages->currentWidget();
+    QWidget *page = pagesOf(window)->currentWidget();
     if (image.size() != page->size())
         image = QImage(page->size(), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
@@ -57,8 +63,8 @@ void BM_ChartsWindowOpenAndDrawAllTabs(benchmark::State &state)
         QApplication::processEvents();
         showMs += timer.nsecsElapsed() / 1e6;
         timer.start();
-        for (int page = 0; page < window.pages->count(); ++page) {
-            window.pages->setCurrentIndex(page);
+        for (int page = 0; page < pagesOf(window)->count(); ++page) {
+            pagesOf(window)->setCurrentIndex(page);
             drawShownPage(window, image);
         }
         drawMs += timer.nsecsElapsed() / 1e6;
@@ -79,7 +85,7 @@ void BM_ChartsSelectionChangeRedraw(benchmark::State &state)
     window.resize(1100, 760);
     window.show();
     QApplication::processEvents();
-    window.pages->setCurrentIndex(TFormCharts::LettersPage);
+    pagesOf(window)->setCurrentIndex(TFormCharts::LettersPage);
     QImage image;
     drawShownPage(window, image);
     // Alternate between the Meccan and the Medinan suras: every change
@@ -87,7 +93,7 @@ void BM_ChartsSelectionChangeRedraw(benchmark::State &state)
     const std::vector<int> choices[] = {meccanSuras(window.corpus()), medinanSuras(window.corpus())};
     int turn = 0;
     for (auto _ : state) {
-        window.firstSelection->select(choices[turn++ % 2]);
+        window.findChild<SuraPicker *>(QStringLiteral("firstSelection"))->select(choices[turn++ % 2]);
         drawShownPage(window, image);
         benchmark::DoNotOptimize(image.constBits());
     }

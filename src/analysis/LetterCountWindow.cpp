@@ -83,7 +83,7 @@ void TFormSGridHarf2::createControls()
         label->adjustSize();
         Labels[k] = label;
         m_components.push_back(label);
-        anchor(label, QRect(QPoint(kLabelLefts[k], kLabelTop), label->size()), false, false, true, true);
+        anchor(label, QRect(QPoint(kLabelLefts[k], kLabelTop), label->size()), Qt::RightEdge | Qt::BottomEdge);
     }
 
     StringGrid1 = new StringGrid(this);
@@ -105,43 +105,43 @@ void TFormSGridHarf2::createControls()
                 runGuarded([&] { StringGrid1MouseUp(button, modifiers, pos.x(), pos.y()); });
             });
     m_components.push_back(StringGrid1);
-    anchor(StringGrid1, QRect(8, 115, 1414, 666), true, true, true, true);
+    anchor(StringGrid1, QRect(8, 115, 1414, 666), Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 
     Button2 = makeButton(this, tr("تحميل عدد كل حرف في كل سورة"));
     Button2->setObjectName(QStringLiteral("Button2"));
     connect(Button2, &QPushButton::clicked, this, [this] { runGuarded([this] { Button2Click(); }); });
     m_components.push_back(Button2);
-    anchor(Button2, QRect(1144, 8, 274, 42), false, true, true, false);
+    anchor(Button2, QRect(1144, 8, 274, 42), Qt::TopEdge | Qt::RightEdge);
 
     Button1 = makeButton(this, tr("Calcul Somme des Colonnes"));
     Button1->setObjectName(QStringLiteral("Button1"));
     connect(Button1, &QPushButton::clicked, this, [this] { runGuarded([this] { Button1Click(); }); });
     m_components.push_back(Button1);
-    anchor(Button1, QRect(856, 8, 267, 42), false, true, true, false);
+    anchor(Button1, QRect(856, 8, 267, 42), Qt::TopEdge | Qt::RightEdge);
 
     Button3 = makeButton(this, tr("IsPrime"));
     Button3->setObjectName(QStringLiteral("Button3"));
     connect(Button3, &QPushButton::clicked, this, [this] { runGuarded([this] { Button3Click(); }); });
     m_components.push_back(Button3);
-    anchor(Button3, QRect(744, 8, 91, 42), false, true, true, false);
+    anchor(Button3, QRect(744, 8, 91, 42), Qt::TopEdge | Qt::RightEdge);
 
     eNbreDec = new QLineEdit(QStringLiteral("eNbreDec"), this);
     eNbreDec->setObjectName(QStringLiteral("eNbreDec"));
     m_components.push_back(eNbreDec);
-    anchor(eNbreDec, QRect(744, 53, 91, 21), false, true, true, false);
+    anchor(eNbreDec, QRect(744, 53, 91, 21), Qt::TopEdge | Qt::RightEdge);
 
     MemoView = new QPlainTextEdit(this);
     MemoView->setTabChangesFocus(true);
     MemoView->setObjectName(QStringLiteral("MemoView"));
     MemoView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_components.push_back(MemoView);
-    anchor(MemoView, QRect(8, 8, 241, 101), true, true, false, false);
+    anchor(MemoView, QRect(8, 8, 241, 101), Qt::LeftEdge | Qt::TopEdge);
 
     Button4 = makeButton(this, tr("تصدير الجدول إلى ملف إكسال"));
     Button4->setObjectName(QStringLiteral("Button4"));
     connect(Button4, &QPushButton::clicked, this, [this] { runGuarded([this] { Button4Click(); }); });
     m_components.push_back(Button4);
-    anchor(Button4, QRect(1144, 56, 274, 42), false, true, true, false);
+    anchor(Button4, QRect(1144, 56, 274, 42), Qt::TopEdge | Qt::RightEdge);
 
     setTabOrder(StringGrid1, Button2);
     setTabOrder(Button2, Button1);
@@ -151,10 +151,10 @@ void TFormSGridHarf2::createControls()
     setTabOrder(MemoView, Button4);
 }
 
-void TFormSGridHarf2::anchor(QWidget *widget, const QRect &designed, bool left, bool top, bool right, bool bottom)
+void TFormSGridHarf2::anchor(QWidget *widget, const QRect &designed, Qt::Edges edges)
 {
     widget->setGeometry(designed);
-    m_anchored.push_back({widget, designed, left, top, right, bottom});
+    m_anchored.push_back({widget, designed, edges});
 }
 
 void TFormSGridHarf2::resizeEvent(QResizeEvent *event)
@@ -167,15 +167,15 @@ void TFormSGridHarf2::resizeEvent(QResizeEvent *event)
         // only: it moves; to the near edge only: it stays.
         int x = a.designed.x();
         int w = a.widget->width();
-        if (a.left && a.right)
+        if (a.edges.testFlags(Qt::LeftEdge | Qt::RightEdge))
             w = std::max(0, a.designed.width() + dx);
-        else if (a.right)
+        else if (a.edges.testFlag(Qt::RightEdge))
             x += dx;
         int y = a.designed.y();
         int h = a.widget->height();
-        if (a.top && a.bottom)
+        if (a.edges.testFlags(Qt::TopEdge | Qt::BottomEdge))
             h = std::max(0, a.designed.height() + dy);
-        else if (a.bottom)
+        else if (a.edges.testFlag(Qt::BottomEdge))
             y += dy;
         a.widget->setGeometry(x, y, w, h);
     }
@@ -188,12 +188,12 @@ void TFormSGridHarf2::setLabelCaption(QLabel *label, const QString &caption)
     label->adjustSize();
 }
 
-void TFormSGridHarf2::SetLabelsFontColor(const QColor &NewColor)
+void TFormSGridHarf2::SetLabelsFontColor(const QColor &newColor)
 {
     for (QObject *component : m_components) {
         if (auto *label = qobject_cast<QLabel *>(component)) {
             QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, NewColor);
+            palette.setColor(QPalette::WindowText, newColor);
             label->setPalette(palette);
         }
     }

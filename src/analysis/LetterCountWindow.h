@@ -23,6 +23,7 @@ class QPushButton;
 namespace velmora {
 
 class CorpusStore;
+struct CountSheet;
 namespace spreadsheet {
 class ProgressObserver;
 }
@@ -57,13 +58,13 @@ public:
     // The sort state and its writers; a write that changes it sorts again.
     int SortedCol() const { return FSortedCol; }
     TSortOrder SortOrder() const { return FSortOrder; }
-    void SetSortedCol(int Value);
-    void SetSortOrder(TSortOrder Value);
+    void SetSortedCol(int value);
+    void SetSortOrder(TSortOrder value);
     // Sorts the data rows by FSortedCol in the direction FSortOrder.
     void Sort();
 
     // Sets the font colour of every label among the components.
-    void SetLabelsFontColor(const QColor &NewColor);
+    void SetLabelsFontColor(const QColor &newColor);
 
     // The handlers; the buttons and the grid call them through runGuarded.
     void FormCreate();
@@ -71,8 +72,8 @@ public:
     void Button1Click();
     void Button3Click();
     void Button4Click();
-    void StringGrid1DrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect, CellState State);
-    void StringGrid1MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void StringGrid1DrawCell(QPainter &painter, int col, int row, const QRect &rect, CellState state);
+    void StringGrid1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -85,11 +86,14 @@ private:
     {
         QWidget *widget;
         QRect designed;
-        bool left, top, right, bottom;
+        Qt::Edges edges;
     };
 
     void createControls();
-    void anchor(QWidget *widget, const QRect &designed, bool left, bool top, bool right, bool bottom);
+    // Writes the sheet's titles and its first `cellsShown` cells, row by
+    // row, to the grid, sized to the whole sheet.
+    void showCountSheet(const CountSheet &sheet, std::size_t cellsShown);
+    void anchor(QWidget *widget, const QRect &designed, Qt::Edges edges);
     void setLabelCaption(QLabel *label, const QString &caption);
 
     CorpusStore &m_store;

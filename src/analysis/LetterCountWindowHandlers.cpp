@@ -1,8 +1,12 @@
 #include "LetterCountWindow.h"
 
 #include "analysis/CellMarks.h"
+#include "analysis/CountMatrix.h"
+#include "analysis/CountSheet.h"
+#include "analysis/NumberRoutines.h"
+#include "analysis/PrimeScan.h"
 #include "corpus/CorpusStore.h"
-#include "export/MyFuncUtils.h"
+#include "export/ExportToExcel.h"
 #include "platform/services/Messages.h"
 #include "platform/services/Services.h"
 #include "platform/widgets/RecordProgressDialog.h"
@@ -16,21 +20,25 @@
 #include <QPushButton>
 
 #include <cstdint>
+#include <exception>
 
 namespace velmora {
 
 namespace {
 
-// Adds without overflow traps: the counters are 32-bit and wrap as such.
-std::int32_t wrappingAdd(std::int32_t a, std::int32_t b)
+// The memo's lines of watched numbers, in the order the window shows them.
+struct WatchedLine
 {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
+    const char *caption;
+    std::int32_t number;
+};
+constexpr WatchedLine kWatchedLines[] = {{"i23  = ", 23},  {"i63  = ", 63},  {"i28  = ", 28}, {"i114 = ", 114},
+                                         {"i29  = ", 29},  {"i139 = ", 139}, {"i19 = ", 19},  {"i10 = ", 10}};
 
 // The direction a repeated click on the same title gives.
-TSortOrder InvertSort(TSortOrder ASortOrder)
+TSortOrder InvertSort(TSortOrder sortOrder)
 {
-    return ASortOrder == TSortOrder::soUp ? TSortOrder::soDown : TSortOrder::soUp;
+    return sortOrder == TSortOrder::soUp ? TSortOrder::soDown : TSortOrder::soUp;
 }
 
 // The wait cursor for the length of a scope, restored on every way out.
@@ -58,57 +66,41 @@ void TFormSGridHarf2::Button2Click()
         return;
     if (!table->isActive())
         table->open();
-    table->first();
 
-    const int fieldCount = table->fieldCount();
-    StringGrid1->setRowCount(table->recordCount() + 1);
-    StringGrid1->setColCount(fieldCount);
-    for (int c = 0; c < fieldCount; ++c)
-        StringGrid1->setCell(c, 0, table->field(c).displayName());
+    const CountSheet sheet = readCountSheet(*table);
+    const CountConversion conversion = convertCounts(sheet);
+    showCountSheet(sheet, conversion.counts.cellCount() + (conversion.failure ? 1 : 0));
 
-    std::int32_t p = 0, sp = 0;
-    std::int32_t i23 = 0, i63 = 0, i28 = 0, i114 = 0, i29 = 0, i139 = 0, i10 = 0, i19 = 0;
-    int j = 1;
-    while (!table->eof()) {
-        for (int c = 0; c < fieldCount; ++c) {
-            StringGrid1->setCell(c, j, table->field(c).asString());
-            // A conversion failure ends the load here; the cells and memo
-            // lines written so far stay.
-            const std::int32_t iCase = strToInt(StringGrid1->cell(c, j));
-            // The value's 32 bits go to the unsigned test unchanged.
-            if (IsPrime(static_cast<std::uint32_t>(iCase))) {
-                p = wrappingAdd(p, 1);
-                sp = wrappingAdd(sp, iCase);
-                MemoView->appendPlainText(QString::number(iCase));
-            }
-            switch (iCase) {
-            case 23: ++i23; break;
-            case 63: ++i63; break;
-            case 28: ++i28; break;
-            case 114: ++i114; break;
-            case 29: ++i29; break;
-            case 139: ++i139; break;
-            case 10: ++i10; break;
-            case 19: ++i19; break;
-            default: break;
-            }
-        }
-        table->next();
-        ++j;
-    }
+    const PrimeScan scan = scanCounts(conversion.counts);
+    for (const std::int32_t prime : scan.primes)
+        MemoView->appendPlainText(QString::number(prime));
+    // A text that is not a whole number ends the load there: the cells up to
+    // it and the primes before it stay shown, and the error box names it.
+    if (conversion.failure)
+        std::rethrow_exception(conversion.failure);
 
-    eNbreDec->setText(QString::number(p));
-    MemoView->appendPlainText(tr("Nombres des nombres premiers = %1").arg(p));
-    MemoView->appendPlainText(tr("Somme des nombres premiers = %1").arg(sp));
+    eNbreDec->setText(QString::number(scan.primeCount));
+    MemoView->appendPlainText(tr("Nombres des nombres premiers = %1").arg(scan.primeCount));
+    MemoView->appendPlainText(tr("Somme des nombres premiers = %1").arg(scan.primeSum));
     MemoView->appendPlainText(QString(39, QLatin1Char('-')) + QLatin1Char(' '));
-    MemoView->appendPlainText(QStringLiteral("i23  = ") + QString::number(i23));
-    MemoView->appendPlainText(QStringLiteral("i63  = ") + QString::number(i63));
-    MemoView->appendPlainText(QStringLiteral("i28  = ") + QString::number(i28));
-    MemoView->appendPlainText(QStringLiteral("i114 = ") + QString::number(i114));
-    MemoView->appendPlainText(QStringLiteral("i29  = ") + QString::number(i29));
-    MemoView->appendPlainText(QStringLiteral("i139 = ") + QString::number(i139));
-    MemoView->appendPlainText(QStringLiteral("i19 = ") + QString::number(i19));
-    MemoView->appendPlainText(QStringLiteral("i10 = ") + QString::number(i10));
+    for (const WatchedLine &line : kWatchedLines)
+        MemoView->appendPlainText(QLatin1String(line.caption) + QString::number(scan.occurrences(line.number)));
+}
+
+void TFormSGridHarf2::showCountSheet(const CountSheet &sheet, std::size_t cellsShown)
+{
+    StringGrid1->setRowCount(sheet.rowCount() + 1);
+    StringGrid1->setColCount(sheet.columnCount());
+    for (int column = 0; column < sheet.columnCount(); ++column)
+        StringGrid1->setCell(column, 0, sheet.titles[column]);
+    std::size_t shown = 0;
+    for (int row = 0; row < sheet.rowCount(); ++row) {
+        for (int column = 0; column < sheet.columnCount(); ++column) {
+            if (shown++ == cellsShown)
+                return;
+            StringGrid1->setCell(column, row + 1, sheet.rows[static_cast<std::size_t>(row)][column]);
+        }
+    }
 }
 
 void TFormSGridHarf2::Button1Click()
@@ -155,22 +147,22 @@ void TFormSGridHarf2::Button4Click()
     }
 }
 
-void TFormSGridHarf2::StringGrid1DrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect, CellState)
+void TFormSGridHarf2::StringGrid1DrawCell(QPainter &painter, int col, int row, const QRect &rect, CellState)
 {
-    const QString text = StringGrid1->cell(ACol, ARow);
+    const QString text = StringGrid1->cell(col, row);
     if (!isCellPaintedRed(text))
         return;
     // The grid has painted the cell and clipped the painter to it; the text
     // goes again over the red fill, 2 pixels in from the top left corner.
-    painter.fillRect(Rect, QColor(255, 0, 0));
-    const QRect textRect = Rect.adjusted(2, 2, 0, 0);
+    painter.fillRect(rect, QColor(255, 0, 0));
+    const QRect textRect = rect.adjusted(2, 2, 0, 0);
     painter.drawText(textRect, Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
-void TFormSGridHarf2::StringGrid1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
+void TFormSGridHarf2::StringGrid1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
 {
     // Any button, any keys: only where the release happens counts.
-    const GridCoord at = StringGrid1->cellAt(QPoint(X, Y));
+    const GridCoord at = StringGrid1->cellAt(QPoint(x, y));
     if (at.row != 0 || at.col < 1)
         return;
     if (at.col == FSortedCol) {
@@ -191,19 +183,19 @@ void TFormSGridHarf2::Sort()
     QuickSort(*StringGrid1, FSortOrder, FSortedCol, 1, StringGrid1->rowCount() - 1, CellCompare);
 }
 
-void TFormSGridHarf2::SetSortedCol(int Value)
+void TFormSGridHarf2::SetSortedCol(int value)
 {
-    if (Value == FSortedCol)
+    if (value == FSortedCol)
         return;
-    FSortedCol = Value;
+    FSortedCol = value;
     Sort();
 }
 
-void TFormSGridHarf2::SetSortOrder(TSortOrder Value)
+void TFormSGridHarf2::SetSortOrder(TSortOrder value)
 {
-    if (Value == FSortOrder)
+    if (value == FSortOrder)
         return;
-    FSortOrder = Value;
+    FSortOrder = value;
     Sort();
 }
 

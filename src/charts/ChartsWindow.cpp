@@ -28,6 +28,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace velmora {
 
 namespace {
@@ -42,21 +44,36 @@ QSettings programSettings()
     return QSettings(QStringLiteral("Velmora"), QStringLiteral("Velmora"));
 }
 
-SuraOrdering orderingOf(const QComboBox *box)
+// A choice shown by its caption and meant by its value, kept as item data.
+template <class T>
+struct Choice
 {
-    return box->currentIndex() == 1 ? SuraOrdering::Revelation : SuraOrdering::Mushaf;
-}
+    QString caption;
+    T value;
+};
 
-QComboBox *comboBox(const QStringList &items, QWidget *parent)
+template <class T>
+QComboBox *comboBox(const QString &name, const std::vector<Choice<T>> &choices, QWidget *parent)
 {
     auto *box = new QComboBox(parent);
-    box->addItems(items);
+    box->setObjectName(name);
+    for (const Choice<T> &choice : choices)
+        box->addItem(choice.caption, QVariant::fromValue(choice.value));
     return box;
 }
 
-QStringList suraOrderItems()
+// The value of the chosen item; the first value when nothing is chosen.
+template <class T>
+T choiceOf(const QComboBox *box)
 {
-    return {TFormCharts::tr("ترتيب المصحف"), TFormCharts::tr("ترتيب النزول")};
+    const QVariant data = box->currentData();
+    return data.isValid() ? data.value<T>() : box->itemData(0).value<T>();
+}
+
+std::vector<Choice<SuraOrdering>> suraOrderChoices()
+{
+    return {{TFormCharts::tr("ترتيب المصحف"), SuraOrdering::Mushaf},
+            {TFormCharts::tr("ترتيب النزول"), SuraOrdering::Revelation}};
 }
 
 // Shows a new chart filled by `fill` in `view`, in place of the one shown:
@@ -95,11 +112,12 @@ TFormCharts::TFormCharts(const CorpusStore &store, QWidget *parent)
     setFont(font);
 
     auto *layout = new QVBoxLayout(this);
-    pages = new QTabWidget(this);
-    pages->addTab(buildLettersPage(), tr("الحروف"));
-    pages->addTab(buildHeatMapPage(), tr("خريطة حرارية"));
-    pages->addTab(buildSizesPage(), tr("أحجام السور"));
-    layout->addWidget(pages, 1);
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("pages"));
+    m_pages->addTab(buildLettersPage(), tr("الحروف"));
+    m_pages->addTab(buildHeatMapPage(), tr("خريطة حرارية"));
+    m_pages->addTab(buildSizesPage(), tr("أحجام السور"));
+    layout->addWidget(m_pages, 1);
     layout->addWidget(buildExportBar());
 
     resize(programSettings().value(kSizeKey, kDefaultSize).toSize().expandedTo(QSize(400, 300)));
@@ -117,31 +135,37 @@ QWidget *TFormCharts::buildLettersPage()
     auto *page = new QWidget;
     auto *row = new QHBoxLayout(page);
     auto *side = new QVBoxLayout;
-    firstSelection = new SuraPicker(tr("السور المختارة (لا شيء: النص كله)"), page);
-    compareBox = new QCheckBox(tr("مقارنة بتحديد ثان (بالنسب)"), page);
-    secondSelection = new SuraPicker(tr("التحديد الثاني (لا شيء: النص كله)"), page);
-    secondSelection->setEnabled(false);
-    letterOrderBox = comboBox({tr("بترتيب الحروف"), tr("حسب العدد")}, page);
-    side->addWidget(firstSelection, 1);
-    side->addWidget(compareBox);
-    side->addWidget(secondSelection, 1);
+    m_firstSelection = new SuraPicker(tr("السور المختارة (لا شيء: النص كله)"), page);
+    m_firstSelection->setObjectName(QStringLiteral("firstSelection"));
+    m_compareBox = new QCheckBox(tr("مقارنة بتحديد ثان (بالنسب)"), page);
+    m_compareBox->setObjectName(QStringLiteral("compareBox"));
+    m_secondSelection = new SuraPicker(tr("التحديد الثاني (لا شيء: النص كله)"), page);
+    m_secondSelection->setObjectName(QStringLiteral("secondSelection"));
+    m_secondSelection->setEnabled(false);
+    m_letterOrderBox = comboBox<LetterOrdering>(
+        QStringLiteral("letterOrderBox"),
+        {{tr("بترتيب الحروف"), LetterOrdering::Alphabet}, {tr("حسب العدد"), LetterOrdering::ByCount}}, page);
+    side->addWidget(m_firstSelection, 1);
+    side->addWidget(m_compareBox);
+    side->addWidget(m_secondSelection, 1);
     side->addWidget(new QLabel(tr("ترتيب الأعمدة:"), page));
-    side->addWidget(letterOrderBox);
+    side->addWidget(m_letterOrderBox);
     // The choices come first: at the right in Arabic, at the left otherwise.
     row->addLayout(side);
-    letterChart = chartView(page);
-    row->addWidget(letterChart, 1);
+    m_letterChart = chartView(page);
+    m_letterChart->setObjectName(QStringLiteral("letterChart"));
+    row->addWidget(m_letterChart, 1);
 
-    connect(firstSelection, &SuraPicker::selectionChanged, this, &TFormCharts::redrawLetters);
-    connect(secondSelection, &SuraPicker::selectionChanged, this, [this] {
-        if (compareBox->isChecked())
+    connect(m_firstSelection, &SuraPicker::selectionChanged, this, &TFormCharts::redrawLetters);
+    connect(m_secondSelection, &SuraPicker::selectionChanged, this, [this] {
+        if (m_compareBox->isChecked())
             redrawLetters();
     });
-    connect(compareBox, &QCheckBox::toggled, this, [this](bool on) {
-        secondSelection->setEnabled(on);
+    connect(m_compareBox, &QCheckBox::toggled, this, [this](bool on) {
+        m_secondSelection->setEnabled(on);
         redrawLetters();
     });
-    connect(letterOrderBox, &QComboBox::currentIndexChanged, this, &TFormCharts::redrawLetters);
+    connect(m_letterOrderBox, &QComboBox::currentIndexChanged, this, &TFormCharts::redrawLetters);
     return page;
 }
 
@@ -150,23 +174,27 @@ QWidget *TFormCharts::buildHeatMapPage()
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
     auto *choices = new QHBoxLayout;
-    heatOrderBox = comboBox(suraOrderItems(), page);
-    heatValueBox = comboBox({tr("العدد"), tr("نسبة الحرف من حروف السورة")}, page);
+    m_heatOrderBox = comboBox(QStringLiteral("heatOrderBox"), suraOrderChoices(), page);
+    m_heatValueBox = comboBox<HeatValue>(
+        QStringLiteral("heatValueBox"),
+        {{tr("العدد"), HeatValue::Count}, {tr("نسبة الحرف من حروف السورة"), HeatValue::Share}}, page);
     choices->addWidget(new QLabel(tr("الصفوف:"), page));
-    choices->addWidget(heatOrderBox);
+    choices->addWidget(m_heatOrderBox);
     choices->addWidget(new QLabel(tr("اللون:"), page));
-    choices->addWidget(heatValueBox);
+    choices->addWidget(m_heatValueBox);
     choices->addStretch(1);
     column->addLayout(choices);
-    heatScroll = new QScrollArea(page);
-    heatScroll->setWidgetResizable(true);
-    heatMap = new HeatMapView;
-    heatScroll->setWidget(heatMap);
-    column->addWidget(heatScroll, 1);
+    m_heatScroll = new QScrollArea(page);
+    m_heatScroll->setObjectName(QStringLiteral("heatScroll"));
+    m_heatScroll->setWidgetResizable(true);
+    m_heatMap = new HeatMapView;
+    m_heatMap->setObjectName(QStringLiteral("heatMap"));
+    m_heatScroll->setWidget(m_heatMap);
+    column->addWidget(m_heatScroll, 1);
 
-    connect(heatOrderBox, &QComboBox::currentIndexChanged, this, &TFormCharts::redrawHeatMap);
-    connect(heatValueBox, &QComboBox::currentIndexChanged, this, &TFormCharts::redrawHeatMap);
-    connect(heatMap, &HeatMapView::cellClicked, this, &TFormCharts::drillDownRequested);
+    connect(m_heatOrderBox, &QComboBox::currentIndexChanged, this, &TFormCharts::redrawHeatMap);
+    connect(m_heatValueBox, &QComboBox::currentIndexChanged, this, &TFormCharts::redrawHeatMap);
+    connect(m_heatMap, &HeatMapView::cellClicked, this, &TFormCharts::drillDownRequested);
     return page;
 }
 
@@ -175,21 +203,27 @@ QWidget *TFormCharts::buildSizesPage()
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
     auto *choices = new QHBoxLayout;
-    sizeMeasureBox = comboBox({tr("الحروف"), tr("الكلمات"), tr("الآيات")}, page);
-    sizeStyleBox = comboBox({tr("أعمدة"), tr("خط")}, page);
-    sizeOrderBox = comboBox(suraOrderItems(), page);
+    m_sizeMeasureBox = comboBox<SuraMeasure>(QStringLiteral("sizeMeasureBox"),
+                                             {{tr("الحروف"), SuraMeasure::Letters},
+                                              {tr("الكلمات"), SuraMeasure::Words},
+                                              {tr("الآيات"), SuraMeasure::Verses}},
+                                             page);
+    m_sizeStyleBox = comboBox<SizeStyle>(QStringLiteral("sizeStyleBox"),
+                                         {{tr("أعمدة"), SizeStyle::Bars}, {tr("خط"), SizeStyle::Line}}, page);
+    m_sizeOrderBox = comboBox(QStringLiteral("sizeOrderBox"), suraOrderChoices(), page);
     choices->addWidget(new QLabel(tr("المقياس:"), page));
-    choices->addWidget(sizeMeasureBox);
+    choices->addWidget(m_sizeMeasureBox);
     choices->addWidget(new QLabel(tr("الشكل:"), page));
-    choices->addWidget(sizeStyleBox);
+    choices->addWidget(m_sizeStyleBox);
     choices->addWidget(new QLabel(tr("الترتيب:"), page));
-    choices->addWidget(sizeOrderBox);
+    choices->addWidget(m_sizeOrderBox);
     choices->addStretch(1);
     column->addLayout(choices);
-    sizeChart = chartView(page);
-    column->addWidget(sizeChart, 1);
+    m_sizeChart = chartView(page);
+    m_sizeChart->setObjectName(QStringLiteral("sizeChart"));
+    column->addWidget(m_sizeChart, 1);
 
-    for (QComboBox *box : {sizeMeasureBox, sizeStyleBox, sizeOrderBox})
+    for (QComboBox *box : {m_sizeMeasureBox, m_sizeStyleBox, m_sizeOrderBox})
         connect(box, &QComboBox::currentIndexChanged, this, &TFormCharts::redrawSizes);
     return page;
 }
@@ -199,31 +233,34 @@ QWidget *TFormCharts::buildExportBar()
     auto *bar = new QWidget(this);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    const auto sideBox = [bar](int value) {
+    const auto sideBox = [bar](const QString &name, int value) {
         auto *box = new QSpinBox(bar);
+        box->setObjectName(name);
         box->setRange(kMinPictureSide, kMaxPictureSide);
         box->setValue(value);
         box->setSuffix(QStringLiteral(" px"));
         return box;
     };
-    exportWidth = sideBox(kDefaultExportSize.width());
-    exportHeight = sideBox(kDefaultExportSize.height());
-    exportPngButton = new QPushButton(tr("تصدير PNG"), bar);
-    exportSvgButton = new QPushButton(tr("تصدير SVG"), bar);
+    m_exportWidth = sideBox(QStringLiteral("exportWidth"), kDefaultExportSize.width());
+    m_exportHeight = sideBox(QStringLiteral("exportHeight"), kDefaultExportSize.height());
+    m_exportPngButton = new QPushButton(tr("تصدير PNG"), bar);
+    m_exportPngButton->setObjectName(QStringLiteral("exportPngButton"));
+    m_exportSvgButton = new QPushButton(tr("تصدير SVG"), bar);
+    m_exportSvgButton->setObjectName(QStringLiteral("exportSvgButton"));
     // The folder the pictures really go to: Data/Out, or the documents folder
     // when the program's folder cannot be written.
     const QString folder = QDir::toNativeSeparators(exportFolder(QStringLiteral("Data/Out/")));
     row->addWidget(new QLabel(tr("تصدير الرسم المعروض إلى %1 بعرض").arg(folder), bar));
-    row->addWidget(exportWidth);
+    row->addWidget(m_exportWidth);
     row->addWidget(new QLabel(tr("وارتفاع"), bar));
-    row->addWidget(exportHeight);
-    row->addWidget(exportPngButton);
-    row->addWidget(exportSvgButton);
+    row->addWidget(m_exportHeight);
+    row->addWidget(m_exportPngButton);
+    row->addWidget(m_exportSvgButton);
     row->addStretch(1);
-    connect(exportPngButton, &QPushButton::clicked, this, [this] {
+    connect(m_exportPngButton, &QPushButton::clicked, this, [this] {
         runGuarded([this] { exportShownChart(PictureFormat::Png); });
     });
-    connect(exportSvgButton, &QPushButton::clicked, this, [this] {
+    connect(m_exportSvgButton, &QPushButton::clicked, this, [this] {
         runGuarded([this] { exportShownChart(PictureFormat::Svg); });
     });
     return bar;
@@ -235,10 +272,10 @@ void TFormCharts::reloadFromCorpus()
     runGuarded([this] { m_corpus = readChartCorpus(m_store); });
     {
         // One redraw below, not one per list.
-        const QSignalBlocker first(firstSelection);
-        const QSignalBlocker second(secondSelection);
-        firstSelection->setCorpus(m_corpus);
-        secondSelection->setCorpus(m_corpus);
+        const QSignalBlocker first(m_firstSelection);
+        const QSignalBlocker second(m_secondSelection);
+        m_firstSelection->setCorpus(m_corpus);
+        m_secondSelection->setCorpus(m_corpus);
     }
     redrawLetters();
     redrawHeatMap();
@@ -250,10 +287,10 @@ QString TFormCharts::letterTitle() const
     const auto described = [](const std::vector<int> &selection) {
         return selection.empty() ? tr("النص كله") : tr("%n سورة", nullptr, int(selection.size()));
     };
-    const QString first = described(firstSelection->selection());
+    const QString first = described(m_firstSelection->selection());
     if (!m_letters.compared)
         return tr("عدد كل حرف: %1 (%2 حرفا)").arg(first).arg(m_letters.total);
-    return tr("نسبة كل حرف: %1 مقابل %2").arg(first, described(secondSelection->selection()));
+    return tr("نسبة كل حرف: %1 مقابل %2").arg(first, described(m_secondSelection->selection()));
 }
 
 void TFormCharts::redrawLetters()
@@ -263,19 +300,18 @@ void TFormCharts::redrawLetters()
         std::vector<int> selection = picker->selection();
         return selection.empty() ? allSuras(m_corpus) : selection;
     };
-    const std::vector<int> first = chosen(firstSelection);
-    const std::vector<int> second = chosen(secondSelection);
-    const LetterOrdering ordering = letterOrderBox->currentIndex() == 1 ? LetterOrdering::ByCount
-                                                                         : LetterOrdering::Alphabet;
-    m_letters = letterFrequencies(m_corpus, first, ordering, compareBox->isChecked() ? &second : nullptr);
+    const std::vector<int> first = chosen(m_firstSelection);
+    const std::vector<int> second = chosen(m_secondSelection);
+    const auto ordering = choiceOf<LetterOrdering>(m_letterOrderBox);
+    m_letters = letterFrequencies(m_corpus, first, ordering, m_compareBox->isChecked() ? &second : nullptr);
     const QString title = letterTitle();
-    showNewChart(letterChart, [&](QChart &chart) { fillLetterChart(chart, m_letters, title, layoutDirection()); });
-    for (QAbstractSeries *series : letterChart->chart()->series()) {
+    showNewChart(m_letterChart, [&](QChart &chart) { fillLetterChart(chart, m_letters, title, layoutDirection()); });
+    for (QAbstractSeries *series : m_letterChart->chart()->series()) {
         if (auto *bars = qobject_cast<QBarSeries *>(series)) {
             connect(bars, &QBarSeries::hovered, this, [this](bool status, int setIndex) {
                 const int index = letterBarOfSetIndex(m_letters, setIndex, layoutDirection());
                 if (status && index >= 0 && index < int(m_letters.bars.size()))
-                    QToolTip::showText(QCursor::pos(), letterBarText(m_letters, index), letterChart);
+                    QToolTip::showText(QCursor::pos(), letterBarText(m_letters, index), m_letterChart);
                 else
                     QToolTip::hideText();
             });
@@ -285,19 +321,19 @@ void TFormCharts::redrawLetters()
 
 void TFormCharts::redrawHeatMap()
 {
-    const HeatValue kind = heatValueBox->currentIndex() == 1 ? HeatValue::Share : HeatValue::Count;
-    const QString title = tr("السور والحروف: %1، %2").arg(heatValueBox->currentText(), heatOrderBox->currentText());
-    heatMap->setMatrix(heatMatrix(m_corpus, orderingOf(heatOrderBox), kind), title);
+    const auto kind = choiceOf<HeatValue>(m_heatValueBox);
+    const QString title = tr("السور والحروف: %1، %2").arg(m_heatValueBox->currentText(), m_heatOrderBox->currentText());
+    m_heatMap->setMatrix(heatMatrix(m_corpus, choiceOf<SuraOrdering>(m_heatOrderBox), kind), title);
 }
 
 QString TFormCharts::sizeMeasureName() const
 {
-    return sizeMeasureBox->currentText();
+    return m_sizeMeasureBox->currentText();
 }
 
 QString TFormCharts::sizeOrderName() const
 {
-    return sizeOrderBox->currentText();
+    return m_sizeOrderBox->currentText();
 }
 
 QString TFormCharts::sizeTitle() const
@@ -307,18 +343,17 @@ QString TFormCharts::sizeTitle() const
 
 void TFormCharts::redrawSizes()
 {
-    const auto measure = static_cast<SuraMeasure>(std::max(0, sizeMeasureBox->currentIndex()));
-    m_sizes = suraSizes(m_corpus, measure, orderingOf(sizeOrderBox));
-    const bool line = sizeStyleBox->currentIndex() == 1;
-    showNewChart(sizeChart, [&](QChart &chart) {
+    m_sizes = suraSizes(m_corpus, choiceOf<SuraMeasure>(m_sizeMeasureBox), choiceOf<SuraOrdering>(m_sizeOrderBox));
+    const bool line = choiceOf<SizeStyle>(m_sizeStyleBox) == SizeStyle::Line;
+    showNewChart(m_sizeChart, [&](QChart &chart) {
         fillSuraSizeChart(chart, m_sizes, sizeTitle(), sizeMeasureName(), sizeOrderName(), line, layoutDirection());
     });
 
     const auto showSize = [this](int index) {
         if (index >= 0 && index < int(m_sizes.size()))
-            QToolTip::showText(QCursor::pos(), suraSizeText(m_sizes[size_t(index)], sizeMeasureName()), sizeChart);
+            QToolTip::showText(QCursor::pos(), suraSizeText(m_sizes[size_t(index)], sizeMeasureName()), m_sizeChart);
     };
-    for (QAbstractSeries *series : sizeChart->chart()->series()) {
+    for (QAbstractSeries *series : m_sizeChart->chart()->series()) {
         if (auto *bars = qobject_cast<QStackedBarSeries *>(series)) {
             connect(bars, &QStackedBarSeries::hovered, this, [showSize](bool status, int index) {
                 if (status)
@@ -347,10 +382,10 @@ void TFormCharts::paintChart(int page, QPainter &painter, const QRect &target) c
         break;
     }
     case HeatMapPage:
-        paintHeatMap(painter, QRectF(target), heatMap->matrix(), heatMap->title(), layoutDirection());
+        paintHeatMap(painter, QRectF(target), m_heatMap->matrix(), m_heatMap->title(), layoutDirection());
         break;
     case SizesPage: {
-        const bool line = sizeStyleBox->currentIndex() == 1;
+        const bool line = choiceOf<SizeStyle>(m_sizeStyleBox) == SizeStyle::Line;
         renderChart(painter, target, [&](QChart &chart) {
             fillSuraSizeChart(chart, m_sizes, sizeTitle(), sizeMeasureName(), sizeOrderName(), line, layoutDirection());
         });
@@ -363,8 +398,8 @@ void TFormCharts::paintChart(int page, QPainter &painter, const QRect &target) c
 
 QString TFormCharts::exportShownChart(PictureFormat format)
 {
-    const int page = pages->currentIndex();
-    const QSize size(exportWidth->value(), exportHeight->value());
+    const int page = m_pages->currentIndex();
+    const QSize size(m_exportWidth->value(), m_exportHeight->value());
     const QString file = exportChart(QString::fromLatin1(kChartNames[page]), format, size,
                                      [this, page](QPainter &painter, const QRect &target) {
                                          paintChart(page, painter, target);

@@ -27,30 +27,12 @@ class TFormCharts : public QWidget
 
 public:
     enum Page { LettersPage = 0, HeatMapPage = 1, SizesPage = 2 };
+    // How the sura sizes are drawn: the item data of the style box.
+    enum class SizeStyle { Bars, Line };
 
     // Reads the corpus at once; `store` must outlive the window.
     explicit TFormCharts(const CorpusStore &store, QWidget *parent = nullptr);
     ~TFormCharts() override;
-
-    // --- controls
-    QTabWidget *pages = nullptr;
-    SuraPicker *firstSelection = nullptr;
-    SuraPicker *secondSelection = nullptr;
-    QCheckBox *compareBox = nullptr;
-    QComboBox *letterOrderBox = nullptr;
-    QChartView *letterChart = nullptr;
-    QComboBox *heatOrderBox = nullptr;
-    QComboBox *heatValueBox = nullptr;
-    QScrollArea *heatScroll = nullptr;
-    HeatMapView *heatMap = nullptr;
-    QComboBox *sizeMeasureBox = nullptr;
-    QComboBox *sizeStyleBox = nullptr;
-    QComboBox *sizeOrderBox = nullptr;
-    QChartView *sizeChart = nullptr;
-    QSpinBox *exportWidth = nullptr;
-    QSpinBox *exportHeight = nullptr;
-    QPushButton *exportPngButton = nullptr;
-    QPushButton *exportSvgButton = nullptr;
 
     // --- what is drawn now
     const ChartCorpus &corpus() const { return m_corpus; }
@@ -90,6 +72,27 @@ private:
     QString sizeMeasureName() const;
     QString sizeOrderName() const;
     QString sizeTitle() const;
+
+    // The controls, each named by its object name without the m_ (tests
+    // reach them with findChild).
+    QTabWidget *m_pages = nullptr;
+    SuraPicker *m_firstSelection = nullptr;
+    SuraPicker *m_secondSelection = nullptr;
+    QCheckBox *m_compareBox = nullptr;
+    QComboBox *m_letterOrderBox = nullptr;
+    QChartView *m_letterChart = nullptr;
+    QComboBox *m_heatOrderBox = nullptr;
+    QComboBox *m_heatValueBox = nullptr;
+    QScrollArea *m_heatScroll = nullptr;
+    HeatMapView *m_heatMap = nullptr;
+    QComboBox *m_sizeMeasureBox = nullptr;
+    QComboBox *m_sizeStyleBox = nullptr;
+    QComboBox *m_sizeOrderBox = nullptr;
+    QChartView *m_sizeChart = nullptr;
+    QSpinBox *m_exportWidth = nullptr;
+    QSpinBox *m_exportHeight = nullptr;
+    QPushButton *m_exportPngButton = nullptr;
+    QPushButton *m_exportSvgButton = nullptr;
 
     const CorpusStore &m_store;
     ChartCorpus m_corpus;

@@ -19,8 +19,9 @@ constexpr int kGridHeight = 408;
 
 int layoutRowCount(int letterCount)
 {
-    // N / 19 is never half-way between two whole numbers, so rounding to
-    // nearest is unambiguous: down when N mod 19 <= 9, up otherwise.
+    // letterCount / 19 is never half-way between two whole numbers, so
+    // rounding to nearest is unambiguous: down when letterCount mod 19 <= 9,
+    // up otherwise.
     return static_cast<int>(std::lround(static_cast<double>(letterCount) / kColumns)) + 2;
 }
 

@@ -104,6 +104,33 @@ TEST_F(AnalysisWindow, StartsAsLaidOut)
         EXPECT_EQ(form.components()[29 + k], expected[k]);
 }
 
+TEST_F(AnalysisWindow, ResizingKeepsEachControlAtTheEdgesItIsAnchoredTo)
+{
+    TFormSGridHarf2 form(store);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.resize(1426 + 100, 806 + 50);
+    ASSERT_EQ(form.size(), QSize(1426 + 100, 806 + 50));
+    const struct
+    {
+        const char *name;
+        QRect expected;
+    } cases[] = {
+        {"StringGrid1", QRect(8, 115, 1414 + 100, 666 + 50)}, // all four edges: stretches
+        {"Button2", QRect(1144 + 100, 8, 274, 42)},           // top and right: moves right
+        {"eNbreDec", QRect(744 + 100, 53, 91, 21)},
+        {"MemoView", QRect(8, 8, 241, 101)}, // top and left: stays
+    };
+    for (const auto &c : cases) {
+        const auto *widget = form.findChild<QWidget *>(QString::fromLatin1(c.name));
+        ASSERT_NE(widget, nullptr) << c.name;
+        EXPECT_EQ(widget->geometry(), c.expected) << c.name;
+    }
+    // Right and bottom: the labels move with the bottom right corner.
+    EXPECT_EQ(form.Labels[0]->pos(), QPoint(1384 + 100, 787 + 50));
+    EXPECT_EQ(form.Labels[28]->pos(), QPoint(32 + 100, 787 + 50));
+}
+
 TEST_F(AnalysisWindow, LoadWritesTheGridAndTheScanToTheMemo)
 {
     TFormSGridHarf2 form(store);

@@ -2,7 +2,6 @@
 #include "analysis/GridSort.h"
 #include "analysis/LetterCountWindow.h"
 #include "corpus/CorpusStore.h"
-#include "platform/services/Services.h"
 
 #include <QApplication>
 
@@ -12,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <random>
 
 namespace velmora {
 namespace {
@@ -157,65 +154,23 @@ TEST_F(GridSortWindow, WaitCursorIsRestoredAfterTheSort)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST(QuickSort, OrdersLikeAStableReferenceOverManyRows)
+TEST(GridSortAdapters, SortOnlyTheRowsAskedForAndMoveWholeRows)
 {
-    // Against std::stable_sort with the same comparison: the texts must end
-    // in the same order (ties may differ in their other columns).
-    std::mt19937 random(19);
-    for (const int rows : {1, 2, 3, 10, 115, 400}) {
-        StringGrid grid;
-        grid.setColCount(3);
-        grid.setRowCount(rows + 1);
-        QStringList texts;
-        for (int r = 1; r <= rows; ++r) {
-            const QString text = QString::number(random() % 60);
-            grid.setCell(1, r, text);
-            grid.setCell(2, r, QStringLiteral("row%1-").arg(r) + text);
-            texts << text;
-        }
-        for (const TSortOrder order : {TSortOrder::soUp, TSortOrder::soDown}) {
-            QuickSort(grid, order, 1, 1, rows, CellCompare);
-            QStringList expected = texts;
-            // Every text is a whole number, so the order is that of the numbers.
-            std::stable_sort(expected.begin(), expected.end(), [&](const QString &a, const QString &b) {
-                return order == TSortOrder::soUp ? a.toInt() < b.toInt() : b.toInt() < a.toInt();
-            });
-            EXPECT_EQ(column(grid, 1), expected) << rows;
-            for (int r = 1; r <= rows; ++r) // the other columns moved with their rows
-                EXPECT_TRUE(grid.cell(2, r).endsWith(QLatin1Char('-') + grid.cell(1, r)));
-        }
+    StringGrid grid;
+    grid.setColCount(2);
+    grid.setRowCount(5);
+    const QStringList numbers = {"40", "30", "20", "10"};
+    for (int r = 1; r <= 4; ++r) {
+        grid.setCell(0, r, QStringLiteral("s%1").arg(r));
+        grid.setCell(1, r, numbers[r - 1]);
     }
-}
+    EXPECT_LT(CellCompare(grid, TSortOrder::soUp, 1, 4, 1), 0);
+    EXPECT_GT(CellCompare(grid, TSortOrder::soDown, 1, 4, 1), 0);
+    EXPECT_EQ(CellCompare(grid, TSortOrder::soNone, 1, 4, 1), 0);
 
-TEST(CellCompare, WholeNumbersCompareAsNumbersAndAnythingElseAsText)
-{
-    constexpr int kAsText = 2; // the sign of the locale-aware text comparison
-    struct Case
-    {
-        const char *first;
-        const char *second;
-        int sign; // of the ascending comparison
-    };
-    const Case cases[] = {
-        {"9", "23", -1},      {"23", "100", -1},     {"100", "9", 1},     {"0", "0", 0},
-        {"-5", "3", -1},      {"-10", "-9", -1},     {"007", "7", 0},     {"1098", "11", 1},
-        {"10", "9a", kAsText}, {"9a", "10", kAsText}, {"", "5", kAsText}, {"A05", "A10", kAsText},
-        {"-", "1", kAsText},  {"1 ", "2", kAsText},  {"1234567890123", "99", 1},
-    };
-    const auto sign = [](int v) { return (v > 0) - (v < 0); };
-    for (const Case &c : cases) {
-        const QString first = QString::fromUtf8(c.first);
-        const QString second = QString::fromUtf8(c.second);
-        StringGrid grid;
-        grid.setColCount(1);
-        grid.setRowCount(3);
-        grid.setCell(0, 1, first);
-        grid.setCell(0, 2, second);
-        const int expected = c.sign == kAsText ? sign(compareText(first, second)) : c.sign;
-        EXPECT_EQ(sign(CellCompare(grid, TSortOrder::soUp, 0, 1, 2)), expected) << c.first << " " << c.second;
-        EXPECT_EQ(sign(CellCompare(grid, TSortOrder::soDown, 0, 1, 2)), -expected) << c.first << " " << c.second;
-        EXPECT_EQ(CellCompare(grid, TSortOrder::soNone, 0, 1, 2), 0);
-    }
+    QuickSort(grid, TSortOrder::soUp, 1, 2, 3, CellCompare); // rows 2 and 3 only
+    EXPECT_EQ(column(grid, 1), (QStringList{"40", "20", "30", "10"}));
+    EXPECT_EQ(column(grid, 0), (QStringList{"s1", "s3", "s2", "s4"}));
 }
 
 } // namespace

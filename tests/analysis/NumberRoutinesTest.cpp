@@ -1,4 +1,7 @@
-#include "export/NumberRoutines.h"
+#include "analysis/NumberRoutines.h"
+#include "platform/services/Error.h"
+
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +88,37 @@ TEST(NumberRoutines, ProductsOfNearbyPrimesAreNotPrime)
             ASSERT_FALSE(IsPrime(static_cast<std::uint32_t>(n))) << primes[a] << " * " << primes[b];
         }
     }
+}
+
+// A plain grid of texts, row-major, for SomCol.
+struct TextGrid
+{
+    int colCount = 0;
+    QStringList cells;
+    QString cell(int col, int row) const
+    {
+        const qsizetype at = qsizetype(row) * colCount + col;
+        return col < colCount && at < cells.size() ? cells[at] : QString();
+    }
+};
+
+TEST(SomCol, SumsRowsOneToTheLastAskedCountingEmptyCellsAsZero)
+{
+    // Row 0 holds titles and is never summed.
+    const TextGrid grid{2, {"A00", "A01", "1", "23", "2", "", "3", "139", "4", "1000"}};
+    EXPECT_EQ(SomCol(0, 3, grid), 6);
+    EXPECT_EQ(SomCol(1, 3, grid), 162);
+    EXPECT_EQ(SomCol(1, 114, grid), 1162) << "rows past the grid read as empty";
+    EXPECT_EQ(SomCol(5, 114, grid), 0) << "a column past the grid";
+    EXPECT_EQ(SomCol(1, 0, grid), 0);
+}
+
+TEST(SomCol, RefusesATextThatIsNotAWholeNumberAndWrapsAt32Bits)
+{
+    const TextGrid bad{1, {"A00", "5", "x"}};
+    EXPECT_THROW(SomCol(0, 2, bad), ConversionError);
+    const TextGrid large{1, {"A00", "2147483647", "2"}};
+    EXPECT_EQ(SomCol(0, 2, large), -2147483647);
 }
 
 } // namespace

@@ -162,7 +162,9 @@ TEST_F(MainWindowTest, TheChartsEntryOpensOneChartsWindowBesideTheMainWindow)
     ASSERT_NE(charts, nullptr);
     EXPECT_TRUE(charts->isVisible());
     EXPECT_EQ(charts->windowModality(), Qt::NonModal);
-    EXPECT_EQ(charts->heatMap->matrix().rowCount(), 3) << "drawn from the loaded tables";
+    const auto *heatMap = charts->findChild<HeatMapView *>(QStringLiteral("heatMap"));
+    ASSERT_NE(heatMap, nullptr);
+    EXPECT_EQ(heatMap->matrix().rowCount(), 3) << "drawn from the loaded tables";
 
     charts->close();
     form->ChartsMenuItem->trigger();

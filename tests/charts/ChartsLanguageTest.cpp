@@ -11,6 +11,7 @@
 #include "charts/HeatMapView.h"
 #include "charts/SuraNames.h"
 #include "charts/SuraPicker.h"
+#include "charts/ChartsWindowParts.h"
 #include "common/CorpusFixture.h"
 #include "common/RecordingMessages.h"
 #include "platform/services/Services.h"
@@ -91,18 +92,19 @@ TEST_P(ChartsLanguageTest, TheWindowSpeaksTheLanguageAndRunsInItsDirection)
     form.ChartsMenuItem->trigger();
     TFormCharts *charts = form.FormCharts;
     ASSERT_NE(charts, nullptr);
+    const ChartsWindowParts ui(*charts);
     ASSERT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
 
     EXPECT_EQ(charts->layoutDirection(), c.direction);
     EXPECT_EQ(charts->windowTitle(), QString::fromUtf8(c.title));
     QStringList tabs;
-    for (int page = 0; page < charts->pages->count(); ++page)
-        tabs << charts->pages->tabText(page);
+    for (int page = 0; page < ui.pages->count(); ++page)
+        tabs << ui.pages->tabText(page);
     EXPECT_EQ(tabs, c.tabs);
 
     // Sura names: the picker, the heat map rows and the size tooltips.
-    EXPECT_EQ(charts->firstSelection->list()->item(0)->text(), QString::fromUtf8(c.firstSura));
-    const HeatMatrix &matrix = charts->heatMap->matrix();
+    EXPECT_EQ(ui.firstSelection->list()->item(0)->text(), QString::fromUtf8(c.firstSura));
+    const HeatMatrix &matrix = ui.heatMap->matrix();
     int suraOneRow = -1;
     for (int row = 0; row < matrix.rowCount(); ++row) {
         if (matrix.suras[size_t(row)] == 1)
@@ -110,36 +112,36 @@ TEST_P(ChartsLanguageTest, TheWindowSpeaksTheLanguageAndRunsInItsDirection)
     }
     ASSERT_GE(suraOneRow, 0);
     EXPECT_EQ(heatRowLabel(matrix, suraOneRow), QString::fromUtf8(c.firstSura));
-    EXPECT_TRUE(charts->heatMap->cellText(suraOneRow, 0).startsWith(QString::fromUtf8(c.firstSura)));
+    EXPECT_TRUE(ui.heatMap->cellText(suraOneRow, 0).startsWith(QString::fromUtf8(c.firstSura)));
 
     // The Medinan shortcut chooses sura 2 alone; then two suras.
     QPushButton *medinan = nullptr;
-    for (QPushButton *button : charts->firstSelection->findChildren<QPushButton *>()) {
+    for (QPushButton *button : ui.firstSelection->findChildren<QPushButton *>()) {
         if (button->text() == QString::fromUtf8(c.placeShortcut))
             medinan = button;
     }
     ASSERT_NE(medinan, nullptr) << c.placeShortcut;
     medinan->click();
-    EXPECT_EQ(charts->firstSelection->selection(), std::vector<int>{2});
-    EXPECT_TRUE(charts->letterChart->chart()->title().startsWith(QString::fromUtf8(c.oneSura)))
-        << charts->letterChart->chart()->title().toStdString();
-    charts->firstSelection->select({1, 3});
-    EXPECT_TRUE(charts->letterChart->chart()->title().startsWith(QString::fromUtf8(c.twoSuras)))
-        << charts->letterChart->chart()->title().toStdString();
+    EXPECT_EQ(ui.firstSelection->selection(), std::vector<int>{2});
+    EXPECT_TRUE(ui.letterChart->chart()->title().startsWith(QString::fromUtf8(c.oneSura)))
+        << ui.letterChart->chart()->title().toStdString();
+    ui.firstSelection->select({1, 3});
+    EXPECT_TRUE(ui.letterChart->chart()->title().startsWith(QString::fromUtf8(c.twoSuras)))
+        << ui.letterChart->chart()->title().toStdString();
 
     // The charts start on the reading side: the first letter, the first
     // rank and the first column of the heat map.
     const bool rightToLeft = c.direction == Qt::RightToLeft;
-    auto *letters = qobject_cast<QBarCategoryAxis *>(charts->letterChart->chart()->axes(Qt::Horizontal).first());
+    auto *letters = qobject_cast<QBarCategoryAxis *>(ui.letterChart->chart()->axes(Qt::Horizontal).first());
     ASSERT_NE(letters, nullptr);
     EXPECT_EQ(letters->categories().first(), letterOrder()[rightToLeft ? kLetterCount - 1 : 0]);
-    auto *ranks = qobject_cast<QCategoryAxis *>(charts->sizeChart->chart()->axes(Qt::Horizontal).first());
+    auto *ranks = qobject_cast<QCategoryAxis *>(ui.sizeChart->chart()->axes(Qt::Horizontal).first());
     ASSERT_NE(ranks, nullptr);
     EXPECT_EQ(ranks->isReverse(), rightToLeft);
 
-    charts->pages->setCurrentIndex(TFormCharts::HeatMapPage);
+    ui.pages->setCurrentIndex(TFormCharts::HeatMapPage);
     QApplication::processEvents();
-    HeatMapView *view = charts->heatMap;
+    HeatMapView *view = ui.heatMap;
     const HeatMapGeometry geometry = heatMapGeometry(QRectF(view->rect()), view->matrix(), view->layoutDirection());
     EXPECT_EQ(geometry.cellRect(0, 0).left() > geometry.cellRect(0, kLetterCount - 1).left(), rightToLeft);
     EXPECT_EQ(geometry.rowLabels.left() >= geometry.cells.right(), rightToLeft) << "names on the reading side";

@@ -6,6 +6,7 @@
 #include "charts/HeatMapPainting.h"
 #include "charts/HeatMapView.h"
 #include "charts/SuraPicker.h"
+#include "charts/ChartsWindowParts.h"
 #include "common/CorpusFixture.h"
 #include "common/RecordingMessages.h"
 #include "platform/services/Error.h"
@@ -42,6 +43,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace velmora::test {
 namespace {
 
@@ -70,6 +73,7 @@ protected:
         setProgramFolder(dir.path() + QLatin1Char('/'));
         store.loadTables(dir.path() + QStringLiteral("/Data/Dat/"));
         window = std::make_unique<TFormCharts>(store);
+        ui.emplace(*window);
         window->resize(1000, 700);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -77,6 +81,7 @@ protected:
 
     void TearDown() override
     {
+        ui.reset();
         window.reset();
         setProgramFolder({});
         setDocumentsFolder({});
@@ -85,7 +90,7 @@ protected:
 
     QBarSeries *letterSeries() const
     {
-        const auto series = window->letterChart->chart()->series();
+        const auto series = ui->letterChart->chart()->series();
         return series.size() == 1 ? qobject_cast<QBarSeries *>(series.first()) : nullptr;
     }
 
@@ -95,6 +100,7 @@ protected:
     RecordingMessages boxes;
     CorpusStore store;
     std::unique_ptr<TFormCharts> window;
+    std::optional<ChartsWindowParts> ui;
 };
 
 TEST_F(ChartsWindowTest, OpensNonModalWithThreeTabsOnTheWholeText)
@@ -103,11 +109,11 @@ TEST_F(ChartsWindowTest, OpensNonModalWithThreeTabsOnTheWholeText)
     EXPECT_EQ(window->windowModality(), Qt::NonModal);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("رسوم بيانية"));
     EXPECT_EQ(window->layoutDirection(), Qt::RightToLeft);
-    ASSERT_EQ(window->pages->count(), 3);
-    EXPECT_EQ(window->pages->tabText(0), QStringLiteral("الحروف"));
-    EXPECT_EQ(window->pages->tabText(1), QStringLiteral("خريطة حرارية"));
-    EXPECT_EQ(window->pages->tabText(2), QStringLiteral("أحجام السور"));
-    EXPECT_EQ(window->firstSelection->list()->count(), kSuras);
+    ASSERT_EQ(ui->pages->count(), 3);
+    EXPECT_EQ(ui->pages->tabText(0), QStringLiteral("الحروف"));
+    EXPECT_EQ(ui->pages->tabText(1), QStringLiteral("خريطة حرارية"));
+    EXPECT_EQ(ui->pages->tabText(2), QStringLiteral("أحجام السور"));
+    EXPECT_EQ(ui->firstSelection->list()->count(), kSuras);
 
     // Nothing chosen: the whole text, its 28 counts drawn as one set.
     const LetterFrequencies whole = letterFrequencies(window->corpus(), allSuras(window->corpus()),
@@ -123,13 +129,13 @@ TEST_F(ChartsWindowTest, OpensNonModalWithThreeTabsOnTheWholeText)
         EXPECT_EQ(set->at(i), double(whole.bars[size_t(kLetterCount - 1 - i)].count));
         EXPECT_EQ(letterBarOfSetIndex(whole, i), kLetterCount - 1 - i);
     }
-    auto *letters = qobject_cast<QBarCategoryAxis *>(window->letterChart->chart()->axes(Qt::Horizontal).first());
+    auto *letters = qobject_cast<QBarCategoryAxis *>(ui->letterChart->chart()->axes(Qt::Horizontal).first());
     ASSERT_NE(letters, nullptr);
     EXPECT_EQ(letters->categories().first(), letterOrder()[kLetterCount - 1]);
     EXPECT_EQ(letters->categories().last(), letterOrder()[0]);
-    EXPECT_TRUE(window->letterChart->chart()->title().contains(QStringLiteral("النص كله")));
+    EXPECT_TRUE(ui->letterChart->chart()->title().contains(QStringLiteral("النص كله")));
 
-    EXPECT_EQ(window->heatMap->matrix().rowCount(), kSuras);
+    EXPECT_EQ(ui->heatMap->matrix().rowCount(), kSuras);
     EXPECT_EQ(window->sizeData().size(), size_t(kSuras));
 }
 
@@ -141,17 +147,17 @@ TEST_F(ChartsWindowTest, ShortcutsChooseThePlacesAndASecondSelectionComparesShar
                 button->click();
         }
     };
-    shortcut(window->firstSelection, QStringLiteral("مدنية"));
-    EXPECT_EQ(window->firstSelection->selection(), kMedinan);
+    shortcut(ui->firstSelection, QStringLiteral("مدنية"));
+    EXPECT_EQ(ui->firstSelection->selection(), kMedinan);
     qint64 medinanLetters = 0;
     for (int number : kMedinan)
         medinanLetters += window->corpus().find(number)->letterSum();
     EXPECT_EQ(window->letterData().total, medinanLetters);
     EXPECT_FALSE(window->letterData().compared);
 
-    window->compareBox->setChecked(true);
-    shortcut(window->secondSelection, QStringLiteral("مكية"));
-    EXPECT_EQ(window->secondSelection->selection(), (std::vector<int>{1, 3, 5}));
+    ui->compareBox->setChecked(true);
+    shortcut(ui->secondSelection, QStringLiteral("مكية"));
+    EXPECT_EQ(ui->secondSelection->selection(), (std::vector<int>{1, 3, 5}));
     const LetterFrequencies &data = window->letterData();
     ASSERT_TRUE(data.compared);
     QBarSeries *series = letterSeries();
@@ -166,24 +172,51 @@ TEST_F(ChartsWindowTest, ShortcutsChooseThePlacesAndASecondSelectionComparesShar
     EXPECT_NEAR(secondSum, 100.0, 1e-9);
 
     // Ordered by count, the categories follow the first selection's counts.
-    window->letterOrderBox->setCurrentIndex(1);
+    choose(ui->letterOrderBox, LetterOrdering::ByCount);
     for (size_t i = 1; i < window->letterData().bars.size(); ++i)
         EXPECT_GE(window->letterData().bars[i - 1].count, window->letterData().bars[i].count);
     EXPECT_TRUE(letterBarText(window->letterData(), 0).contains(window->letterData().bars[0].letter));
-    EXPECT_EQ(window->letterChart->chart()->axes().size(), 2) << "no axis of an earlier drawing is left";
+    EXPECT_EQ(ui->letterChart->chart()->axes().size(), 2) << "no axis of an earlier drawing is left";
+}
+
+TEST_F(ChartsWindowTest, EachChoiceCarriesItsMeaningAsItemData)
+{
+    const struct
+    {
+        const char *box;
+        QVariantList values; // in the order shown
+    } cases[] = {
+        {"letterOrderBox",
+         {QVariant::fromValue(LetterOrdering::Alphabet), QVariant::fromValue(LetterOrdering::ByCount)}},
+        {"heatOrderBox", {QVariant::fromValue(SuraOrdering::Mushaf), QVariant::fromValue(SuraOrdering::Revelation)}},
+        {"heatValueBox", {QVariant::fromValue(HeatValue::Count), QVariant::fromValue(HeatValue::Share)}},
+        {"sizeMeasureBox",
+         {QVariant::fromValue(SuraMeasure::Letters), QVariant::fromValue(SuraMeasure::Words),
+          QVariant::fromValue(SuraMeasure::Verses)}},
+        {"sizeStyleBox",
+         {QVariant::fromValue(TFormCharts::SizeStyle::Bars), QVariant::fromValue(TFormCharts::SizeStyle::Line)}},
+        {"sizeOrderBox", {QVariant::fromValue(SuraOrdering::Mushaf), QVariant::fromValue(SuraOrdering::Revelation)}},
+    };
+    for (const auto &c : cases) {
+        const QComboBox *box = part<QComboBox>(*window, c.box);
+        ASSERT_EQ(box->count(), c.values.size()) << c.box;
+        for (int i = 0; i < box->count(); ++i)
+            EXPECT_EQ(box->itemData(i), c.values[i]) << c.box << " item " << i;
+        EXPECT_EQ(box->currentIndex(), 0) << c.box;
+    }
 }
 
 TEST_F(ChartsWindowTest, HeatMapSwitchesOrderAndValueAndAClickDrillsDown)
 {
-    window->pages->setCurrentIndex(TFormCharts::HeatMapPage);
-    window->heatOrderBox->setCurrentIndex(1);
-    EXPECT_EQ(window->heatMap->matrix().suras, (std::vector<int>{5, 4, 3, 2, 1}));
-    window->heatValueBox->setCurrentIndex(1);
-    EXPECT_EQ(window->heatMap->matrix().kind, HeatValue::Share);
-    EXPECT_LE(window->heatMap->matrix().maximum, 1.0);
+    ui->pages->setCurrentIndex(TFormCharts::HeatMapPage);
+    choose(ui->heatOrderBox, SuraOrdering::Revelation);
+    EXPECT_EQ(ui->heatMap->matrix().suras, (std::vector<int>{5, 4, 3, 2, 1}));
+    choose(ui->heatValueBox, HeatValue::Share);
+    EXPECT_EQ(ui->heatMap->matrix().kind, HeatValue::Share);
+    EXPECT_LE(ui->heatMap->matrix().maximum, 1.0);
 
     QSignalSpy drill(window.get(), &TFormCharts::drillDownRequested);
-    HeatMapView *view = window->heatMap;
+    HeatMapView *view = ui->heatMap;
     const HeatMapGeometry geometry = heatMapGeometry(QRectF(view->rect()), view->matrix());
     struct Case
     {
@@ -211,9 +244,9 @@ TEST_F(ChartsWindowTest, HeatMapSwitchesOrderAndValueAndAClickDrillsDown)
 
 TEST_F(ChartsWindowTest, SuraSizesDrawBarsOrALineInTheTwoPlaceColours)
 {
-    window->pages->setCurrentIndex(TFormCharts::SizesPage);
-    window->sizeMeasureBox->setCurrentIndex(1); // words
-    auto series = window->sizeChart->chart()->series();
+    ui->pages->setCurrentIndex(TFormCharts::SizesPage);
+    choose(ui->sizeMeasureBox, SuraMeasure::Words);
+    auto series = ui->sizeChart->chart()->series();
     ASSERT_EQ(series.size(), 1);
     auto *bars = qobject_cast<QStackedBarSeries *>(series.first());
     ASSERT_NE(bars, nullptr);
@@ -229,9 +262,9 @@ TEST_F(ChartsWindowTest, SuraSizesDrawBarsOrALineInTheTwoPlaceColours)
         EXPECT_EQ(size.medinan ? meccan->at(i) : medinan->at(i), 0.0) << "one bar per sura, in its colour";
     }
 
-    window->sizeStyleBox->setCurrentIndex(1); // line
-    window->sizeOrderBox->setCurrentIndex(1); // revelation
-    series = window->sizeChart->chart()->series();
+    choose(ui->sizeStyleBox, TFormCharts::SizeStyle::Line);
+    choose(ui->sizeOrderBox, SuraOrdering::Revelation);
+    series = ui->sizeChart->chart()->series();
     ASSERT_EQ(series.size(), 3);
     auto *line = qobject_cast<QLineSeries *>(series[0]);
     auto *meccanPoints = qobject_cast<QScatterSeries *>(series[1]);
@@ -241,33 +274,33 @@ TEST_F(ChartsWindowTest, SuraSizesDrawBarsOrALineInTheTwoPlaceColours)
     EXPECT_EQ(meccanPoints->count(), 3);
     EXPECT_EQ(medinanPoints->count(), 2);
     EXPECT_EQ(window->sizeData().front().sura, 5) << "the first revealed first";
-    EXPECT_EQ(window->sizeChart->chart()->axes().size(), 2) << "no axis of an earlier drawing is left";
+    EXPECT_EQ(ui->sizeChart->chart()->axes().size(), 2) << "no axis of an earlier drawing is left";
 }
 
 TEST_F(ChartsWindowTest, ExportsEachTabAsPngAndSvgAtTheChosenSizeWithoutReplacingAFile)
 {
     setClockForTests(QDateTime(QDate(2024, 3, 9), QTime(14, 5, 9)));
-    window->exportWidth->setValue(640);
-    window->exportHeight->setValue(480);
+    ui->exportWidth->setValue(640);
+    ui->exportHeight->setValue(480);
     const char *const names[] = {"Chart_Letters", "Chart_HeatMap", "Chart_SuraSizes"};
     for (int page = 0; page < 3; ++page) {
-        window->pages->setCurrentIndex(page);
+        ui->pages->setCurrentIndex(page);
         const QString base = outFile(QStringLiteral("09-03-2024_14-05-09_%1").arg(QLatin1String(names[page])));
 
-        window->exportPngButton->click();
+        ui->exportPngButton->click();
         const QImage png(base + QStringLiteral(".png"));
         ASSERT_FALSE(png.isNull()) << base.toStdString();
         EXPECT_EQ(png.size(), QSize(640, 480));
         EXPECT_GT(distinctColours(png), 8) << "something is drawn";
 
-        window->exportSvgButton->click();
+        ui->exportSvgButton->click();
         QSvgRenderer svg(base + QStringLiteral(".svg"));
         EXPECT_TRUE(svg.isValid());
         EXPECT_EQ(svg.viewBox(), QRect(0, 0, 640, 480));
 
         // The same second again: a new name, the first file kept.
         const qint64 before = QFileInfo(base + QStringLiteral(".png")).size();
-        window->exportPngButton->click();
+        ui->exportPngButton->click();
         EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral("_2.png")));
         EXPECT_EQ(QFileInfo(base + QStringLiteral(".png")).size(), before);
     }
@@ -286,7 +319,7 @@ TEST_F(ChartsWindowTest, WithoutAnOutFolderThePictureGoesToTheDocumentsFolder)
     ASSERT_TRUE(QDir(dir.path() + QStringLiteral("/Data/Out")).removeRecursively());
     const QString documents = dir.path() + QStringLiteral("/Documents");
     setDocumentsFolder(documents);
-    window->exportSvgButton->click();
+    ui->exportSvgButton->click();
     ASSERT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
     ASSERT_EQ(boxes.messages.size(), 1);
     const QString file = boxes.messages.first().section(QLatin1Char('\n'), 1);
@@ -299,7 +332,7 @@ TEST_F(ChartsWindowTest, WithoutAnOutFolderThePictureGoesToTheDocumentsFolder)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     setDocumentsFolder(blocker.fileName());
-    window->exportSvgButton->click();
+    ui->exportSvgButton->click();
     setDocumentsFolder(QString());
     ASSERT_EQ(boxes.errors.size(), 1);
     EXPECT_TRUE(boxes.errors.first().startsWith(QStringLiteral("Could not create the picture file ")
@@ -338,11 +371,11 @@ TEST_F(ChartsWindowTest, ReloadFollowsAnotherCorpusInTheSameTables)
     QTemporaryDir other;
     writeSmallCorpus(other.path(), {8}, {8});
     store.loadTables(other.path() + QStringLiteral("/Data/Dat/"));
-    EXPECT_EQ(window->heatMap->matrix().rowCount(), kSuras) << "nothing moves before the reload";
+    EXPECT_EQ(ui->heatMap->matrix().rowCount(), kSuras) << "nothing moves before the reload";
 
     window->reloadFromCorpus();
-    EXPECT_EQ(window->heatMap->matrix().rowCount(), 8);
-    EXPECT_EQ(window->firstSelection->list()->count(), 8);
+    EXPECT_EQ(ui->heatMap->matrix().rowCount(), 8);
+    EXPECT_EQ(ui->firstSelection->list()->count(), 8);
     EXPECT_EQ(window->sizeData().size(), size_t(8));
     EXPECT_EQ(medinanSuras(window->corpus()), std::vector<int>{8});
 }
@@ -353,8 +386,9 @@ TEST_F(ChartsWindowTest, TablesThatFailedToLoadGiveEmptyChartsAndNoError)
     TFormCharts charts(empty);
     EXPECT_TRUE(boxes.errors.isEmpty());
     EXPECT_TRUE(charts.corpus().suras.empty());
-    EXPECT_EQ(charts.heatMap->matrix().rowCount(), 0);
-    EXPECT_EQ(charts.firstSelection->list()->count(), 0);
+    const ChartsWindowParts parts(charts);
+    EXPECT_EQ(parts.heatMap->matrix().rowCount(), 0);
+    EXPECT_EQ(parts.firstSelection->list()->count(), 0);
     // Painting an empty map must not fail either.
     QImage image(300, 200, QImage::Format_ARGB32);
     QPainter painter(&image);

@@ -1,7 +1,7 @@
 #include "ExportTestSupport.h"
 
 #include "export/ExcelWriter.h"
-#include "export/MyFuncUtils.h"
+#include "export/ExportToExcel.h"
 #include "platform/services/Error.h"
 #include "platform/services/ExportFolder.h"
 #include "platform/services/Services.h"

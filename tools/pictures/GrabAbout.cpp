@@ -10,8 +10,8 @@
 #include "platform/services/Services.h"
 #include "platform/widgets/MessageBoxHandler.h"
 
-#include "../common/GrabPicture.h"
-#include "../common/PictureTool.h"
+#include "GrabPicture.h"
+#include "PictureTool.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -23,7 +23,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const std::optional<QString> started = velmora::test::startPictureTool(argc, argv, "about_grab");
+    const std::optional<QString> started = velmora::pictures::startPictureTool(argc, argv, "about_grab");
     if (!started)
         return 2;
     // The pictures of each language side by side in one folder.
@@ -36,10 +36,10 @@ int main(int argc, char **argv)
 
     QTimer::singleShot(300, [&] {
         if (QWidget *help = QApplication::activeModalWidget()) {
-            velmora::test::save(*help, out + QStringLiteral("help.png"));
+            velmora::pictures::save(*help, out + QStringLiteral("help.png"));
             if (auto *text = help->findChild<QTextBrowser *>()) {
                 text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum() / 2);
-                velmora::test::save(*help, out + QStringLiteral("help-fields.png"));
+                velmora::pictures::save(*help, out + QStringLiteral("help-fields.png"));
             }
             help->close();
         }
@@ -48,18 +48,18 @@ int main(int argc, char **argv)
 
     QTimer::singleShot(300, [&] {
         if (QWidget *about = QApplication::activeModalWidget()) {
-            velmora::test::save(*about, out + QStringLiteral("about.png"));
+            velmora::pictures::save(*about, out + QStringLiteral("about.png"));
             if (auto *text = about->findChild<QTextBrowser *>()) {
                 text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum() * 45 / 100);
-                velmora::test::save(*about, out + QStringLiteral("about-figures.png"));
+                velmora::pictures::save(*about, out + QStringLiteral("about-figures.png"));
                 text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
-                velmora::test::save(*about, out + QStringLiteral("about-licences.png"));
+                velmora::pictures::save(*about, out + QStringLiteral("about-licences.png"));
             }
             about->close();
         }
     });
     form.MenuAbout->trigger();
-    velmora::test::save(form, out + QStringLiteral("main.png"));
+    velmora::pictures::save(form, out + QStringLiteral("main.png"));
 
     velmora::setMessageHandler(nullptr);
     return 0;

@@ -11,8 +11,8 @@
 #include "platform/services/Services.h"
 #include "platform/services/Messages.h"
 
-#include "../common/GrabPicture.h"
-#include "../common/PictureTool.h"
+#include "GrabPicture.h"
+#include "PictureTool.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +26,9 @@
 
 namespace {
 
-using velmora::test::save;
+using velmora::pictures::choose;
+using velmora::pictures::control;
+using velmora::pictures::save;
 
 // The program's messages printed instead of shown, so nothing waits.
 struct PrintedMessages : velmora::MessageHandler
@@ -40,7 +42,7 @@ struct PrintedMessages : velmora::MessageHandler
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const std::optional<QString> started = velmora::test::startPictureTool(argc, argv, "charts_grab");
+    const std::optional<QString> started = velmora::pictures::startPictureTool(argc, argv, "charts_grab");
     if (!started)
         return 2;
     const QString out = *started;
@@ -60,9 +62,10 @@ int main(int argc, char **argv)
     std::printf("charts window shown in %lld ms\n", timer.elapsed());
     save(*windows.formExport, out + QStringLiteral("main.png"));
 
+    auto *pages = control<QTabWidget>(*charts, "pages");
     const char *const names[] = {"letters", "heatmap", "sizes"};
-    for (int page = 0; page < charts->pages->count(); ++page) {
-        charts->pages->setCurrentIndex(page);
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
         save(*charts, out + QStringLiteral("charts-%1.png").arg(QLatin1String(names[page])));
         for (velmora::PictureFormat format : {velmora::PictureFormat::Png, velmora::PictureFormat::Svg}) {
             const QString file = charts->exportShownChart(format);
@@ -71,21 +74,21 @@ int main(int argc, char **argv)
     }
 
     // The other choices of each tab.
-    charts->pages->setCurrentIndex(velmora::TFormCharts::LettersPage);
-    charts->firstSelection->select(velmora::meccanSuras(charts->corpus()));
-    charts->compareBox->setChecked(true);
-    charts->secondSelection->select(velmora::medinanSuras(charts->corpus()));
-    charts->letterOrderBox->setCurrentIndex(1);
+    pages->setCurrentIndex(velmora::TFormCharts::LettersPage);
+    control<velmora::SuraPicker>(*charts, "firstSelection")->select(velmora::meccanSuras(charts->corpus()));
+    control<QCheckBox>(*charts, "compareBox")->setChecked(true);
+    control<velmora::SuraPicker>(*charts, "secondSelection")->select(velmora::medinanSuras(charts->corpus()));
+    choose(*charts, "letterOrderBox", velmora::LetterOrdering::ByCount);
     save(*charts, out + QStringLiteral("charts-letters-compared.png"));
-    charts->pages->setCurrentIndex(velmora::TFormCharts::HeatMapPage);
-    charts->heatOrderBox->setCurrentIndex(1);
-    charts->heatValueBox->setCurrentIndex(1);
+    pages->setCurrentIndex(velmora::TFormCharts::HeatMapPage);
+    choose(*charts, "heatOrderBox", velmora::SuraOrdering::Revelation);
+    choose(*charts, "heatValueBox", velmora::HeatValue::Share);
     save(*charts, out + QStringLiteral("charts-heatmap-shares.png"));
     std::printf("exported %s\n", qPrintable(charts->exportShownChart(velmora::PictureFormat::Png)));
-    charts->pages->setCurrentIndex(velmora::TFormCharts::SizesPage);
-    charts->sizeStyleBox->setCurrentIndex(1);
-    charts->sizeOrderBox->setCurrentIndex(1);
-    charts->sizeMeasureBox->setCurrentIndex(2);
+    pages->setCurrentIndex(velmora::TFormCharts::SizesPage);
+    choose(*charts, "sizeStyleBox", velmora::TFormCharts::SizeStyle::Line);
+    choose(*charts, "sizeOrderBox", velmora::SuraOrdering::Revelation);
+    choose(*charts, "sizeMeasureBox", velmora::SuraMeasure::Verses);
     save(*charts, out + QStringLiteral("charts-sizes-line.png"));
     velmora::setMessageHandler(nullptr);
     return 0;

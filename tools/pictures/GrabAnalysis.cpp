@@ -12,8 +12,8 @@
 #include "platform/spreadsheet/ProgressObserver.h"
 #include "platform/widgets/MessageBoxHandler.h"
 
-#include "../common/GrabPicture.h"
-#include "../common/PictureTool.h"
+#include "GrabPicture.h"
+#include "PictureTool.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -24,7 +24,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const std::optional<QString> started = velmora::test::startPictureTool(argc, argv, "analysis_grab");
+    const std::optional<QString> started = velmora::pictures::startPictureTool(argc, argv, "analysis_grab");
     if (!started)
         return 2;
     const QString out = *started;
@@ -36,16 +36,16 @@ int main(int argc, char **argv)
     analysis.show();
     (void)QTest::qWaitForWindowExposed(&analysis);
     analysis.Button2->click();
-    velmora::test::save(analysis, out + QStringLiteral("analysis-window.png"));
+    velmora::pictures::save(analysis, out + QStringLiteral("analysis-window.png"));
     analysis.Button1->click();
-    velmora::test::save(analysis, out + QStringLiteral("analysis-window-sums.png"));
+    velmora::pictures::save(analysis, out + QStringLiteral("analysis-window-sums.png"));
 
     auto *progress = dynamic_cast<velmora::ExportProgressWindow *>(velmora::spreadsheet::progressObserver());
     if (progress) {
         progress->shown(QString());
         progress->cellsWritten(3306);
         (void)QTest::qWaitForWindowExposed(progress);
-        velmora::test::save(*progress, out + QStringLiteral("export-progress.png"));
+        velmora::pictures::save(*progress, out + QStringLiteral("export-progress.png"));
         progress->closed();
     }
     analysis.hide();
@@ -54,7 +54,7 @@ int main(int argc, char **argv)
     layout.show();
     (void)QTest::qWaitForWindowExposed(&layout);
     layout.Button22Click();
-    velmora::test::save(layout, out + QStringLiteral("layout-window.png"));
+    velmora::pictures::save(layout, out + QStringLiteral("layout-window.png"));
     velmora::setMessageHandler(nullptr);
     return 0;
 }

@@ -21,8 +21,8 @@
 #include "platform/table/Table.h"
 #include "platform/widgets/MessageBoxHandler.h"
 
-#include "../common/GrabPicture.h"
-#include "../common/PictureTool.h"
+#include "GrabPicture.h"
+#include "PictureTool.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -38,7 +38,7 @@
 
 namespace {
 
-using velmora::test::save;
+using velmora::pictures::save;
 
 void chooseView(velmora::CategoryButtons &list, int view)
 {
@@ -56,7 +56,7 @@ void chooseView(velmora::CategoryButtons &list, int view)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const std::optional<QString> started = velmora::test::startPictureTool(argc, argv, "browser_grab");
+    const std::optional<QString> started = velmora::pictures::startPictureTool(argc, argv, "browser_grab");
     if (!started)
         return 2;
     const QString out = *started;

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <optional>
 
-namespace velmora::test {
+namespace velmora::pictures {
 
 // The start every picture tool shares. Its arguments are
 // PROGRAM_FOLDER OUT_FOLDER [ar|en|fr]: applies the interface language
@@ -36,4 +36,4 @@ inline std::optional<QString> startPictureTool(int argc, char **argv, const char
     return QString::fromLocal8Bit(argv[2]) + QLatin1Char('/');
 }
 
-} // namespace velmora::test
+} // namespace velmora::pictures

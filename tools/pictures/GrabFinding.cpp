@@ -11,8 +11,8 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/MessageBoxHandler.h"
 
-#include "../common/GrabPicture.h"
-#include "../common/PictureTool.h"
+#include "GrabPicture.h"
+#include "PictureTool.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,14 +24,14 @@
 
 namespace {
 
-using velmora::test::save;
+using velmora::pictures::save;
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const std::optional<QString> started = velmora::test::startPictureTool(argc, argv, "browser_grab_finding");
+    const std::optional<QString> started = velmora::pictures::startPictureTool(argc, argv, "browser_grab_finding");
     if (!started)
         return 2;
     const QString out = *started;
