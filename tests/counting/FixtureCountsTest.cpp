@@ -238,6 +238,7 @@ TEST(CountingText, APastedTextIsCountedLikeAVerse)
         {"جزاء ء", "+hamza-alone=keep", 5, 2, 0},
         {"يا\u00A0أيها", "+words=ascii-space", 6, 1, 0},
         {"يا\u00A0أيها", "", 6, 2, 0},
+        {"يا\nأيها", "+words=ascii-space", 6, 2, 0}, // a line break always separates
         {"", "", 0, 0, 0},
     };
     for (const Case &c : cases) {
