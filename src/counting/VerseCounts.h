@@ -132,6 +132,8 @@ private:
 };
 
 // The loaded profiles by name, and variant strings resolved against them.
+// Add the profiles first; after that the counts may be asked for from
+// several threads.
 class CountingProfiles
 {
 public:
