@@ -130,10 +130,11 @@ TEST_F(MainWindowTest, MenuEntriesChangeNothing)
         if (menu->menu())
             entries += menu->menu()->actions();
     }
-    // "فتح", "إعانة البرنامج" and "عن البرنامج" open windows of their own.
-    for (QAction *command : {form->MenuOpen, form->MenuHelp, form->MenuAbout})
+    // "فتح", "لصق", "إعانة البرنامج" and "عن البرنامج" open windows of their own.
+    QAction *paste = form->menuBar()->actions().at(0)->menu()->actions().at(2);
+    for (QAction *command : {form->MenuOpen, paste, form->MenuHelp, form->MenuAbout})
         entries.removeOne(command);
-    ASSERT_EQ(entries.size(), 7 + 8 + 3 - 3);
+    ASSERT_EQ(entries.size(), 7 + 8 + 3 - 4);
     for (QAction *entry : entries)
         entry->trigger();
     EXPECT_EQ(form->Label2->text(), kPerSuraCaption);
