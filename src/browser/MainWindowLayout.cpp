@@ -4,6 +4,7 @@
 #include "Language.h"
 
 #include "ViewSelection.h"
+#include "paste/PasteCountWindow.h"
 #include "platform/services/Messages.h"
 #include "platform/widgets/CategoryButtons.h"
 #include "platform/widgets/CategoryPanelGroup.h"
@@ -163,6 +164,7 @@ void TFormExport::buildMenus()
     MenuClear->setObjectName(QStringLiteral("MenuClear"));
     MenuClose->setObjectName(QStringLiteral("MenuClose"));
     MenuQuit->setObjectName(QStringLiteral("MenuQuit"));
+    connectPasteCountWindow(MenuPaste, this, [this] { return m_provenance.about; });
     MenuHelp = help->actions().at(0);
     MenuAbout = help->actions().at(2);
     ChartsMenuItem = bar->addAction(tr("رسوم بيانية"));

@@ -136,12 +136,12 @@ TEST_F(MainWindowTest, MenuEntriesChangeNothing)
         if (menu->menu())
             entries += menu->menu()->actions();
     }
-    // "فتح", "إعانة البرنامج" and "عن البرنامج" open windows of their own;
+    // "فتح", "لصق", "إعانة البرنامج" and "عن البرنامج" open windows of their own;
     // "مسح", "غلق" and "انهاء" have their own tests (FileMenuAndMarksTest).
-    for (QAction *command : {form->MenuOpen, form->MenuHelp, form->MenuAbout, form->MenuClear, form->MenuClose,
-                             form->MenuQuit})
+    for (QAction *command : {form->MenuOpen, form->MenuPaste, form->MenuHelp, form->MenuAbout, form->MenuClear,
+                             form->MenuClose, form->MenuQuit})
         entries.removeOne(command);
-    ASSERT_EQ(entries.size(), 7 + 8 + 3 - 6);
+    ASSERT_EQ(entries.size(), 7 + 8 + 3 - 7);
     for (QAction *entry : entries)
         entry->trigger();
     EXPECT_EQ(form->Label2->text(), kPerSuraCaption);
