@@ -1,5 +1,9 @@
 #include "FilterBar.h"
 
+#include "platform/services/Messages.h"
+#include "platform/services/Services.h"
+
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -7,7 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QRegularExpression>
+
+#include <atomic>
+#include <exception>
+#include <optional>
 
 namespace velmora {
 
@@ -19,9 +28,17 @@ QStringList splitValues(const QString &value)
     return value.split(separators, Qt::SkipEmptyParts);
 }
 
-QString literal(const QString &value, bool isInteger)
+// A value as a literal of the language: a text quoted, a number checked
+// to be one, so that nothing typed as a value is read as an expression.
+QString literal(const QString &field, const QString &value, bool isInteger)
 {
-    return isInteger ? value.trimmed() : quoteFilterText(value);
+    if (!isInteger)
+        return quoteFilterText(value);
+    try {
+        return QString::number(strToInt(value.trimmed()));
+    } catch (const ConversionError &) {
+        throw Error(FilterBar::tr("الحقل %1 يأخذ عددًا صحيحًا، و«%2» ليس عددًا صحيحًا").arg(field, value.trimmed()));
+    }
 }
 
 QString fieldName(const QString &field)
@@ -36,18 +53,23 @@ QString condition(const QString &field, bool isInteger, FilterOp op, const QStri
     switch (op) {
     case FilterOp::Between: {
         const QStringList values = isInteger ? splitValues(value) : QStringList{value};
-        return QStringLiteral("%1 between %2 and %3")
-            .arg(name, literal(values.value(0), isInteger), literal(values.value(1), isInteger));
+        if (isInteger && values.size() != 2)
+            throw Error(FilterBar::tr("«بين» تأخذ قيمتين يفصل بينهما فراغ أو فاصلة، مثل: 10 19"));
+        return QStringLiteral("%1 %2 %3 %4 %5")
+            .arg(name, filterOpText(op), literal(field, values.value(0), isInteger), kFilterAnd,
+                 literal(field, values.value(1), isInteger));
     }
     case FilterOp::In: {
         QStringList items;
         const QStringList values = isInteger ? splitValues(value) : value.split(QRegularExpression(QStringLiteral("[,،]")));
         for (const QString &item : values)
-            items.append(literal(isInteger ? item : item.trimmed(), isInteger));
-        return QStringLiteral("%1 in (%2)").arg(name, items.join(QStringLiteral(", ")));
+            items.append(literal(field, isInteger ? item : item.trimmed(), isInteger));
+        return QStringLiteral("%1 %2 %3%4%5")
+            .arg(name, filterOpText(op), kFilterOpenGroup,
+                 items.join(kFilterListSeparator.toString() + QLatin1Char(' ')), kFilterCloseGroup);
     }
     default:
-        return QStringLiteral("%1 %2 %3").arg(name, filterOpText(op), literal(value, isInteger));
+        return QStringLiteral("%1 %2 %3").arg(name, filterOpText(op), literal(field, value, isInteger));
     }
 }
 
@@ -77,8 +99,26 @@ QString composeFilter(const QString &field, bool isInteger, FilterOp op, const Q
     const QString first = condition(field, isInteger, op, value);
     if (alsoField.isEmpty())
         return first;
-    return QStringLiteral("(%1 or %2)").arg(first, condition(alsoField, isInteger, op, value));
+    return QStringLiteral("(%1 %2 %3)").arg(first, kFilterOr, condition(alsoField, isInteger, op, value));
 }
+
+// One filter being computed. The worker writes the counters; the
+// interface thread reads them.
+struct FilterBar::Run
+{
+    std::atomic<bool> cancel{false};
+    std::atomic<int> done{0};
+    int total = 0;
+    QPointer<Table> table;
+    FilterPlan plan;
+};
+
+// What a run gives back to the interface thread.
+struct FilterBar::Outcome
+{
+    std::optional<std::vector<std::uint8_t>> matches; // none when cancelled or failed
+    std::exception_ptr error;
+};
 
 FilterBar::FilterBar(QWidget *parent)
     : QWidget(parent)
@@ -102,6 +142,11 @@ FilterBar::FilterBar(QWidget *parent)
     foldingBox->setToolTip(tr("الحركات والعلامات والتطويل؛ أ إ آ ٱ = ا، ة = ه، ى = ي، ؤ = و، ئ = ي"));
     auto *apply = new QPushButton(tr("تطبيق"), this);
     auto *clear = new QPushButton(tr("مسح"), this);
+    progressLabel = new QLabel(this);
+    progressLabel->hide();
+    cancelButton = new QPushButton(tr("إيقاف"), this);
+    cancelButton->setToolTip(tr("إيقاف الترشيح الجاري (Esc)؛ يبقى الترشيح السابق"));
+    cancelButton->hide();
 
     row->addWidget(new QLabel(tr("ترشيح:"), this));
     row->addWidget(fieldBox);
@@ -112,13 +157,97 @@ FilterBar::FilterBar(QWidget *parent)
     row->addWidget(foldingBox);
     row->addWidget(apply);
     row->addWidget(clear);
+    row->addWidget(progressLabel);
+    row->addWidget(cancelButton);
 
     connect(valueEdit, &QLineEdit::returnPressed, this, &FilterBar::applyRequested);
     connect(expressionEdit, &QLineEdit::returnPressed, this, &FilterBar::applyRequested);
     connect(apply, &QPushButton::clicked, this, &FilterBar::applyRequested);
     connect(clear, &QPushButton::clicked, this, &FilterBar::clearRequested);
     connect(fieldBox, &QComboBox::currentIndexChanged, this, &FilterBar::updateMadinaBox);
+    connect(cancelButton, &QPushButton::clicked, this, &FilterBar::cancelFilter);
+
+    m_pool.setMaxThreadCount(1);
+    m_progressTimer.setInterval(100);
+    connect(&m_progressTimer, &QTimer::timeout, this, &FilterBar::showProgress);
+    // Escape anywhere in the window stops a filter being computed; the
+    // action is enabled only then, so Escape clears the bar otherwise.
+    m_cancelAction = new QAction(this);
+    m_cancelAction->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_cancelAction->setShortcutContext(Qt::WindowShortcut);
+    m_cancelAction->setEnabled(false);
+    connect(m_cancelAction, &QAction::triggered, this, &FilterBar::cancelFilter);
+    addAction(m_cancelAction);
     hide();
+}
+
+FilterBar::~FilterBar()
+{
+    if (m_run)
+        m_run->cancel = true;
+    m_pool.waitForDone();
+}
+
+void FilterBar::runFilter(Table &table, const FilterPlan &plan)
+{
+    cancelFilter();
+    auto run = std::make_shared<Run>();
+    run->total = plan.rowCount();
+    run->table = &table;
+    run->plan = plan;
+    m_run = run;
+    m_runClock.start();
+    m_progressTimer.start();
+    m_cancelAction->setEnabled(true);
+    m_pool.start([this, run] {
+        Outcome outcome;
+        try {
+            outcome.matches = run->plan.computeMatches(
+                &run->cancel, [&run](int done, int) { run->done.store(done, std::memory_order_relaxed); });
+        } catch (...) {
+            outcome.error = std::current_exception();
+        }
+        // Delivered on the interface thread; the destructor waits for this
+        // worker, so the bar is still there to receive it.
+        QMetaObject::invokeMethod(
+            this, [this, run, outcome = std::move(outcome)] { finishRun(run, outcome); }, Qt::QueuedConnection);
+    });
+}
+
+void FilterBar::cancelFilter()
+{
+    if (!m_run)
+        return;
+    m_run->cancel = true;
+    m_run.reset();
+    m_progressTimer.stop();
+    m_cancelAction->setEnabled(false);
+    progressLabel->hide();
+    cancelButton->hide();
+}
+
+void FilterBar::finishRun(const std::shared_ptr<Run> &run, Outcome outcome)
+{
+    if (run != m_run)
+        return; // cancelled, or replaced by a newer filter
+    cancelFilter();
+    runGuarded([&] {
+        if (outcome.error)
+            std::rethrow_exception(outcome.error);
+        if (!run->table || !outcome.matches)
+            return;
+        run->table->applyFilter(run->plan, std::move(*outcome.matches));
+        emit filterApplied();
+    });
+}
+
+void FilterBar::showProgress()
+{
+    if (!m_run || m_runClock.elapsed() < 300)
+        return;
+    progressLabel->setText(tr("تم فحص %1 من %2 سجلًا").arg(m_run->done.load()).arg(m_run->total));
+    progressLabel->show();
+    cancelButton->show();
 }
 
 void FilterBar::setFields(const FieldDefs &fields)
@@ -174,7 +303,10 @@ void FilterBar::clearInputs()
 void FilterBar::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
-        emit clearRequested();
+        if (filterRunning())
+            cancelFilter();
+        else
+            emit clearRequested();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -2,16 +2,28 @@
 
 // The filter bar above the main grid: a field, an operator and a value, or
 // a free expression in the filter language. Enter applies, Escape clears.
+// A filter is computed away from the interface thread; past 300 ms the bar
+// shows the rows done and a cancel button, and Escape cancels it, leaving
+// the previous filter in place.
 
 #include "platform/table/ArabicFolding.h"
 #include "platform/table/FieldDef.h"
 #include "platform/table/FilterExpression.h"
+#include "platform/table/Table.h"
 
+#include <QElapsedTimer>
+#include <QThreadPool>
+#include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
+class QAction;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace velmora {
 
@@ -27,7 +39,9 @@ QList<FilterBarOperator> filterBarOperators();
 // The expression for one field, one operator and the value typed: texts are
 // quoted; `between` takes two values and `in` a list, separated by ',' or
 // spaces. With `alsoField` (the Madina text beside the Tanzil text) the
-// condition is asked of both fields, joined by `or`.
+// condition is asked of both fields, joined by `or`. What is typed is a
+// value, never an expression: for an integer field each value must be a
+// whole number within 32 bits, else Error says which value and field.
 QString composeFilter(const QString &field, bool isInteger, FilterOp op, const QString &value,
                       const QString &alsoField = QString());
 
@@ -37,6 +51,7 @@ class FilterBar : public QWidget
 
 public:
     explicit FilterBar(QWidget *parent = nullptr);
+    ~FilterBar() override; // cancels a filter being computed and waits for it
 
     // The fields of the table shown, for the chooser.
     void setFields(const FieldDefs &fields);
@@ -48,24 +63,46 @@ public:
     ArabicFolding folding() const;
     void clearInputs();
 
+    // Computes `plan` away from the interface thread and applies it to
+    // `table` when it is done (an error goes to the error box); a filter
+    // still being computed is cancelled first.
+    void runFilter(Table &table, const FilterPlan &plan);
+    bool filterRunning() const { return m_run != nullptr; }
+    // Stops the filter being computed; the table keeps its previous filter.
+    void cancelFilter();
+
     QComboBox *fieldBox = nullptr;
     QComboBox *operatorBox = nullptr;
     QLineEdit *valueEdit = nullptr;
     QLineEdit *expressionEdit = nullptr;
     QCheckBox *madinaBox = nullptr;
     QCheckBox *foldingBox = nullptr;
+    QLabel *progressLabel = nullptr;    // rows done, while a slow filter runs
+    QPushButton *cancelButton = nullptr; // shown with it
 
 signals:
     void applyRequested();
     void clearRequested();
+    // A computed filter was applied to its table.
+    void filterApplied();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    struct Run;
+    struct Outcome;
+
     void updateMadinaBox();
+    void finishRun(const std::shared_ptr<Run> &run, Outcome outcome);
+    void showProgress();
 
     FieldDefs m_fields;
+    QThreadPool m_pool;          // one thread: the filter being computed
+    std::shared_ptr<Run> m_run;  // the run whose result is awaited
+    QTimer m_progressTimer;      // refreshes the rows done
+    QElapsedTimer m_runClock;
+    QAction *m_cancelAction = nullptr; // Escape anywhere in the window while a filter runs
 };
 
 } // namespace velmora

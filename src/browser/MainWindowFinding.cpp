@@ -57,6 +57,7 @@ void TFormExport::buildFinding()
         layout->insertWidget(1, FilterBar1); // between the caption and the grid
     connect(FilterBar1, &FilterBar::applyRequested, this, &TFormExport::applyFilterBar);
     connect(FilterBar1, &FilterBar::clearRequested, this, &TFormExport::clearFilter);
+    connect(FilterBar1, &FilterBar::filterApplied, this, [this] { DBGrid1->setFocus(); });
     const auto refreshFields = [this] {
         const Table *table = DataSource1.dataSet();
         FilterBar1->setFields(table && table->isActive() ? table->fields() : FieldDefs());
@@ -115,24 +116,17 @@ void TFormExport::applyFilterBar()
             clearFilter();
             return;
         }
-        // Checked before anything changes: a faulty expression leaves the
-        // table as it was.
-        const ArabicFolding previous = table->filterFolding();
-        table->setFilterFolding(FilterBar1->folding());
-        try {
-            table->setFilter(expression);
-        } catch (...) {
-            table->setFilterFolding(previous);
-            throw;
-        }
-        table->setFiltered(true);
-        DBGrid1->setFocus();
+        // Read and checked against the fields at once: a faulty expression
+        // leaves the table as it was. The rows are then computed away from
+        // the interface thread; the bar applies them when they are done.
+        FilterBar1->runFilter(*table, table->planFilter(expression, FilterBar1->folding()));
     });
 }
 
 void TFormExport::clearFilter()
 {
     runGuarded([this] {
+        FilterBar1->cancelFilter();
         FilterBar1->clearInputs();
         if (Table *table = DataSource1.dataSet(); table && table->isActive()) {
             table->setFiltered(false);
@@ -146,6 +140,7 @@ void TFormExport::showDrillTarget(int view, const QString &filter)
     Table *target = viewTable(store, view);
     if (!target || !target->isActive())
         return;
+    FilterBar1->cancelFilter(); // a filter still being computed would replace this one
     m_history.push_back(captureView(m_currentView, DataSource1.dataSet()));
     applyView(view);
     // Counts are of exact texts: the drill-down matches them exactly.

@@ -19,12 +19,20 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace velmora::test {
 namespace {
 
 using FindingTest = MainWindowTest;
+
+// Waits for the filter bar's filter to be computed and applied (or to fail).
+bool filterSettled(TFormExport &form)
+{
+    return QTest::qWaitFor([&] { return !form.FilterBar1->filterRunning(); }, 60000);
+}
 
 constexpr int kSuraView = 2;
 constexpr int kPerSuraView = 3;
@@ -129,6 +137,7 @@ TEST_F(FindingTest, TheFilterBarAppliesOnEnterClearsOnEscapeAndTheStatusBarFollo
     form->FilterBar1->fieldBox->setCurrentText(QStringLiteral("HARF"));
     form->FilterBar1->valueEdit->setText(QStringLiteral("ل"));
     QTest::keyClick(form->FilterBar1->valueEdit, Qt::Key_Return);
+    ASSERT_TRUE(filterSettled(*form));
     ASSERT_TRUE(letters.filterActive());
     EXPECT_EQ(letters.filter(), QStringLiteral("HARF = 'ل'"));
     const int lam = letters.recordCount();
@@ -153,6 +162,7 @@ TEST_F(FindingTest, TheFilterBarAppliesOnEnterClearsOnEscapeAndTheStatusBarFollo
     EXPECT_EQ(letters.recordCount(), lam);
     form->FilterBar1->expressionEdit->setText(QStringLiteral("HARF = 'ل' and SORANO = 1"));
     QTest::keyClick(form->FilterBar1->expressionEdit, Qt::Key_Return);
+    ASSERT_TRUE(filterSettled(*form));
     EXPECT_LT(letters.recordCount(), lam);
 
     form->DBGrid1TitleClick(letters.fieldIndex(QStringLiteral("SORANO")));
@@ -163,6 +173,112 @@ TEST_F(FindingTest, TheFilterBarAppliesOnEnterClearsOnEscapeAndTheStatusBarFollo
     EXPECT_EQ(letters.recordCount(), all);
     EXPECT_EQ(form->StatusInfo1->filterLabel->text(), QStringLiteral("بدون ترشيح"));
     EXPECT_TRUE(form->FilterBar1->valueEdit->text().isEmpty());
+}
+
+// What the filter bar refuses, each with its message, leaving the filter
+// as it was: a value that is not one, nesting past the bound, a regular
+// expression the engine gives up on.
+TEST_F(FindingTest, TheFilterBarRefusesWhatItCannotAnswerExactly)
+{
+    chooseView(kVerseView);
+    Table &verses = *form->store.QuranCDS;
+    form->openFilterBar();
+    FilterBar &bar = *form->FilterBar1;
+    bar.expressionEdit->setText(QStringLiteral("SORANO = 2"));
+    QTest::keyClick(bar.expressionEdit, Qt::Key_Return);
+    ASSERT_TRUE(filterSettled(*form));
+    const int sura2 = verses.recordCount();
+    ASSERT_GT(sura2, 0);
+
+    const struct
+    {
+        const char *field; // the value box of this field, or the expression box when null
+        QString typed;
+        QString says;
+    } cases[] = {
+        {"SORANO", QStringLiteral("1 or SORANO > 0"), QStringLiteral("«1 or SORANO > 0» ليس عددًا صحيحًا")},
+        {"SORANO", QStringLiteral("٢x"), QStringLiteral("الحقل SORANO يأخذ عددًا صحيحًا")},
+        {nullptr, QStringLiteral("(").repeated(16330) + QStringLiteral("SORANO = 1") + QStringLiteral(")").repeated(16330),
+         QStringLiteral("nested too deeply: more than 200 levels at position 201")},
+        {nullptr, QStringLiteral("not ").repeated(16760) + QStringLiteral("SORANO = 1"),
+         QStringLiteral("nested too deeply: more than 200 levels at position 801")},
+        // The doubled \w makes even a short verse exceed the engine's match limit.
+        {nullptr, QStringLiteral("AIATANZIL matches '^((\\w|\\w)+\\s?)*\\d$|ق'"),
+         QStringLiteral("cannot be decided on record 1 (field AIATANZIL): the regular-expression engine reached its "
+                        "match limit")},
+    };
+    for (const auto &c : cases) {
+        boxes.errors.clear();
+        bar.expressionEdit->clear();
+        bar.valueEdit->clear();
+        QLineEdit *box = bar.expressionEdit;
+        if (c.field) {
+            bar.fieldBox->setCurrentText(QString::fromUtf8(c.field));
+            bar.operatorBox->setCurrentIndex(0);
+            box = bar.valueEdit;
+        }
+        box->setText(c.typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        ASSERT_TRUE(filterSettled(*form));
+        ASSERT_EQ(boxes.errors.size(), 1) << c.typed.left(40).toStdString();
+        EXPECT_TRUE(boxes.errors.front().contains(c.says)) << boxes.errors.front().left(300).toStdString();
+        EXPECT_EQ(verses.filter(), QStringLiteral("SORANO = 2"));
+        EXPECT_EQ(verses.recordCount(), sura2);
+    }
+}
+
+// A filter that takes long shows its progress and a stop button; Escape
+// stops it and the previous filter stays, and the late result is dropped.
+TEST_F(FindingTest, ASlowFilterCanBeStoppedAndThePreviousFilterStays)
+{
+    // Texts on which `^a*a*a*b` backtracks for a while, each one different
+    // so that none is decided twice.
+    Table slow(QStringLiteral("Slow"));
+    slow.addFieldDef(QStringLiteral("N"), FieldType::Integer);
+    slow.addFieldDef(QStringLiteral("T"), FieldType::WideMemo);
+    slow.createDataSet();
+    for (int n = 1; n <= 2000; ++n) {
+        slow.append();
+        slow.fieldByName(QStringLiteral("N")).setAsInteger(n);
+        slow.fieldByName(QStringLiteral("T")).setAsString(QString(250, QLatin1Char('a')) + QString::number(n) + QStringLiteral(" b"));
+        slow.post();
+    }
+    form->DataSource1.setDataSet(&slow);
+    const auto unbind = qScopeGuard([this] { form->DataSource1.setDataSet(nullptr); });
+    form->openFilterBar();
+    FilterBar &bar = *form->FilterBar1;
+    bar.expressionEdit->setText(QStringLiteral("N <= 10"));
+    QTest::keyClick(bar.expressionEdit, Qt::Key_Return);
+    ASSERT_TRUE(filterSettled(*form));
+    ASSERT_EQ(slow.recordCount(), 10);
+
+    bar.expressionEdit->setText(QStringLiteral("T matches '^a*a*a*b'"));
+    QTest::keyClick(bar.expressionEdit, Qt::Key_Return);
+    EXPECT_TRUE(bar.filterRunning());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar.cancelButton->isVisible(); }, 20000));
+    EXPECT_TRUE(bar.progressLabel->isVisible());
+    EXPECT_TRUE(bar.progressLabel->text().endsWith(QStringLiteral(" من 2000 سجلًا"))) << bar.progressLabel->text().toStdString();
+    // The window still answers while the filter runs.
+    EXPECT_EQ(slow.filter(), QStringLiteral("N <= 10"));
+    EXPECT_EQ(form->DBGrid1->tableModel()->rowCount(), 10);
+
+    QTest::keyClick(bar.expressionEdit, Qt::Key_Escape);
+    EXPECT_FALSE(bar.filterRunning());
+    EXPECT_FALSE(bar.cancelButton->isVisible());
+    EXPECT_FALSE(bar.progressLabel->isVisible());
+    QTest::qWait(300); // the worker stops at its next text; what it gives back is dropped
+    EXPECT_EQ(slow.filter(), QStringLiteral("N <= 10"));
+    EXPECT_TRUE(slow.filterActive());
+    EXPECT_EQ(slow.recordCount(), 10);
+    EXPECT_EQ(bar.expressionEdit->text(), QStringLiteral("T matches '^a*a*a*b'")); // the inputs stay for another try
+
+    // The stop button does the same.
+    QTest::keyClick(bar.expressionEdit, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar.cancelButton->isVisible(); }, 20000));
+    QTest::mouseClick(bar.cancelButton, Qt::LeftButton);
+    EXPECT_FALSE(bar.filterRunning());
+    EXPECT_EQ(slow.recordCount(), 10);
+    EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(FindingTest, AnExportWritesTheFilteredRows)
@@ -252,6 +368,23 @@ TEST(FindingTextTest, ComposedFiltersAndStatusTexts)
         EXPECT_EQ(composeFilter(QString::fromUtf8(c.field), c.isInteger, c.op, QString::fromUtf8(c.value),
                                 QString::fromUtf8(c.also)),
                   QString::fromUtf8(c.expression));
+    const struct { FilterOp op; const char *value; const char *says; } refused[] = {
+        {FilterOp::Equal, "1 or SORANO > 0", "«1 or SORANO > 0» ليس عددًا صحيحًا"},
+        {FilterOp::Equal, "2147483648", "«2147483648» ليس عددًا صحيحًا"},
+        {FilterOp::In, "1, 2) or (SORANO > 0", "«2)» ليس عددًا صحيحًا"},
+        {FilterOp::Between, "1 2 3", "«بين» تأخذ قيمتين"},
+    };
+    for (const auto &r : refused) {
+        try {
+            composeFilter(QStringLiteral("SORANO"), true, r.op, QString::fromUtf8(r.value));
+            ADD_FAILURE() << "accepted: " << r.value;
+        } catch (const Error &error) {
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(r.says))) << error.what();
+        }
+    }
+    // A text is a value whatever it holds.
+    EXPECT_EQ(composeFilter(QStringLiteral("HARF"), false, FilterOp::Equal, QStringLiteral("x' or SORANO > '0")),
+              QStringLiteral("HARF = 'x'' or SORANO > ''0'"));
     EXPECT_EQ(groupedNumber(322604), QStringLiteral("322,604"));
     EXPECT_EQ(groupedNumber(1204), QStringLiteral("1,204"));
     EXPECT_EQ(groupedNumber(57), QStringLiteral("57"));

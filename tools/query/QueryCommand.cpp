@@ -10,6 +10,7 @@
 #include "platform/services/FileNames.h"
 #include "platform/services/NewFile.h"
 #include "platform/services/Services.h"
+#include "platform/table/FilterLanguage.h"
 #include "platform/table/Table.h"
 
 #include <QCoreApplication>
@@ -241,16 +242,9 @@ QString queryHelpText()
            + describeQueryTables()
            + QStringLiteral(
                "\n"
-               "The expression language (the same as the window's filter bar):\n"
-               "  FIELD = value   also ==, != <> ≠, <, <= ≤, >, >= ≥ (< and > on integer fields)\n"
-               "  FIELD between 10 and 19        FIELD in (1, 2, 3)\n"
-               "  FIELD contains 'text'          FIELD starts with 'text'    FIELD ends with 'text'\n"
-               "  FIELD matches 'regular expression'\n"
-               "  conditions combine with and, or, not and parentheses (not binds tightest, then and).\n"
-               "  Values: whole numbers, or texts in '...' or \"...\" (the quote doubled inside).\n"
-               "  A field name with other characters goes in [brackets].\n"
-               "  Text conditions ignore vowel signs, Quranic marks and tatweel, read أ إ آ ٱ as ا,\n"
-               "  ة as ه, ى as ي, ؤ as و and ئ as ي.\n"
+               "The expression language (the same as the window's filter bar):\n")
+           + describeFilterLanguage()
+           + QStringLiteral(
                "\n"
                "Examples:\n"
                "  velmora-query HarfTZ --where \"SORANO = 50 and HARF = 'ق'\" --count\n"

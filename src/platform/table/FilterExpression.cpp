@@ -1,7 +1,10 @@
 #include "FilterExpression.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
+#include <QStringList>
 
+#include <algorithm>
 #include <limits>
 
 namespace velmora {
@@ -23,92 +26,129 @@ bool isNameChar(QChar c)
     return c.isLetterOrNumber() || c == QLatin1Char('_') || c.category() == QChar::Mark_NonSpacing;
 }
 
-std::vector<Token> tokenize(const QString &s)
+// The symbols of the language, longest first: the operators written with
+// symbols and the punctuation.
+const std::vector<QStringView> &languageSymbols()
 {
-    std::vector<Token> tokens;
-    qsizetype i = 0;
-    const qsizetype n = s.size();
-    while (i < n) {
-        const QChar c = s[i];
-        const int position = static_cast<int>(i) + 1;
-        if (c.isSpace()) {
-            ++i;
-            continue;
-        }
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            QString text;
-            qsizetype j = i + 1;
-            bool closed = false;
-            while (j < n) {
-                if (s[j] == c) {
-                    if (j + 1 < n && s[j + 1] == c) {
-                        text.append(c);
-                        j += 2;
-                        continue;
-                    }
-                    closed = true;
-                    ++j;
-                    break;
-                }
-                text.append(s[j++]);
-            }
-            if (!closed)
-                throw FilterError(position, FilterTexts::tr("the text opened here has no closing %1").arg(c));
-            tokens.push_back({TokenKind::Text, text, position});
-            i = j;
-            continue;
-        }
-        if (c == QLatin1Char('[')) {
-            const qsizetype close = s.indexOf(QLatin1Char(']'), i + 1);
-            if (close < 0)
-                throw FilterError(position, FilterTexts::tr("the field name opened by '[' has no closing ']'"));
-            const QString name = s.mid(i + 1, close - i - 1).trimmed();
-            if (name.isEmpty())
-                throw FilterError(position, FilterTexts::tr("expected a field name between '[' and ']'"));
-            tokens.push_back({TokenKind::Name, name, position, true});
-            i = close + 1;
-            continue;
-        }
-        if (c.isDigit()) {
-            qsizetype j = i;
-            while (j < n && s[j].isDigit())
-                ++j;
-            if (j < n && isNameChar(s[j]))
-                throw FilterError(position, FilterTexts::tr("'%1' is not a number").arg(s.mid(i, j - i + 1)));
-            tokens.push_back({TokenKind::Number, s.mid(i, j - i), position});
-            i = j;
-            continue;
-        }
-        if (isNameChar(c)) {
-            qsizetype j = i;
-            while (j < n && isNameChar(s[j]))
-                ++j;
-            tokens.push_back({TokenKind::Name, s.mid(i, j - i), position});
-            i = j;
-            continue;
-        }
-        static const char16_t *const twoCharSymbols[] = {u"==", u"!=", u"<>", u"<=", u">="};
-        bool matched = false;
-        for (const char16_t *symbol : twoCharSymbols) {
-            if (QStringView(s).mid(i, 2) == QStringView(symbol)) {
-                tokens.push_back({TokenKind::Symbol, QString::fromUtf16(symbol), position});
-                i += 2;
-                matched = true;
-                break;
+    static const std::vector<QStringView> symbols = [] {
+        std::vector<QStringView> list = {kFilterOpenGroup, kFilterCloseGroup, kFilterListSeparator, kFilterMinus};
+        for (const FilterOperatorSpec &spec : filterOperators()) {
+            if (!isNameChar(spec.spelling.front()))
+                list.push_back(spec.spelling);
+            for (QStringView alternate : spec.alternates) {
+                if (!alternate.isEmpty())
+                    list.push_back(alternate);
             }
         }
-        if (matched)
-            continue;
-        if (QStringView(u"=<>≠≤≥(),-").contains(c)) {
-            tokens.push_back({TokenKind::Symbol, QString(c), position});
-            ++i;
-            continue;
-        }
-        throw FilterError(position, FilterTexts::tr("unexpected character '%1'").arg(c));
-    }
-    tokens.push_back({TokenKind::End, QString(), static_cast<int>(n) + 1});
-    return tokens;
+        std::stable_sort(list.begin(), list.end(), [](QStringView a, QStringView b) { return a.size() > b.size(); });
+        return list;
+    }();
+    return symbols;
 }
+
+// Splits an expression into tokens, one named step per kind of token.
+class Tokenizer
+{
+public:
+    explicit Tokenizer(const QString &text) : m_text(text) {}
+
+    std::vector<Token> run()
+    {
+        while (m_at < m_text.size()) {
+            const QChar c = m_text[m_at];
+            if (c.isSpace())
+                ++m_at;
+            else if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
+                readQuotedText(c);
+            else if (c == QLatin1Char('['))
+                readBracketedName();
+            else if (c.isDigit())
+                readNumber();
+            else if (isNameChar(c))
+                readName();
+            else
+                readSymbol();
+        }
+        m_tokens.push_back({TokenKind::End, QString(), position()});
+        return std::move(m_tokens);
+    }
+
+private:
+    int position() const { return static_cast<int>(m_at) + 1; }
+
+    // 'text' or "text", the quote doubled inside.
+    void readQuotedText(QChar quote)
+    {
+        const int start = position();
+        QString text;
+        for (qsizetype j = m_at + 1; j < m_text.size(); ++j) {
+            if (m_text[j] != quote) {
+                text.append(m_text[j]);
+            } else if (j + 1 < m_text.size() && m_text[j + 1] == quote) {
+                text.append(quote);
+                ++j;
+            } else {
+                m_tokens.push_back({TokenKind::Text, text, start});
+                m_at = j + 1;
+                return;
+            }
+        }
+        throw FilterError(start, FilterTexts::tr("the text opened here has no closing %1").arg(quote));
+    }
+
+    // [any name]: never a keyword.
+    void readBracketedName()
+    {
+        const qsizetype close = m_text.indexOf(QLatin1Char(']'), m_at + 1);
+        if (close < 0)
+            throw FilterError(position(), FilterTexts::tr("the field name opened by '[' has no closing ']'"));
+        const QString name = m_text.mid(m_at + 1, close - m_at - 1).trimmed();
+        if (name.isEmpty())
+            throw FilterError(position(), FilterTexts::tr("expected a field name between '[' and ']'"));
+        m_tokens.push_back({TokenKind::Name, name, position(), true});
+        m_at = close + 1;
+    }
+
+    // Digits not followed by a letter.
+    void readNumber()
+    {
+        qsizetype j = m_at;
+        while (j < m_text.size() && m_text[j].isDigit())
+            ++j;
+        if (j < m_text.size() && isNameChar(m_text[j]))
+            throw FilterError(position(), FilterTexts::tr("'%1' is not a number").arg(m_text.mid(m_at, j - m_at + 1)));
+        m_tokens.push_back({TokenKind::Number, m_text.mid(m_at, j - m_at), position()});
+        m_at = j;
+    }
+
+    // A field name or a keyword.
+    void readName()
+    {
+        qsizetype j = m_at;
+        while (j < m_text.size() && isNameChar(m_text[j]))
+            ++j;
+        m_tokens.push_back({TokenKind::Name, m_text.mid(m_at, j - m_at), position()});
+        m_at = j;
+    }
+
+    // The longest symbol of the language that starts here.
+    void readSymbol()
+    {
+        const QStringView rest = QStringView(m_text).mid(m_at);
+        for (QStringView symbol : languageSymbols()) {
+            if (rest.startsWith(symbol)) {
+                m_tokens.push_back({TokenKind::Symbol, symbol.toString(), position()});
+                m_at += symbol.size();
+                return;
+            }
+        }
+        throw FilterError(position(), FilterTexts::tr("unexpected character '%1'").arg(m_text[m_at]));
+    }
+
+    const QString &m_text;
+    qsizetype m_at = 0;
+    std::vector<Token> m_tokens;
+};
 
 QString describeToken(const Token &token)
 {
@@ -125,7 +165,7 @@ QString describeToken(const Token &token)
 class Parser
 {
 public:
-    explicit Parser(const QString &expression) : m_tokens(tokenize(expression)) {}
+    explicit Parser(const QString &expression) : m_tokens(Tokenizer(expression).run()) {}
 
     std::unique_ptr<FilterNode> parseAll()
     {
@@ -145,14 +185,14 @@ private:
     }
     Token take() { return m_tokens[std::min(m_next++, m_tokens.size() - 1)]; }
 
-    bool isKeyword(const Token &token, const char *keyword) const
+    static bool isKeyword(const Token &token, QStringView keyword)
     {
         return token.kind == TokenKind::Name && !token.bracketed
-               && token.text.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0;
+               && QStringView(token.text).compare(keyword, Qt::CaseInsensitive) == 0;
     }
-    bool isSymbol(const Token &token, const char16_t *symbol) const
+    static bool isSymbol(const Token &token, QStringView symbol)
     {
-        return token.kind == TokenKind::Symbol && token.text == QStringView(symbol);
+        return token.kind == TokenKind::Symbol && token.text == symbol;
     }
 
     [[noreturn]] void fail(const QString &expected) const
@@ -161,54 +201,53 @@ private:
                           FilterTexts::tr("expected %1, found %2").arg(expected, describeToken(peek())));
     }
 
-    static std::unique_ptr<FilterNode> join(FilterNode::Kind kind, std::unique_ptr<FilterNode> a,
-                                            std::unique_ptr<FilterNode> b)
+    // `or` and `and` join a run of operands into one node, so a long run
+    // adds one level, not one per operand.
+    template <typename Operand>
+    std::unique_ptr<FilterNode> parseRun(FilterNode::Kind kind, QStringView keyword, Operand operand)
     {
+        const int position = peek().position;
+        auto first = (this->*operand)();
+        if (!isKeyword(peek(), keyword))
+            return first;
         auto node = std::make_unique<FilterNode>();
         node->kind = kind;
-        node->children.push_back(std::move(a));
-        node->children.push_back(std::move(b));
-        return node;
-    }
-
-    std::unique_ptr<FilterNode> parseOr()
-    {
-        auto node = parseAnd();
-        while (isKeyword(peek(), "or")) {
+        node->position = position;
+        node->children.push_back(std::move(first));
+        while (isKeyword(peek(), keyword)) {
             take();
-            node = join(FilterNode::Kind::Or, std::move(node), parseAnd());
+            node->children.push_back((this->*operand)());
         }
         return node;
     }
 
-    std::unique_ptr<FilterNode> parseAnd()
-    {
-        auto node = parseNot();
-        while (isKeyword(peek(), "and")) {
-            take();
-            node = join(FilterNode::Kind::And, std::move(node), parseNot());
-        }
-        return node;
-    }
+    std::unique_ptr<FilterNode> parseOr() { return parseRun(FilterNode::Kind::Or, kFilterOr, &Parser::parseAnd); }
+    std::unique_ptr<FilterNode> parseAnd() { return parseRun(FilterNode::Kind::And, kFilterAnd, &Parser::parseUnary); }
 
-    std::unique_ptr<FilterNode> parseNot()
+    std::unique_ptr<FilterNode> parseUnary()
     {
-        if (isKeyword(peek(), "not")) {
-            take();
+        const bool negation = isKeyword(peek(), kFilterNot);
+        if (!negation && !isSymbol(peek(), kFilterOpenGroup))
+            return parseCondition();
+        // One level deeper: refused before the recursion that would need it.
+        const int position = peek().position;
+        if (m_depth >= kMaxFilterNesting)
+            throw FilterError(position, nestedTooDeeplyText(kMaxFilterNesting, position));
+        ++m_depth;
+        const auto leave = qScopeGuard([this] { --m_depth; });
+        take();
+        if (negation) {
             auto node = std::make_unique<FilterNode>();
             node->kind = FilterNode::Kind::Not;
-            node->children.push_back(parseNot());
+            node->position = position;
+            node->children.push_back(parseUnary());
             return node;
         }
-        if (isSymbol(peek(), u"(")) {
-            take();
-            auto node = parseOr();
-            if (!isSymbol(peek(), u")"))
-                fail(FilterTexts::tr("')'"));
-            take();
-            return node;
-        }
-        return parseCondition();
+        auto node = parseOr();
+        if (!isSymbol(peek(), kFilterCloseGroup))
+            fail(QStringLiteral("'%1'").arg(kFilterCloseGroup));
+        take();
+        return node;
     }
 
     std::unique_ptr<FilterNode> parseCondition()
@@ -219,63 +258,79 @@ private:
         const Token field = take();
         node->field = field.text;
         node->fieldPosition = field.position;
+        node->position = field.position;
         node->opPosition = peek().position;
-        const Token op = peek();
-        if (op.kind == TokenKind::Symbol) {
-            static const struct { const char16_t *text; FilterOp op; } symbols[] = {
-                {u"=", FilterOp::Equal},      {u"==", FilterOp::Equal},       {u"!=", FilterOp::NotEqual},
-                {u"<>", FilterOp::NotEqual},  {u"≠", FilterOp::NotEqual},     {u"<", FilterOp::Less},
-                {u"<=", FilterOp::LessEqual}, {u"≤", FilterOp::LessEqual},    {u">", FilterOp::Greater},
-                {u">=", FilterOp::GreaterEqual}, {u"≥", FilterOp::GreaterEqual},
-            };
-            for (const auto &symbol : symbols) {
-                if (isSymbol(op, symbol.text)) {
-                    take();
-                    node->op = symbol.op;
-                    node->values.push_back(parseValue());
-                    return node;
-                }
-            }
-        } else if (isKeyword(op, "between")) {
-            take();
-            node->op = FilterOp::Between;
-            node->values.push_back(parseValue());
-            if (!isKeyword(peek(), "and"))
-                fail(FilterTexts::tr("'and' after the first value of 'between'"));
-            take();
-            node->values.push_back(parseValue());
-            return node;
-        } else if (isKeyword(op, "in")) {
-            take();
-            node->op = FilterOp::In;
-            if (!isSymbol(peek(), u"("))
-                fail(FilterTexts::tr("'(' after 'in'"));
-            take();
-            node->values.push_back(parseValue());
-            while (isSymbol(peek(), u",")) {
-                take();
-                node->values.push_back(parseValue());
-            }
-            if (!isSymbol(peek(), u")"))
-                fail(FilterTexts::tr("',' or ')' in the list of 'in'"));
-            take();
-            return node;
-        } else if (isKeyword(op, "contains") || isKeyword(op, "matches")) {
-            take();
-            node->op = isKeyword(op, "contains") ? FilterOp::Contains : FilterOp::Matches;
-            node->values.push_back(parseValue());
-            return node;
-        } else if (isKeyword(op, "starts") || isKeyword(op, "ends")) {
-            take();
-            node->op = isKeyword(op, "starts") ? FilterOp::StartsWith : FilterOp::EndsWith;
-            if (!isKeyword(peek(), "with"))
-                fail(FilterTexts::tr("'with' after '%1'").arg(op.text));
-            take();
-            node->values.push_back(parseValue());
-            return node;
+        const FilterOperatorSpec *spec = takeOperator();
+        if (!spec) {
+            QStringList spellings;
+            for (const FilterOperatorSpec &each : filterOperators())
+                spellings.append(each.spelling.toString());
+            fail(FilterTexts::tr("an operator (%1) after the field %2")
+                     .arg(spellings.join(QStringLiteral(", ")), field.text));
         }
-        fail(FilterTexts::tr("an operator (=, ≠, <, ≤, >, ≥, between, in, contains, starts with, ends with, matches) "
-                "after the field %1").arg(field.text));
+        node->op = spec->op;
+        parseOperands(*spec, *node);
+        return node;
+    }
+
+    // The operator at the cursor, taken; null when there is none. An
+    // operator of two words must have both.
+    const FilterOperatorSpec *takeOperator()
+    {
+        const Token &token = peek();
+        for (const FilterOperatorSpec &spec : filterOperators()) {
+            if (token.kind == TokenKind::Symbol) {
+                bool spelled = isSymbol(token, spec.spelling);
+                for (QStringView alternate : spec.alternates)
+                    spelled = spelled || (!alternate.isEmpty() && isSymbol(token, alternate));
+                if (spelled) {
+                    take();
+                    return &spec;
+                }
+                continue;
+            }
+            const QList<QStringView> words = spec.spelling.split(QLatin1Char(' '));
+            if (!isKeyword(token, words.front()))
+                continue;
+            const QString first = take().text;
+            for (qsizetype w = 1; w < words.size(); ++w) {
+                if (!isKeyword(peek(), words[w]))
+                    fail(FilterTexts::tr("'%1' after '%2'").arg(words[w].toString(), first));
+                take();
+            }
+            return &spec;
+        }
+        return nullptr;
+    }
+
+    void parseOperands(const FilterOperatorSpec &spec, FilterNode &node)
+    {
+        switch (spec.operands) {
+        case FilterOperands::One:
+            node.values.push_back(parseValue());
+            return;
+        case FilterOperands::Range:
+            node.values.push_back(parseValue());
+            if (!isKeyword(peek(), kFilterAnd))
+                fail(FilterTexts::tr("'%1' after the first value of '%2'").arg(kFilterAnd, spec.spelling));
+            take();
+            node.values.push_back(parseValue());
+            return;
+        case FilterOperands::List:
+            if (!isSymbol(peek(), kFilterOpenGroup))
+                fail(FilterTexts::tr("'%1' after '%2'").arg(kFilterOpenGroup, spec.spelling));
+            take();
+            node.values.push_back(parseValue());
+            while (isSymbol(peek(), kFilterListSeparator)) {
+                take();
+                node.values.push_back(parseValue());
+            }
+            if (!isSymbol(peek(), kFilterCloseGroup))
+                fail(FilterTexts::tr("'%1' or '%2' in the list of '%3'")
+                         .arg(kFilterListSeparator, kFilterCloseGroup, spec.spelling));
+            take();
+            return;
+        }
     }
 
     FilterValue parseValue()
@@ -288,17 +343,22 @@ private:
             return value;
         }
         bool negative = false;
-        if (isSymbol(peek(), u"-")) {
+        if (isSymbol(peek(), kFilterMinus)) {
             take();
             negative = true;
         }
         if (peek().kind != TokenKind::Number)
             fail(FilterTexts::tr("a number or a quoted text"));
         const Token number = take();
-        bool ok = false;
-        const qlonglong magnitude = number.text.toLongLong(&ok);
+        // Any decimal digits (Arabic-Indic ones too), stopped once past 32 bits.
+        qint64 magnitude = 0;
+        for (const QChar digit : number.text) {
+            magnitude = magnitude * 10 + digit.digitValue();
+            if (magnitude > static_cast<qint64>(std::numeric_limits<std::int32_t>::max()) + 1)
+                break;
+        }
         const qint64 signedValue = negative ? -magnitude : magnitude;
-        if (!ok || signedValue < std::numeric_limits<std::int32_t>::min()
+        if (signedValue < std::numeric_limits<std::int32_t>::min()
             || signedValue > std::numeric_limits<std::int32_t>::max())
             throw FilterError(value.position, FilterTexts::tr("the number %1%2 is outside 32 bits")
                                                   .arg(negative ? QStringLiteral("-") : QString(), number.text));
@@ -309,39 +369,29 @@ private:
 
     std::vector<Token> m_tokens;
     std::size_t m_next = 0;
+    int m_depth = 0; // `not` and parentheses open around the cursor
 };
 
 } // namespace
 
 QString filterOpText(FilterOp op)
 {
-    switch (op) {
-    case FilterOp::Equal: return QStringLiteral("=");
-    case FilterOp::NotEqual: return QStringLiteral("≠");
-    case FilterOp::Less: return QStringLiteral("<");
-    case FilterOp::LessEqual: return QStringLiteral("≤");
-    case FilterOp::Greater: return QStringLiteral(">");
-    case FilterOp::GreaterEqual: return QStringLiteral("≥");
-    case FilterOp::Between: return QStringLiteral("between");
-    case FilterOp::In: return QStringLiteral("in");
-    case FilterOp::Contains: return QStringLiteral("contains");
-    case FilterOp::StartsWith: return QStringLiteral("starts with");
-    case FilterOp::EndsWith: return QStringLiteral("ends with");
-    case FilterOp::Matches: return QStringLiteral("matches");
-    }
-    return QString();
+    return filterOperator(op).spelling.toString();
 }
 
 bool isOrderingOp(FilterOp op)
 {
-    return op == FilterOp::Less || op == FilterOp::LessEqual || op == FilterOp::Greater
-           || op == FilterOp::GreaterEqual || op == FilterOp::Between;
+    return filterOperator(op).fields == FilterFieldKinds::Integers;
 }
 
 bool isTextOnlyOp(FilterOp op)
 {
-    return op == FilterOp::Contains || op == FilterOp::StartsWith || op == FilterOp::EndsWith
-           || op == FilterOp::Matches;
+    return filterOperator(op).fields == FilterFieldKinds::Texts;
+}
+
+QString nestedTooDeeplyText(int limit, int position)
+{
+    return FilterTexts::tr("nested too deeply: more than %1 levels at position %2").arg(limit).arg(position);
 }
 
 std::unique_ptr<FilterNode> parseFilterExpression(const QString &expression)

@@ -1,21 +1,26 @@
 #pragma once
 
 // The filter expression language, parsed into a tree. One language serves
-// the window's filter bar and velmora-query:
+// the window's filter bar and velmora-query.
 //
-//   condition := FIELD op value
-//              | FIELD between value and value
-//              | FIELD in (value, value, ...)
-//              | FIELD contains value | FIELD starts with value
-//              | FIELD ends with value | FIELD matches value
-//   op        := = | == | != | <> | ≠ | < | <= | ≤ | > | >= | ≥
-//   expr      := expr or expr | expr and expr | not expr | ( expr ) | condition
+// A condition is a field, an operator and its values; conditions combine
+// with `and`, `or`, `not` and parentheses. The operators and keywords are
+// listed in FilterLanguage.h, and describeFilterLanguage() tells a reader.
+//
+//   expr      := or
+//   or        := and { "or" and }
+//   and       := unary { "and" unary }
+//   unary     := "not" unary | "(" expr ")" | condition
+//   condition := FIELD operator operands
 //
 // `not` binds tighter than `and`, `and` tighter than `or`. Keywords are
 // matched without regard to case. A value is a whole number (optional '-')
 // or a text in single or double quotes, the quote doubled inside it. A
 // field name is a run of letters, digits and '_' (Arabic letters
-// included), or any text in [brackets].
+// included), or any text in [brackets]. `not` and parentheses nest at most
+// kMaxFilterNesting levels deep.
+
+#include "FilterLanguage.h"
 
 #include "platform/services/Error.h"
 
@@ -49,21 +54,6 @@ private:
     int m_position;
 };
 
-enum class FilterOp {
-    Equal,
-    NotEqual,
-    Less,
-    LessEqual,
-    Greater,
-    GreaterEqual,
-    Between,
-    In,
-    Contains,
-    StartsWith,
-    EndsWith,
-    Matches,
-};
-
 // How the operator is written in the language ("=", "starts with"…).
 QString filterOpText(FilterOp op);
 // True for the operators that compare numbers by size.
@@ -83,7 +73,8 @@ struct FilterNode
 {
     enum class Kind { And, Or, Not, Condition };
     Kind kind = Kind::Condition;
-    std::vector<std::unique_ptr<FilterNode>> children; // And, Or: two; Not: one
+    std::vector<std::unique_ptr<FilterNode>> children; // And, Or: two or more; Not: one
+    int position = 0; // where the node starts: its `not`, its first operand or its field
 
     // Condition
     QString field;
@@ -92,6 +83,10 @@ struct FilterNode
     int opPosition = 0;
     std::vector<FilterValue> values; // between: two; in: one or more; else one
 };
+
+// The message for an expression nested deeper than `limit` levels, the
+// first level too many starting at `position`.
+QString nestedTooDeeplyText(int limit, int position);
 
 // Parses a whole expression; FilterError on anything it cannot read.
 std::unique_ptr<FilterNode> parseFilterExpression(const QString &expression);

@@ -8,14 +8,19 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace velmora {
 
 class Table;
 struct TableData;
+struct Column;
+class RowFilter;
 
 // The fields and rows of one table file, read without touching any table,
 // so that reading may run on another thread. Given to a table (or to
@@ -25,6 +30,35 @@ struct TableFileRows;
 // Reads a whole table file; throws LoadError naming the full path and the
 // reason.
 std::shared_ptr<const TableFileRows> readTableFileRows(const QString &path);
+
+// A filter made for a table but not yet applied: parsed and bound to the
+// table's fields on the thread that owns the table (Table::planFilter),
+// computed on any thread (computeMatches), then applied on the owning
+// thread (Table::applyFilter). The table keeps one writer: the computation
+// only reads the rows the plan keeps alive, which an edit of the table
+// copies before it changes them.
+class FilterPlan
+{
+public:
+    // One byte per row, 1 where the row matches; nullopt when `cancel` was
+    // set meanwhile. FilterError names the record when a regular
+    // expression cannot be decided on it. `progress` hears, now and then
+    // and on the computing thread, the rows done and the rows in all.
+    std::optional<std::vector<std::uint8_t>>
+    computeMatches(const std::atomic<bool> *cancel = nullptr,
+                   const std::function<void(int done, int total)> &progress = {}) const;
+
+    const QString &expression() const { return m_expression; }
+    int rowCount() const { return m_rowCount; }
+
+private:
+    friend class Table;
+    QString m_expression;
+    ArabicFolding m_folding;
+    std::shared_ptr<const RowFilter> m_filter;
+    std::shared_ptr<const std::vector<Column>> m_rows;
+    int m_rowCount = 0;
+};
 
 // A handle on one field of a table, read and written at the table's current
 // record (or at the row being appended). Cheap to copy; valid while the
@@ -179,6 +213,14 @@ public:
     void setFilterFolding(const ArabicFolding &folding);
     ArabicFolding filterFolding() const;
     int totalRecordCount() const; // every record, filter or not
+    // The same in two steps, for a filter computed away from the thread
+    // that owns the table: planFilter parses and binds (the errors of
+    // setFilter; nothing changes), applyFilter makes the plan and its
+    // matches the table's filter, with its folding, and filters the table.
+    // applyFilter throws Error, changing nothing, when the table's rows
+    // were replaced or added to since the plan was made.
+    FilterPlan planFilter(const QString &expression, const ArabicFolding &folding) const;
+    void applyFilter(const FilterPlan &plan, std::vector<std::uint8_t> matches);
 
     // --- bound controls
     // Counted: while disabled the table emits nothing; the last enable
@@ -207,7 +249,9 @@ private:
     void writeCurrent(int index, bool isNull, std::int32_t integer, const QString &text);
     void moveTo(int position, bool eof, bool bof);
     void reorder(const QStringList &fieldNames, bool caseInsensitive);
-    void refilter();
+    // Rebuilds the visible order from the filter; `matches` when they are
+    // already computed for the current rows.
+    void refilter(std::vector<std::uint8_t> *matches = nullptr);
     void notifyCursor();
     void notifyOrder();
     void notifyStructure();

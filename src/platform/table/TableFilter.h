@@ -9,7 +9,9 @@
 
 #include <QRegularExpression>
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace velmora {
@@ -25,8 +27,23 @@ public:
     // the field's type.
     RowFilter(const FilterNode &tree, const TableData &data, const QString &tableName, const ArabicFolding &folding);
 
-    // One byte per row of the table, 1 where the row matches.
-    std::vector<std::uint8_t> matchAll(const TableData &data) const;
+    // How a computation is stopped and followed from another thread.
+    struct Control
+    {
+        const std::atomic<bool> *cancel = nullptr; // set: the computation stops
+        // Rows done of rows in all, now and then, from the computing thread.
+        std::function<void(int done, int total)> progress;
+    };
+    // Thrown by matchAll when `cancel` was set.
+    struct Cancelled
+    {
+    };
+
+    // One byte per row of `rows` (`rowCount` rows), 1 where the row
+    // matches. FilterError names the record when a regular expression
+    // cannot be decided on it.
+    std::vector<std::uint8_t> matchAll(const std::vector<Column> &rows, int rowCount,
+                                       const Control &control) const;
     // Whether one row matches (for a row added while the filter is on).
     bool matches(const TableData &data, int row) const;
 
@@ -39,6 +56,9 @@ private:
         std::vector<std::int32_t> integers; // sorted for `in`
         std::vector<QString> texts;         // folded
         QRegularExpression regex;
+        QString fieldName;
+        QString pattern;      // the regular expression as written
+        int valuePosition = 0; // where its first value starts in the expression
     };
     struct Node
     {
@@ -47,12 +67,17 @@ private:
         int leaf = -1;             // index into m_leaves
     };
 
-    int bind(const FilterNode &node, const TableData &data, const QString &tableName);
-    void evaluate(int node, const TableData &data, std::vector<std::uint8_t> &mask) const;
-    void evaluateLeaf(const Leaf &leaf, const TableData &data, std::vector<std::uint8_t> &mask) const;
+    struct Run;
+
+    int bind(const FilterNode &node, const TableData &data, const QString &tableName, int depth);
+    Leaf bindLeaf(const FilterNode &node, const TableData &data, const QString &tableName) const;
+    void evaluate(int node, Run &run, std::vector<std::uint8_t> &mask) const;
+    void evaluateLeaf(const Leaf &leaf, Run &run, std::vector<std::uint8_t> &mask) const;
     bool matchesNode(int node, const TableData &data, int row) const;
     bool integerMatches(const Leaf &leaf, std::int32_t value) const;
-    bool textMatches(const Leaf &leaf, const QString &value) const;
+    // `row` (from 0, in record order) holds `value`, already folded; it
+    // is named when a regular expression cannot be decided.
+    bool textMatches(const Leaf &leaf, const QString &value, int row) const;
 
     ArabicFolding m_folding;
     std::vector<Node> m_nodes;

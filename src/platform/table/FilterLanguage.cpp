@@ -1,0 +1,95 @@
+#include "FilterLanguage.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+using Ops = FilterOperands;
+using Kinds = FilterFieldKinds;
+
+constexpr FilterOperatorSpec kOperators[] = {
+    {FilterOp::Equal, u"=", {u"=="}, Ops::One, Kinds::Any},
+    {FilterOp::NotEqual, u"≠", {u"!=", u"<>"}, Ops::One, Kinds::Any},
+    {FilterOp::Less, u"<", {}, Ops::One, Kinds::Integers},
+    {FilterOp::LessEqual, u"≤", {u"<="}, Ops::One, Kinds::Integers},
+    {FilterOp::Greater, u">", {}, Ops::One, Kinds::Integers},
+    {FilterOp::GreaterEqual, u"≥", {u">="}, Ops::One, Kinds::Integers},
+    {FilterOp::Between, u"between", {}, Ops::Range, Kinds::Integers},
+    {FilterOp::In, u"in", {}, Ops::List, Kinds::Any},
+    {FilterOp::Contains, u"contains", {}, Ops::One, Kinds::Texts},
+    {FilterOp::StartsWith, u"starts with", {}, Ops::One, Kinds::Texts},
+    {FilterOp::EndsWith, u"ends with", {}, Ops::One, Kinds::Texts},
+    {FilterOp::Matches, u"matches", {}, Ops::One, Kinds::Texts},
+};
+
+QString exampleOperands(const FilterOperatorSpec &spec)
+{
+    const bool texts = spec.fields == Kinds::Texts;
+    switch (spec.operands) {
+    case Ops::Range:
+        return QStringLiteral("10 %1 19").arg(kFilterAnd);
+    case Ops::List:
+        return QStringLiteral("(1%1 2%1 3)").arg(kFilterListSeparator);
+    case Ops::One:
+        break;
+    }
+    if (spec.op == FilterOp::Matches)
+        return QStringLiteral("'regular expression'");
+    return texts ? QStringLiteral("'text'") : QStringLiteral("5");
+}
+
+} // namespace
+
+std::span<const FilterOperatorSpec> filterOperators()
+{
+    return kOperators;
+}
+
+const FilterOperatorSpec &filterOperator(FilterOp op)
+{
+    return *std::find_if(std::begin(kOperators), std::end(kOperators),
+                         [op](const FilterOperatorSpec &spec) { return spec.op == op; });
+}
+
+QString describeFilterLanguage()
+{
+    QStringList lines;
+    for (const FilterOperatorSpec &spec : kOperators) {
+        QString line = QStringLiteral("FIELD %1 %2").arg(spec.spelling, exampleOperands(spec));
+        QStringList notes;
+        QStringList alternates;
+        for (QStringView alternate : spec.alternates) {
+            if (!alternate.isEmpty())
+                alternates.append(alternate.toString());
+        }
+        if (!alternates.isEmpty())
+            notes.append(QStringLiteral("also ") + alternates.join(QStringLiteral(", ")));
+        if (spec.fields == Kinds::Integers)
+            notes.append(QStringLiteral("integer fields only"));
+        else if (spec.fields == Kinds::Texts)
+            notes.append(QStringLiteral("text fields only"));
+        if (!notes.isEmpty())
+            line = line.leftJustified(36) + notes.join(QStringLiteral("; "));
+        lines.append(line);
+    }
+    lines.append(QStringLiteral("Conditions combine with %1, %2, %3 and parentheses (%3 binds tightest, then %1),")
+                     .arg(kFilterAnd, kFilterOr, kFilterNot));
+    lines.append(QStringLiteral("nested at most %1 levels deep. Keywords are read in any case.").arg(kMaxFilterNesting));
+    lines.append(QStringLiteral("Values: whole numbers within 32 bits (digits 0-9 or ٠-٩), or texts in '...' or"));
+    lines.append(QStringLiteral("\"...\" (the quote doubled inside). A field name with other characters goes in"));
+    lines.append(QStringLiteral("[brackets]."));
+    lines.append(QStringLiteral("Text conditions ignore vowel signs, Quranic marks and tatweel, read أ إ آ ٱ as ا,"));
+    lines.append(QStringLiteral("ة as ه, ى as ي, ؤ as و and ئ as ي."));
+    lines.append(QStringLiteral("A regular expression that makes the engine give up on a record (its match limit)"));
+    lines.append(QStringLiteral("is an error naming the record, never a non-match."));
+    QString text;
+    for (const QString &line : lines)
+        text += QStringLiteral("  ") + line + QLatin1Char('\n');
+    return text;
+}
+
+} // namespace velmora
