@@ -4,7 +4,6 @@
 // source files made from verse texts.
 
 #include "CorpusBuilder.h"
-#include "LetterRules.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,5 +1,5 @@
 #include "BuildFixtures.h"
-#include "LetterRules.h"
+#include "counting/LetterRules.h"
 #include "platform/services/Error.h"
 
 #include <gmock/gmock.h>
@@ -28,10 +28,14 @@ TEST(LetterRules, VendoredRulesHoldTheLetterOrderAbjadAndOpeners)
         EXPECT_EQ(letter.opensSura, openers.contains(order[i])) << i;
     }
     EXPECT_EQ(rules.position(U'\u0629'), 0);
-    EXPECT_EQ(rules.fold.value(U'\u0629'), U'\u0647');
-    EXPECT_EQ(rules.fold.value(U'\u0622'), U'\u0627');
-    EXPECT_TRUE(rules.drop.contains(U'\u0621'));
-    EXPECT_EQ(rules.plain.value(U'\u0671'), U'\u0627');
+    // Under the bundled profiles' rules: ة as ه, آ as ا, ء dropped, ٱ as ا.
+    const std::vector<int> targets = rules.symbolTargets(counting::SwitchValues{});
+    const auto target = [&](char32_t code) { return targets[std::size_t(rules.symbolOf(code))]; };
+    EXPECT_EQ(target(U'\u0629'), rules.symbolOf(U'\u0647'));
+    EXPECT_EQ(target(U'\u0622'), rules.symbolOf(U'\u0627'));
+    EXPECT_EQ(target(U'\u0621'), -1);
+    EXPECT_EQ(target(U'\u0671'), rules.symbolOf(U'\u0627'));
+    EXPECT_EQ(rules.plain.value(U'\u06CC'), U'\u064A');
 }
 
 QString withLetters(const QString &extra)
@@ -50,13 +54,24 @@ TEST(LetterRules, MalformedRulesNameTheFileAndLine)
         const char *message;
     };
     const Case cases[] = {
-        {withLetters(QStringLiteral("fold\tU+0629\n")), "rules.tsv, line 29: 'fold' takes 2 fields"},
-        {withLetters(QStringLiteral("fold\t0629\tU+0647\n")), "line 29: '0629' is not a code point"},
+        {withLetters(QStringLiteral("fold\tU+0629\tU+0647\n")), "rules.tsv, line 29: 'fold' takes 3 fields"},
+        {withLetters(QStringLiteral("fold\t0629\tU+0647\tmarbuta=ha\n")), "line 29: '0629' is not a code point"},
         {withLetters(QStringLiteral("swap\tU+0629\tU+0647\n")), "line 29: unknown rule 'swap'"},
         {withLetters(QStringLiteral("letter\tU+0627\t1\t1\n")), "line 29: more than 28 letters"},
-        {withLetters(QStringLiteral("fold\tU+0629\tU+0647\ndrop\tU+0629\n")), "line 30: U+0629 has two rules"},
-        {withLetters(QStringLiteral("fold\tU+0629\tU+0621\n")), "fold U+0629 -> U+0621 must turn a non-letter"},
-        {withLetters(QStringLiteral("drop\tU+0628\n")), "drop U+0628 would remove one of the 28 letters"},
+        {withLetters(QStringLiteral("fold\tU+0629\tU+0647\tmarbuta=ha\ndrop\tU+0629\thamza=fold\n")),
+         "line 30: U+0629 has two rules"},
+        {withLetters(QStringLiteral("fold\tU+0629\tU+0647\tmarbuta=ha\nfold\tU+0629\tU+062A\tmarbuta=ha\n")),
+         "line 30: U+0629 has two rules"},
+        {withLetters(QStringLiteral("plain\tU+0629\tU+0647\ndrop\tU+0629\thamza=fold\n")),
+         "line 30: U+0629 has two rules"},
+        {withLetters(QStringLiteral("fold\tU+0629\tU+0621\tmarbuta=ha\n")), "fold U+0629 -> U+0621 must turn a non-letter"},
+        {withLetters(QStringLiteral("drop\tU+0628\thamza=fold\n")), "a rule for U+0628 would change one of the 28 letters"},
+        {withLetters(QStringLiteral("drop\tU+0621\tteh=drop\n")), "line 29: 'teh=drop' is not switch=value with a known switch"},
+        {withLetters(QStringLiteral("fold\tU+0629\tU+0647\tmarbuta=ya\n")), "line 29: the switch marbuta takes ha|ta|keep, not 'ya'"},
+        {withLetters(QStringLiteral("spell\tU+0646\tU+0646 U+0629\n")), "line 29: the name of U+0646 holds U+0629, not one"},
+        {withLetters(QStringLiteral("spell\tU+0629\tU+0646\n")), "line 29: U+0629 is not one of the 28 letters"},
+        {withLetters(QStringLiteral("opening\t115\t1\t1\n")), "line 29: no verse 115:1"},
+        {withLetters(QStringLiteral("opening\t2\t1\t1\n")), "the opening letter U+0627 has no spelled name"},
         {QStringLiteral("letter\tU+0627\t1\t1\nletter\tU+0627\t2\t0\n"), "line 2: letter U+0627 given twice"},
         {QStringLiteral("letter\tU+0627\t1\t1\n"), "rules.tsv: 1 letters, expected 28"},
         {QStringLiteral("letter\tU+0627\tone\t1\n"), "line 1: 'one' is not a number"},

@@ -29,13 +29,13 @@ std::string errorOf(const std::function<void()> &action)
 
 TEST(SourceErrors, CharacterOutsideTheRulesNamesFileSuraVerseAndCharacter)
 {
-    const QList<QString> verses = parseVerseArray(verseArrayJson({"بِسۡمِ ٱللَّهِ", "قُلۡ هُوَ", "بسم ۝ الله"}),
+    const QList<QString> verses = parseVerseArray(verseArrayJson({"بِسۡمِ ٱللَّهِ", "قُلۡ هُوَ", "بسم ، الله"}),
                                                   QStringLiteral("text.json"));
     CorpusSources sources = sourcesFor(
         splitIntoSuras(verses, parseSuraFacts(QString::fromUtf8(suraFactsTsv({1, 2})), QStringLiteral("f")),
                        QStringLiteral("text.json")));
     const std::string message = errorOf([&] { buildCorpus(sources, vendoredRules()); });
-    EXPECT_THAT(message, HasSubstr("text.json: sura 2, verse 2: character U+06DD"));
+    EXPECT_THAT(message, HasSubstr("text.json: sura 2, verse 2: character U+060C"));
 }
 
 TEST(SourceErrors, MalformedSourceNamesTheFile)

@@ -1,5 +1,5 @@
 #include "BuildFixtures.h"
-#include "TextForms.h"
+#include "counting/TextForms.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,9 @@ namespace velmora::test {
 namespace {
 
 using namespace corpusbuild;
+using counting::letterForm;
+using counting::verseText;
+const counting::SwitchValues kDefaults;
 
 enum class Text { Tanzil, Madina };
 
@@ -15,7 +18,7 @@ struct VerseCase
     Text text;
     int sura;
     int verse;
-    const char *verseText;  // vowel signs and marks removed
+    const char *verseText;  // vowel signs and marks removed (alef wasla shown as alef here)
     const char *letterForm; // reduced to the 28 letters
 };
 
@@ -24,6 +27,7 @@ const VerseCase kVerses[] = {
     // Tanzil: nothing to remove
     {Text::Tanzil, 1, 1, "بسم الله الرحمن الرحيم", "بسم الله الرحمن الرحيم"},
     // Madina: vowel signs and superscript alef removed, alef wasla becomes alef
+    // in the letter form
     {Text::Madina, 1, 1, "بسم الله الرحمن الرحيم", "بسم الله الرحمن الرحيم"},
     // maddah above removed from the opening letters
     {Text::Madina, 2, 1, "الم", "الم"},
@@ -72,12 +76,20 @@ TEST(TextForms, RealVersesGiveTheirVerseTextAndLetterForm)
     for (const VerseCase &c : kVerses) {
         SCOPED_TRACE(QStringLiteral("%1 %2:%3").arg(c.text == Text::Tanzil ? "Tanzil" : "Madina").arg(c.sura).arg(c.verse).toStdString());
         const QString verse = verseText(sourceVerse(c.text, c.sura, c.verse), rules);
-        EXPECT_EQ(verse, QString::fromUtf8(c.verseText));
+        // The verse text keeps alef wasla (a switch of the letter form).
+        EXPECT_EQ(QString(verse).replace(QChar(0x0671), QChar(0x0627)), QString::fromUtf8(c.verseText));
         QString letters;
         char32_t bad = 0;
-        ASSERT_TRUE(letterForm(verse, rules, &letters, &bad)) << "bad character " << uint(bad);
+        ASSERT_TRUE(letterForm(verse, rules, kDefaults, &letters, &bad)) << "bad character " << uint(bad);
         EXPECT_EQ(letters, QString::fromUtf8(c.letterForm));
     }
+}
+
+TEST(TextForms, VerseTextKeepsAlefWaslaAndDropsFormatCharacters)
+{
+    EXPECT_EQ(verseText(sourceVerse(Text::Madina, 1, 1), vendoredRules()), QString::fromUtf8("بسم ٱلله ٱلرحمن ٱلرحيم"));
+    // zero width non-joiner and joiner, end of ayah: format characters (Cf)
+    EXPECT_EQ(verseText(QString::fromUtf8("بسم\u200Cالله ۝\u200D"), vendoredRules()), QString::fromUtf8("بسمالله"));
 }
 
 TEST(TextForms, WordRuleDecidesWhetherANoBreakSpaceSeparatesWords)
@@ -111,14 +123,14 @@ TEST(TextForms, WhiteSpaceBecomesOneSpaceAndNoneAtTheEnds)
 {
     // tab, no-break space, thin space, line feed, and runs of them
     const QString source = QString::fromUtf8("  بِسۡمِ\t\u00A0ٱللَّهِ\u2009\u2009 ٱلرَّحۡمَٰنِ\n ۞ ");
-    EXPECT_EQ(verseText(source, vendoredRules()), QString::fromUtf8("بسم الله الرحمن"));
+    EXPECT_EQ(verseText(source, vendoredRules()), QString::fromUtf8("بسم ٱلله ٱلرحمن"));
 }
 
 TEST(TextForms, DroppedHamzaLeavesNoEmptyWord)
 {
     QString letters;
     char32_t bad = 0;
-    ASSERT_TRUE(letterForm(QString::fromUtf8("ء جزاء ء وفاقا ء"), vendoredRules(), &letters, &bad));
+    ASSERT_TRUE(letterForm(QString::fromUtf8("ء جزاء ء وفاقا ء"), vendoredRules(), kDefaults, &letters, &bad));
     EXPECT_EQ(letters, QString::fromUtf8("جزا وفاقا"));
 }
 
@@ -131,17 +143,17 @@ TEST(TextForms, FirstCharacterOutsideTheRulesIsReported)
     };
     const Case cases[] = {
         {"بسم الله x", U'x'},
-        {"بسم ۝ الله", U'\u06DD'}, // end of ayah: a format character, not removed
+        {"بسم ، الله", U'\u060C'}, // Arabic comma
         {"بسم 1", U'1'},
         {"پسم", U'\u067E'},         // peh: not one of the 28 letters
-        {"بسم\u200Dالله", U'\u200D'},
+        {"بسم\u0660", U'\u0660'}, // Arabic-Indic digit zero
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         const QString verse = verseText(QString::fromUtf8(c.text), vendoredRules());
         QString letters;
         char32_t bad = 0;
-        EXPECT_FALSE(letterForm(verse, vendoredRules(), &letters, &bad));
+        EXPECT_FALSE(letterForm(verse, vendoredRules(), kDefaults, &letters, &bad));
         EXPECT_EQ(uint(bad), uint(c.bad));
     }
 }

@@ -1,6 +1,6 @@
 #include "CorpusBuilder.h"
 
-#include "TextForms.h"
+#include "counting/TextForms.h"
 #include "corpus/Schemas.h"
 #include "platform/services/Error.h"
 
@@ -55,6 +55,8 @@ public:
         : m_sources(sources)
         , m_rules(rules)
     {
+        // The profile's own rules: the bundled defaults with its word rule.
+        m_switches.words = sources.words;
         for (int i = 0; i < kLetters; ++i) {
             const char32_t code[] = {rules.letters[i].code};
             m_letterTexts[i] = QString::fromUcs4(code, 1);
@@ -65,6 +67,8 @@ public:
     {
         checkFacts();
         m_out.quran.fields = fileFields(QStringLiteral("Quran.cds"));
+        if (ownCountedField())
+            m_out.quran.fields.append({m_sources.countedField, FieldType::WideMemo, 0, false});
         m_out.harfTZ.fields = fileFields(QStringLiteral("HarfTZ.cds"));
         m_out.sora.fields = fileFields(QStringLiteral("Sora.cds"));
         m_out.soraHarf.fields = fileFields(QStringLiteral("SoraHarf.cds"));
@@ -125,6 +129,11 @@ private:
         }
     }
 
+    bool ownCountedField() const
+    {
+        return m_sources.countedField != QLatin1String("AIATANZIL") && m_sources.countedField != QLatin1String("AIAMADINA");
+    }
+
     void buildSura(const SourceSura &sura, const SuraFact &fact)
     {
         std::array<int, kLetters> counts{};
@@ -133,10 +142,10 @@ private:
         for (qsizetype v = 0; v < sura.verses.size(); ++v) {
             const int verseNo = int(v + 1);
             const QString &source = sura.verses[v];
-            const QString verse = verseText(source, m_rules, m_sources.words);
+            const QString verse = counting::verseText(source, m_rules, m_sources.words);
             QString letters;
             char32_t bad = 0;
-            if (!letterForm(verse, m_rules, &letters, &bad)) {
+            if (!counting::letterForm(verse, m_rules, m_switches, &letters, &bad)) {
                 const char32_t code[] = {bad};
                 throw Error(QStringLiteral("%1: sura %2, verse %3: character %4 '%5' is neither one of "
                                            "the 28 letters nor covered by a letter rule")
@@ -174,6 +183,8 @@ private:
                                         int(verse.split(QLatin1Char(' '), Qt::SkipEmptyParts).size()),
                                         lettersAsWritten(verse), int(words.size()), verseLetters,
                                         m_sources.tanzilVerses[lineNo - 1], m_sources.madinaVerses[lineNo - 1]});
+            if (ownCountedField())
+                m_out.quran.rows.back().push_back(source);
             m_out.totals.wordsAsWritten += m_out.quran.rows.back()[3].toInt();
             m_out.totals.lettersAsWritten += m_out.quran.rows.back()[4].toInt();
         }
@@ -205,6 +216,7 @@ private:
 
     const CorpusSources &m_sources;
     const LetterRules &m_rules;
+    counting::SwitchValues m_switches;
     std::array<QVariant, kLetters> m_letterTexts;
     Counters m_counters;
     BuiltCorpus m_out;

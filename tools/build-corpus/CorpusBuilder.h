@@ -1,8 +1,8 @@
 #pragma once
 
-#include "LetterRules.h"
 #include "SourceFiles.h"
-#include "WordRule.h"
+#include "counting/LetterRules.h"
+#include "counting/Switches.h"
 #include "platform/table/TableFile.h"
 
 #include <QList>
@@ -14,6 +14,17 @@
 
 namespace velmora::corpusbuild {
 
+// The rules and forms of the counting library, under the names the build
+// has always used.
+using counting::codePointName;
+using counting::kLetters;
+using counting::Letter;
+using counting::LetterRules;
+using counting::parseLetterRules;
+using counting::readLetterRules;
+using counting::WordRule;
+using counting::wordRuleName;
+
 // The inputs, with the names of the files they came from (for messages).
 struct CorpusSources
 {
@@ -24,6 +35,10 @@ struct CorpusSources
     QList<QString> tanzilVerses; // AIATANZIL of each verse, exactly as given
     QList<QString> madinaVerses; // AIAMADINA of each verse, exactly as given
     WordRule words = WordRule::AnySpace;
+    // The field of Quran.cds that holds the counted text as given:
+    // AIATANZIL or AIAMADINA when it is one of the two shown texts, else a
+    // field of its own added after them (AIAIMLA for the imla text).
+    QString countedField = QStringLiteral("AIATANZIL");
     TableAbout about;          // written into every table file
 };
 

@@ -51,6 +51,21 @@ SourceFile readSource(const QString &path, const QDir &sourceFolder, const QHash
 
 } // namespace
 
+QString countedFieldName(const QString &profile, const QByteArray &counted, const QByteArray &tanzil,
+                         const QByteArray &madina)
+{
+    if (counted == tanzil)
+        return QStringLiteral("AIATANZIL");
+    if (counted == madina)
+        return QStringLiteral("AIAMADINA");
+    QString name = QStringLiteral("AIA");
+    for (QChar ch : profile.toUpper()) {
+        if ((ch >= QLatin1Char('A') && ch <= QLatin1Char('Z')) || (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')))
+            name += ch;
+    }
+    return name;
+}
+
 QString sha256Hex(const QByteArray &bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
@@ -78,10 +93,12 @@ CorpusSources readProfileSources(const ProfileOptions &options, LetterRules *rul
     sources.madinaVerses = parseVerseArray(madina.bytes, madina.path);
     sources.suras = splitIntoSuras(parseVerseArray(counted.bytes, counted.path), sources.facts, counted.path);
     sources.words = options.words;
+    sources.countedField = countedFieldName(options.name, counted.bytes, tanzil.bytes, madina.bytes);
     sources.about = {
         {QStringLiteral("profile"), options.name},
         {QStringLiteral("counted_text"), counted.description},
         {QStringLiteral("counted_text_sha256"), sha256Hex(counted.bytes)},
+        {QStringLiteral("counted_field"), sources.countedField},
         {QStringLiteral("tanzil_text"), tanzil.description},
         {QStringLiteral("tanzil_text_sha256"), sha256Hex(tanzil.bytes)},
         {QStringLiteral("madina_text"), madina.description},

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "CorpusBuilder.h"
-#include "LetterRules.h"
-#include "WordRule.h"
 
 #include <QString>
 
@@ -34,6 +32,12 @@ inline constexpr const char *kTanzilNotice = "NOTICE-tanzil.txt";
 // checksum, word rule, builder version, Tanzil's notice). Throws Error
 // naming the file on anything unreadable or malformed.
 CorpusSources readProfileSources(const ProfileOptions &options, LetterRules *rules);
+
+// The field of Quran.cds holding the counted text: AIATANZIL or AIAMADINA
+// when the text is one of the two shown ones, else "AIA" and the profile's
+// name in capitals, letters and digits only (AIAIMLA for imla).
+QString countedFieldName(const QString &profile, const QByteArray &counted, const QByteArray &tanzil,
+                         const QByteArray &madina);
 
 // The SHA-256 of bytes, in lower-case hex.
 QString sha256Hex(const QByteArray &bytes);

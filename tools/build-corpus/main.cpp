@@ -100,15 +100,15 @@ std::pair<ProfileOptions, QString> parseArguments(const QStringList &arguments)
         if (!parser.isSet(*required))
             usage(QStringLiteral("--%1 is missing").arg(required->names().first()));
     }
-    const std::optional<WordRule> rule = parseWordRule(parser.value(words));
-    if (!rule)
+    WordRule rule = WordRule::AnySpace;
+    if (!counting::parseWordRule(parser.value(words), &rule))
         usage(QStringLiteral("--words must be any-space or ascii-space, not '%1'").arg(parser.value(words)));
     options.name = parser.value(name).trimmed();
     if (options.name.isEmpty())
         usage(QStringLiteral("--name is empty"));
     options.textFile = parser.value(text);
     options.rulesFile = parser.value(rules);
-    options.words = *rule;
+    options.words = rule;
     options.sourceFolder = parser.isSet(source) ? parser.value(source)
                                                 : QFileInfo(QFileInfo(options.textFile).absolutePath()).absolutePath();
     return {options, parser.value(out)};
