@@ -36,7 +36,7 @@ public:
 
     // Whether counted texts are made with their words (for word claims and
     // the word alignment); without them a variant is made faster.
-    void setWithForms(bool withForms) { m_withForms = withForms; }
+    void setWithForms(bool withForms) override { m_withForms = withForms; }
 
     CountedTextPtr text(const QString &variant) override;
     QStringList alternatives(const QString &chosen) override;

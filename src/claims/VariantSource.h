@@ -23,6 +23,10 @@ public:
     // The counts of `variant`; throws Error naming what is wrong with it.
     virtual CountedTextPtr text(const QString &variant) = 0;
 
+    // Whether the texts made from now on hold their words (word claims,
+    // the word alignment); without them a variant is made faster.
+    virtual void setWithForms(bool withForms) { Q_UNUSED(withForms); }
+
     // The variants to try a claim under beside `chosen`: every loaded
     // profile × every combination of switches, or, where that is too many,
     // each switch flipped alone and every pair, on every loaded profile.
