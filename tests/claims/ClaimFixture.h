@@ -3,7 +3,12 @@
 // Small counted texts for the claim tests, with the 28 letters and their
 // abjad values.
 
+#include "claims/ClaimAnswer.h"
 #include "claims/CountedText.h"
+#include "claims/VariantSource.h"
+#include "platform/services/Error.h"
+
+#include <QMap>
 
 #include <QStringList>
 
@@ -42,5 +47,48 @@ inline CountedText hundredFourteenSuras()
     }
     return fixtureText(QStringLiteral("synthetic"), verses);
 }
+
+// Variants of one small text, told apart by their strings.
+class FixtureSource : public VariantSource
+{
+public:
+    void add(CountedText text)
+    {
+        const QString variant = text.variant;
+        m_texts.insert(variant, std::make_shared<const CountedText>(std::move(text)));
+    }
+
+    CountedTextPtr text(const QString &variant) override
+    {
+        if (!m_texts.contains(variant))
+            throw Error(QStringLiteral("no variant %1").arg(variant));
+        return m_texts.value(variant);
+    }
+    QStringList alternatives(const QString &chosen) override
+    {
+        QStringList all = m_texts.keys();
+        all.removeAll(chosen);
+        return all;
+    }
+    QList<VariantChange> changes(const QString &chosen, const QString &other) override
+    {
+        QStringList a = chosen.split(QLatin1Char('+'));
+        QStringList b = other.split(QLatin1Char('+'));
+        QList<VariantChange> changed;
+        if (a.first() != b.first())
+            changed.append(QStringLiteral("profile ") + b.first());
+        for (const QString &part : b.mid(1))
+            if (!a.contains(part))
+                changed.append(part);
+        return changed;
+    }
+    QStringList provenance(const QString &variant) override
+    {
+        return {QStringLiteral("profile: ") + variantProfile(variant), QStringLiteral("text: <fixture>")};
+    }
+
+private:
+    QMap<QString, CountedTextPtr> m_texts;
+};
 
 } // namespace velmora::claims::test

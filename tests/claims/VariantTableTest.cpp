@@ -5,8 +5,6 @@
 #include "claims/VariantTable.h"
 #include "platform/services/Error.h"
 
-#include <QMap>
-
 #include <gtest/gtest.h>
 
 namespace velmora::claims {
@@ -14,54 +12,11 @@ namespace {
 
 using test::verse;
 
-// Variants of one small text, told apart by their strings.
-class FixtureSource : public VariantSource
-{
-public:
-    void add(CountedText text)
-    {
-        const QString variant = text.variant;
-        m_texts.insert(variant, std::make_shared<const CountedText>(std::move(text)));
-    }
-
-    CountedTextPtr text(const QString &variant) override
-    {
-        if (!m_texts.contains(variant))
-            throw Error(QStringLiteral("no variant %1").arg(variant));
-        return m_texts.value(variant);
-    }
-    QStringList alternatives(const QString &chosen) override
-    {
-        QStringList all = m_texts.keys();
-        all.removeAll(chosen);
-        return all;
-    }
-    QList<VariantChange> changes(const QString &chosen, const QString &other) override
-    {
-        QStringList a = chosen.split(QLatin1Char('+'));
-        QStringList b = other.split(QLatin1Char('+'));
-        QList<VariantChange> changed;
-        if (a.first() != b.first())
-            changed.append(QStringLiteral("profile ") + b.first());
-        for (const QString &part : b.mid(1))
-            if (!a.contains(part))
-                changed.append(part);
-        return changed;
-    }
-    QStringList provenance(const QString &variant) override
-    {
-        return {QStringLiteral("profile: ") + variantProfile(variant), QStringLiteral("text: <fixture>")};
-    }
-
-private:
-    QMap<QString, CountedTextPtr> m_texts;
-};
-
 // ق twice in sura 1, once more with the basmala counted; the spelled
 // initial ق (قاف) adds no ق; the other profile has one ق fewer.
-FixtureSource source()
+test::FixtureSource source()
 {
-    FixtureSource s;
+    test::FixtureSource s;
     s.add(test::fixtureText(QStringLiteral("t"), {verse(1, 1, "ق قال"), verse(2, 1, "ن")}));
     s.add(test::fixtureText(QStringLiteral("t+basmala=count"), {verse(1, 1, "ق قال قل"), verse(2, 1, "ن")}));
     s.add(test::fixtureText(QStringLiteral("t+initials=spelled"), {verse(1, 1, "قاف قال"), verse(2, 1, "نون")}));
@@ -81,7 +36,7 @@ Claim qafIsEven()
 
 TEST(VariantTable, VariantsThatChangeTheVerdictComeFirstAndNameTheDecidingRules)
 {
-    FixtureSource s = source();
+    test::FixtureSource s = source();
     const VariantTable table = tabulateVariants(s, qafIsEven(), QStringLiteral("t"));
     EXPECT_EQ(table.value, 2);
     EXPECT_TRUE(table.holds);
@@ -112,7 +67,7 @@ TEST(VariantTable, APairDecidesWhereNeitherRuleAloneDoes)
 
 TEST(VariantTable, ProgressCanStopTheWork)
 {
-    FixtureSource s = source();
+    test::FixtureSource s = source();
     int calls = 0;
     EXPECT_THROW(tabulateVariants(s, qafIsEven(), QStringLiteral("t"),
                                   [&](int done, int total) {
@@ -126,7 +81,7 @@ TEST(VariantTable, ProgressCanStopTheWork)
 
 TEST(ClaimReport, HoldsEveryPartAndEscapesTextFromFiles)
 {
-    FixtureSource s = source();
+    test::FixtureSource s = source();
     const ClaimAnswer answer = checkClaim(s, qafIsEven(), QStringLiteral("t"), 42, 100);
     EXPECT_EQ(answer.provenance.keys(), (QStringList{QStringLiteral("m"), QStringLiteral("t")}));
     const QString html = claimReportHtml(answer, QStringLiteral("1.10"));

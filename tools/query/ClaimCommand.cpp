@@ -49,7 +49,7 @@ QString verdictWord(bool holds)
 QJsonObject chanceJson(const ChanceResult &chance)
 {
     QJsonObject o{{QStringLiteral("draws"), chance.draws},
-                  {QStringLiteral("seed"), QString::number(chance.seed)},
+                  {QStringLiteral("seed"), static_cast<qint64>(chance.seed)},
                   {QStringLiteral("fraction"), chance.fraction},
                   {QStringLiteral("low"), chance.interval.low},
                   {QStringLiteral("high"), chance.interval.high},
@@ -167,7 +167,10 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
         } else if (arg == QLatin1String("--variant")) {
             options.variant = value();
         } else if (arg == QLatin1String("--seed")) {
+            // Seeds stay below 2^53 so that JSON numbers carry them exactly.
             options.seed = static_cast<quint64>(parseNumber(arg, value(), 0));
+            if (options.seed >= (1ULL << 53))
+                throw UsageError(QStringLiteral("--seed must be below 2^53"));
             options.seedGiven = true;
         } else if (arg == QLatin1String("--draws")) {
             options.draws = static_cast<int>(std::min<qint64>(parseNumber(arg, value(), 1), 10000000));
