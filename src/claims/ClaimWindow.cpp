@@ -260,7 +260,7 @@ void ClaimWindow::checkClick(bool wait)
         };
         promise.addResult(checkClaim(*source, claim, variant, seed, kDefaultDraws, progress));
     });
-    const auto finish = [this, future]() mutable {
+    auto finish = [this, future]() mutable {
         try {
             future.waitForFinished(); // rethrows the worker's failure
             if (future.resultCount() > 0)
@@ -272,8 +272,7 @@ void ClaimWindow::checkClick(bool wait)
         }
     };
     if (wait) {
-        future.waitForFinished();
-        runGuarded(finish);
+        runGuarded(finish); // waits, and shows the worker's failure
         return;
     }
     auto *dialog = new QProgressDialog(tr("فحص الادعاء في كل المتغيرات…"), tr("إلغاء"), 0, 0, this);

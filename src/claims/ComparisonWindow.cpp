@@ -143,7 +143,7 @@ void ComparisonWindow::compareClick(bool wait)
         result.comparison = compareTexts(*result.a, *result.b);
         return result;
     });
-    const auto finish = [this, future]() mutable {
+    auto finish = [this, future]() mutable {
         try {
             showResult(future.result()); // rethrows the worker's failure
         } catch (const QUnhandledException &failure) {
@@ -153,8 +153,7 @@ void ComparisonWindow::compareClick(bool wait)
         }
     };
     if (wait) {
-        future.waitForFinished();
-        runGuarded(finish);
+        runGuarded(finish); // waits, and shows the worker's failure
         return;
     }
     // The counts of a variant not made before take a moment: a dialog

@@ -37,8 +37,11 @@ QString VariantTable::sentence() const
             .arg(verdict, chosen)
             .arg(rows.size());
     }
-    return QStringLiteral("The claim %1 under %2 only while none of these is changed: %3.")
-        .arg(verdict, chosen, decisive.join(QStringLiteral("; ")));
+    if (holds)
+        return QStringLiteral("The claim holds under %1 only while none of these is changed: %2.")
+            .arg(chosen, decisive.join(QStringLiteral("; ")));
+    return QStringLiteral("The claim does not hold under %1; it holds once one of these is changed: %2.")
+        .arg(chosen, decisive.join(QStringLiteral("; ")));
 }
 
 VariantTable tabulateVariants(VariantSource &source, const Claim &claim, const QString &chosen,

@@ -57,7 +57,7 @@ protected:
     void TearDown() override { setProgramFolder(QString()); }
 
     QTemporaryDir m_dir;
-    test::RecordingMessages m_messages;
+    velmora::test::RecordingMessages m_messages;
     test::FixtureSource m_source = source();
 };
 

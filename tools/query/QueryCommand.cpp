@@ -224,6 +224,8 @@ QString queryHelpText()
     return QStringLiteral(
                "usage: velmora-query [--corpus DIR] TABLE [--where EXPR] [--order FIELD[,FIELD...]]\n"
                "                     [--fields F,...] (--count | --csv FILE|- | --tsv FILE|- | --xlsx FILE)\n"
+               "       velmora-query claim ...    check a numerical claim (velmora-query claim --help)\n"
+               "       velmora-query compare ...  compare two texts or variants (velmora-query compare --help)\n"
                "\n"
                "Reads one table of the corpus, keeps the records that match EXPR, orders them\n"
                "(ascending, stable) and writes them:\n"
