@@ -54,6 +54,7 @@ QString corpusRows(const AboutContent &c)
     static const Key keys[] = {
         {"counted_text", QT_TRANSLATE_NOOP("AboutText", "النص المحسوب"), "counted text"},
         {"counted_text_sha256", QT_TRANSLATE_NOOP("AboutText", "بصمته SHA-256"), "its SHA-256"},
+        {"counted_field", QT_TRANSLATE_NOOP("AboutText", "حقل النص المحسوب في Quran.cds"), "counted text field in Quran.cds"},
         {"tanzil_text", QT_TRANSLATE_NOOP("AboutText", "نص تنزيل (AIATANZIL)"), "Tanzil text (AIATANZIL)"},
         {"tanzil_text_sha256", QT_TRANSLATE_NOOP("AboutText", "بصمته SHA-256"), "its SHA-256"},
         {"madina_text", QT_TRANSLATE_NOOP("AboutText", "نص مصحف المدينة (AIAMADINA)"), "Madina text (AIAMADINA)"},

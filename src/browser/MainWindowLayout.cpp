@@ -5,6 +5,7 @@
 
 #include "ViewSelection.h"
 #include "claims/ToolsMenu.h"
+#include "paste/PasteCountWindow.h"
 #include "platform/services/Messages.h"
 #include "platform/widgets/CategoryButtons.h"
 #include "platform/widgets/CategoryPanelGroup.h"
@@ -136,6 +137,7 @@ void TFormExport::buildMenus()
     QMenu *help = addEntries(bar->addMenu(tr("إعانة")), {tr("إعانة البرنامج"), {}, tr("عن البرنامج")});
     MenuOpen = file->actions().at(0);
     MenuCopy = file->actions().at(1);
+    connectPasteCountWindow(file->actions().at(2), this, [this] { return m_provenance.about; });
     MenuHelp = help->actions().at(0);
     MenuAbout = help->actions().at(2);
     ChartsMenuItem = bar->addAction(tr("رسوم بيانية"));

@@ -19,6 +19,11 @@ bool isMark(char32_t code)
     }
 }
 
+bool isLineBreak(char32_t code)
+{
+    return code == U'\n' || code == U'\r' || code == U'\u2028' || code == U'\u2029';
+}
+
 // Appends `code`, turning a space into at most one space after other text.
 void appendCollapsed(QString &out, char32_t code)
 {
@@ -109,7 +114,7 @@ TextCounts countText(const QString &text, const LetterRules &rules, const Switch
                 continue; // vowel signs and marks neither count nor separate
             if (!QChar::isSpace(code))
                 ++counts.skipped;
-            else if (values.words == WordRule::AsciiSpace && code != U' ')
+            else if (values.words == WordRule::AsciiSpace && code != U' ' && !isLineBreak(code))
                 continue; // joins the letters on either side
             inWord = false;
             continue;

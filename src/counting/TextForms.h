@@ -30,7 +30,8 @@ QString countingText(const QString &source, const LetterRules &rules, WordRule w
 
 // The counts of a free text (a pasted passage) under `values`: what is
 // neither a symbol, a mark nor white space (Latin letters, digits,
-// punctuation) is skipped and counted apart, and separates words.
+// punctuation) is skipped and counted apart, and separates words. A line
+// break separates words under either word rule.
 struct TextCounts
 {
     std::vector<int> symbols; // per symbol of the rules

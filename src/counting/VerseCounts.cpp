@@ -353,9 +353,9 @@ ProfileCounter::ProfileCounter(ProfileText text, std::shared_ptr<const LetterRul
     : m_text(std::move(text))
     , m_rules(std::move(rules))
 {
-    for (int sura = 1; sura <= kSuras; ++sura) {
-        if (std::none_of(m_text.keys.begin(), m_text.keys.end(), [sura](const VerseKey &k) { return k.sura == sura; }))
-            throw Error(QStringLiteral("%1: sura %2 has no verses").arg(m_text.name).arg(sura));
+    for (const VerseKey &key : m_text.keys) {
+        if (key.sura < 1 || key.sura > kSuras || key.verse < 1)
+            throw Error(QStringLiteral("%1: there is no verse %2:%3").arg(m_text.name).arg(key.sura).arg(key.verse));
     }
     // The written form under the profile's word rule is checked at once, so
     // a text the rules do not cover fails when it is loaded.

@@ -102,8 +102,9 @@ private:
 class ProfileCounter
 {
 public:
-    // Throws Error when a verse holds a character that is neither a letter
-    // nor covered by a rule, or a sura 1..114 is missing (naming the verse).
+    // `text` holds its verses in mushaf order (suras may be missing). Throws
+    // Error when a verse holds a character that is neither a letter nor
+    // covered by a rule, or a verse number is out of range (naming it).
     ProfileCounter(ProfileText text, std::shared_ptr<const LetterRules> rules);
     ~ProfileCounter();
 

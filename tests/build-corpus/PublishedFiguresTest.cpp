@@ -26,12 +26,15 @@ struct Profile
     const char *countedText; // its file name in data/source/json
     qint64 words;            // NBKALIMA summed, and rows of MotsTZ
     qint64 lettersAsWritten; // NBHARF summed
+    const char *countedField; // the field of Quran.cds holding the counted text as given
 };
 
 const Profile kProfiles[] = {
     // 77,797 is published for Tanzil 1.0.2; version 1.1 respaced three verses.
-    {VELMORA_DAT_DIR, "tanzil", "quran-text-tanzil-simple-clean.json", 77800, 330709},
-    {VELMORA_MADINA_DIR, "madina", "quran-text-hafs.json", 77430, 325387},
+    {VELMORA_DAT_DIR, "tanzil", "quran-text-tanzil-simple-clean.json", 77800, 330709, "AIATANZIL"},
+    {VELMORA_MADINA_DIR, "madina", "quran-text-hafs.json", 77430, 325387, "AIAMADINA"},
+    // The modern spelling: pinned as first built (328,892 in the 28-letter form).
+    {VELMORA_IMLA_DIR, "imla", "quran-text-imla.json", 77781, 331604, "AIAIMLA"},
 };
 
 class BuiltProfile : public testing::TestWithParam<Profile>
@@ -71,6 +74,11 @@ TEST_P(BuiltProfile, KeepsBothTextsExactlyAsTheSourcesGiveThem)
         EXPECT_EQ(cell(quran, r, "AIATANZIL").toString(), vendoredSuras().at(fact.sura - 1).verses.at(verse));
         EXPECT_EQ(cell(quran, r, "AIAMADINA").toString(), vendoredMadinaSuras().at(fact.sura - 1).verses.at(verse));
     }
+    // The counted text, as given, in the field the profile names.
+    const QList<QString> counted = corpusbuild::readVerseArray(sourceDataDir() + QStringLiteral("/json/") + QLatin1String(GetParam().countedText));
+    for (std::size_t r = 0; r < quran.rows.size(); r += 997)
+        EXPECT_EQ(cell(quran, r, GetParam().countedField).toString(), counted.at(qsizetype(r)));
+    EXPECT_EQ(columnSum(quran, "NBHARFTZ"), columnSum(readTableFile(file("Sora.cds")), "HarfCount"));
 }
 
 TEST_P(BuiltProfile, EveryFileSaysWhereItComesFrom)
@@ -89,6 +97,7 @@ TEST_P(BuiltProfile, EveryFileSaysWhereItComesFrom)
             about.insert(key, value);
         EXPECT_EQ(about.value(QStringLiteral("profile")), QLatin1String(GetParam().name));
         EXPECT_EQ(about.value(QStringLiteral("counted_text_sha256")), corpusbuild::sha256Hex(counted));
+        EXPECT_EQ(about.value(QStringLiteral("counted_field")), QLatin1String(GetParam().countedField));
         EXPECT_EQ(about.value(QStringLiteral("word_rule")), QStringLiteral("any-space"));
         EXPECT_TRUE(about.value(QStringLiteral("tanzil_text")).contains(QStringLiteral("version 1.1")));
         EXPECT_TRUE(about.value(QStringLiteral("notice")).startsWith(QStringLiteral("Tanzil Quran Text")));
