@@ -4,6 +4,7 @@
 #include "Language.h"
 
 #include "ViewSelection.h"
+#include "claims/ToolsMenu.h"
 #include "paste/PasteCountWindow.h"
 #include "platform/services/Messages.h"
 #include "platform/widgets/CategoryButtons.h"
@@ -168,6 +169,9 @@ void TFormExport::buildMenus()
     MenuHelp = help->actions().at(0);
     MenuAbout = help->actions().at(2);
     ChartsMenuItem = bar->addAction(tr("رسوم بيانية"));
+    claims::addToolsMenu(bar, this, {[this] { return corpusFolder(); }, [this](int sura, int verse) {
+                                         goToVerse(QStringLiteral("%1:%2").arg(sura).arg(verse));
+                                     }});
 
     PopupMenu1 = new QMenu(this);
     addEntries(PopupMenu1, viewMenuCaptions());

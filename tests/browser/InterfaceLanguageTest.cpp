@@ -32,6 +32,7 @@ struct Interface
     const char *fileMenu;
     const char *helpMenu;
     const char *chartsMenu;
+    const char *toolsMenu;
     const char *fileEntries[8]; // "-" for a separator
     const char *panels[4];
     const char *firstCategory;
@@ -52,6 +53,7 @@ const Interface kInterfaces[] = {
      "ملف",
      "إعانة",
      "رسوم بيانية",
+     "أدوات",
      {"فتح", "نسخ", "لصق", "مسح", "-", "غلق", "-", "انهاء"},
      {"عروض احصائية لمكونات نص القرآن الكريم", "تصدير محتوى البيانات", "إختيار عامل الفرز", "عرض نص القرآن الكريم"},
      "ايات القرآن الكريم",
@@ -69,6 +71,7 @@ const Interface kInterfaces[] = {
      "&File",
      "&Help",
      "&Charts",
+     "&Tools",
      {"&Open…", "&Copy", "&Paste", "C&lear", "-", "Clo&se", "-", "E&xit"},
      {"Statistics of the text of the Quran", "Export the data", "Choose the sort key", "Text of the Quran"},
      "Verses of the Quran",
@@ -86,6 +89,7 @@ const Interface kInterfaces[] = {
      "&Fichier",
      "&Aide",
      "&Graphiques",
+     "&Outils",
      {"&Ouvrir…", "&Copier", "Co&ller", "&Effacer", "-", "&Fermer", "-", "&Quitter"},
      {"Statistiques du texte du Coran", "Exporter les données", "Choisir la clé de tri", "Texte du Coran"},
      "Versets du Coran",
@@ -137,11 +141,12 @@ TEST_P(InterfaceLanguageTest, TheMainWindowShowsItsCaptionsInTheLanguageAndLaysO
     EXPECT_TRUE(form.windowTitle().startsWith(QString::fromUtf8(expected.titleStart))) << form.windowTitle().toStdString();
     EXPECT_TRUE(form.windowTitle().contains(applicationTitle()));
     const QList<QAction *> menus = form.menuBar()->actions();
-    ASSERT_EQ(menus.size(), 3);
+    ASSERT_EQ(menus.size(), 4);
     EXPECT_EQ(menus[0]->text(), QString::fromUtf8(expected.fileMenu));
     EXPECT_EQ(entryTexts(*menus[0]->menu()), utf8List(expected.fileEntries, 8));
     EXPECT_EQ(menus[1]->text(), QString::fromUtf8(expected.helpMenu));
     EXPECT_EQ(menus[2]->text(), QString::fromUtf8(expected.chartsMenu));
+    EXPECT_EQ(menus[3]->text(), QString::fromUtf8(expected.toolsMenu));
 
     QStringList panels;
     for (const CategoryPanel *panel : form.CategoryPanelGroup1->panels())

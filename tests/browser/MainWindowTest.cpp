@@ -117,7 +117,7 @@ TEST_F(MainWindowTest, LayoutCaptionsAndMenus)
     EXPECT_TRUE(form->Label2->alignment().testFlag(Qt::AlignHCenter));
 
     const QList<QAction *> menus = form->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 3);
+    ASSERT_EQ(menus.size(), 4);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("ملف"));
     EXPECT_EQ(actionTexts(menus[0]->menu()->actions()),
               QStringList({"فتح", "نسخ", "لصق", "مسح", "-", "غلق", "-", "انهاء"}));
@@ -125,6 +125,8 @@ TEST_F(MainWindowTest, LayoutCaptionsAndMenus)
     EXPECT_EQ(actionTexts(menus[1]->menu()->actions()), QStringList({"إعانة البرنامج", "-", "عن البرنامج"}));
     EXPECT_EQ(menus[2]->text(), QStringLiteral("رسوم بيانية"));
     EXPECT_EQ(menus[2], form->ChartsMenuItem);
+    EXPECT_EQ(menus[3]->text(), QStringLiteral("أدوات"));
+    EXPECT_EQ(actionTexts(menus[3]->menu()->actions()), QStringList({"فحص ادعاء", "مقارنة"}));
     EXPECT_EQ(form->PopupMenu1->actions().size(), 7);
 }
 
@@ -137,10 +139,17 @@ TEST_F(MainWindowTest, MenuEntriesChangeNothing)
             entries += menu->menu()->actions();
     }
     // "فتح", "لصق", "إعانة البرنامج" and "عن البرنامج" open windows of their own;
-    // "مسح", "غلق" and "انهاء" have their own tests (FileMenuAndMarksTest).
+    // "مسح", "غلق" and "انهاء" have their own tests (FileMenuAndMarksTest); the
+    // tools menu opens the claim and comparison windows (tests/claims).
     for (QAction *command : {form->MenuOpen, form->MenuPaste, form->MenuHelp, form->MenuAbout, form->MenuClear,
                              form->MenuClose, form->MenuQuit})
         entries.removeOne(command);
+    for (QAction *menu : form->menuBar()->actions()) {
+        if (menu->menu() && menu->text() == QStringLiteral("أدوات")) {
+            for (QAction *tool : menu->menu()->actions())
+                entries.removeOne(tool);
+        }
+    }
     ASSERT_EQ(entries.size(), 7 + 8 + 3 - 7);
     for (QAction *entry : entries)
         entry->trigger();

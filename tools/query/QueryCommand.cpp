@@ -114,6 +114,20 @@ void writeBytes(std::FILE *out, const QByteArray &bytes)
     writeAll(output.device(), bytes.constData(), bytes.size());
 }
 
+} // namespace
+
+void writeCsvAnswer(Table &table, const QString &output, bool noClobber, std::FILE *out)
+{
+    if (output == QLatin1String("-")) {
+        StandardOutput standardOutput(out);
+        writeCsv(table, standardOutput.device());
+    } else {
+        saveCsvFile(OutputPlacement::explicitName(output, noClobber), table);
+    }
+}
+
+namespace {
+
 OutputPlacement placementOf(const QueryOptions &options)
 {
     return OutputPlacement::explicitName(options.output, options.noClobber);
@@ -127,12 +141,7 @@ void writeAnswer(const QueryOptions &options, Table &table, std::FILE *out)
         writeBytes(out, QByteArray::number(table.recordCount()) + '\n');
         return;
     case OutputMode::Csv:
-        if (toStandardOutput) {
-            StandardOutput output(out);
-            writeCsv(table, output.device());
-        } else {
-            saveCsvFile(placementOf(options), table);
-        }
+        writeCsvAnswer(table, options.output, options.noClobber, out);
         return;
     case OutputMode::Tsv:
         if (toStandardOutput) {
@@ -213,6 +222,8 @@ QString queryHelpText()
                "usage: velmora-query [--corpus DIR] TABLE [--where EXPR] [--order FIELD[,FIELD...]]\n"
                "                     [--fields F,...] [--no-clobber]\n"
                "                     (--count | --csv FILE|- | --tsv FILE|- | --xlsx FILE)\n"
+               "       velmora-query claim ...    check a numerical claim (velmora-query claim --help)\n"
+               "       velmora-query compare ...  compare two texts or variants (velmora-query compare --help)\n"
                "\n"
                "Reads one table of the corpus, keeps the records that match EXPR, orders them\n"
                "(ascending, stable) and writes them:\n"

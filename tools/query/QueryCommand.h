@@ -7,6 +7,10 @@
 
 #include <cstdio>
 
+namespace velmora {
+class Table;
+}
+
 namespace velmora::query {
 
 enum class OutputMode { None, Count, Csv, Tsv, Xlsx };
@@ -46,6 +50,11 @@ QString queryHelpText();
 // error. An output file appears only whole, by the placement rule that
 // --help states.
 int runQuery(const QStringList &arguments, std::FILE *out, std::FILE *err);
+
+// Writes `table` as CSV by the tool's output rule: "-" is standard output
+// (`out`); a name is replaced atomically, or left alone and refused when
+// `noClobber` is set; links, devices, FIFOs and folders are refused.
+void writeCsvAnswer(Table &table, const QString &output, bool noClobber, std::FILE *out);
 
 // The arguments of main() as the tool reads them: file names byte for byte
 // (fileNameFromNative), whatever the locale.

@@ -1,0 +1,115 @@
+#include "ClaimReport.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace velmora::claims {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ClaimReport", text);
+}
+
+QString esc(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+QString verdictText(bool holds)
+{
+    return holds ? tr("صحيح") : tr("غير صحيح");
+}
+
+QString percent(double share)
+{
+    return QString::number(share * 100, 'f', 2) + QLatin1Char('%');
+}
+
+QString variantRows(const VariantTable &table)
+{
+    QString html;
+    for (const VariantRow &row : table.rows) {
+        const bool changes = row.holds != table.holds;
+        html += QStringLiteral("<tr%1><td>%2</td><td align=\"right\">%3</td><td>%4</td></tr>\n")
+                    .arg(changes ? QStringLiteral(" bgcolor=\"#fde2e1\"") : QString(), esc(row.variant))
+                    .arg(row.value)
+                    .arg(verdictText(row.holds));
+    }
+    return html;
+}
+
+// The remainders as a row of bars, highest bar 60 pixels.
+QString remainderChart(const ChanceResult &chance)
+{
+    const qint64 highest = std::max<qint64>(1, *std::max_element(chance.remainders.begin(), chance.remainders.end()));
+    QString bars;
+    QString labels;
+    for (std::size_t r = 0; r < chance.remainders.size(); ++r) {
+        const int height = static_cast<int>(60 * chance.remainders[r] / highest);
+        bars += QStringLiteral("<td valign=\"bottom\"><table cellspacing=\"0\" cellpadding=\"0\"><tr><td bgcolor=\"%1\" "
+                               "width=\"12\" height=\"%2\"></td></tr></table></td>")
+                    .arg(r == 0 ? QStringLiteral("#c0392b") : QStringLiteral("#5b8db8"))
+                    .arg(std::max(1, height));
+        labels += QStringLiteral("<td align=\"center\"><small>%1</small></td>").arg(r);
+    }
+    return QStringLiteral("<table dir=\"ltr\" cellspacing=\"1\"><tr>%1</tr><tr>%2</tr></table>").arg(bars, labels);
+}
+
+} // namespace
+
+QString claimReportHtml(const ClaimAnswer &answer, const QString &programVersion, Qt::LayoutDirection direction)
+{
+    const VariantTable &table = answer.variants;
+    const ChanceResult &chance = answer.chance;
+    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title></head><body dir=\"%2\">\n")
+                       .arg(esc(tr("تقرير فحص ادعاء")),
+                            direction == Qt::RightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr"));
+    html += QStringLiteral("<h1>%1</h1>\n").arg(esc(tr("تقرير فحص ادعاء")));
+    html += QStringLiteral("<h2>%1</h2><p dir=\"ltr\">%2</p>\n").arg(esc(tr("الادعاء")), esc(answer.claim.describe()));
+
+    html += QStringLiteral("<h2>%1</h2>\n").arg(esc(tr("الجواب")));
+    html += QStringLiteral("<p>%1</p>\n")
+                .arg(esc(tr("القيمة حسب %1: %2 — %3").arg(table.chosen).arg(table.value).arg(verdictText(table.holds))));
+    html += QStringLiteral("<p dir=\"ltr\">%1</p>\n").arg(esc(table.sentence()));
+    if (!table.decisive.isEmpty())
+        html += QStringLiteral("<p>%1 <span dir=\"ltr\">%2</span></p>\n")
+                    .arg(esc(tr("القواعد الحاسمة:")), esc(table.decisive.join(QStringLiteral("; "))));
+
+    html += QStringLiteral("<h2>%1</h2>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
+                           "<tr><th>%2</th><th>%3</th><th>%4</th></tr>\n%5</table>\n")
+                .arg(esc(tr("جدول المتغيرات")), esc(tr("المتغير")), esc(tr("القيمة")), esc(tr("الحكم")),
+                     variantRows(table));
+
+    html += QStringLiteral("<h2>%1</h2>\n<p dir=\"ltr\">%2</p>\n").arg(esc(tr("الصدفة")), esc(chance.shape));
+    html += QStringLiteral("<p>%1</p>\n")
+                .arg(esc(tr("%1 سحبة، البذرة %2: %3 منها تحقق الخاصية (%4)، مجال الثقة 95٪ (ويلسون) من %5 إلى %6؛ "
+                            "التقدير الساذج %7")
+                             .arg(chance.draws)
+                             .arg(chance.seed)
+                             .arg(chance.hits)
+                             .arg(percent(chance.fraction), percent(chance.interval.low),
+                                  percent(chance.interval.high), percent(chance.naive))));
+    if (chance.exactFraction >= 0)
+        html += QStringLiteral("<p>%1</p>\n").arg(esc(tr("النسبة الدقيقة بالعد الكامل: %1").arg(percent(chance.exactFraction))));
+    html += QStringLiteral("<p>%1 <span dir=\"ltr\">%2</span>: %3</p>\n")
+                .arg(esc(tr("ما يعرضه النص من كميات بهذا الشكل")), esc(chance.offeredShape),
+                     esc((chance.offeredExact ? tr("%1 منها %2 تحقق الخاصية (عد دقيق)")
+                                              : tr("%1 منها نحو %2 تحقق الخاصية (تقدير من السحبات)"))
+                             .arg(QString::number(chance.offered, 'f', 0), QString::number(chance.offeredHolding, 'f', 0))));
+    html += QStringLiteral("<p>%1 %2</p>\n").arg(esc(tr("البواقي بالقسمة على"))).arg(chance.modulus);
+    html += remainderChart(chance);
+
+    html += QStringLiteral("<h2>%1</h2>\n").arg(esc(tr("مصدر البيانات")));
+    for (auto it = answer.provenance.cbegin(); it != answer.provenance.cend(); ++it) {
+        html += QStringLiteral("<h3 dir=\"ltr\">%1</h3>\n<pre dir=\"ltr\">").arg(esc(it.key()));
+        html += esc(it.value().join(QLatin1Char('\n')));
+        html += QStringLiteral("</pre>\n");
+    }
+    html += QStringLiteral("<p>%1</p>\n</body></html>\n").arg(esc(tr("البرنامج: Velmora %1").arg(programVersion)));
+    return html;
+}
+
+} // namespace velmora::claims

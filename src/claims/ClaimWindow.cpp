@@ -1,0 +1,350 @@
+#include "ClaimWindow.h"
+
+#include "ClaimParsing.h"
+#include "ClaimReport.h"
+#include "ClaimReportFiles.h"
+#include "RemainderChart.h"
+#include "platform/services/Error.h"
+#include "platform/services/Messages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QFutureWatcher>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPromise>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace velmora::claims {
+
+namespace {
+
+QString percent(double share)
+{
+    return QString::number(share * 100, 'f', 2) + QLatin1Char('%');
+}
+
+} // namespace
+
+ClaimWindow::ClaimWindow(VariantSource &source, const QStringList &variants, QWidget *parent)
+    : QDialog(parent)
+    , m_source(source)
+{
+    setObjectName(QStringLiteral("ClaimWindow"));
+    setWindowTitle(tr("فحص ادعاء"));
+    setLayoutDirection(Qt::RightToLeft);
+    build();
+    setVariants(variants);
+    updateControls();
+}
+
+ClaimWindow::~ClaimWindow() = default;
+
+void ClaimWindow::build()
+{
+    auto *form = new QFormLayout;
+    m_quantity = new QComboBox;
+    m_quantity->setObjectName(QStringLiteral("QuantityBox"));
+    const std::pair<QString, QuantityKind> quantities[] = {
+        {tr("عدد الحروف"), QuantityKind::Letters},
+        {tr("عدد كلمة"), QuantityKind::Word},
+        {tr("عدد كل الحروف"), QuantityKind::TotalLetters},
+        {tr("عدد الكلمات"), QuantityKind::TotalWords},
+        {tr("عدد الآيات"), QuantityKind::TotalVerses},
+        {tr("مجموع أرقام الآيات التي فيها الحروف أو الكلمة"), QuantityKind::SumVerseNumbers},
+        {tr("مجموع أرقام السور التي فيها الحروف أو الكلمة"), QuantityKind::SumSuraNumbers},
+        {tr("مجموع الجمل"), QuantityKind::Abjad},
+    };
+    for (const auto &[caption, kind] : quantities)
+        m_quantity->addItem(caption, static_cast<int>(kind));
+    form->addRow(tr("الكمية"), m_quantity);
+
+    m_letters = new QLineEdit(QStringLiteral("ق"));
+    m_letters->setObjectName(QStringLiteral("LettersEdit"));
+    form->addRow(tr("الحروف"), m_letters);
+    auto *wordRow = new QHBoxLayout;
+    m_word = new QLineEdit;
+    m_word->setObjectName(QStringLiteral("WordEdit"));
+    m_fold = new QCheckBox(tr("مع توحيد الرسم"));
+    m_fold->setObjectName(QStringLiteral("FoldBox"));
+    wordRow->addWidget(m_word, 1);
+    wordRow->addWidget(m_fold);
+    form->addRow(tr("الكلمة"), wordRow);
+
+    auto *scopeRow = new QHBoxLayout;
+    m_scope = new QComboBox;
+    m_scope->setObjectName(QStringLiteral("ScopeBox"));
+    m_scope->addItem(tr("النص كله"), static_cast<int>(ScopeKind::Whole));
+    m_scope->addItem(tr("سور"), static_cast<int>(ScopeKind::Suras));
+    m_scope->addItem(tr("السور المفتتحة بالحروف"), static_cast<int>(ScopeKind::Initials));
+    m_scope->addItem(tr("آيات"), static_cast<int>(ScopeKind::Verses));
+    m_scope->setCurrentIndex(1);
+    m_scopeText = new QLineEdit(QStringLiteral("42,50"));
+    m_scopeText->setObjectName(QStringLiteral("ScopeEdit"));
+    m_scopeText->setPlaceholderText(tr("42,50 أو 1-10 أو حم أو 2:1-2:20"));
+    scopeRow->addWidget(m_scope);
+    scopeRow->addWidget(m_scopeText, 1);
+    form->addRow(tr("النطاق"), scopeRow);
+
+    auto *propertyRow = new QHBoxLayout;
+    m_property = new QComboBox;
+    m_property->setObjectName(QStringLiteral("PropertyBox"));
+    m_property->addItem(tr("يقبل القسمة على"), static_cast<int>(PropertyKind::DivisibleBy));
+    m_property->addItem(tr("يساوي"), static_cast<int>(PropertyKind::Equals));
+    m_property->addItem(tr("عدد أولي"), static_cast<int>(PropertyKind::Prime));
+    m_number = new QSpinBox;
+    m_number->setObjectName(QStringLiteral("NumberBox"));
+    m_number->setRange(0, 999999999);
+    m_number->setValue(19);
+    propertyRow->addWidget(m_property);
+    propertyRow->addWidget(m_number, 1);
+    form->addRow(tr("الخاصية"), propertyRow);
+
+    m_variant = new QComboBox;
+    m_variant->setObjectName(QStringLiteral("VariantBox"));
+    m_variant->setEditable(true);
+    m_variant->setLayoutDirection(Qt::LeftToRight);
+    form->addRow(tr("المتغير"), m_variant);
+    m_seed = new QLineEdit(QString::number(freshSeed()));
+    m_seed->setObjectName(QStringLiteral("SeedEdit"));
+    form->addRow(tr("البذرة"), m_seed);
+
+    auto *buttons = new QHBoxLayout;
+    m_check = new QPushButton(tr("تحقق"));
+    m_check->setObjectName(QStringLiteral("CheckButton"));
+    m_export = new QPushButton(tr("حفظ التقرير"));
+    m_export->setObjectName(QStringLiteral("ExportButton"));
+    m_export->setEnabled(false);
+    buttons->addWidget(m_check);
+    buttons->addWidget(m_export);
+    buttons->addStretch();
+
+    m_value = new QLabel;
+    m_value->setObjectName(QStringLiteral("ValueLabel"));
+    QFont bold = m_value->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.3);
+    m_value->setFont(bold);
+    m_sentence = new QLabel;
+    m_sentence->setObjectName(QStringLiteral("SentenceLabel"));
+    m_sentence->setWordWrap(true);
+    m_sentence->setTextFormat(Qt::PlainText);
+    m_table = new QTableWidget(0, 3);
+    m_table->setObjectName(QStringLiteral("VariantTable"));
+    m_table->setHorizontalHeaderLabels({tr("المتغير"), tr("القيمة"), tr("الحكم")});
+    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_chance = new QLabel;
+    m_chance->setObjectName(QStringLiteral("ChanceLabel"));
+    m_chance->setWordWrap(true);
+    m_chance->setTextFormat(Qt::PlainText);
+    m_chart = new RemainderChart;
+
+    auto *column = new QVBoxLayout(this);
+    column->addLayout(form);
+    column->addLayout(buttons);
+    column->addWidget(m_value);
+    column->addWidget(m_sentence);
+    column->addWidget(m_table, 1);
+    column->addWidget(m_chance);
+    column->addWidget(m_chart);
+    resize(720, 760);
+
+    connect(m_quantity, &QComboBox::currentIndexChanged, this, [this] { updateControls(); });
+    connect(m_scope, &QComboBox::currentIndexChanged, this, [this] { updateControls(); });
+    connect(m_property, &QComboBox::currentIndexChanged, this, [this] { updateControls(); });
+    connect(m_check, &QPushButton::clicked, this, [this] { runGuarded([this] { checkClick(); }); });
+    connect(m_export, &QPushButton::clicked, this, [this] { runGuarded([this] { exportClick(); }); });
+}
+
+void ClaimWindow::setVariants(const QStringList &variants)
+{
+    const QString current = m_variant->currentText();
+    m_variant->clear();
+    m_variant->addItems(variants);
+    if (!current.isEmpty() && variants.contains(current))
+        m_variant->setCurrentText(current);
+}
+
+void ClaimWindow::updateControls()
+{
+    const auto kind = static_cast<QuantityKind>(m_quantity->currentData().toInt());
+    const bool totals = kind == QuantityKind::TotalLetters || kind == QuantityKind::TotalWords
+                        || kind == QuantityKind::TotalVerses;
+    m_letters->setEnabled(!totals && kind != QuantityKind::Word);
+    m_word->setEnabled(kind == QuantityKind::Word || kind == QuantityKind::SumVerseNumbers
+                       || kind == QuantityKind::SumSuraNumbers);
+    m_fold->setEnabled(m_word->isEnabled());
+    m_scopeText->setEnabled(static_cast<ScopeKind>(m_scope->currentData().toInt()) != ScopeKind::Whole);
+    m_number->setEnabled(static_cast<PropertyKind>(m_property->currentData().toInt()) != PropertyKind::Prime);
+}
+
+Claim ClaimWindow::readClaim() const
+{
+    Claim claim;
+    ClaimQuantity &q = claim.quantity;
+    q.kind = static_cast<QuantityKind>(m_quantity->currentData().toInt());
+    const bool wantsWord = q.kind == QuantityKind::Word
+                           || ((q.kind == QuantityKind::SumVerseNumbers || q.kind == QuantityKind::SumSuraNumbers)
+                               && !m_word->text().trimmed().isEmpty());
+    if (wantsWord) {
+        q.word = m_word->text().trimmed();
+        q.foldWord = m_fold->isChecked();
+        if (q.word.isEmpty() || q.word.contains(QLatin1Char(' ')))
+            throw Error(tr("اكتب كلمة واحدة في خانة الكلمة"));
+    } else if (m_letters->isEnabled() && !(q.kind == QuantityKind::Abjad && m_letters->text().trimmed().isEmpty())) {
+        const std::optional<QStringList> letters = parseLetterList(m_letters->text());
+        if (!letters)
+            throw Error(tr("خانة الحروف: «%1» ليست قائمة حروف").arg(m_letters->text()));
+        q.letters = *letters;
+    }
+    ClaimScope &scope = claim.scope;
+    scope.kind = static_cast<ScopeKind>(m_scope->currentData().toInt());
+    const QString scopeText = m_scopeText->text();
+    switch (scope.kind) {
+    case ScopeKind::Whole:
+        break;
+    case ScopeKind::Suras: {
+        const auto suras = parseSuraList(scopeText);
+        if (!suras)
+            throw Error(tr("خانة النطاق: «%1» ليست قائمة سور من 1 إلى 114").arg(scopeText));
+        scope.suras = *suras;
+        break;
+    }
+    case ScopeKind::Initials:
+        scope.initials = parseInitialsList(scopeText);
+        if (scope.initials.isEmpty())
+            throw Error(tr("خانة النطاق: اكتب حروف الفواتح، مثل ق أو حم"));
+        break;
+    case ScopeKind::Verses: {
+        const auto range = parseVerseRange(scopeText);
+        if (!range)
+            throw Error(tr("خانة النطاق: «%1» ليست مدى آيات مثل 2:1-2:20").arg(scopeText));
+        scope.from = range->first;
+        scope.to = range->second;
+        break;
+    }
+    }
+    claim.property.kind = static_cast<PropertyKind>(m_property->currentData().toInt());
+    claim.property.number = m_number->value();
+    if (claim.property.kind == PropertyKind::DivisibleBy && claim.property.number < 2)
+        throw Error(tr("القاسم يجب أن يكون 2 أو أكثر"));
+    return claim;
+}
+
+void ClaimWindow::checkClick(bool wait)
+{
+    const Claim claim = readClaim();
+    bool ok = false;
+    const quint64 seed = m_seed->text().trimmed().toULongLong(&ok);
+    if (!ok || seed >= (1ULL << 53))
+        throw Error(tr("البذرة «%1» ليست عددا صحيحا موجبا").arg(m_seed->text()));
+    const QString variant = m_variant->currentText().trimmed();
+    m_source.setWithForms(!claim.quantity.word.isEmpty());
+
+    VariantSource *source = &m_source;
+    QFuture<ClaimAnswer> future = QtConcurrent::run([source, claim, variant, seed](QPromise<ClaimAnswer> &promise) {
+        const Progress progress = [&promise](int done, int total) {
+            promise.setProgressRange(0, total);
+            promise.setProgressValue(done);
+            return !promise.isCanceled();
+        };
+        promise.addResult(checkClaim(*source, claim, variant, seed, kDefaultDraws, progress));
+    });
+    auto finish = [this, future]() mutable {
+        try {
+            future.waitForFinished(); // rethrows the worker's failure
+            if (future.resultCount() > 0)
+                showAnswer(future.result());
+        } catch (const QUnhandledException &failure) {
+            if (failure.exception())
+                std::rethrow_exception(failure.exception());
+            throw;
+        }
+    };
+    if (wait) {
+        runGuarded(finish); // waits, and shows the worker's failure
+        return;
+    }
+    auto *dialog = new QProgressDialog(tr("فحص الادعاء في كل المتغيرات…"), tr("إلغاء"), 0, 0, this);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setMinimumDuration(100);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto *watcher = new QFutureWatcher<ClaimAnswer>(this);
+    connect(watcher, &QFutureWatcherBase::progressRangeChanged, dialog, &QProgressDialog::setRange);
+    connect(watcher, &QFutureWatcherBase::progressValueChanged, dialog, &QProgressDialog::setValue);
+    connect(dialog, &QProgressDialog::canceled, watcher, &QFutureWatcherBase::cancel);
+    connect(watcher, &QFutureWatcherBase::finished, this, [watcher, dialog, finish, this]() mutable {
+        dialog->close();
+        watcher->deleteLater();
+        m_check->setEnabled(true);
+        if (!watcher->isCanceled())
+            runGuarded(finish);
+    });
+    m_check->setEnabled(false);
+    watcher->setFuture(future);
+}
+
+void ClaimWindow::showAnswer(const ClaimAnswer &answer)
+{
+    m_answer = answer;
+    const VariantTable &table = answer.variants;
+    m_value->setText(tr("%1 — %2 (%3)")
+                         .arg(table.value)
+                         .arg(table.holds ? tr("صحيح") : tr("غير صحيح"), table.chosen));
+    m_sentence->setText(table.decisive.isEmpty()
+                            ? tr("لا تغيّر أي قاعدة أو زوج من القواعد الحكم (%1 متغيرا).").arg(table.rows.size())
+                            : tr("يتغير الحكم إذا غُيّرت: %1").arg(table.decisive.join(QStringLiteral("؛ "))));
+    m_table->setRowCount(static_cast<int>(table.rows.size()));
+    for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
+        const VariantRow &row = table.rows[static_cast<std::size_t>(r)];
+        auto *variant = new QTableWidgetItem(row.variant);
+        auto *value = new QTableWidgetItem(QString::number(row.value));
+        auto *verdict = new QTableWidgetItem(row.holds ? tr("صحيح") : tr("غير صحيح"));
+        if (row.holds != table.holds) {
+            for (QTableWidgetItem *item : {variant, value, verdict})
+                item->setBackground(QColor(0xfd, 0xe2, 0xe1));
+        }
+        m_table->setItem(r, 0, variant);
+        m_table->setItem(r, 1, value);
+        m_table->setItem(r, 2, verdict);
+    }
+    const ChanceResult &chance = answer.chance;
+    QString text = tr("الصدفة (%1): %2 سحبة بالبذرة %3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6، التقدير الساذج %7.")
+                       .arg(chance.shape)
+                       .arg(chance.draws)
+                       .arg(chance.seed)
+                       .arg(percent(chance.fraction), percent(chance.interval.low), percent(chance.interval.high),
+                            percent(chance.naive));
+    text += QLatin1Char('\n')
+            + (chance.offeredExact ? tr("يعرض النص %1 كمية من هذا الشكل (%2)، منها %3 تحقق الخاصية (عد دقيق).")
+                                   : tr("يعرض النص %1 كمية من هذا الشكل (%2)، منها نحو %3 تحقق الخاصية (تقدير)."))
+                  .arg(QString::number(chance.offered, 'f', 0), chance.offeredShape,
+                       QString::number(chance.offeredHolding, 'f', 0));
+    m_chance->setText(text);
+    m_chart->setRemainders(chance.remainders);
+    m_seed->setText(QString::number(chance.seed));
+    m_export->setEnabled(true);
+}
+
+QStringList ClaimWindow::exportClick()
+{
+    if (!m_answer)
+        throw Error(tr("افحص ادعاء قبل حفظ التقرير"));
+    const SavedReport saved =
+        saveClaimReport(claimReportHtml(*m_answer, QCoreApplication::applicationVersion(), layoutDirection()),
+                        QStringLiteral("claim"));
+    showFileMessage(tr("حُفظ التقرير في %1 و%2").arg(saved.html, saved.pdf), saved.pdf);
+    return {saved.html, saved.pdf};
+}
+
+} // namespace velmora::claims

@@ -1,0 +1,78 @@
+#pragma once
+
+// The claim checker "فحص ادعاء": reads the claim from its controls, checks
+// it off the interface thread with a progress dialog, shows the value and
+// verdict, the variant table, the deciding rules and the chance estimate,
+// and saves the report.
+
+#include "ClaimAnswer.h"
+#include "VariantSource.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+namespace velmora::claims {
+
+class RemainderChart;
+
+class ClaimWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // `source` outlives the window; `variants` fill the variant box, the
+    // first chosen.
+    ClaimWindow(VariantSource &source, const QStringList &variants, QWidget *parent = nullptr);
+    ~ClaimWindow() override;
+
+    void setVariants(const QStringList &variants);
+
+    // The claim the controls describe; throws Error naming the faulty box.
+    Claim readClaim() const;
+    // Checks the claim (off the interface thread, with progress); the
+    // answer is shown once done. Waits for the work when `wait` is true
+    // (tests); errors go to the error box.
+    void checkClick(bool wait = false);
+    // Saves the shown answer as HTML and PDF; returns the two names.
+    QStringList exportClick();
+
+    const std::optional<ClaimAnswer> &answer() const { return m_answer; }
+
+private:
+    void build();
+    void showAnswer(const ClaimAnswer &answer);
+    void updateControls();
+
+    VariantSource &m_source;
+    std::optional<ClaimAnswer> m_answer;
+
+    QComboBox *m_quantity = nullptr;
+    QLineEdit *m_letters = nullptr;
+    QLineEdit *m_word = nullptr;
+    QCheckBox *m_fold = nullptr;
+    QComboBox *m_scope = nullptr;
+    QLineEdit *m_scopeText = nullptr;
+    QComboBox *m_property = nullptr;
+    QSpinBox *m_number = nullptr;
+    QComboBox *m_variant = nullptr;
+    QLineEdit *m_seed = nullptr;
+    QPushButton *m_check = nullptr;
+    QPushButton *m_export = nullptr;
+    QLabel *m_value = nullptr;
+    QLabel *m_sentence = nullptr;
+    QTableWidget *m_table = nullptr;
+    QLabel *m_chance = nullptr;
+    RemainderChart *m_chart = nullptr;
+};
+
+} // namespace velmora::claims

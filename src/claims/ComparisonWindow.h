@@ -1,0 +1,78 @@
+#pragma once
+
+// The comparison "مقارنة" of two texts or variants: the differences by sura
+// and letter as a heat map with totals, the verses that differ, and the two
+// texts of the chosen verse side by side with the differing words marked.
+
+#include "TextComparison.h"
+#include "VariantSource.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableView;
+class QTableWidget;
+class QTextBrowser;
+
+namespace velmora::claims {
+
+class DifferenceModel;
+
+class ComparisonWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // `showVerse` shows sura:verse in the main window (on a double-click).
+    ComparisonWindow(VariantSource &source, const QStringList &variants, std::function<void(int, int)> showVerse,
+                     QWidget *parent = nullptr);
+    ~ComparisonWindow() override;
+
+    void setVariants(const QStringList &variants);
+
+    // Compares the two chosen variants off the interface thread, with
+    // progress; waits for the work when `wait` is true (tests).
+    void compareClick(bool wait = false);
+    // Shows verse `row` of the differing verses side by side.
+    void showVerseRow(int row);
+
+    const std::optional<TextComparison> &comparison() const { return m_comparison; }
+    // The HTML of one side of the shown verse, the differing words marked.
+    QString sideHtml(bool sideA) const;
+
+private:
+    struct Result
+    {
+        TextComparison comparison;
+        CountedTextPtr a;
+        CountedTextPtr b;
+    };
+    void build();
+    void showResult(const Result &result);
+
+    VariantSource &m_source;
+    std::function<void(int, int)> m_showVerse;
+    std::optional<TextComparison> m_comparison;
+    CountedTextPtr m_a;
+    CountedTextPtr m_b;
+
+    QComboBox *m_variantA = nullptr;
+    QComboBox *m_variantB = nullptr;
+    QPushButton *m_compare = nullptr;
+    QLabel *m_summary = nullptr;
+    DifferenceModel *m_model = nullptr;
+    QTableView *m_map = nullptr;
+    QTableWidget *m_verses = nullptr;
+    QTextBrowser *m_textA = nullptr;
+    QTextBrowser *m_textB = nullptr;
+};
+
+// The words of a verse as HTML, those flagged in `changed` marked.
+QString markedWordsHtml(const QStringList &words, const std::vector<bool> &changed);
+
+} // namespace velmora::claims

@@ -1,0 +1,83 @@
+#include "CountedText.h"
+
+#include "WordAlignment.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace velmora::claims {
+
+int CountedText::verseIndex(int sura, int aya) const
+{
+    if (sura < 1 || sura > 114 || m_suraBegin.empty())
+        return -1;
+    // Verses of a sura are numbered one after the other, from 0 where a
+    // basmala is counted, else from 1.
+    const std::size_t begin = m_suraBegin[static_cast<std::size_t>(sura)];
+    const std::size_t end = m_suraBegin[static_cast<std::size_t>(sura) + 1];
+    if (begin == end || aya < verses[begin].aya)
+        return -1;
+    const std::size_t index = begin + static_cast<std::size_t>(aya - verses[begin].aya);
+    return index < end ? static_cast<int>(index) : -1;
+}
+
+std::size_t CountedText::suraBegin(int sura) const
+{
+    if (m_suraBegin.empty())
+        return 0;
+    return m_suraBegin[static_cast<std::size_t>(std::clamp(sura, 1, 115))];
+}
+
+void CountedText::indexSuras()
+{
+    m_suraBegin.assign(116, verses.size());
+    for (std::size_t i = verses.size(); i-- > 0;) {
+        const int sura = verses[i].sura;
+        if (sura >= 1 && sura <= 114)
+            m_suraBegin[static_cast<std::size_t>(sura)] = i;
+    }
+    // A sura with no verse begins where the next one does.
+    for (int sura = 114; sura >= 1; --sura)
+        m_suraBegin[static_cast<std::size_t>(sura)] =
+            std::min(m_suraBegin[static_cast<std::size_t>(sura)], m_suraBegin[static_cast<std::size_t>(sura) + 1]);
+}
+
+CountedText countVerses(const QString &variant, const QString &profile, const std::vector<SourceVerse> &verses,
+                        const QStringList &letters, const std::vector<int> &abjad)
+{
+    CountedText text;
+    text.variant = variant;
+    text.profile = profile;
+    text.letters = letters;
+    text.abjad = abjad;
+    text.abjad.resize(static_cast<std::size_t>(letters.size()), 0);
+    QHash<QChar, int> columns;
+    for (qsizetype i = 0; i < letters.size(); ++i) {
+        if (letters[i].size() == 1)
+            columns.insert(letters[i].at(0), static_cast<int>(i));
+    }
+    const std::size_t width = static_cast<std::size_t>(letters.size());
+    text.counts.assign(verses.size() * width, 0);
+    text.verses.reserve(verses.size());
+    for (std::size_t v = 0; v < verses.size(); ++v) {
+        CountedVerse verse;
+        verse.sura = verses[v].sura;
+        verse.aya = verses[v].aya;
+        verse.forms = verseWords(verses[v].text);
+        verse.words = static_cast<int>(verse.forms.size());
+        for (const QChar c : verses[v].text) {
+            const auto found = columns.constFind(c);
+            if (found == columns.constEnd())
+                continue;
+            ++text.counts[v * width + static_cast<std::size_t>(*found)];
+            ++verse.letters;
+        }
+        text.verses.push_back(std::move(verse));
+    }
+    text.hasForms = true;
+    text.indexSuras();
+    return text;
+}
+
+} // namespace velmora::claims

@@ -1,0 +1,201 @@
+#include "ProfileVariants.h"
+
+#include "counting/LetterRules.h"
+#include "counting/ProfileText.h"
+#include "platform/services/Error.h"
+#include "platform/services/Services.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSet>
+
+namespace velmora::claims {
+
+namespace {
+
+// Switch values of `base` with switch `index` set to `value`.
+counting::SwitchValues with(counting::SwitchValues base, int index, int value)
+{
+    base.setValue(index, value);
+    return base;
+}
+
+} // namespace
+
+CountedText countedText(const counting::VariantCounts &counts, bool withForms)
+{
+    CountedText text;
+    text.variant = counts.variant().toString();
+    text.profile = counts.variant().profile;
+    const counting::LetterRules &rules = counts.rules();
+    std::vector<int> symbols;
+    for (int symbol = 0; symbol < counts.symbolCount(); ++symbol) {
+        if (!counts.counts(symbol))
+            continue;
+        symbols.push_back(symbol);
+        text.letters.append(rules.symbolText(symbol));
+        text.abjad.push_back(symbol < counting::kLetters ? rules.letters[static_cast<std::size_t>(symbol)].abjad : 0);
+    }
+    const int rows = counts.rowCount();
+    const std::size_t width = symbols.size();
+    text.counts.resize(static_cast<std::size_t>(rows) * width);
+    text.verses.resize(static_cast<std::size_t>(rows));
+    for (int row = 0; row < rows; ++row) {
+        CountedVerse &verse = text.verses[static_cast<std::size_t>(row)];
+        const counting::VerseKey key = counts.key(row);
+        verse.sura = key.sura;
+        verse.aya = key.verse;
+        verse.letters = counts.letters(row);
+        verse.words = counts.words(row);
+        if (withForms)
+            verse.forms = counts.wordsOf(row);
+        int *out = text.counts.data() + static_cast<std::size_t>(row) * width;
+        for (std::size_t c = 0; c < width; ++c)
+            out[c] = counts.count(row, symbols[c]);
+    }
+    text.hasForms = withForms;
+    text.indexSuras();
+    return text;
+}
+
+ProfileVariants::ProfileVariants() = default;
+ProfileVariants::~ProfileVariants() = default;
+
+QString ProfileVariants::addFolder(const QString &folder)
+{
+    QString path = QDir(folder).absolutePath();
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    counting::ProfileText profile = counting::readProfileText(path);
+    const QString name = profile.name;
+    m_profiles.add(std::move(profile), std::make_shared<const counting::LetterRules>(counting::bundledLetterRules()));
+    m_folders.insert(name, path);
+    const std::lock_guard lock(m_mutex);
+    m_texts.clear();
+    m_withWords.clear();
+    return name;
+}
+
+void ProfileVariants::addBundled(QStringList *skipped)
+{
+    QStringList folders{resolvePathNoCase(programFolder(), QStringLiteral("Data/Dat/"))};
+    const QDir profiles(resolvePathNoCase(programFolder(), QStringLiteral("Data/Profiles/")));
+    for (const QString &name : profiles.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        folders.append(profiles.filePath(name));
+    for (const QString &folder : folders) {
+        try {
+            addFolder(folder);
+        } catch (const Error &error) {
+            if (!skipped)
+                throw;
+            skipped->append(error.message());
+        }
+    }
+}
+
+QString ProfileVariants::normalize(const QString &variant) const
+{
+    return m_profiles.variant(variant).toString();
+}
+
+QString ProfileVariants::defaultVariant() const
+{
+    const QStringList names = m_profiles.names();
+    if (names.isEmpty())
+        throw Error(QCoreApplication::translate("Claims", "لم تحمّل أي مدونة"));
+    return names.first();
+}
+
+CountedTextPtr ProfileVariants::text(const QString &variant)
+{
+    const bool withForms = m_withForms;
+    const counting::Variant resolved = m_profiles.variant(variant);
+    const QString key = resolved.toString();
+    {
+        const std::lock_guard lock(m_mutex);
+        const QHash<QString, CountedTextPtr> &cache = withForms ? m_withWords : m_texts;
+        const auto found = cache.constFind(key);
+        if (found != cache.constEnd())
+            return *found;
+    }
+    auto made = std::make_shared<const CountedText>(countedText(*m_profiles.counts(resolved), withForms));
+    const std::lock_guard lock(m_mutex);
+    (withForms ? m_withWords : m_texts).insert(key, made);
+    return made;
+}
+
+QStringList ProfileVariants::alternatives(const QString &chosen)
+{
+    const counting::Variant base = m_profiles.variant(chosen);
+    const counting::VariantSpec spec = counting::parseVariantSpec(chosen);
+    QStringList variants;
+    QSet<QString> seen{base.toString()};
+    const auto add = [&](const QString &profile, const counting::SwitchValues &values,
+                         const counting::SwitchValues &defaults) {
+        const QString text = counting::Variant{profile, values, defaults}.toString();
+        if (!seen.contains(text)) {
+            seen.insert(text);
+            variants.append(text);
+        }
+    };
+    // Every combination would be 768 variants a profile: each switch
+    // flipped alone and every pair instead, from the chosen values.
+    for (const QString &profile : m_profiles.names()) {
+        const counting::SwitchValues defaults = m_profiles.find(profile)->defaults();
+        counting::SwitchValues start = defaults;
+        for (int s = 0; s < counting::kSwitchCount; ++s)
+            if (spec.set[static_cast<std::size_t>(s)] >= 0)
+                start.setValue(s, spec.set[static_cast<std::size_t>(s)]);
+        add(profile, start, defaults);
+        for (int i = 0; i < counting::kSwitchCount; ++i) {
+            const int valuesI = static_cast<int>(counting::switchValueNames(i).size());
+            for (int vi = 0; vi < valuesI; ++vi) {
+                if (vi == start.value(i))
+                    continue;
+                add(profile, with(start, i, vi), defaults);
+            }
+        }
+        for (int i = 0; i < counting::kSwitchCount; ++i) {
+            const int valuesI = static_cast<int>(counting::switchValueNames(i).size());
+            for (int j = i + 1; j < counting::kSwitchCount; ++j) {
+                const int valuesJ = static_cast<int>(counting::switchValueNames(j).size());
+                for (int vi = 0; vi < valuesI; ++vi) {
+                    for (int vj = 0; vj < valuesJ; ++vj) {
+                        if (vi == start.value(i) || vj == start.value(j))
+                            continue;
+                        add(profile, with(with(start, i, vi), j, vj), defaults);
+                    }
+                }
+            }
+        }
+    }
+    return variants;
+}
+
+QList<VariantChange> ProfileVariants::changes(const QString &chosen, const QString &other)
+{
+    const counting::Variant a = m_profiles.variant(chosen);
+    const counting::Variant b = m_profiles.variant(other);
+    QList<VariantChange> changed;
+    if (a.profile != b.profile)
+        changed.append(QStringLiteral("profile=") + b.profile);
+    for (int s = 0; s < counting::kSwitchCount; ++s) {
+        if (a.values.value(s) != b.values.value(s))
+            changed.append(b.values.describe(static_cast<counting::Switch>(s)));
+    }
+    return changed;
+}
+
+QStringList ProfileVariants::provenance(const QString &variant)
+{
+    const counting::Variant resolved = m_profiles.variant(variant);
+    const counting::ProfileCounter *profile = m_profiles.find(resolved.profile);
+    QStringList lines{QStringLiteral("folder: ") + m_folders.value(resolved.profile)};
+    if (!profile)
+        return lines;
+    for (const auto &[key, value] : profile->text().about)
+        lines.append(key + QStringLiteral(": ") + value);
+    return lines;
+}
+
+} // namespace velmora::claims

@@ -1,0 +1,167 @@
+// velmora-query claim and compare as a user runs them: a process on the
+// bundled profiles, its output, its exit status.
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringDecoder>
+
+#include <gtest/gtest.h>
+
+namespace velmora::claims {
+namespace {
+
+struct RunResult
+{
+    int status = -1;
+    QByteArray out;
+    QString err;
+};
+
+RunResult run(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(VELMORA_QUERY_TOOL), arguments);
+    EXPECT_TRUE(process.waitForFinished(600000));
+    RunResult result;
+    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = process.readAllStandardOutput();
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+QStringList qafClaim()
+{
+    return {QStringLiteral("claim"), QStringLiteral("--letters"), QString::fromUtf8("ق"), QStringLiteral("--suras"),
+            QStringLiteral("42,50"), QStringLiteral("--divisible-by"), QStringLiteral("19"), QStringLiteral("--seed"),
+            QStringLiteral("5"), QStringLiteral("--draws"), QStringLiteral("2000")};
+}
+
+TEST(ClaimTool, JsonHasTheDocumentedKeys)
+{
+    const RunResult r = run(qafClaim() << QStringLiteral("--json"));
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    QJsonParseError error;
+    const QJsonObject o = QJsonDocument::fromJson(r.out, &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    for (const char *key : {"variant", "value", "holds", "variants", "decisive", "chance", "provenance"})
+        EXPECT_TRUE(o.contains(QLatin1String(key))) << key;
+    EXPECT_EQ(o.value(QStringLiteral("variant")).toString(), QStringLiteral("tanzil"));
+    EXPECT_EQ(o.value(QStringLiteral("value")).toInteger(), 114);
+    EXPECT_TRUE(o.value(QStringLiteral("holds")).toBool());
+    EXPECT_TRUE(o.value(QStringLiteral("decisive")).isArray());
+    const QJsonArray variants = o.value(QStringLiteral("variants")).toArray();
+    ASSERT_GT(variants.size(), 10);
+    for (const QJsonValue &v : variants)
+        for (const char *key : {"variant", "value", "holds"})
+            ASSERT_TRUE(v.toObject().contains(QLatin1String(key))) << key;
+    EXPECT_EQ(variants.first().toObject().value(QStringLiteral("variant")).toString(), QStringLiteral("tanzil"));
+    const QJsonObject chance = o.value(QStringLiteral("chance")).toObject();
+    for (const char *key : {"draws", "seed", "fraction", "low", "high", "naive", "shape"})
+        EXPECT_TRUE(chance.contains(QLatin1String(key))) << key;
+    EXPECT_EQ(chance.value(QStringLiteral("draws")).toInt(), 2000);
+    EXPECT_EQ(chance.value(QStringLiteral("seed")).toInteger(), 5);
+    EXPECT_LE(chance.value(QStringLiteral("low")).toDouble(), chance.value(QStringLiteral("fraction")).toDouble());
+    EXPECT_GE(chance.value(QStringLiteral("high")).toDouble(), chance.value(QStringLiteral("fraction")).toDouble());
+    EXPECT_NEAR(chance.value(QStringLiteral("naive")).toDouble(), 1.0 / 19, 1e-12);
+    EXPECT_TRUE(o.value(QStringLiteral("provenance")).toObject().contains(QStringLiteral("tanzil")));
+}
+
+TEST(ClaimTool, TextStartsWithTheValueAndTheVerdictThenTheTable)
+{
+    const RunResult r = run(qafClaim() << QStringLiteral("--variant") << QStringLiteral("madina+basmala=count"));
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QStringList lines = QString::fromUtf8(r.out).split(QLatin1Char('\n'));
+    ASSERT_GT(lines.size(), 5);
+    EXPECT_EQ(lines[0], QStringLiteral("114 holds (divisible by 19) under madina+basmala=count"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("variant\tvalue\tverdict")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("madina+basmala=count\t114\tholds")));
+}
+
+TEST(ClaimTool, FaultsAreNamedWithTheirExitStatus)
+{
+    struct Case
+    {
+        QStringList arguments;
+        int status;
+        const char *message;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("claim"), QStringLiteral("--suras"), QStringLiteral("1")}, 2, "say what to count"},
+        {{QStringLiteral("claim"), QStringLiteral("--total"), QStringLiteral("pages")}, 2, "not letters, words or verses"},
+        {{QStringLiteral("claim"), QStringLiteral("--letters"), QString::fromUtf8("ق"), QStringLiteral("--suras"),
+          QStringLiteral("115")},
+         2, "within 1-114"},
+        {{QStringLiteral("claim"), QStringLiteral("--letters"), QString::fromUtf8("ق"), QStringLiteral("--verses"),
+          QStringLiteral("2:x")},
+         2, "2:1-2:20"},
+        {{QStringLiteral("claim"), QStringLiteral("--word"), QString::fromUtf8("الله"), QStringLiteral("--abjad")}, 2,
+         "--abjad"},
+        {{QStringLiteral("claim"), QStringLiteral("--letters"), QString::fromUtf8("ق"), QStringLiteral("--variant"),
+          QStringLiteral("tanzil+colour=red")},
+         1, "colour"},
+        {{QStringLiteral("compare"), QStringLiteral("--a"), QStringLiteral("tanzil")}, 2, "--a and --b"},
+        {{QStringLiteral("compare"), QStringLiteral("--a"), QStringLiteral("tanzil"), QStringLiteral("--b"),
+          QStringLiteral("madina"), QStringLiteral("--by"), QStringLiteral("page")},
+         2, "letter, sura-letter or verse"},
+    };
+    for (const Case &c : cases) {
+        const RunResult r = run(c.arguments);
+        EXPECT_EQ(r.status, c.status) << c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+}
+
+// The rows of the CSV velmora-query writes (UTF-16 little-endian, every value quoted).
+std::vector<QStringList> csvRows(const QByteArray &bytes)
+{
+    QStringDecoder decode(QStringDecoder::Utf16LE);
+    const QString text = decode(bytes);
+    std::vector<QStringList> rows;
+    for (const QString &line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        QStringList cells = line.split(QLatin1Char(','));
+        for (QString &cell : cells)
+            cell = cell.mid(1, cell.size() - 2);
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+TEST(CompareTool, LetterAndSuraLetterDifferencesAgree)
+{
+    const QStringList base{QStringLiteral("compare"), QStringLiteral("--a"), QStringLiteral("tanzil"),
+                           QStringLiteral("--b"), QStringLiteral("madina"), QStringLiteral("--csv"), QStringLiteral("-")};
+    const RunResult byLetter = run(base + QStringList{QStringLiteral("--by"), QStringLiteral("letter")});
+    const RunResult bySura = run(base + QStringList{QStringLiteral("--by"), QStringLiteral("sura-letter")});
+    const RunResult byVerse = run(base + QStringList{QStringLiteral("--by"), QStringLiteral("verse")});
+    ASSERT_EQ(byLetter.status, 0) << byLetter.err.toStdString();
+    ASSERT_EQ(bySura.status, 0) << bySura.err.toStdString();
+    ASSERT_EQ(byVerse.status, 0) << byVerse.err.toStdString();
+    const std::vector<QStringList> letters = csvRows(byLetter.out);
+    const std::vector<QStringList> suras = csvRows(bySura.out);
+    const std::vector<QStringList> verses = csvRows(byVerse.out);
+    EXPECT_EQ(letters.front(), (QStringList{"letter", "a", "b", "difference"}));
+    EXPECT_EQ(suras.front(), (QStringList{"sura", "letter", "a", "b", "difference"}));
+    EXPECT_EQ(verses.front(), (QStringList{"sura", "verse", "letters_a", "letters_b", "words_a", "words_b"}));
+    ASSERT_GE(letters.size(), 29u);
+    EXPECT_EQ(suras.size(), 1 + 114 * (letters.size() - 1));
+    EXPECT_GT(verses.size(), 1u);
+    qint64 letterSum = 0;
+    for (std::size_t i = 1; i < letters.size(); ++i) {
+        EXPECT_EQ(letters[i][3].toLongLong(), letters[i][1].toLongLong() - letters[i][2].toLongLong());
+        letterSum += letters[i][3].toLongLong();
+    }
+    qint64 suraSum = 0;
+    for (std::size_t i = 1; i < suras.size(); ++i)
+        suraSum += suras[i][4].toLongLong();
+    EXPECT_EQ(letterSum, suraSum);
+    qint64 verseSum = 0;
+    for (std::size_t i = 1; i < verses.size(); ++i)
+        verseSum += verses[i][2].toLongLong() - verses[i][3].toLongLong();
+    EXPECT_EQ(verseSum, letterSum);
+}
+
+} // namespace
+} // namespace velmora::claims

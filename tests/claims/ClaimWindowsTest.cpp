@@ -1,0 +1,154 @@
+// The claim checker and comparison windows, driven through their controls
+// on small fixture texts.
+
+#include "ClaimFixture.h"
+
+#include "claims/ClaimWindow.h"
+#include "claims/ComparisonWindow.h"
+#include "claims/DifferenceModel.h"
+#include "claims/RemainderChart.h"
+#include "common/RecordingMessages.h"
+#include "platform/services/Services.h"
+
+#include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace velmora::claims {
+namespace {
+
+using test::verse;
+
+test::FixtureSource source()
+{
+    test::FixtureSource s;
+    s.add(test::fixtureText(QStringLiteral("t"), {verse(1, 1, "ق قال"), verse(1, 2, "الحمد لله"), verse(2, 1, "ن")}));
+    s.add(test::fixtureText(QStringLiteral("t+basmala=count"),
+                            {verse(1, 1, "ق قال قل"), verse(1, 2, "الحمد لله"), verse(2, 1, "ن")}));
+    s.add(test::fixtureText(QStringLiteral("m"), {verse(1, 1, "ق قال"), verse(1, 2, "الحمد لله رب"), verse(2, 1, "ن")}));
+    return s;
+}
+
+template <class T>
+T *child(QWidget &window, const char *name)
+{
+    T *found = window.findChild<T *>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+class ClaimWindows : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("Data/Out")));
+        setProgramFolder(m_dir.path());
+    }
+    void TearDown() override { setProgramFolder(QString()); }
+
+    QTemporaryDir m_dir;
+    velmora::test::RecordingMessages m_messages;
+    test::FixtureSource m_source = source();
+};
+
+TEST_F(ClaimWindows, ChecksTheClaimAndSavesTheReportWithoutReplacingAFile)
+{
+    ClaimWindow window(m_source, {QStringLiteral("t"), QStringLiteral("m")});
+    child<QComboBox>(window, "ScopeBox")->setCurrentIndex(0); // the whole text
+    child<QSpinBox>(window, "NumberBox")->setValue(2);
+    child<QLineEdit>(window, "SeedEdit")->setText(QStringLiteral("77"));
+    window.checkClick(true);
+    ASSERT_TRUE(window.answer().has_value()) << m_messages.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(window.answer()->variants.value, 2);
+    EXPECT_TRUE(window.answer()->variants.holds);
+    EXPECT_EQ(window.answer()->chance.seed, 77u);
+    const QTableWidget *table = child<QTableWidget>(window, "VariantTable");
+    ASSERT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("t"));
+    EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("t+basmala=count")); // it breaks the claim: first
+    EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("3"));
+    EXPECT_TRUE(child<QLabel>(window, "SentenceLabel")->text().contains(QStringLiteral("basmala=count")));
+    EXPECT_EQ(child<RemainderChart>(window, "RemainderChart")->remainders().size(), 2u);
+
+    const QStringList first = window.exportClick();
+    const QStringList second = window.exportClick();
+    ASSERT_EQ(first.size(), 2);
+    ASSERT_EQ(second.size(), 2);
+    EXPECT_NE(first, second);
+    for (const QString &name : first + second)
+        EXPECT_TRUE(QFile::exists(name)) << name.toStdString();
+    QFile pdf(first[1]);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+    EXPECT_EQ(m_messages.files.size(), 2);
+}
+
+TEST_F(ClaimWindows, FaultyBoxesAreNamed)
+{
+    ClaimWindow window(m_source, {QStringLiteral("t")});
+    child<QLineEdit>(window, "ScopeEdit")->setText(QStringLiteral("0,300"));
+    EXPECT_THROW(window.readClaim(), Error);
+    child<QLineEdit>(window, "ScopeEdit")->setText(QStringLiteral("1"));
+    child<QLineEdit>(window, "LettersEdit")->setText(QStringLiteral("1"));
+    EXPECT_THROW(window.readClaim(), Error);
+    child<QLineEdit>(window, "LettersEdit")->setText(QString::fromUtf8("ق"));
+    EXPECT_NO_THROW(window.readClaim());
+    child<QComboBox>(window, "VariantBox")->setCurrentText(QStringLiteral("nothing"));
+    window.checkClick(true);
+    EXPECT_EQ(m_messages.errors.size(), 1);
+    EXPECT_FALSE(window.answer().has_value());
+}
+
+TEST_F(ClaimWindows, ComparisonMarksTheDifferingWordsAndShowsTheVerse)
+{
+    std::vector<std::pair<int, int>> shown;
+    ComparisonWindow window(m_source, {QStringLiteral("t"), QStringLiteral("m")},
+                            [&shown](int sura, int aya) { shown.emplace_back(sura, aya); });
+    window.compareClick(true);
+    ASSERT_TRUE(window.comparison().has_value()) << m_messages.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(window.comparison()->totalDifference(), -2);
+    QTableWidget *verses = child<QTableWidget>(window, "VerseTable");
+    ASSERT_EQ(verses->rowCount(), 1);
+    EXPECT_EQ(verses->item(0, 1)->text(), QStringLiteral("2"));
+    window.showVerseRow(0);
+    EXPECT_TRUE(window.sideHtml(false).contains(QString::fromUtf8("رب")));
+    EXPECT_TRUE(window.sideHtml(false).contains(QStringLiteral("#ffd54f")));
+    EXPECT_FALSE(window.sideHtml(true).contains(QStringLiteral("#ffd54f")));
+    emit verses->cellDoubleClicked(0, 0);
+    EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{1, 2}}));
+}
+
+TEST(DifferenceModel, DivergingScaleAndTotals)
+{
+    EXPECT_EQ(divergingColour(0, 10), QColor(Qt::white));
+    EXPECT_EQ(divergingColour(10, 10), QColor(255, 0, 0));
+    EXPECT_EQ(divergingColour(-10, 10), QColor(0, 0, 255));
+    EXPECT_EQ(divergingColour(-20, 10), QColor(0, 0, 255));
+    const QColor half = divergingColour(5, 10);
+    EXPECT_EQ(half.red(), 255);
+    EXPECT_GT(half.green(), 100);
+    EXPECT_LT(half.green(), 155);
+
+    test::FixtureSource s = source();
+    DifferenceModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setComparison(compareTexts(*s.text(QStringLiteral("t")), *s.text(QStringLiteral("m"))));
+    const int letters = model.columnCount() - 1;
+    EXPECT_EQ(model.rowCount(), 115);
+    EXPECT_EQ(model.cellValue(114, letters), -2);
+    EXPECT_EQ(model.cellValue(0, letters), -2); // sura 1
+    EXPECT_EQ(model.headerData(114, Qt::Vertical, Qt::DisplayRole).toString(), model.headerData(letters, Qt::Horizontal, Qt::DisplayRole).toString());
+}
+
+} // namespace
+} // namespace velmora::claims

@@ -1,0 +1,96 @@
+#include "ClaimFixture.h"
+
+#include "claims/ClaimAnswer.h"
+#include "claims/ClaimReport.h"
+#include "claims/VariantTable.h"
+#include "platform/services/Error.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::claims {
+namespace {
+
+using test::verse;
+
+// ق twice in sura 1, once more with the basmala counted; the spelled
+// initial ق (قاف) adds no ق; the other profile has one ق fewer.
+test::FixtureSource source()
+{
+    test::FixtureSource s;
+    s.add(test::fixtureText(QStringLiteral("t"), {verse(1, 1, "ق قال"), verse(2, 1, "ن")}));
+    s.add(test::fixtureText(QStringLiteral("t+basmala=count"), {verse(1, 1, "ق قال قل"), verse(2, 1, "ن")}));
+    s.add(test::fixtureText(QStringLiteral("t+initials=spelled"), {verse(1, 1, "قاف قال"), verse(2, 1, "نون")}));
+    s.add(test::fixtureText(QStringLiteral("t+basmala=count+initials=spelled"),
+                            {verse(1, 1, "قاف قال قل"), verse(2, 1, "نون")}));
+    s.add(test::fixtureText(QStringLiteral("m"), {verse(1, 1, "قال"), verse(2, 1, "ن")}));
+    return s;
+}
+
+Claim qafIsEven()
+{
+    Claim claim;
+    claim.quantity.letters = {QString::fromUtf8("ق")};
+    claim.property = {PropertyKind::DivisibleBy, 2};
+    return claim;
+}
+
+TEST(VariantTable, VariantsThatChangeTheVerdictComeFirstAndNameTheDecidingRules)
+{
+    test::FixtureSource s = source();
+    const VariantTable table = tabulateVariants(s, qafIsEven(), QStringLiteral("t"));
+    EXPECT_EQ(table.value, 2);
+    EXPECT_TRUE(table.holds);
+    ASSERT_EQ(table.rows.size(), 5u);
+    EXPECT_EQ(table.rows[0].variant, QStringLiteral("t"));
+    // The three that break it, then the one that keeps it.
+    for (std::size_t i = 1; i <= 3; ++i)
+        EXPECT_FALSE(table.rows[i].holds) << table.rows[i].variant.toStdString();
+    EXPECT_EQ(table.rows[4].variant, QStringLiteral("t+initials=spelled"));
+    EXPECT_TRUE(table.rows[4].holds);
+    // In the source's order of variants.
+    EXPECT_EQ(table.decisive, (QStringList{QStringLiteral("profile m"), QStringLiteral("basmala=count")}));
+    EXPECT_TRUE(table.sentence().contains(QStringLiteral("basmala=count")));
+}
+
+TEST(VariantTable, APairDecidesWhereNeitherRuleAloneDoes)
+{
+    std::vector<VariantRow> rows = {
+        {QStringLiteral("t"), 19, true, {}},
+        {QStringLiteral("t+a=1"), 19, true, {QStringLiteral("a=1")}},
+        {QStringLiteral("t+b=1"), 19, true, {QStringLiteral("b=1")}},
+        {QStringLiteral("t+c=1"), 20, false, {QStringLiteral("c=1")}},
+        {QStringLiteral("t+a=1+b=1"), 20, false, {QStringLiteral("a=1"), QStringLiteral("b=1")}},
+        {QStringLiteral("t+a=1+c=1"), 21, false, {QStringLiteral("a=1"), QStringLiteral("c=1")}},
+    };
+    EXPECT_EQ(decisiveChanges(rows, true), (QStringList{QStringLiteral("c=1"), QStringLiteral("a=1+b=1")}));
+}
+
+TEST(VariantTable, ProgressCanStopTheWork)
+{
+    test::FixtureSource s = source();
+    int calls = 0;
+    EXPECT_THROW(tabulateVariants(s, qafIsEven(), QStringLiteral("t"),
+                                  [&](int done, int total) {
+                                      ++calls;
+                                      EXPECT_EQ(total, 5);
+                                      return done < 2;
+                                  }),
+                 Error);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(ClaimReport, HoldsEveryPartAndEscapesTextFromFiles)
+{
+    test::FixtureSource s = source();
+    const ClaimAnswer answer = checkClaim(s, qafIsEven(), QStringLiteral("t"), 42, 100);
+    EXPECT_EQ(answer.provenance.keys(), (QStringList{QStringLiteral("m"), QStringLiteral("t")}));
+    const QString html = claimReportHtml(answer, QStringLiteral("1.10"));
+    EXPECT_TRUE(html.contains(QStringLiteral("t+basmala=count")));
+    EXPECT_TRUE(html.contains(QStringLiteral("&lt;fixture&gt;")));
+    EXPECT_FALSE(html.contains(QStringLiteral("<fixture>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("42"))); // the seed
+    EXPECT_TRUE(html.contains(QStringLiteral("1.10")));
+}
+
+} // namespace
+} // namespace velmora::claims

@@ -1,0 +1,352 @@
+#include "ClaimCommand.h"
+
+#include "QueryCommand.h"
+
+#include "claims/ClaimAnswer.h"
+#include "claims/ClaimParsing.h"
+#include "claims/ProfileVariants.h"
+#include "platform/services/Error.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace velmora::query {
+
+using namespace velmora::claims;
+
+namespace {
+
+qint64 parseNumber(const QString &option, const QString &text, qint64 lowest)
+{
+    bool ok = false;
+    const qint64 n = text.toLongLong(&ok);
+    if (!ok || n < lowest)
+        throw UsageError(QStringLiteral("%1: \"%2\" is not a whole number of at least %3").arg(option, text).arg(lowest));
+    return n;
+}
+
+void setScope(bool &given, const QString &option)
+{
+    if (given)
+        throw UsageError(QStringLiteral("%1: give one scope only (--suras, --initials or --verses)").arg(option));
+    given = true;
+}
+
+void setProperty(bool &given, const QString &option)
+{
+    if (given)
+        throw UsageError(QStringLiteral("%1: give one property only (--divisible-by, --equals or --prime)").arg(option));
+    given = true;
+}
+
+QString verdictWord(bool holds)
+{
+    return holds ? QStringLiteral("holds") : QStringLiteral("does not hold");
+}
+
+QJsonObject chanceJson(const ChanceResult &chance)
+{
+    QJsonObject o{{QStringLiteral("draws"), chance.draws},
+                  {QStringLiteral("seed"), static_cast<qint64>(chance.seed)},
+                  {QStringLiteral("fraction"), chance.fraction},
+                  {QStringLiteral("low"), chance.interval.low},
+                  {QStringLiteral("high"), chance.interval.high},
+                  {QStringLiteral("naive"), chance.naive},
+                  {QStringLiteral("shape"), chance.shape},
+                  {QStringLiteral("hits"), static_cast<qint64>(chance.hits)},
+                  {QStringLiteral("offered_shape"), chance.offeredShape},
+                  {QStringLiteral("offered"), chance.offered},
+                  {QStringLiteral("offered_holding"), chance.offeredHolding},
+                  {QStringLiteral("offered_exact"), chance.offeredExact}};
+    if (chance.exactFraction >= 0)
+        o.insert(QStringLiteral("exact_fraction"), chance.exactFraction);
+    QJsonArray remainders;
+    for (qint64 n : chance.remainders)
+        remainders.append(n);
+    o.insert(QStringLiteral("remainders"), remainders);
+    o.insert(QStringLiteral("modulus"), chance.modulus);
+    return o;
+}
+
+QJsonObject provenanceJson(const QMap<QString, QStringList> &provenance)
+{
+    QJsonObject all;
+    for (auto it = provenance.cbegin(); it != provenance.cend(); ++it) {
+        QJsonObject profile;
+        for (const QString &line : it.value())
+            profile.insert(line.section(QStringLiteral(": "), 0, 0), line.section(QStringLiteral(": "), 1));
+        all.insert(it.key(), profile);
+    }
+    return all;
+}
+
+QByteArray answerJson(const ClaimAnswer &answer)
+{
+    const VariantTable &table = answer.variants;
+    QJsonArray variants;
+    for (const VariantRow &row : table.rows)
+        variants.append(QJsonObject{{QStringLiteral("variant"), row.variant},
+                                    {QStringLiteral("value"), row.value},
+                                    {QStringLiteral("holds"), row.holds}});
+    const QJsonObject o{{QStringLiteral("claim"), answer.claim.describe()},
+                        {QStringLiteral("variant"), table.chosen},
+                        {QStringLiteral("value"), table.value},
+                        {QStringLiteral("holds"), table.holds},
+                        {QStringLiteral("variants"), variants},
+                        {QStringLiteral("decisive"), QJsonArray::fromStringList(table.decisive)},
+                        {QStringLiteral("sentence"), table.sentence()},
+                        {QStringLiteral("chance"), chanceJson(answer.chance)},
+                        {QStringLiteral("provenance"), provenanceJson(answer.provenance)}};
+    return QJsonDocument(o).toJson(QJsonDocument::Indented);
+}
+
+QString percent(double share)
+{
+    return QString::number(share * 100, 'f', 2) + QLatin1Char('%');
+}
+
+QByteArray answerText(const ClaimAnswer &answer)
+{
+    const VariantTable &table = answer.variants;
+    const ChanceResult &chance = answer.chance;
+    QString text = QStringLiteral("%1 %2 (%3) under %4\n")
+                       .arg(table.value)
+                       .arg(verdictWord(table.holds), answer.claim.property.describe(), table.chosen);
+    text += QStringLiteral("claim: %1\n\nvariant\tvalue\tverdict\n").arg(answer.claim.describe());
+    for (const VariantRow &row : table.rows)
+        text += QStringLiteral("%1\t%2\t%3\n").arg(row.variant).arg(row.value).arg(verdictWord(row.holds));
+    text += QStringLiteral("\ndecisive: %1\n%2\n")
+                .arg(table.decisive.isEmpty() ? QStringLiteral("none") : table.decisive.join(QStringLiteral("; ")),
+                     table.sentence());
+    text += QStringLiteral("\nchance: %1\n").arg(chance.shape);
+    text += QStringLiteral("draws %1, seed %2: %3 have the property, %4 (95% Wilson interval %5 to %6); naive %7\n")
+                .arg(chance.draws)
+                .arg(chance.seed)
+                .arg(chance.hits)
+                .arg(percent(chance.fraction), percent(chance.interval.low), percent(chance.interval.high),
+                     percent(chance.naive));
+    if (chance.exactFraction >= 0)
+        text += QStringLiteral("exact share over every quantity of that shape: %1\n").arg(percent(chance.exactFraction));
+    text += QStringLiteral("the text offers %1 quantities of the shape \"%2\"; %3 %4 have the property\n")
+                .arg(QString::number(chance.offered, 'f', 0), chance.offeredShape,
+                     chance.offeredExact ? QStringLiteral("exactly") : QStringLiteral("about"),
+                     QString::number(chance.offeredHolding, 'f', 0));
+    QStringList remainders;
+    for (std::size_t r = 0; r < chance.remainders.size(); ++r)
+        remainders.append(QStringLiteral("%1:%2").arg(r).arg(chance.remainders[r]));
+    text += QStringLiteral("remainders mod %1: %2\n").arg(chance.modulus).arg(remainders.join(QLatin1Char(' ')));
+    return text.toUtf8();
+}
+
+} // namespace
+
+ClaimOptions parseClaimArguments(const QStringList &arguments)
+{
+    ClaimOptions options;
+    ClaimQuantity &quantity = options.claim.quantity;
+    ClaimScope &scope = options.claim.scope;
+    bool scopeGiven = false;
+    bool propertyGiven = false;
+    QString total;
+    bool abjad = false;
+    bool sumVerses = false;
+    bool sumSuras = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &arg = arguments[i];
+        const auto value = [&]() -> QString {
+            if (i + 1 >= arguments.size())
+                throw UsageError(QStringLiteral("%1 needs a value").arg(arg));
+            return arguments[++i];
+        };
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            options.help = true;
+        } else if (arg == QLatin1String("--corpus")) {
+            options.corpus = value();
+        } else if (arg == QLatin1String("--variant")) {
+            options.variant = value();
+        } else if (arg == QLatin1String("--seed")) {
+            // Seeds stay below 2^53 so that JSON numbers carry them exactly.
+            options.seed = static_cast<quint64>(parseNumber(arg, value(), 0));
+            if (options.seed >= (1ULL << 53))
+                throw UsageError(QStringLiteral("--seed must be below 2^53"));
+            options.seedGiven = true;
+        } else if (arg == QLatin1String("--draws")) {
+            options.draws = static_cast<int>(std::min<qint64>(parseNumber(arg, value(), 1), 10000000));
+        } else if (arg == QLatin1String("--json")) {
+            options.json = true;
+        } else if (arg == QLatin1String("--letters")) {
+            const QString text = value();
+            const std::optional<QStringList> letters = parseLetterList(text);
+            if (!letters)
+                throw UsageError(QStringLiteral("--letters: \"%1\" is not a list of letters").arg(text));
+            quantity.letters = *letters;
+        } else if (arg == QLatin1String("--word")) {
+            quantity.word = value().trimmed();
+            if (quantity.word.isEmpty() || quantity.word.contains(QRegularExpression(QStringLiteral("\\s"))))
+                throw UsageError(QStringLiteral("--word needs one word"));
+        } else if (arg == QLatin1String("--fold")) {
+            quantity.foldWord = true;
+        } else if (arg == QLatin1String("--total")) {
+            total = value();
+            if (total != QLatin1String("letters") && total != QLatin1String("words") && total != QLatin1String("verses"))
+                throw UsageError(QStringLiteral("--total: \"%1\" is not letters, words or verses").arg(total));
+        } else if (arg == QLatin1String("--abjad")) {
+            abjad = true;
+        } else if (arg == QLatin1String("--sum-verse-numbers")) {
+            sumVerses = true;
+        } else if (arg == QLatin1String("--sum-sura-numbers")) {
+            sumSuras = true;
+        } else if (arg == QLatin1String("--suras")) {
+            setScope(scopeGiven, arg);
+            const QString text = value();
+            const std::optional<std::vector<int>> suras = parseSuraList(text);
+            if (!suras)
+                throw UsageError(QStringLiteral("--suras: \"%1\" is not a list of suras or ranges a-b within 1-114").arg(text));
+            scope.kind = ScopeKind::Suras;
+            scope.suras = *suras;
+        } else if (arg == QLatin1String("--initials")) {
+            setScope(scopeGiven, arg);
+            scope.kind = ScopeKind::Initials;
+            scope.initials = parseInitialsList(value());
+            if (scope.initials.isEmpty())
+                throw UsageError(QStringLiteral("--initials needs opening letters, such as ق or حم"));
+        } else if (arg == QLatin1String("--verses")) {
+            setScope(scopeGiven, arg);
+            const QString text = value();
+            const auto range = parseVerseRange(text);
+            if (!range)
+                throw UsageError(QStringLiteral("--verses: \"%1\" is not of the form 2:1-2:20").arg(text));
+            scope.kind = ScopeKind::Verses;
+            scope.from = range->first;
+            scope.to = range->second;
+        } else if (arg == QLatin1String("--divisible-by")) {
+            setProperty(propertyGiven, arg);
+            options.claim.property = {PropertyKind::DivisibleBy, parseNumber(arg, value(), 2)};
+        } else if (arg == QLatin1String("--equals")) {
+            setProperty(propertyGiven, arg);
+            options.claim.property = {PropertyKind::Equals, parseNumber(arg, value(), 0)};
+        } else if (arg == QLatin1String("--prime")) {
+            setProperty(propertyGiven, arg);
+            options.claim.property = {PropertyKind::Prime, 0};
+        } else {
+            throw UsageError(QStringLiteral("claim: unknown argument %1").arg(arg));
+        }
+    }
+    if (options.help)
+        return options;
+
+    const int kinds = (total.isEmpty() ? 0 : 1) + (abjad ? 1 : 0) + (sumVerses ? 1 : 0) + (sumSuras ? 1 : 0);
+    if (kinds > 1)
+        throw UsageError(QStringLiteral("give one of --total, --abjad, --sum-verse-numbers and --sum-sura-numbers"));
+    if (!quantity.letters.isEmpty() && !quantity.word.isEmpty())
+        throw UsageError(QStringLiteral("give --letters or --word, not both"));
+    if (quantity.foldWord && quantity.word.isEmpty())
+        throw UsageError(QStringLiteral("--fold applies to --word"));
+    if (!total.isEmpty()) {
+        if (!quantity.letters.isEmpty() || !quantity.word.isEmpty())
+            throw UsageError(QStringLiteral("--total counts every letter, word or verse: drop --letters and --word"));
+        quantity.kind = total == QLatin1String("letters") ? QuantityKind::TotalLetters
+                        : total == QLatin1String("words") ? QuantityKind::TotalWords
+                                                          : QuantityKind::TotalVerses;
+    } else if (abjad) {
+        if (!quantity.word.isEmpty())
+            throw UsageError(QStringLiteral("--abjad sums letters: use --letters, or neither for every letter"));
+        quantity.kind = QuantityKind::Abjad;
+    } else if (sumVerses || sumSuras) {
+        if (quantity.letters.isEmpty() && quantity.word.isEmpty())
+            throw UsageError(QStringLiteral("%1 needs --letters or --word")
+                                 .arg(sumVerses ? QStringLiteral("--sum-verse-numbers") : QStringLiteral("--sum-sura-numbers")));
+        quantity.kind = sumVerses ? QuantityKind::SumVerseNumbers : QuantityKind::SumSuraNumbers;
+    } else if (!quantity.word.isEmpty()) {
+        quantity.kind = QuantityKind::Word;
+    } else if (!quantity.letters.isEmpty()) {
+        quantity.kind = QuantityKind::Letters;
+    } else {
+        throw UsageError(QStringLiteral("say what to count: --letters, --word, --total, --abjad, --sum-verse-numbers or "
+                                        "--sum-sura-numbers"));
+    }
+    return options;
+}
+
+QString claimHelpText()
+{
+    return QStringLiteral(
+        "usage: velmora-query claim QUANTITY [SCOPE] [PROPERTY] [--variant V] [--seed N] [--draws N]\n"
+        "                           [--corpus DIR] [--json]\n"
+        "\n"
+        "Checks a numerical claim under the chosen variant and under every variant worth\n"
+        "trying on the loaded profiles (each switch flipped alone and every pair), then\n"
+        "estimates how often a quantity of the same shape has the property by chance.\n"
+        "\n"
+        "QUANTITY   --letters L[,L...]       occurrences of the letters (ق, or ا,ل,م, or الم)\n"
+        "           --word W [--fold]        occurrences of a word form (--fold: with Arabic folding)\n"
+        "           --total letters|words|verses\n"
+        "           --sum-verse-numbers      with --letters or --word: the verse numbers where it occurs\n"
+        "           --sum-sura-numbers       with --letters or --word: the sura numbers where it occurs\n"
+        "           --abjad                  the abjad sum of the letters (every letter without --letters)\n"
+        "SCOPE      --suras 42,50 or 1-10    --initials ق or حم,الم    --verses 2:1-2:20\n"
+        "           (default: the whole text)\n"
+        "PROPERTY   --divisible-by M (default 19)    --equals N    --prime\n"
+        "\n"
+        "--variant V   a profile and its switches: tanzil, madina+basmala=count ... (default: the\n"
+        "              profile of --corpus, else the default profile)\n"
+        "--corpus DIR  a profile folder to load beside the bundled profiles\n"
+        "--seed N      the seed of the draws (default: from the clock; always printed)\n"
+        "--draws N     the number of draws (default 10000)\n"
+        "--json        one JSON object: variant, value, holds, variants, decisive, chance, provenance\n"
+        "\n"
+        "Without --json the first line is the value and the verdict, then the table of variants.\n"
+        "Exit status: 0 done, 1 a data error, 2 a usage error.\n");
+}
+
+int runClaim(const QStringList &arguments, std::FILE *out, std::FILE *err)
+{
+    const auto fail = [&](int status, const QString &message) {
+        std::fputs(("velmora-query claim: " + message + '\n').toUtf8().constData(), err);
+        if (status == 2)
+            std::fputs("Try velmora-query claim --help.\n", err);
+        return status;
+    };
+    ClaimOptions options;
+    try {
+        options = parseClaimArguments(arguments);
+    } catch (const UsageError &error) {
+        return fail(2, error.message());
+    }
+    const auto write = [out](const QByteArray &bytes) {
+        std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), out);
+        std::fflush(out);
+    };
+    if (options.help) {
+        write(claimHelpText().toUtf8());
+        return 0;
+    }
+    try {
+        ProfileVariants source;
+        source.setWithForms(!options.claim.quantity.word.isEmpty());
+        QStringList skipped;
+        source.addBundled(&skipped);
+        QString chosen = options.variant;
+        if (!options.corpus.isEmpty()) {
+            const QString name = source.addFolder(options.corpus);
+            if (chosen.isEmpty())
+                chosen = name;
+        }
+        if (chosen.isEmpty())
+            chosen = source.defaultVariant();
+        chosen = source.normalize(chosen);
+        const quint64 seed = options.seedGiven ? options.seed : freshSeed();
+        const ClaimAnswer answer = checkClaim(source, options.claim, chosen, seed,
+                                              options.draws > 0 ? options.draws : kDefaultDraws);
+        write(options.json ? answerJson(answer) : answerText(answer));
+        for (const QString &message : skipped)
+            std::fputs(("velmora-query claim: a profile was left out: " + message + '\n').toUtf8().constData(), err);
+    } catch (const Error &error) {
+        return fail(1, error.message());
+    }
+    return 0;
+}
+
+} // namespace velmora::query

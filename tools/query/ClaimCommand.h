@@ -1,0 +1,36 @@
+#pragma once
+
+// velmora-query claim: checks a numerical claim under every variant of the
+// loaded profiles, with the chance that a quantity of its shape has the
+// property. velmora-query compare: the differences of two texts.
+
+#include "claims/Claim.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace velmora::query {
+
+struct ClaimOptions
+{
+    bool help = false;
+    QString corpus;  // a profile folder to load beside the bundled ones
+    QString variant; // empty: the default profile's default variant
+    claims::Claim claim;
+    quint64 seed = 0;
+    bool seedGiven = false;
+    int draws = 0; // 0: the default
+    bool json = false;
+};
+
+// Reads the arguments after "claim"; UsageError on a fault.
+ClaimOptions parseClaimArguments(const QStringList &arguments);
+QString claimHelpText();
+
+// Runs "velmora-query claim ...": the answer to `out`, errors to `err`;
+// returns the exit status (0 done, 1 a data error, 2 a usage error).
+int runClaim(const QStringList &arguments, std::FILE *out, std::FILE *err);
+
+} // namespace velmora::query
