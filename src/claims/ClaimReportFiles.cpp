@@ -18,12 +18,13 @@ namespace velmora::claims {
 namespace {
 
 // The one place a report file is placed: written under a temporary name by
-// `write`, then given the first free name of the naming rule.
+// `write`, then given the first free name by the window's export rule
+// (never replacing a file).
 QString placeReportFile(const QString &wanted, const std::function<void(NewFile &)> &write)
 {
-    NewFile file(wanted);
+    NewFile file{OutputPlacement(FileNaming(wanted))};
     write(file);
-    return file.place(FileNaming(wanted));
+    return file.place();
 }
 
 } // namespace

@@ -127,8 +127,8 @@ TEST_P(AnalysisLanguageTest, ExportMessagesSpeakTheLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AnalysisLanguageTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<LanguageCase> &info) {
-                             return languageCode(info.param.language).toStdString();
+                         [](const testing::TestParamInfo<LanguageCase> &param) {
+                             return languageCode(param.param.language).toStdString();
                          });
 
 // The message kept for comparisons is the Arabic text shown without a translation.

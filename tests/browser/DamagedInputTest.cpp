@@ -173,7 +173,7 @@ TEST_P(DamagedInputTest, OneClearErrorTheProgramGoesOnAndNoTableFileChanges)
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, DamagedInputTest, ::testing::ValuesIn(kInputs),
-                         [](const ::testing::TestParamInfo<DamagedInput> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<DamagedInput> &param) { return std::string(param.param.name); });
 
 } // namespace
 } // namespace velmora::test

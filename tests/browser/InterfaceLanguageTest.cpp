@@ -257,8 +257,8 @@ TEST_P(InterfaceLanguageTest, TheFileMessageKeepsTheFullPathAsItsDetail)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InterfaceLanguageTest, testing::ValuesIn(kInterfaces),
-                         [](const testing::TestParamInfo<Interface> &info) {
-                             return languageCode(info.param.language).toStdString();
+                         [](const testing::TestParamInfo<Interface> &param) {
+                             return languageCode(param.param.language).toStdString();
                          });
 
 } // namespace

@@ -209,7 +209,7 @@ TEST_F(MainWindowTest, Button2ShowsTheVerseWindow)
 class MissingVerseFileTest : public MainWindowTest
 {
 protected:
-    void prepareFolder(ProgramFolder &folder) override { folder.removeTableFile(QStringLiteral("Quran.cds")); }
+    void prepareFolder(ProgramFolder &target) override { target.removeTableFile(QStringLiteral("Quran.cds")); }
 };
 
 TEST_F(MissingVerseFileTest, OneErrorBoxAndAnEmptyGrid)

@@ -108,7 +108,7 @@ TEST_P(BuiltProfile, EveryFileSaysWhereItComesFrom)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, BuiltProfile, testing::ValuesIn(kProfiles),
-                         [](const testing::TestParamInfo<Profile> &info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Profile> &param) { return std::string(param.param.name); });
 
 // Letter counts published for the Tanzil text, read from the per-sura
 // letter rows of the default profile.

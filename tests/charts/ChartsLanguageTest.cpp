@@ -157,8 +157,8 @@ TEST_P(ChartsLanguageTest, TheWindowSpeaksTheLanguageAndRunsInItsDirection)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ChartsLanguageTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<LanguageCase> &info) {
-                             return languageCode(info.param.language).toStdString();
+                         [](const testing::TestParamInfo<LanguageCase> &param) {
+                             return languageCode(param.param.language).toStdString();
                          });
 
 // The size tooltip and the bar legend name the place in the language; the

@@ -154,7 +154,7 @@ TEST_P(CorpusCheckCase, GivesTheFirstDisagreementNamingBothFiles)
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, CorpusCheckCase, testing::ValuesIn(kMismatches),
-                         [](const testing::TestParamInfo<Mismatch> &info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Mismatch> &param) { return std::string(param.param.name); });
 
 TEST(CorpusCheck, ACorpusThatFailedToLoadIsLeftUncheckedAndDroppingForgetsTheCheck)
 {

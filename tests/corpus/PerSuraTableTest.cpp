@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
         WalkFailure{"GroupOutOfStep", groupWith(2, 15, {3, 0, {}}),
                     "Table SoraHarfCDS: the letter rows of sura 2 are out of step: row 44 belongs to sura 3 "
                     "where \"ط\" of sura 2 was expected"}),
-    [](const testing::TestParamInfo<WalkFailure> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<WalkFailure> &param) { return std::string(param.param.name); });
 
 TEST_F(PerSura, AnUnknownSuraGetsAnEmptyRowAndTheBuildGoesOnToOneError)
 {
@@ -385,9 +385,9 @@ INSTANTIATE_TEST_SUITE_P(Fields, PerSuraMissingValue,
                                          MissingValue{"Sora.cds", "Name", 2},
                                          MissingValue{"Sora.cds", "AiaCount", 3},
                                          MissingValue{"Sora.cds", "LieuNouzoul", 1}),
-                         [](const testing::TestParamInfo<MissingValue> &info) {
-                             const std::string file = info.param.file;
-                             return file.substr(0, file.find('.')) + "_" + info.param.field;
+                         [](const testing::TestParamInfo<MissingValue> &param) {
+                             const std::string file = param.param.file;
+                             return file.substr(0, file.find('.')) + "_" + param.param.field;
                          });
 
 } // namespace

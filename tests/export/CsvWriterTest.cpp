@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {{QStringLiteral("رقم")}, {QStringLiteral("السورة"), FieldType::WideText, 10}},
                 {{1, QStringLiteral("الفاتحة")}, {2, QStringLiteral("البقرة")}},
                 QStringLiteral("\"رقم\",\"السورة\"\r\n\"1\",\"الفاتحة\"\r\n\"2\",\"البقرة\"\r\n")}),
-    [](const auto &info) { return std::string(info.param.title); });
+    [](const auto &param) { return std::string(param.param.title); });
 
 TEST_F(CsvWriterTest, FollowsTheTableOrderAndLeavesTheCursorOnTheLastRecord)
 {

@@ -275,7 +275,7 @@ TEST_F(ExportCommandTest, ASpreadsheetCancelledWhileItsFileIsWrittenLeavesNoFile
 
 INSTANTIATE_TEST_SUITE_P(Formats, ExportCancelTest,
                          ::testing::Values(CancelCase{"Csv", 1, ".csv"}, CancelCase{"Spreadsheet", 0, ".xlsx"}),
-                         [](const ::testing::TestParamInfo<CancelCase> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<CancelCase> &param) { return std::string(param.param.name); });
 
 } // namespace
 } // namespace velmora::test

@@ -63,7 +63,7 @@ TEST_P(ExportRaceTest, TwoInstancesNeverReplaceEachOthersFiles)
 INSTANTIATE_TEST_SUITE_P(Modes, ExportRaceTest,
                          ::testing::Values(RaceCase{"csv", 60, ".csv"}, RaceCase{"xlsx", 60, ".xlsx"},
                                            RaceCase{"cells", 20, ".xls"}),
-                         [](const ::testing::TestParamInfo<RaceCase> &info) { return std::string(info.param.mode); });
+                         [](const ::testing::TestParamInfo<RaceCase> &param) { return std::string(param.param.mode); });
 
 } // namespace
 } // namespace velmora::test

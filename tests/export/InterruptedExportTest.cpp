@@ -68,7 +68,7 @@ const SignalCase kSignals[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Signals, InterruptedExportTest, ::testing::ValuesIn(kSignals),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &param) { return std::string(param.param.name); });
 
 } // namespace
 } // namespace velmora::test

@@ -92,8 +92,8 @@ TEST_P(PlaceMethodTest, AMissingFolderIsAFailureWithItsReason)
 
 INSTANTIATE_TEST_SUITE_P(Methods, PlaceMethodTest,
                          ::testing::Values(PlaceMethod::RenameNoReplace, PlaceMethod::Link, PlaceMethod::Reserve),
-                         [](const ::testing::TestParamInfo<PlaceMethod> &info) {
-                             switch (info.param) {
+                         [](const ::testing::TestParamInfo<PlaceMethod> &param) {
+                             switch (param.param) {
                              case PlaceMethod::RenameNoReplace:
                                  return std::string("RenameNoReplace");
                              case PlaceMethod::Link:

@@ -113,7 +113,7 @@ TEST_P(WriteFailureTest, AReadOnlyFolderSaysPermissionDenied)
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, WriteFailureTest, ::testing::ValuesIn(kWriters),
-                         [](const ::testing::TestParamInfo<Writer> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Writer> &param) { return std::string(param.param.name); });
 
 } // namespace
 } // namespace velmora::test

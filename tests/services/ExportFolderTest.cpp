@@ -98,7 +98,7 @@ TEST_P(ExportFolderTest, ChoosesTheFolderAnExportCanBeWrittenTo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExportFolderTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case> &info) { return std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<Case> &param) { return std::to_string(param.index); });
 
 TEST(ExportFolder, FindsDataOutWithoutRegardToCaseUnderTheProgramFolder)
 {

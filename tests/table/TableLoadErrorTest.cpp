@@ -170,9 +170,9 @@ TEST_P(TableLoadErrorTest, LoadFailsNamingThePathAndTheReason)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TableLoadErrorTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<LoadErrorCase> &info) {
+                         [](const ::testing::TestParamInfo<LoadErrorCase> &param) {
                              std::string name;
-                             for (const char *c = info.param.what; *c; ++c)
+                             for (const char *c = param.param.what; *c; ++c)
                                  name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
                              return name;
                          });
