@@ -151,6 +151,14 @@
         <source>التراخيص</source>
         <translation>Licences</translation>
     </message>
+    <message>
+        <source>حقل النص المحسوب في Quran.cds</source>
+        <translation>Counted text field in Quran.cds</translation>
+    </message>
+    <message>
+        <source>⚠ المدونة غير متسقة: جداولها لا يوافق بعضها بعضا</source>
+        <translation>⚠ The corpus is inconsistent: its tables disagree</translation>
+    </message>
 </context>
 <context>
     <name>Charts</name>
@@ -225,16 +233,30 @@ Rank: %6</translation>
         <translation>Picture size %1 × %2 is out of range: each side must be from %3 to %4 pixels</translation>
     </message>
     <message>
-        <source>Could not create the picture file %1: %2</source>
-        <translation>Could not create the picture file %1: %2</translation>
-    </message>
-    <message>
-        <source>Could not find a free name for the picture file %1</source>
-        <translation>Could not find a free name for the picture file %1</translation>
-    </message>
-    <message>
         <source>النسبة</source>
         <translation>Share</translation>
+    </message>
+</context>
+<context>
+    <name>ClaimReport</name>
+    <message>
+        <source>تقرير فحص ادعاء</source>
+        <translation>Claim check report</translation>
+    </message>
+    <message>
+        <source>تعذرت كتابة الملف %1</source>
+        <translation>Could not write the file %1</translation>
+    </message>
+</context>
+<context>
+    <name>Claims</name>
+    <message>
+        <source>لم تحمّل أي مدونة</source>
+        <translation>No corpus is loaded</translation>
+    </message>
+    <message>
+        <source>أوقف الحساب</source>
+        <translation>The computation was stopped</translation>
     </message>
 </context>
 <context>
@@ -262,6 +284,121 @@ Rank: %6</translation>
     <message>
         <source>لغة غير معروفة: %1 (المتاح: ar و en و fr)</source>
         <translation>Unknown language: %1 (available: ar, en, fr)</translation>
+    </message>
+</context>
+<context>
+    <name>CorpusCheck</name>
+    <message>
+        <source>%1: لا يوجد فيه حقل «%2» من نوع عدد صحيح</source>
+        <translation>%1: has no integer field &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: الصف %2 يذكر السورة %3، وهي خارج 1–114</source>
+        <translation>%1: row %2 names sura %3, outside 1–114</translation>
+    </message>
+    <message>
+        <source>%1: الصف %2 من السورة %3، و%4 ليس فيه هذه السورة</source>
+        <translation>%1: row %2 belongs to sura %3, which %4 does not have</translation>
+    </message>
+    <message>
+        <source>%1: جدول about فيه %2 = «%3»، و%4 فيه «%5»</source>
+        <translation>%1: its about table gives %2 = &quot;%3&quot;, %4 gives &quot;%5&quot;</translation>
+    </message>
+    <message>
+        <source>%1: جدول about يذكر الملف الشخصي «%2»، لكن counted_text_sha256 يخالف %3</source>
+        <translation>%1: its about table names the profile &quot;%2&quot;, but counted_text_sha256 differs from %3</translation>
+    </message>
+    <message>
+        <source>%1: السورة %2 مكررة (الصفان %3 و%4)</source>
+        <translation>%1: sura %2 appears twice (rows %3 and %4)</translation>
+    </message>
+    <message>
+        <source>%1: السورة %2 غير موجودة مع أن السورة %3 موجودة</source>
+        <translation>%1: sura %2 is missing, though sura %3 is there</translation>
+    </message>
+    <message>
+        <source>%1: الصف %2 يذكر الآية %3:%4، وترقيم الآيات يبدأ من 1</source>
+        <translation>%1: row %2 names verse %3:%4; verses are numbered from 1</translation>
+    </message>
+    <message>
+        <source>%1: الآية %2:%3 مكررة (الصفان %4 و%5)</source>
+        <translation>%1: verse %2:%3 appears twice (rows %4 and %5)</translation>
+    </message>
+    <message>
+        <source>%1: الصف %2 رقم سطره %3 بدل %2</source>
+        <translation>%1: row %2 has the line number %3 instead of %2</translation>
+    </message>
+    <message>
+        <source>%1: في السورة %2 من الآيات %3، و%4 يذكر %5</source>
+        <translation>%1: sura %2 has %3 verses, %4 says %5</translation>
+    </message>
+    <message>
+        <source>%1: السورة %2 ليس فيها الآية %3، وعدد آياتها %4</source>
+        <translation>%1: sura %2 has no verse %3, though it has %4 verses</translation>
+    </message>
+    <message>
+        <source>%1: في السورة %2 من الحروف %3، و%4 يذكر %5</source>
+        <translation>%1: sura %2 has %3 letters, %4 says %5</translation>
+    </message>
+    <message>
+        <source>%1: في السورة %2 من الكلمات %3، و%4 يذكر %5</source>
+        <translation>%1: sura %2 has %3 words, %4 says %5</translation>
+    </message>
+    <message>
+        <source>%1: لا يوجد فيه حقل «%2»</source>
+        <translation>%1: has no field &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: الصف %2 يذكر «%3»، وليس من الحروف الثمانية والعشرين</source>
+        <translation>%1: row %2 names &quot;%3&quot;, which is not one of the 28 letters</translation>
+    </message>
+    <message>
+        <source>%1: في السورة %2 الحرف «%3» مرتين (الصفان %4 و%5)</source>
+        <translation>%1: sura %2 has the letter &quot;%3&quot; twice (rows %4 and %5)</translation>
+    </message>
+    <message>
+        <source>%1: ليس للسورة %2 صف للحرف «%3»</source>
+        <translation>%1: sura %2 has no row for the letter &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1: في السورة %2 من الحرف «%3» %4، و%5 يذكر %6</source>
+        <translation>%1: sura %2 has %4 of the letter &quot;%3&quot;, %5 says %6</translation>
+    </message>
+    <message>
+        <source>%1: ليس فيه صف للسورة %2</source>
+        <translation>%1: has no row for sura %2</translation>
+    </message>
+    <message>
+        <source>%1: الصف %2 يذكر السطر %3، و%4 فيه %5 آية</source>
+        <translation>%1: row %2 names line %3, %4 has %5 verses</translation>
+    </message>
+    <message>
+        <source>%1: الصف %2 يذكر الآية %3:%4 في السطر %5، و%6 فيه الآية %7:%8</source>
+        <translation>%1: row %2 names verse %3:%4 on line %5, %6 has verse %7:%8 there</translation>
+    </message>
+    <message>
+        <source>%1: الصف %2 رقم حرفه %3، وهو خارج 1–28</source>
+        <translation>%1: row %2 has the letter number %3, outside 1–28</translation>
+    </message>
+    <message>
+        <source>%1: في السورة %2 من صفوف الحروف %3، و%4 يذكر %5 حرفا</source>
+        <translation>%1: sura %2 has %3 letter rows, %4 says %5 letters</translation>
+    </message>
+    <message>
+        <source>%1: في السورة %2 من صفوف الحرف «%3» %4، و%5 يذكر %6</source>
+        <translation>%1: sura %2 has %4 rows of the letter &quot;%3&quot;, %5 says %6</translation>
+    </message>
+    <message>
+        <source>%1: في الآية %2:%3 من صفوف الحروف %4، و%5 يذكر %6 حرفا</source>
+        <translation>%1: verse %2:%3 has %4 letter rows, %5 says %6 letters</translation>
+    </message>
+    <message>
+        <source>%1: في الآية %2:%3 من صفوف الكلمات %4، و%5 يذكر %6 كلمة</source>
+        <translation>%1: verse %2:%3 has %4 word rows, %5 says %6 words</translation>
+    </message>
+    <message>
+        <source>المدونة في &quot;%1&quot; غير متسقة، فأرقامها غير موثوقة: %2</source>
+        <translation>The corpus in &quot;%1&quot; is inconsistent, so its figures cannot be trusted: %2</translation>
     </message>
 </context>
 <context>
@@ -337,6 +474,13 @@ Rank: %6</translation>
     <message>
         <source>Excel may not be installed</source>
         <translation>Excel may not be installed</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFolder</name>
+    <message>
+        <source>لا يمكن التصدير: لا يمكن الكتابة في المجلد &quot;%1&quot; (%2)، ولا إنشاء المجلد &quot;%3&quot; (%4)</source>
+        <translation>Cannot export: the folder &quot;%1&quot; cannot be written (%2), and the folder &quot;%3&quot; cannot be created (%4)</translation>
     </message>
 </context>
 <context>
@@ -588,32 +732,8 @@ Rank: %6</translation>
         <translation>expected %1, found %2</translation>
     </message>
     <message>
-        <source>&apos;)&apos;</source>
-        <translation>&apos;)&apos;</translation>
-    </message>
-    <message>
         <source>a field name</source>
         <translation>a field name</translation>
-    </message>
-    <message>
-        <source>&apos;and&apos; after the first value of &apos;between&apos;</source>
-        <translation>&apos;and&apos; after the first value of &apos;between&apos;</translation>
-    </message>
-    <message>
-        <source>&apos;(&apos; after &apos;in&apos;</source>
-        <translation>&apos;(&apos; after &apos;in&apos;</translation>
-    </message>
-    <message>
-        <source>&apos;,&apos; or &apos;)&apos; in the list of &apos;in&apos;</source>
-        <translation>&apos;,&apos; or &apos;)&apos; in the list of &apos;in&apos;</translation>
-    </message>
-    <message>
-        <source>&apos;with&apos; after &apos;%1&apos;</source>
-        <translation>&apos;with&apos; after &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>an operator (=, ≠, &lt;, ≤, &gt;, ≥, between, in, contains, starts with, ends with, matches) after the field %1</source>
-        <translation>an operator (=, ≠, &lt;, ≤, &gt;, ≥, between, in, contains, starts with, ends with, matches) after the field %1</translation>
     </message>
     <message>
         <source>a number or a quoted text</source>
@@ -650,6 +770,30 @@ Rank: %6</translation>
     <message>
         <source>the regular expression %1 is not valid: %2 at offset %3</source>
         <translation>the regular expression %1 is not valid: %2 at offset %3</translation>
+    </message>
+    <message>
+        <source>an operator (%1) after the field %2</source>
+        <translation>an operator (%1) after the field %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; after &apos;%2&apos;</source>
+        <translation>&apos;%1&apos; after &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; after the first value of &apos;%2&apos;</source>
+        <translation>&apos;%1&apos; after the first value of &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; or &apos;%2&apos; in the list of &apos;%3&apos;</source>
+        <translation>&apos;%1&apos; or &apos;%2&apos; in the list of &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>nested too deeply: more than %1 levels at position %2</source>
+        <translation>nested too deeply: more than %1 levels at position %2</translation>
+    </message>
+    <message>
+        <source>the regular expression %1 cannot be decided on record %2 (field %3): the regular-expression engine reached its match limit. Write it with fewer nested repetitions</source>
+        <translation>the regular expression %1 cannot be decided on record %2 (field %3): the regular-expression engine reached its match limit. Write it with fewer nested repetitions</translation>
     </message>
 </context>
 <context>
@@ -725,7 +869,7 @@ Rank: %6</translation>
         <translation>Statistics about the components of the text of the Quran</translation>
     </message>
     <message>
-        <source>Unknown failure</source>
+        <source>إخفاق غير معروف</source>
         <translation>Unknown failure</translation>
     </message>
 </context>
@@ -738,6 +882,10 @@ Rank: %6</translation>
     <message>
         <source>Cannot create file &quot;%1&quot;: every name up to &quot;%2&quot; is taken</source>
         <translation>Cannot create file &quot;%1&quot;: every name up to &quot;%2&quot; is taken</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Cannot write &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -789,6 +937,18 @@ Rank: %6</translation>
     <message>
         <source>Sura %1 of table SoraHarfCDS has no row in table SoraCDS: built with an unknown name and zero figures</source>
         <translation>Sura %1 of table SoraHarfCDS has no row in table SoraCDS: built with an unknown name and zero figures</translation>
+    </message>
+    <message>
+        <source>الجدول SoraCDS</source>
+        <translation>Table SoraCDS</translation>
+    </message>
+    <message>
+        <source>ملف الجدول &quot;%1Sora.cds&quot;</source>
+        <translation>Table file &quot;%1Sora.cds&quot;</translation>
+    </message>
+    <message>
+        <source>%1، الصف %2، الحقل &quot;%3&quot;: لا قيمة فيه، وجدول السور والحروف يحتاجها</source>
+        <translation>%1, row %2, field &quot;%3&quot;: no value, but the per-sura letter table needs one</translation>
     </message>
 </context>
 <context>
@@ -844,6 +1004,10 @@ Rank: %6</translation>
         <source>السجل الحالي / عدد السجلات</source>
         <translation>Current record / number of records</translation>
     </message>
+    <message>
+        <source>%1 — غير متسقة</source>
+        <translation>%1 — inconsistent</translation>
+    </message>
 </context>
 <context>
     <name>SuraNames</name>
@@ -851,6 +1015,13 @@ Rank: %6</translation>
         <source>SURA_NAMES</source>
         <extracomment>Which sura names the charts show: leave &quot;SURA_NAMES&quot; for the Arabic names of the table files, or write &quot;transliterated&quot; for the English transliterated names (Al-Faatiha, Al-Baqara …).</extracomment>
         <translation>transliterated</translation>
+    </message>
+</context>
+<context>
+    <name>TFormExport</name>
+    <message>
+        <source>المدونة: %1</source>
+        <translation>Corpus: %1</translation>
     </message>
 </context>
 <context>
@@ -1045,12 +1216,37 @@ Rank: %6</translation>
         <translation>expected text, found %1</translation>
     </message>
     <message>
-        <source>no value, but the field is required</source>
-        <translation>no value, but the field is required</translation>
-    </message>
-    <message>
         <source>the text is not valid UTF-8</source>
         <translation>the text is not valid UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>TableModel</name>
+    <message>
+        <source>العمود %1 خارج أعمدة الشبكة (عددها %2)</source>
+        <translation>Column %1 is outside the grid&apos;s %2 columns</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsMenu</name>
+    <message>
+        <source>أدوات</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>فحص ادعاء</source>
+        <translation>Check a claim</translation>
+    </message>
+    <message>
+        <source>مقارنة</source>
+        <translation>Comparison</translation>
+    </message>
+</context>
+<context>
+    <name>Variant</name>
+    <message>
+        <source>الملف الشخصي «%1» غير محمّل؛ المحمّلة: %2</source>
+        <translation>The profile “%1” is not loaded; loaded: %2</translation>
     </message>
 </context>
 <context>
@@ -1238,6 +1434,26 @@ Rank: %6</translation>
         <source>ترشيح:</source>
         <translation>Filter:</translation>
     </message>
+    <message>
+        <source>الحقل %1 يأخذ عددًا صحيحًا، و«%2» ليس عددًا صحيحًا</source>
+        <translation>The field %1 takes a whole number, and «%2» is not a whole number</translation>
+    </message>
+    <message>
+        <source>«بين» تأخذ قيمتين يفصل بينهما فراغ أو فاصلة، مثل: 10 19</source>
+        <translation>“between” takes two values separated by a space or a comma, for example: 10 19</translation>
+    </message>
+    <message>
+        <source>إيقاف</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>إيقاف الترشيح الجاري (Esc)؛ يبقى الترشيح السابق</source>
+        <translation>Stop the filter being computed (Esc); the previous filter stays</translation>
+    </message>
+    <message>
+        <source>تم فحص %1 من %2 سجلًا</source>
+        <translation>%1 of %2 records checked</translation>
+    </message>
 </context>
 <context>
     <name>velmora::HeatMapView</name>
@@ -1250,6 +1466,41 @@ Rank: %6</translation>
 Letter: %2
 Count: %3
 Share of the sura’s letters: %4</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PasteCountWindow</name>
+    <message>
+        <source>عد حروف نص ملصوق</source>
+        <translation>Count the letters of a pasted text</translation>
+    </message>
+    <message>
+        <source>قواعد العد: %1 (قاعدة الفصل بين الكلمات: %2)</source>
+        <translation>Counting rules: %1 (word rule: %2)</translation>
+    </message>
+    <message>
+        <source>الصق النص هنا</source>
+        <translation>Paste the text here</translation>
+    </message>
+    <message>
+        <source>الحرف</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>العدد</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>لصق</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>الحروف: %1، باقي قسمتها على 19: %2، الكلمات: %3</source>
+        <translation>Letters: %1, remainder by 19: %2, words: %3</translation>
+    </message>
+    <message>
+        <source>محارف ليست حروفا ولم تعد: %1</source>
+        <translation>Characters that are not letters, left out: %1</translation>
     </message>
 </context>
 <context>
@@ -1377,10 +1628,6 @@ Share of the sura’s letters: %4</translation>
         <translation>Export SVG</translation>
     </message>
     <message>
-        <source>تصدير الرسم المعروض إلى Data/Out بعرض</source>
-        <translation>Export the chart shown to Data/Out, width</translation>
-    </message>
-    <message>
         <source>وارتفاع</source>
         <translation>height</translation>
     </message>
@@ -1417,13 +1664,13 @@ Share of the sura’s letters: %4</translation>
         <translation>The chart was exported to the file:
 %1</translation>
     </message>
+    <message>
+        <source>تصدير الرسم المعروض إلى %1 بعرض</source>
+        <translation>Export the chart shown to %1, width</translation>
+    </message>
 </context>
 <context>
     <name>velmora::TFormExport</name>
-    <message>
-        <source>المدونة: %1</source>
-        <translation>Corpus: %1</translation>
-    </message>
     <message>
         <source>عرض البيانات</source>
         <translation>Data view</translation>
@@ -1549,6 +1796,10 @@ Share of the sura’s letters: %4</translation>
         <source>عرض نص القرآن الكريم كاملا حسب الرسم الأول بدون شكل مع دمج الواو</source>
         <translation>The whole text of the Quran in its first script, without vowel marks, waw joined</translation>
     </message>
+    <message>
+        <source>%1 (مرشح)</source>
+        <translation>%1 (filtered)</translation>
+    </message>
 </context>
 <context>
     <name>velmora::TFormH19</name>
@@ -1664,6 +1915,377 @@ Share of the sura’s letters: %4</translation>
     <message>
         <source>Table &quot;%1&quot; has no active index to search</source>
         <translation>Table &quot;%1&quot; has no active index to search</translation>
+    </message>
+    <message>
+        <source>The records of table &quot;%1&quot; changed while its filter was computed; apply the filter again</source>
+        <translation>The records of table &quot;%1&quot; changed while its filter was computed; apply the filter again</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::claims</name>
+    <message>
+        <source>صحيح</source>
+        <translation>holds</translation>
+    </message>
+    <message>
+        <source>غير صحيح</source>
+        <translation>does not hold</translation>
+    </message>
+    <message>
+        <source>تقرير فحص ادعاء</source>
+        <translation>Claim check report</translation>
+    </message>
+    <message>
+        <source>الادعاء</source>
+        <translation>The claim</translation>
+    </message>
+    <message>
+        <source>الجواب</source>
+        <translation>The answer</translation>
+    </message>
+    <message>
+        <source>القيمة حسب %1: %2 — %3</source>
+        <translation>Value under %1: %2 — %3</translation>
+    </message>
+    <message>
+        <source>القواعد الحاسمة:</source>
+        <translation>Deciding rules:</translation>
+    </message>
+    <message>
+        <source>جدول المتغيرات</source>
+        <translation>Variants</translation>
+    </message>
+    <message>
+        <source>المتغير</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>القيمة</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>الحكم</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>الصدفة</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>%1 سحبة، البذرة %2: %3 منها تحقق الخاصية (%4)، مجال الثقة 95٪ (ويلسون) من %5 إلى %6؛ التقدير الساذج %7</source>
+        <translation>%1 draws, seed %2: %3 have the property (%4), 95% interval (Wilson) from %5 to %6; naive estimate %7</translation>
+    </message>
+    <message>
+        <source>النسبة الدقيقة بالعد الكامل: %1</source>
+        <translation>Exact share, counted in full: %1</translation>
+    </message>
+    <message>
+        <source>ما يعرضه النص من كميات بهذا الشكل</source>
+        <translation>Quantities of this shape in the text</translation>
+    </message>
+    <message>
+        <source>%1 منها %2 تحقق الخاصية (عد دقيق)</source>
+        <translation>%1, of which %2 have the property (exact count)</translation>
+    </message>
+    <message>
+        <source>%1 منها نحو %2 تحقق الخاصية (تقدير من السحبات)</source>
+        <translation>%1, of which about %2 have the property (estimated from the draws)</translation>
+    </message>
+    <message>
+        <source>البواقي بالقسمة على</source>
+        <translation>Remainders on division by</translation>
+    </message>
+    <message>
+        <source>مصدر البيانات</source>
+        <translation>Provenance</translation>
+    </message>
+    <message>
+        <source>البرنامج: Velmora %1</source>
+        <translation>Program: Velmora %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::claims::ClaimWindow</name>
+    <message>
+        <source>فحص ادعاء</source>
+        <translation>Check a claim</translation>
+    </message>
+    <message>
+        <source>عدد الحروف</source>
+        <translation>Count of the letters</translation>
+    </message>
+    <message>
+        <source>عدد كلمة</source>
+        <translation>Count of a word</translation>
+    </message>
+    <message>
+        <source>عدد كل الحروف</source>
+        <translation>Number of letters</translation>
+    </message>
+    <message>
+        <source>عدد الكلمات</source>
+        <translation>Number of words</translation>
+    </message>
+    <message>
+        <source>عدد الآيات</source>
+        <translation>Number of verses</translation>
+    </message>
+    <message>
+        <source>مجموع أرقام الآيات التي فيها الحروف أو الكلمة</source>
+        <translation>Sum of the verse numbers where the letters or the word occur</translation>
+    </message>
+    <message>
+        <source>مجموع أرقام السور التي فيها الحروف أو الكلمة</source>
+        <translation>Sum of the sura numbers where the letters or the word occur</translation>
+    </message>
+    <message>
+        <source>مجموع الجمل</source>
+        <translation>Abjad sum</translation>
+    </message>
+    <message>
+        <source>الكمية</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>الحروف</source>
+        <translation>Letters</translation>
+    </message>
+    <message>
+        <source>مع توحيد الرسم</source>
+        <translation>with folding</translation>
+    </message>
+    <message>
+        <source>الكلمة</source>
+        <translation>Word</translation>
+    </message>
+    <message>
+        <source>النص كله</source>
+        <translation>The whole text</translation>
+    </message>
+    <message>
+        <source>سور</source>
+        <translation>Suras</translation>
+    </message>
+    <message>
+        <source>السور المفتتحة بالحروف</source>
+        <translation>Suras opening with the letters</translation>
+    </message>
+    <message>
+        <source>آيات</source>
+        <translation>Verses</translation>
+    </message>
+    <message>
+        <source>42,50 أو 1-10 أو حم أو 2:1-2:20</source>
+        <translation>42,50 or 1-10 or حم or 2:1-2:20</translation>
+    </message>
+    <message>
+        <source>النطاق</source>
+        <translation>Scope</translation>
+    </message>
+    <message>
+        <source>يقبل القسمة على</source>
+        <translation>divisible by</translation>
+    </message>
+    <message>
+        <source>يساوي</source>
+        <translation>equal to</translation>
+    </message>
+    <message>
+        <source>عدد أولي</source>
+        <translation>prime</translation>
+    </message>
+    <message>
+        <source>الخاصية</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>المتغير</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>البذرة</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>تحقق</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>حفظ التقرير</source>
+        <translation>Save the report</translation>
+    </message>
+    <message>
+        <source>القيمة</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>الحكم</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>اكتب كلمة واحدة في خانة الكلمة</source>
+        <translation>Type one word in the word box</translation>
+    </message>
+    <message>
+        <source>خانة الحروف: «%1» ليست قائمة حروف</source>
+        <translation>Letters box: “%1” is not a list of letters</translation>
+    </message>
+    <message>
+        <source>خانة النطاق: «%1» ليست قائمة سور من 1 إلى 114</source>
+        <translation>Scope box: “%1” is not a list of suras from 1 to 114</translation>
+    </message>
+    <message>
+        <source>خانة النطاق: اكتب حروف الفواتح، مثل ق أو حم</source>
+        <translation>Scope box: type the opening letters, such as ق or حم</translation>
+    </message>
+    <message>
+        <source>خانة النطاق: «%1» ليست مدى آيات مثل 2:1-2:20</source>
+        <translation>Scope box: “%1” is not a verse range such as 2:1-2:20</translation>
+    </message>
+    <message>
+        <source>القاسم يجب أن يكون 2 أو أكثر</source>
+        <translation>The divisor must be 2 or more</translation>
+    </message>
+    <message>
+        <source>البذرة «%1» ليست عددا صحيحا موجبا</source>
+        <translation>The seed “%1” is not a whole number of at least 0 below 2^53</translation>
+    </message>
+    <message>
+        <source>فحص الادعاء في كل المتغيرات…</source>
+        <translation>Checking the claim under every variant…</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 — %2 (%3)</source>
+        <translation>%1 — %2 (%3)</translation>
+    </message>
+    <message>
+        <source>صحيح</source>
+        <translation>holds</translation>
+    </message>
+    <message>
+        <source>غير صحيح</source>
+        <translation>does not hold</translation>
+    </message>
+    <message>
+        <source>لا تغيّر أي قاعدة أو زوج من القواعد الحكم (%1 متغيرا).</source>
+        <translation>No rule or pair of rules changes the verdict (%1 variants).</translation>
+    </message>
+    <message>
+        <source>يتغير الحكم إذا غُيّرت: %1</source>
+        <translation>The verdict changes when one of these is changed: %1</translation>
+    </message>
+    <message>
+        <source>الصدفة (%1): %2 سحبة بالبذرة %3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6، التقدير الساذج %7.</source>
+        <translation>Chance (%1): %2 draws with seed %3, share %4, 95% interval %5 to %6, naive estimate %7.</translation>
+    </message>
+    <message>
+        <source>يعرض النص %1 كمية من هذا الشكل (%2)، منها %3 تحقق الخاصية (عد دقيق).</source>
+        <translation>The text offers %1 quantities of this shape (%2), of which %3 have the property (exact count).</translation>
+    </message>
+    <message>
+        <source>يعرض النص %1 كمية من هذا الشكل (%2)، منها نحو %3 تحقق الخاصية (تقدير).</source>
+        <translation>The text offers %1 quantities of this shape (%2), of which about %3 have the property (estimate).</translation>
+    </message>
+    <message>
+        <source>افحص ادعاء قبل حفظ التقرير</source>
+        <translation>Check a claim before saving the report</translation>
+    </message>
+    <message>
+        <source>حُفظ التقرير في %1 و%2</source>
+        <translation>The report was saved in %1 and %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::claims::ComparisonWindow</name>
+    <message>
+        <source>مقارنة</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>قارن</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>أ:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>ب:</source>
+        <translation>B:</translation>
+    </message>
+    <message>
+        <source>السورة</source>
+        <translation>Sura</translation>
+    </message>
+    <message>
+        <source>الآية</source>
+        <translation>Verse</translation>
+    </message>
+    <message>
+        <source>حروف أ</source>
+        <translation>Letters A</translation>
+    </message>
+    <message>
+        <source>حروف ب</source>
+        <translation>Letters B</translation>
+    </message>
+    <message>
+        <source>كلمات أ</source>
+        <translation>Words A</translation>
+    </message>
+    <message>
+        <source>كلمات ب</source>
+        <translation>Words B</translation>
+    </message>
+    <message>
+        <source>اختر المتغيرين للمقارنة</source>
+        <translation>Choose the two variants to compare</translation>
+    </message>
+    <message>
+        <source>المقارنة جارية…</source>
+        <translation>Comparing…</translation>
+    </message>
+    <message>
+        <source>أ = %1، ب = %2: الفرق الكلي %3 حرفا، %4 آية مختلفة</source>
+        <translation>A = %1, B = %2: total difference %3 letters, %4 verses differ</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::claims::DifferenceModel</name>
+    <message>
+        <source>السورة %1، الحرف %2: %3 − %4 = %5</source>
+        <translation>Sura %1, letter %2: %3 − %4 = %5</translation>
+    </message>
+    <message>
+        <source>المجموع</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::counting</name>
+    <message>
+        <source>الصيغة «%1» لا تبدأ باسم ملف شخصي</source>
+        <translation>The variant “%1” does not start with a profile name</translation>
+    </message>
+    <message>
+        <source>في الصيغة «%1»: «%2» ليست على شكل مفتاح=قيمة</source>
+        <translation>In the variant “%1”: “%2” is not of the form switch=value</translation>
+    </message>
+    <message>
+        <source>في الصيغة «%1»: لا مفتاح اسمه «%2»؛ المفاتيح: %3</source>
+        <translation>In the variant “%1”: there is no switch “%2”; the switches are: %3</translation>
+    </message>
+    <message>
+        <source>في الصيغة «%1»: المفتاح %2 يأخذ %3، لا «%4»</source>
+        <translation>In the variant “%1”: the switch %2 takes %3, not “%4”</translation>
+    </message>
+    <message>
+        <source>في الصيغة «%1»: المفتاح %2 مذكور مرتين</source>
+        <translation>In the variant “%1”: the switch %2 is given twice</translation>
     </message>
 </context>
 </TS>

@@ -151,6 +151,14 @@
         <source>التراخيص</source>
         <translation>Licences</translation>
     </message>
+    <message>
+        <source>حقل النص المحسوب في Quran.cds</source>
+        <translation>Champ du texte compté dans Quran.cds</translation>
+    </message>
+    <message>
+        <source>⚠ المدونة غير متسقة: جداولها لا يوافق بعضها بعضا</source>
+        <translation>⚠ Le corpus est incohérent : ses tables ne concordent pas</translation>
+    </message>
 </context>
 <context>
     <name>Charts</name>
@@ -225,16 +233,30 @@ Rang : %6</translation>
         <translation>La taille d’image %1 × %2 est hors limites : chaque côté doit mesurer de %3 à %4 pixels</translation>
     </message>
     <message>
-        <source>Could not create the picture file %1: %2</source>
-        <translation>Impossible de créer le fichier image %1 : %2</translation>
-    </message>
-    <message>
-        <source>Could not find a free name for the picture file %1</source>
-        <translation>Aucun nom libre n’a été trouvé pour le fichier image %1</translation>
-    </message>
-    <message>
         <source>النسبة</source>
         <translation>Part</translation>
+    </message>
+</context>
+<context>
+    <name>ClaimReport</name>
+    <message>
+        <source>تقرير فحص ادعاء</source>
+        <translation>Rapport de vérification d&apos;une affirmation</translation>
+    </message>
+    <message>
+        <source>تعذرت كتابة الملف %1</source>
+        <translation>Impossible d&apos;écrire le fichier %1</translation>
+    </message>
+</context>
+<context>
+    <name>Claims</name>
+    <message>
+        <source>لم تحمّل أي مدونة</source>
+        <translation>Aucun corpus n&apos;est chargé</translation>
+    </message>
+    <message>
+        <source>أوقف الحساب</source>
+        <translation>Le calcul a été interrompu</translation>
     </message>
 </context>
 <context>
@@ -262,6 +284,121 @@ Rang : %6</translation>
     <message>
         <source>لغة غير معروفة: %1 (المتاح: ar و en و fr)</source>
         <translation>Langue inconnue : %1 (disponibles : ar, en, fr)</translation>
+    </message>
+</context>
+<context>
+    <name>CorpusCheck</name>
+    <message>
+        <source>%1: لا يوجد فيه حقل «%2» من نوع عدد صحيح</source>
+        <translation>%1 : aucun champ entier « %2 »</translation>
+    </message>
+    <message>
+        <source>%1: الصف %2 يذكر السورة %3، وهي خارج 1–114</source>
+        <translation>%1 : la ligne %2 indique la sourate %3, hors de 1–114</translation>
+    </message>
+    <message>
+        <source>%1: الصف %2 من السورة %3، و%4 ليس فيه هذه السورة</source>
+        <translation>%1 : la ligne %2 appartient à la sourate %3, que %4 n’a pas</translation>
+    </message>
+    <message>
+        <source>%1: جدول about فيه %2 = «%3»، و%4 فيه «%5»</source>
+        <translation>%1 : sa table about donne %2 = « %3 », %4 donne « %5 »</translation>
+    </message>
+    <message>
+        <source>%1: جدول about يذكر الملف الشخصي «%2»، لكن counted_text_sha256 يخالف %3</source>
+        <translation>%1 : sa table about nomme le profil « %2 », mais counted_text_sha256 diffère de %3</translation>
+    </message>
+    <message>
+        <source>%1: السورة %2 مكررة (الصفان %3 و%4)</source>
+        <translation>%1 : la sourate %2 apparaît deux fois (lignes %3 et %4)</translation>
+    </message>
+    <message>
+        <source>%1: السورة %2 غير موجودة مع أن السورة %3 موجودة</source>
+        <translation>%1 : la sourate %2 manque, alors que la sourate %3 est présente</translation>
+    </message>
+    <message>
+        <source>%1: الصف %2 يذكر الآية %3:%4، وترقيم الآيات يبدأ من 1</source>
+        <translation>%1 : la ligne %2 indique le verset %3:%4 ; les versets sont numérotés à partir de 1</translation>
+    </message>
+    <message>
+        <source>%1: الآية %2:%3 مكررة (الصفان %4 و%5)</source>
+        <translation>%1 : le verset %2:%3 apparaît deux fois (lignes %4 et %5)</translation>
+    </message>
+    <message>
+        <source>%1: الصف %2 رقم سطره %3 بدل %2</source>
+        <translation>%1 : la ligne %2 porte le numéro de ligne %3 au lieu de %2</translation>
+    </message>
+    <message>
+        <source>%1: في السورة %2 من الآيات %3، و%4 يذكر %5</source>
+        <translation>%1 : la sourate %2 a %3 versets, %4 en indique %5</translation>
+    </message>
+    <message>
+        <source>%1: السورة %2 ليس فيها الآية %3، وعدد آياتها %4</source>
+        <translation>%1 : la sourate %2 n’a pas de verset %3, alors qu’elle a %4 versets</translation>
+    </message>
+    <message>
+        <source>%1: في السورة %2 من الحروف %3، و%4 يذكر %5</source>
+        <translation>%1 : la sourate %2 a %3 lettres, %4 en indique %5</translation>
+    </message>
+    <message>
+        <source>%1: في السورة %2 من الكلمات %3، و%4 يذكر %5</source>
+        <translation>%1 : la sourate %2 a %3 mots, %4 en indique %5</translation>
+    </message>
+    <message>
+        <source>%1: لا يوجد فيه حقل «%2»</source>
+        <translation>%1 : aucun champ « %2 »</translation>
+    </message>
+    <message>
+        <source>%1: الصف %2 يذكر «%3»، وليس من الحروف الثمانية والعشرين</source>
+        <translation>%1 : la ligne %2 indique « %3 », qui n’est pas l’une des 28 lettres</translation>
+    </message>
+    <message>
+        <source>%1: في السورة %2 الحرف «%3» مرتين (الصفان %4 و%5)</source>
+        <translation>%1 : la sourate %2 a la lettre « %3 » deux fois (lignes %4 et %5)</translation>
+    </message>
+    <message>
+        <source>%1: ليس للسورة %2 صف للحرف «%3»</source>
+        <translation>%1 : la sourate %2 n’a pas de ligne pour la lettre « %3 »</translation>
+    </message>
+    <message>
+        <source>%1: في السورة %2 من الحرف «%3» %4، و%5 يذكر %6</source>
+        <translation>%1 : la sourate %2 compte %4 fois la lettre « %3 », %5 en indique %6</translation>
+    </message>
+    <message>
+        <source>%1: ليس فيه صف للسورة %2</source>
+        <translation>%1 : aucune ligne pour la sourate %2</translation>
+    </message>
+    <message>
+        <source>%1: الصف %2 يذكر السطر %3، و%4 فيه %5 آية</source>
+        <translation>%1 : la ligne %2 indique la ligne de verset %3, %4 a %5 versets</translation>
+    </message>
+    <message>
+        <source>%1: الصف %2 يذكر الآية %3:%4 في السطر %5، و%6 فيه الآية %7:%8</source>
+        <translation>%1 : la ligne %2 indique le verset %3:%4 à la ligne %5, %6 y a le verset %7:%8</translation>
+    </message>
+    <message>
+        <source>%1: الصف %2 رقم حرفه %3، وهو خارج 1–28</source>
+        <translation>%1 : la ligne %2 a le numéro de lettre %3, hors de 1–28</translation>
+    </message>
+    <message>
+        <source>%1: في السورة %2 من صفوف الحروف %3، و%4 يذكر %5 حرفا</source>
+        <translation>%1 : la sourate %2 a %3 lignes de lettres, %4 indique %5 lettres</translation>
+    </message>
+    <message>
+        <source>%1: في السورة %2 من صفوف الحرف «%3» %4، و%5 يذكر %6</source>
+        <translation>%1 : la sourate %2 a %4 lignes de la lettre « %3 », %5 en indique %6</translation>
+    </message>
+    <message>
+        <source>%1: في الآية %2:%3 من صفوف الحروف %4، و%5 يذكر %6 حرفا</source>
+        <translation>%1 : le verset %2:%3 a %4 lignes de lettres, %5 indique %6 lettres</translation>
+    </message>
+    <message>
+        <source>%1: في الآية %2:%3 من صفوف الكلمات %4، و%5 يذكر %6 كلمة</source>
+        <translation>%1 : le verset %2:%3 a %4 lignes de mots, %5 indique %6 mots</translation>
+    </message>
+    <message>
+        <source>المدونة في &quot;%1&quot; غير متسقة، فأرقامها غير موثوقة: %2</source>
+        <translation>Le corpus de « %1 » est incohérent, ses chiffres ne sont donc pas fiables : %2</translation>
     </message>
 </context>
 <context>
@@ -337,6 +474,13 @@ Rang : %6</translation>
     <message>
         <source>Excel may not be installed</source>
         <translation>Excel n’est peut-être pas installé</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFolder</name>
+    <message>
+        <source>لا يمكن التصدير: لا يمكن الكتابة في المجلد &quot;%1&quot; (%2)، ولا إنشاء المجلد &quot;%3&quot; (%4)</source>
+        <translation>Impossible d&apos;exporter : le dossier « %1 » n&apos;est pas accessible en écriture (%2), et le dossier « %3 » ne peut pas être créé (%4)</translation>
     </message>
 </context>
 <context>
@@ -588,32 +732,8 @@ Rang : %6</translation>
         <translation>attendu : %1 ; trouvé : %2</translation>
     </message>
     <message>
-        <source>&apos;)&apos;</source>
-        <translation>&apos;)&apos;</translation>
-    </message>
-    <message>
         <source>a field name</source>
         <translation>un nom de champ</translation>
-    </message>
-    <message>
-        <source>&apos;and&apos; after the first value of &apos;between&apos;</source>
-        <translation>&apos;and&apos; après la première valeur de &apos;between&apos;</translation>
-    </message>
-    <message>
-        <source>&apos;(&apos; after &apos;in&apos;</source>
-        <translation>&apos;(&apos; après &apos;in&apos;</translation>
-    </message>
-    <message>
-        <source>&apos;,&apos; or &apos;)&apos; in the list of &apos;in&apos;</source>
-        <translation>&apos;,&apos; ou &apos;)&apos; dans la liste de &apos;in&apos;</translation>
-    </message>
-    <message>
-        <source>&apos;with&apos; after &apos;%1&apos;</source>
-        <translation>&apos;with&apos; après &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>an operator (=, ≠, &lt;, ≤, &gt;, ≥, between, in, contains, starts with, ends with, matches) after the field %1</source>
-        <translation>un opérateur (=, ≠, &lt;, ≤, &gt;, ≥, between, in, contains, starts with, ends with, matches) après le champ %1</translation>
     </message>
     <message>
         <source>a number or a quoted text</source>
@@ -650,6 +770,30 @@ Rang : %6</translation>
     <message>
         <source>the regular expression %1 is not valid: %2 at offset %3</source>
         <translation>l’expression régulière %1 n’est pas valide : %2 à la position %3</translation>
+    </message>
+    <message>
+        <source>an operator (%1) after the field %2</source>
+        <translation>un opérateur (%1) après le champ %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; after &apos;%2&apos;</source>
+        <translation>&apos;%1&apos; après &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; after the first value of &apos;%2&apos;</source>
+        <translation>&apos;%1&apos; après la première valeur de &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; or &apos;%2&apos; in the list of &apos;%3&apos;</source>
+        <translation>&apos;%1&apos; ou &apos;%2&apos; dans la liste de &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>nested too deeply: more than %1 levels at position %2</source>
+        <translation>imbrication trop profonde : plus de %1 niveaux à la position %2</translation>
+    </message>
+    <message>
+        <source>the regular expression %1 cannot be decided on record %2 (field %3): the regular-expression engine reached its match limit. Write it with fewer nested repetitions</source>
+        <translation>l’expression régulière %1 ne peut pas être décidée pour l’enregistrement %2 (champ %3) : le moteur d’expressions régulières a atteint sa limite de correspondance. Écrivez-la avec moins de répétitions imbriquées</translation>
     </message>
 </context>
 <context>
@@ -725,7 +869,7 @@ Rang : %6</translation>
         <translation>Statistiques sur les composants du texte du Coran</translation>
     </message>
     <message>
-        <source>Unknown failure</source>
+        <source>إخفاق غير معروف</source>
         <translation>Échec inconnu</translation>
     </message>
 </context>
@@ -738,6 +882,10 @@ Rang : %6</translation>
     <message>
         <source>Cannot create file &quot;%1&quot;: every name up to &quot;%2&quot; is taken</source>
         <translation>Impossible de créer le fichier « %1 » : tous les noms jusqu’à « %2 » sont pris</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire « %1 » : %2</translation>
     </message>
 </context>
 <context>
@@ -789,6 +937,18 @@ Rang : %6</translation>
     <message>
         <source>Sura %1 of table SoraHarfCDS has no row in table SoraCDS: built with an unknown name and zero figures</source>
         <translation>La sourate %1 de la table SoraHarfCDS n’a pas de ligne dans la table SoraCDS : construite avec un nom inconnu et des chiffres à zéro</translation>
+    </message>
+    <message>
+        <source>الجدول SoraCDS</source>
+        <translation>Table SoraCDS</translation>
+    </message>
+    <message>
+        <source>ملف الجدول &quot;%1Sora.cds&quot;</source>
+        <translation>Fichier de table « %1Sora.cds »</translation>
+    </message>
+    <message>
+        <source>%1، الصف %2، الحقل &quot;%3&quot;: لا قيمة فيه، وجدول السور والحروف يحتاجها</source>
+        <translation>%1, ligne %2, champ « %3 » : aucune valeur, mais la table des lettres par sourate en a besoin</translation>
     </message>
 </context>
 <context>
@@ -844,6 +1004,10 @@ Rang : %6</translation>
         <source>السجل الحالي / عدد السجلات</source>
         <translation>Enregistrement courant / nombre d’enregistrements</translation>
     </message>
+    <message>
+        <source>%1 — غير متسقة</source>
+        <translation>%1 — incohérent</translation>
+    </message>
 </context>
 <context>
     <name>SuraNames</name>
@@ -851,6 +1015,13 @@ Rang : %6</translation>
         <source>SURA_NAMES</source>
         <extracomment>Which sura names the charts show: leave &quot;SURA_NAMES&quot; for the Arabic names of the table files, or write &quot;transliterated&quot; for the English transliterated names (Al-Faatiha, Al-Baqara …).</extracomment>
         <translation>transliterated</translation>
+    </message>
+</context>
+<context>
+    <name>TFormExport</name>
+    <message>
+        <source>المدونة: %1</source>
+        <translation>Corpus : %1</translation>
     </message>
 </context>
 <context>
@@ -1045,12 +1216,37 @@ Rang : %6</translation>
         <translation>du texte était attendu, trouvé %1</translation>
     </message>
     <message>
-        <source>no value, but the field is required</source>
-        <translation>aucune valeur, mais le champ est obligatoire</translation>
-    </message>
-    <message>
         <source>the text is not valid UTF-8</source>
         <translation>le texte n’est pas de l’UTF-8 valide</translation>
+    </message>
+</context>
+<context>
+    <name>TableModel</name>
+    <message>
+        <source>العمود %1 خارج أعمدة الشبكة (عددها %2)</source>
+        <translation>La colonne %1 est hors des %2 colonnes de la grille</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsMenu</name>
+    <message>
+        <source>أدوات</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>فحص ادعاء</source>
+        <translation>Vérifier une affirmation</translation>
+    </message>
+    <message>
+        <source>مقارنة</source>
+        <translation>Comparaison</translation>
+    </message>
+</context>
+<context>
+    <name>Variant</name>
+    <message>
+        <source>الملف الشخصي «%1» غير محمّل؛ المحمّلة: %2</source>
+        <translation>Le profil « %1 » n’est pas chargé ; chargés : %2</translation>
     </message>
 </context>
 <context>
@@ -1238,6 +1434,26 @@ Rang : %6</translation>
         <source>ترشيح:</source>
         <translation>Filtre :</translation>
     </message>
+    <message>
+        <source>الحقل %1 يأخذ عددًا صحيحًا، و«%2» ليس عددًا صحيحًا</source>
+        <translation>Le champ %1 prend un nombre entier, et « %2 » n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>«بين» تأخذ قيمتين يفصل بينهما فراغ أو فاصلة، مثل: 10 19</source>
+        <translation>« entre » prend deux valeurs séparées par une espace ou une virgule, par exemple : 10 19</translation>
+    </message>
+    <message>
+        <source>إيقاف</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>إيقاف الترشيح الجاري (Esc)؛ يبقى الترشيح السابق</source>
+        <translation>Arrêter le filtre en cours de calcul (Échap) ; le filtre précédent reste</translation>
+    </message>
+    <message>
+        <source>تم فحص %1 من %2 سجلًا</source>
+        <translation>%1 enregistrements sur %2 vérifiés</translation>
+    </message>
 </context>
 <context>
     <name>velmora::HeatMapView</name>
@@ -1250,6 +1466,41 @@ Rang : %6</translation>
 Lettre : %2
 Nombre : %3
 Part des lettres de la sourate : %4</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PasteCountWindow</name>
+    <message>
+        <source>عد حروف نص ملصوق</source>
+        <translation>Compter les lettres d’un texte collé</translation>
+    </message>
+    <message>
+        <source>قواعد العد: %1 (قاعدة الفصل بين الكلمات: %2)</source>
+        <translation>Règles de comptage : %1 (séparation des mots : %2)</translation>
+    </message>
+    <message>
+        <source>الصق النص هنا</source>
+        <translation>Collez le texte ici</translation>
+    </message>
+    <message>
+        <source>الحرف</source>
+        <translation>Lettre</translation>
+    </message>
+    <message>
+        <source>العدد</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>لصق</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>الحروف: %1، باقي قسمتها على 19: %2، الكلمات: %3</source>
+        <translation>Lettres : %1, reste de la division par 19 : %2, mots : %3</translation>
+    </message>
+    <message>
+        <source>محارف ليست حروفا ولم تعد: %1</source>
+        <translation>Caractères qui ne sont pas des lettres, non comptés : %1</translation>
     </message>
 </context>
 <context>
@@ -1377,10 +1628,6 @@ Part des lettres de la sourate : %4</translation>
         <translation>Exporter en SVG</translation>
     </message>
     <message>
-        <source>تصدير الرسم المعروض إلى Data/Out بعرض</source>
-        <translation>Exporter le graphique affiché dans Data/Out, largeur</translation>
-    </message>
-    <message>
         <source>وارتفاع</source>
         <translation>hauteur</translation>
     </message>
@@ -1417,13 +1664,13 @@ Part des lettres de la sourate : %4</translation>
         <translation>Le graphique a été exporté dans le fichier :
 %1</translation>
     </message>
+    <message>
+        <source>تصدير الرسم المعروض إلى %1 بعرض</source>
+        <translation>Exporter le graphique affiché vers %1, largeur</translation>
+    </message>
 </context>
 <context>
     <name>velmora::TFormExport</name>
-    <message>
-        <source>المدونة: %1</source>
-        <translation>Corpus : %1</translation>
-    </message>
     <message>
         <source>عرض البيانات</source>
         <translation>Affichage des données</translation>
@@ -1549,6 +1796,10 @@ Part des lettres de la sourate : %4</translation>
         <source>عرض نص القرآن الكريم كاملا حسب الرسم الأول بدون شكل مع دمج الواو</source>
         <translation>Tout le texte du Coran dans sa graphie première, sans voyelles, waw joint</translation>
     </message>
+    <message>
+        <source>%1 (مرشح)</source>
+        <translation>%1 (filtré)</translation>
+    </message>
 </context>
 <context>
     <name>velmora::TFormH19</name>
@@ -1664,6 +1915,377 @@ Part des lettres de la sourate : %4</translation>
     <message>
         <source>Table &quot;%1&quot; has no active index to search</source>
         <translation>La table « %1 » n’a pas d’index actif où chercher</translation>
+    </message>
+    <message>
+        <source>The records of table &quot;%1&quot; changed while its filter was computed; apply the filter again</source>
+        <translation>Les enregistrements de la table « %1 » ont changé pendant le calcul de son filtre ; appliquez le filtre de nouveau</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::claims</name>
+    <message>
+        <source>صحيح</source>
+        <translation>vrai</translation>
+    </message>
+    <message>
+        <source>غير صحيح</source>
+        <translation>faux</translation>
+    </message>
+    <message>
+        <source>تقرير فحص ادعاء</source>
+        <translation>Rapport de vérification d&apos;une affirmation</translation>
+    </message>
+    <message>
+        <source>الادعاء</source>
+        <translation>L&apos;affirmation</translation>
+    </message>
+    <message>
+        <source>الجواب</source>
+        <translation>La réponse</translation>
+    </message>
+    <message>
+        <source>القيمة حسب %1: %2 — %3</source>
+        <translation>Valeur selon %1 : %2 — %3</translation>
+    </message>
+    <message>
+        <source>القواعد الحاسمة:</source>
+        <translation>Règles décisives :</translation>
+    </message>
+    <message>
+        <source>جدول المتغيرات</source>
+        <translation>Variantes</translation>
+    </message>
+    <message>
+        <source>المتغير</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>القيمة</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>الحكم</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>الصدفة</source>
+        <translation>Hasard</translation>
+    </message>
+    <message>
+        <source>%1 سحبة، البذرة %2: %3 منها تحقق الخاصية (%4)، مجال الثقة 95٪ (ويلسون) من %5 إلى %6؛ التقدير الساذج %7</source>
+        <translation>%1 tirages, graine %2 : %3 ont la propriété (%4), intervalle à 95 % (Wilson) de %5 à %6 ; estimation naïve %7</translation>
+    </message>
+    <message>
+        <source>النسبة الدقيقة بالعد الكامل: %1</source>
+        <translation>Proportion exacte, comptée entièrement : %1</translation>
+    </message>
+    <message>
+        <source>ما يعرضه النص من كميات بهذا الشكل</source>
+        <translation>Quantités de cette forme dans le texte</translation>
+    </message>
+    <message>
+        <source>%1 منها %2 تحقق الخاصية (عد دقيق)</source>
+        <translation>%1, dont %2 ont la propriété (compte exact)</translation>
+    </message>
+    <message>
+        <source>%1 منها نحو %2 تحقق الخاصية (تقدير من السحبات)</source>
+        <translation>%1, dont environ %2 ont la propriété (estimé d&apos;après les tirages)</translation>
+    </message>
+    <message>
+        <source>البواقي بالقسمة على</source>
+        <translation>Restes de la division par</translation>
+    </message>
+    <message>
+        <source>مصدر البيانات</source>
+        <translation>Provenance</translation>
+    </message>
+    <message>
+        <source>البرنامج: Velmora %1</source>
+        <translation>Programme : Velmora %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::claims::ClaimWindow</name>
+    <message>
+        <source>فحص ادعاء</source>
+        <translation>Vérifier une affirmation</translation>
+    </message>
+    <message>
+        <source>عدد الحروف</source>
+        <translation>Nombre des lettres</translation>
+    </message>
+    <message>
+        <source>عدد كلمة</source>
+        <translation>Nombre d&apos;un mot</translation>
+    </message>
+    <message>
+        <source>عدد كل الحروف</source>
+        <translation>Nombre de lettres</translation>
+    </message>
+    <message>
+        <source>عدد الكلمات</source>
+        <translation>Nombre de mots</translation>
+    </message>
+    <message>
+        <source>عدد الآيات</source>
+        <translation>Nombre de versets</translation>
+    </message>
+    <message>
+        <source>مجموع أرقام الآيات التي فيها الحروف أو الكلمة</source>
+        <translation>Somme des numéros des versets où figurent les lettres ou le mot</translation>
+    </message>
+    <message>
+        <source>مجموع أرقام السور التي فيها الحروف أو الكلمة</source>
+        <translation>Somme des numéros des sourates où figurent les lettres ou le mot</translation>
+    </message>
+    <message>
+        <source>مجموع الجمل</source>
+        <translation>Somme abjad</translation>
+    </message>
+    <message>
+        <source>الكمية</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>الحروف</source>
+        <translation>Lettres</translation>
+    </message>
+    <message>
+        <source>مع توحيد الرسم</source>
+        <translation>avec normalisation</translation>
+    </message>
+    <message>
+        <source>الكلمة</source>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <source>النص كله</source>
+        <translation>Tout le texte</translation>
+    </message>
+    <message>
+        <source>سور</source>
+        <translation>Sourates</translation>
+    </message>
+    <message>
+        <source>السور المفتتحة بالحروف</source>
+        <translation>Sourates ouvertes par les lettres</translation>
+    </message>
+    <message>
+        <source>آيات</source>
+        <translation>Versets</translation>
+    </message>
+    <message>
+        <source>42,50 أو 1-10 أو حم أو 2:1-2:20</source>
+        <translation>42,50 ou 1-10 ou حم ou 2:1-2:20</translation>
+    </message>
+    <message>
+        <source>النطاق</source>
+        <translation>Portée</translation>
+    </message>
+    <message>
+        <source>يقبل القسمة على</source>
+        <translation>divisible par</translation>
+    </message>
+    <message>
+        <source>يساوي</source>
+        <translation>égal à</translation>
+    </message>
+    <message>
+        <source>عدد أولي</source>
+        <translation>premier</translation>
+    </message>
+    <message>
+        <source>الخاصية</source>
+        <translation>Propriété</translation>
+    </message>
+    <message>
+        <source>المتغير</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>البذرة</source>
+        <translation>Graine</translation>
+    </message>
+    <message>
+        <source>تحقق</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>حفظ التقرير</source>
+        <translation>Enregistrer le rapport</translation>
+    </message>
+    <message>
+        <source>القيمة</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>الحكم</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>اكتب كلمة واحدة في خانة الكلمة</source>
+        <translation>Saisissez un seul mot dans la case du mot</translation>
+    </message>
+    <message>
+        <source>خانة الحروف: «%1» ليست قائمة حروف</source>
+        <translation>Case des lettres : « %1 » n&apos;est pas une liste de lettres</translation>
+    </message>
+    <message>
+        <source>خانة النطاق: «%1» ليست قائمة سور من 1 إلى 114</source>
+        <translation>Case de portée : « %1 » n&apos;est pas une liste de sourates de 1 à 114</translation>
+    </message>
+    <message>
+        <source>خانة النطاق: اكتب حروف الفواتح، مثل ق أو حم</source>
+        <translation>Case de portée : saisissez les lettres initiales, comme ق ou حم</translation>
+    </message>
+    <message>
+        <source>خانة النطاق: «%1» ليست مدى آيات مثل 2:1-2:20</source>
+        <translation>Case de portée : « %1 » n&apos;est pas un intervalle de versets comme 2:1-2:20</translation>
+    </message>
+    <message>
+        <source>القاسم يجب أن يكون 2 أو أكثر</source>
+        <translation>Le diviseur doit être au moins 2</translation>
+    </message>
+    <message>
+        <source>البذرة «%1» ليست عددا صحيحا موجبا</source>
+        <translation>La graine « %1 » n&apos;est pas un entier positif inférieur à 2^53</translation>
+    </message>
+    <message>
+        <source>فحص الادعاء في كل المتغيرات…</source>
+        <translation>Vérification de l&apos;affirmation dans chaque variante…</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 — %2 (%3)</source>
+        <translation>%1 — %2 (%3)</translation>
+    </message>
+    <message>
+        <source>صحيح</source>
+        <translation>vrai</translation>
+    </message>
+    <message>
+        <source>غير صحيح</source>
+        <translation>faux</translation>
+    </message>
+    <message>
+        <source>لا تغيّر أي قاعدة أو زوج من القواعد الحكم (%1 متغيرا).</source>
+        <translation>Aucune règle ni paire de règles ne change le verdict (%1 variantes).</translation>
+    </message>
+    <message>
+        <source>يتغير الحكم إذا غُيّرت: %1</source>
+        <translation>Le verdict change si l&apos;un de ces choix change : %1</translation>
+    </message>
+    <message>
+        <source>الصدفة (%1): %2 سحبة بالبذرة %3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6، التقدير الساذج %7.</source>
+        <translation>Hasard (%1) : %2 tirages avec la graine %3, proportion %4, intervalle à 95 % de %5 à %6, estimation naïve %7.</translation>
+    </message>
+    <message>
+        <source>يعرض النص %1 كمية من هذا الشكل (%2)، منها %3 تحقق الخاصية (عد دقيق).</source>
+        <translation>Le texte offre %1 quantités de cette forme (%2), dont %3 ont la propriété (compte exact).</translation>
+    </message>
+    <message>
+        <source>يعرض النص %1 كمية من هذا الشكل (%2)، منها نحو %3 تحقق الخاصية (تقدير).</source>
+        <translation>Le texte offre %1 quantités de cette forme (%2), dont environ %3 ont la propriété (estimation).</translation>
+    </message>
+    <message>
+        <source>افحص ادعاء قبل حفظ التقرير</source>
+        <translation>Vérifiez une affirmation avant d&apos;enregistrer le rapport</translation>
+    </message>
+    <message>
+        <source>حُفظ التقرير في %1 و%2</source>
+        <translation>Le rapport a été enregistré dans %1 et %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::claims::ComparisonWindow</name>
+    <message>
+        <source>مقارنة</source>
+        <translation>Comparaison</translation>
+    </message>
+    <message>
+        <source>قارن</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>أ:</source>
+        <translation>A :</translation>
+    </message>
+    <message>
+        <source>ب:</source>
+        <translation>B :</translation>
+    </message>
+    <message>
+        <source>السورة</source>
+        <translation>Sourate</translation>
+    </message>
+    <message>
+        <source>الآية</source>
+        <translation>Verset</translation>
+    </message>
+    <message>
+        <source>حروف أ</source>
+        <translation>Lettres A</translation>
+    </message>
+    <message>
+        <source>حروف ب</source>
+        <translation>Lettres B</translation>
+    </message>
+    <message>
+        <source>كلمات أ</source>
+        <translation>Mots A</translation>
+    </message>
+    <message>
+        <source>كلمات ب</source>
+        <translation>Mots B</translation>
+    </message>
+    <message>
+        <source>اختر المتغيرين للمقارنة</source>
+        <translation>Choisissez les deux variantes à comparer</translation>
+    </message>
+    <message>
+        <source>المقارنة جارية…</source>
+        <translation>Comparaison en cours…</translation>
+    </message>
+    <message>
+        <source>أ = %1، ب = %2: الفرق الكلي %3 حرفا، %4 آية مختلفة</source>
+        <translation>A = %1, B = %2 : différence totale %3 lettres, %4 versets diffèrent</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::claims::DifferenceModel</name>
+    <message>
+        <source>السورة %1، الحرف %2: %3 − %4 = %5</source>
+        <translation>Sourate %1, lettre %2 : %3 − %4 = %5</translation>
+    </message>
+    <message>
+        <source>المجموع</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::counting</name>
+    <message>
+        <source>الصيغة «%1» لا تبدأ باسم ملف شخصي</source>
+        <translation>La variante « %1 » ne commence pas par un nom de profil</translation>
+    </message>
+    <message>
+        <source>في الصيغة «%1»: «%2» ليست على شكل مفتاح=قيمة</source>
+        <translation>Dans la variante « %1 » : « %2 » n’est pas de la forme option=valeur</translation>
+    </message>
+    <message>
+        <source>في الصيغة «%1»: لا مفتاح اسمه «%2»؛ المفاتيح: %3</source>
+        <translation>Dans la variante « %1 » : il n’y a pas d’option « %2 » ; les options sont : %3</translation>
+    </message>
+    <message>
+        <source>في الصيغة «%1»: المفتاح %2 يأخذ %3، لا «%4»</source>
+        <translation>Dans la variante « %1 » : l’option %2 prend %3, pas « %4 »</translation>
+    </message>
+    <message>
+        <source>في الصيغة «%1»: المفتاح %2 مذكور مرتين</source>
+        <translation>Dans la variante « %1 » : l’option %2 est donnée deux fois</translation>
     </message>
 </context>
 </TS>
