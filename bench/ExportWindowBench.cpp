@@ -11,7 +11,7 @@
 #include "BenchCommon.h"
 
 #include "browser/MainWindow.h"
-#include "platform/services/Services.h"
+#include "platform/services/ProgramFolder.h"
 #include "platform/widgets/CategoryButtons.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/RecordProgressDialog.h"

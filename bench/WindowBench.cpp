@@ -8,7 +8,7 @@
 #include "browser/Startup.h"
 #include "corpus/CorpusStore.h"
 #include "layout19/NineteenLayoutWindow.h"
-#include "platform/services/Services.h"
+#include "platform/services/ProgramFolder.h"
 
 #include <QApplication>
 #include <QDir>

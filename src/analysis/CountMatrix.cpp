@@ -3,7 +3,7 @@
 #include "CountSheet.h"
 
 #include "platform/services/Error.h"
-#include "platform/services/Services.h"
+#include "platform/services/TextCompare.h"
 
 namespace velmora {
 

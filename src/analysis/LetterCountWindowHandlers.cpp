@@ -8,7 +8,8 @@
 #include "corpus/CorpusStore.h"
 #include "export/ExportToExcel.h"
 #include "platform/services/Messages.h"
-#include "platform/services/Services.h"
+#include "platform/services/Clock.h"
+#include "platform/services/TextCompare.h"
 #include "platform/widgets/RecordProgressDialog.h"
 
 #include <QApplication>

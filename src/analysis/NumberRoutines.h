@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/services/Services.h"
+#include "platform/services/TextCompare.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "RowSort.h"
 
-#include "platform/services/Services.h"
+#include "platform/services/TextCompare.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "FilterBar.h"
 
 #include "platform/services/Messages.h"
-#include "platform/services/Services.h"
+#include "platform/services/TextCompare.h"
 
 #include <QAction>
 #include <QCheckBox>

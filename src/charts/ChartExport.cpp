@@ -3,7 +3,7 @@
 #include "platform/services/Error.h"
 #include "platform/services/ExportFolder.h"
 #include "platform/services/NewFile.h"
-#include "platform/services/Services.h"
+#include "platform/services/Clock.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -3,7 +3,7 @@
 #include "counting/LetterRules.h"
 #include "counting/ProfileText.h"
 #include "platform/services/Error.h"
-#include "platform/services/Services.h"
+#include "platform/services/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "CorpusStore.h"
 #include "Schemas.h"
 
-#include "platform/services/Services.h"
+#include "platform/services/ProgramFolder.h"
 
 #include <QHash>
 

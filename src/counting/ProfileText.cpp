@@ -2,7 +2,7 @@
 
 #include "LetterRules.h"
 #include "platform/services/Error.h"
-#include "platform/services/Services.h"
+#include "platform/services/ProgramFolder.h"
 #include "platform/table/Table.h"
 
 #include <QDir>

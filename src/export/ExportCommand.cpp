@@ -6,7 +6,8 @@
 #include "platform/services/Error.h"
 #include "platform/services/ExportFolder.h"
 #include "platform/services/Messages.h"
-#include "platform/services/Services.h"
+#include "platform/services/Clock.h"
+#include "platform/services/Random.h"
 
 #include <numeric>
 #include <utility>

@@ -2,7 +2,7 @@
 
 #include "platform/services/ExportFolder.h"
 #include "platform/services/Messages.h"
-#include "platform/services/Services.h"
+#include "platform/services/Clock.h"
 #include "platform/spreadsheet/Application.h"
 #include "platform/table/RowView.h"
 

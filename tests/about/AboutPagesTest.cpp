@@ -9,7 +9,7 @@
 #include "corpus/FieldDescriptions.h"
 #include "corpus/Schemas.h"
 #include "platform/services/Error.h"
-#include "platform/services/Services.h"
+#include "platform/services/ProgramFolder.h"
 
 #include <QApplication>
 #include <QFile>

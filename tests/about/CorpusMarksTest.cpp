@@ -7,7 +7,7 @@
 #include "common/CorpusFixture.h"
 #include "common/ExecSql.h"
 #include "common/RecordingMessages.h"
-#include "platform/services/Services.h"
+#include "platform/services/ProgramFolder.h"
 #include "platform/widgets/Memo.h"
 #include "platform/widgets/MessageBoxHandler.h"
 

@@ -11,7 +11,7 @@
 #include "export/ExportCommand.h"
 #include "export/ExportProgress.h"
 #include "platform/services/Error.h"
-#include "platform/services/Services.h"
+#include "platform/services/ProgramFolder.h"
 #include "platform/spreadsheet/ProgressObserver.h"
 
 #include <QDir>

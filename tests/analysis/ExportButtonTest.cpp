@@ -2,7 +2,8 @@
 #include "analysis/LetterCountWindow.h"
 #include "corpus/CorpusStore.h"
 #include "export/ExportToExcel.h"
-#include "platform/services/Services.h"
+#include "platform/services/Clock.h"
+#include "platform/services/ProgramFolder.h"
 #include "platform/spreadsheet/RecordingApplication.h"
 
 #include <QDir>

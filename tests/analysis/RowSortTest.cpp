@@ -1,5 +1,5 @@
 #include "analysis/RowSort.h"
-#include "platform/services/Services.h"
+#include "platform/services/TextCompare.h"
 
 #include <gtest/gtest.h>
 

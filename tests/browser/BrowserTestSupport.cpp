@@ -1,7 +1,7 @@
 #include "BrowserTestSupport.h"
 
 #include "common/CorpusFixture.h"
-#include "platform/services/Services.h"
+#include "platform/services/ProgramFolder.h"
 #include "platform/widgets/CategoryButtons.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/TableModel.h"

@@ -10,7 +10,7 @@
 #include "browser/VerseTextWindow.h"
 #include "common/CorpusFixture.h"
 #include "corpus/FieldDescriptions.h"
-#include "platform/services/Services.h"
+#include "platform/services/ProgramFolder.h"
 #include "platform/widgets/DBRichEdit.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/Memo.h"

@@ -14,7 +14,7 @@
 #include "charts/ChartsWindowParts.h"
 #include "common/CorpusFixture.h"
 #include "common/RecordingMessages.h"
-#include "platform/services/Services.h"
+#include "platform/services/ProgramFolder.h"
 
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>

@@ -11,7 +11,8 @@
 #include "common/RecordingMessages.h"
 #include "platform/services/Error.h"
 #include "platform/services/ExportFolder.h"
-#include "platform/services/Services.h"
+#include "platform/services/Clock.h"
+#include "platform/services/ProgramFolder.h"
 
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>

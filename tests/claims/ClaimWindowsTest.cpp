@@ -8,7 +8,7 @@
 #include "claims/DifferenceModel.h"
 #include "claims/RemainderChart.h"
 #include "common/RecordingMessages.h"
-#include "platform/services/Services.h"
+#include "platform/services/ProgramFolder.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>

@@ -3,7 +3,9 @@
 #include "export/ExportCommand.h"
 #include "platform/services/Error.h"
 #include "platform/services/ExportFolder.h"
-#include "platform/services/Services.h"
+#include "platform/services/Clock.h"
+#include "platform/services/ProgramFolder.h"
+#include "platform/services/Random.h"
 #include "platform/spreadsheet/RecordingApplication.h"
 
 #include <QDir>

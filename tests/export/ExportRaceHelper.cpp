@@ -10,7 +10,9 @@
 #include "export/ExportCommand.h"
 #include "export/ExportToExcel.h"
 #include "platform/services/Interruption.h"
-#include "platform/services/Services.h"
+#include "platform/services/Clock.h"
+#include "platform/services/ProgramFolder.h"
+#include "platform/services/Random.h"
 
 #include <QThread>
 

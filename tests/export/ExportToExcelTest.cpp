@@ -4,7 +4,8 @@
 #include "export/ExportToExcel.h"
 #include "platform/services/Error.h"
 #include "platform/services/ExportFolder.h"
-#include "platform/services/Services.h"
+#include "platform/services/Clock.h"
+#include "platform/services/ProgramFolder.h"
 #include "platform/spreadsheet/ProgressObserver.h"
 #include "platform/spreadsheet/RecordingApplication.h"
 

@@ -1,7 +1,7 @@
 #include "browser/CommandLine.h"
 #include "browser/Startup.h"
 #include "common/CorpusFixture.h"
-#include "platform/services/Services.h"
+#include "platform/services/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "browser/Language.h"
 #include "browser/MainWindow.h"
 #include "common/CorpusFixture.h"
-#include "platform/services/Services.h"
+#include "platform/services/ProgramFolder.h"
 
 #include <QTemporaryDir>
 

@@ -1,5 +1,5 @@
 #include "platform/services/ExportFolder.h"
-#include "platform/services/Services.h"
+#include "platform/services/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>

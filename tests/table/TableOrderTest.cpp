@@ -1,7 +1,7 @@
 #include "TableTestSupport.h"
 
 #include "platform/services/Error.h"
-#include "platform/services/Services.h"
+#include "platform/services/TextCompare.h"
 
 #include <algorithm>
 #include <numeric>

@@ -7,7 +7,6 @@
 #include "browser/Language.h"
 #include "browser/MainWindow.h"
 #include "browser/Startup.h"
-#include "platform/services/Services.h"
 #include "platform/widgets/MessageBoxHandler.h"
 
 #include "GrabPicture.h"

@@ -8,7 +8,6 @@
 #include "browser/MainWindow.h"
 #include "browser/Startup.h"
 #include "layout19/NineteenLayoutWindow.h"
-#include "platform/services/Services.h"
 #include "platform/spreadsheet/ProgressObserver.h"
 #include "platform/widgets/MessageBoxHandler.h"
 

@@ -8,7 +8,6 @@
 #include "browser/Startup.h"
 #include "charts/ChartsWindow.h"
 #include "charts/SuraPicker.h"
-#include "platform/services/Services.h"
 #include "platform/services/Messages.h"
 
 #include "GrabPicture.h"

@@ -7,7 +7,6 @@
 #include "browser/FilterBar.h"
 #include "browser/MainWindow.h"
 #include "browser/Startup.h"
-#include "platform/services/Services.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/MessageBoxHandler.h"
 

@@ -14,7 +14,7 @@
 #include "browser/VerseTextWindow.h"
 #include "browser/ViewSelection.h"
 #include "layout19/NineteenLayoutWindow.h"
-#include "platform/services/Services.h"
+#include "platform/services/ProgramFolder.h"
 #include "platform/widgets/CategoryButtons.h"
 #include "platform/widgets/DataGrid.h"
 

@@ -3,7 +3,7 @@
 #include "browser/Fonts.h"
 #include "browser/Language.h"
 #include "platform/services/Messages.h"
-#include "platform/services/Services.h"
+#include "platform/services/ProgramFolder.h"
 
 #include <QApplication>
 #include <QString>

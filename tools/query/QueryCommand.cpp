@@ -9,7 +9,7 @@
 #include "platform/services/Error.h"
 #include "platform/services/FileNames.h"
 #include "platform/services/NewFile.h"
-#include "platform/services/Services.h"
+#include "platform/services/ProgramFolder.h"
 #include "platform/table/FilterLanguage.h"
 #include "platform/table/Table.h"
 

@@ -4,7 +4,7 @@
 #include "FileErrors.h"
 #include "FileNames.h"
 #include "Interruption.h"
-#include "Services.h"
+#include "ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "TableLoad.h"
 
 #include "platform/services/Error.h"
-#include "platform/services/Services.h"
+#include "platform/services/TextCompare.h"
 
 #include <QSet>
 

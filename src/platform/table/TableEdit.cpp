@@ -8,7 +8,7 @@
 #include "TableOrder.h"
 
 #include "platform/services/Error.h"
-#include "platform/services/Services.h"
+#include "platform/services/TextCompare.h"
 
 #include <QCoreApplication>
 

@@ -5,7 +5,7 @@
 
 #include "Table.h"
 
-#include "platform/services/Services.h"
+#include "platform/services/TextCompare.h"
 
 #include <QCoreApplication>
 

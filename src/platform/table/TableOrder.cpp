@@ -1,7 +1,7 @@
 #include "TableOrder.h"
 
 #include "platform/services/Error.h"
-#include "platform/services/Services.h"
+#include "platform/services/TextCompare.h"
 
 #include <QCollator>
 #include <QCoreApplication>
