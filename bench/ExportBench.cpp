@@ -45,8 +45,7 @@ void BM_Sqlite3CsvExportLetterTable(benchmark::State &state)
 {
     QTemporaryDir dir;
     const std::string command = "sqlite3 -csv -header '" + bench::datFolder().toStdString()
-                                + "HarfTZ.cds' 'select * from rows' > '"
-                                + dir.filePath(QStringLiteral("letters.csv")).toStdString() + "'";
+        + "HarfTZ.cds' 'select * from rows' > '" + dir.filePath(QStringLiteral("letters.csv")).toStdString() + "'";
     for (auto _ : state) {
         if (!bench::runCommand(state, command))
             break;

@@ -13,8 +13,7 @@ namespace {
 
 using namespace velmora;
 
-void filterTable(benchmark::State &state, const QString &file, const QString &expression,
-                 const QStringList &order = {})
+void filterTable(benchmark::State &state, const QString &file, const QString &expression, const QStringList &order = {})
 {
     Table table(QStringLiteral("T"));
     table.loadFromFile(bench::datFolder() + file);

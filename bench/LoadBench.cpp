@@ -52,8 +52,8 @@ BENCHMARK(BM_CorpusCheck)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_Sqlite3CsvReadAllFiles(benchmark::State &state)
 {
     std::string command;
-    for (const char *file : {"Quran.cds", "HarfTZ.cds", "Sora.cds", "SoraHarf.cds", "SoraHarf2.cds",
-                             "DicMotsTZ.cds", "MotsTZ.cds"}) {
+    for (const char *file :
+         {"Quran.cds", "HarfTZ.cds", "Sora.cds", "SoraHarf.cds", "SoraHarf2.cds", "DicMotsTZ.cds", "MotsTZ.cds"}) {
         command += "sqlite3 -csv '" + bench::datFolder().toStdString() + file + "' 'select * from rows' >/dev/null && ";
     }
     // HarfTZ.cds is read twice by the program, once per table.

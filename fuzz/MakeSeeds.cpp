@@ -71,9 +71,11 @@ int main(int argc, char **argv)
                        "INSERT INTO about VALUES ('profile', 'tanzil'), ('source', 'quran-simple-clean 1.1'),"
                        " ('sha256', '0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef'),"
                        " ('builder', '1.10'), ('notice', 'بسم الله'), ('empty', NULL);");
-        writeWithAbout(folder.filePath(QStringLiteral("letters.cds")), folder.filePath(QStringLiteral("letters-about.cds")),
+        writeWithAbout(folder.filePath(QStringLiteral("letters.cds")),
+                       folder.filePath(QStringLiteral("letters-about.cds")),
                        "INSERT INTO about VALUES ('profile', 'madina');");
-        writeWithAbout(folder.filePath(QStringLiteral("empty.cds")), folder.filePath(QStringLiteral("empty-about.cds")), "");
+        writeWithAbout(folder.filePath(QStringLiteral("empty.cds")), folder.filePath(QStringLiteral("empty-about.cds")),
+                       "");
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

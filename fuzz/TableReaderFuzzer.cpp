@@ -60,8 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     try {
         (void)velmora::readTableFile(path);
-    } catch (const velmora::Error &) {
-    }
+    } catch (const velmora::Error &) { }
     std::remove(inputPath().c_str());
     return 0;
 }

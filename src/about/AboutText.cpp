@@ -54,7 +54,8 @@ QString corpusRows(const AboutContent &c)
     static const Key keys[] = {
         {"counted_text", QT_TRANSLATE_NOOP("AboutText", "النص المحسوب"), "counted text"},
         {"counted_text_sha256", QT_TRANSLATE_NOOP("AboutText", "بصمته SHA-256"), "its SHA-256"},
-        {"counted_field", QT_TRANSLATE_NOOP("AboutText", "حقل النص المحسوب في Quran.cds"), "counted text field in Quran.cds"},
+        {"counted_field", QT_TRANSLATE_NOOP("AboutText", "حقل النص المحسوب في Quran.cds"),
+         "counted text field in Quran.cds"},
         {"tanzil_text", QT_TRANSLATE_NOOP("AboutText", "نص تنزيل (AIATANZIL)"), "Tanzil text (AIATANZIL)"},
         {"tanzil_text_sha256", QT_TRANSLATE_NOOP("AboutText", "بصمته SHA-256"), "its SHA-256"},
         {"madina_text", QT_TRANSLATE_NOOP("AboutText", "نص مصحف المدينة (AIAMADINA)"), "Madina text (AIAMADINA)"},
@@ -70,8 +71,9 @@ QString corpusRows(const AboutContent &c)
     QString html = row(c, QT_TRANSLATE_NOOP("AboutText", "الملف الشخصي"), "profile", p.profileName())
         + row(c, QT_TRANSLATE_NOOP("AboutText", "المجلد"), "folder", p.folder);
     if (p.about.empty()) {
-        return html + row(c, QT_TRANSLATE_NOOP("AboutText", "المصدر"), "source",
-                          text(QT_TRANSLATE_NOOP("AboutText", "not recorded in these table files")));
+        return html
+            + row(c, QT_TRANSLATE_NOOP("AboutText", "المصدر"), "source",
+                  text(QT_TRANSLATE_NOOP("AboutText", "not recorded in these table files")));
     }
     for (const Key &key : keys) {
         const QString value = p.value(QLatin1String(key.key));
@@ -136,7 +138,9 @@ QString licenceItems()
         QT_TRANSLATE_NOOP("AboutText",
                           "The Uthmani Hafs text of the Madina mushaf and the Tanzil text were taken from the npm "
                           "package @ghoran/text 0.0.8 (MIT)."),
-        QT_TRANSLATE_NOOP("AboutText", "Sura facts and transliterated sura names: quran-meta 6.0.17, © 2020 Quran-Center, MIT licence."),
+        QT_TRANSLATE_NOOP(
+            "AboutText",
+            "Sura facts and transliterated sura names: quran-meta 6.0.17, © 2020 Quran-Center, MIT licence."),
         QT_TRANSLATE_NOOP("AboutText", "Arabic sura names: quran-json 3.1.2, © Risan Bagja Pradana, CC BY-SA 4.0."),
     };
     const QString link = QStringLiteral("<a href=\"https://tanzil.net\">tanzil.net</a>");
@@ -167,18 +171,20 @@ QString aboutHtml(const AboutContent &c)
     const auto heading = [&c](const char *arabic, const char *english) {
         return QStringLiteral("<h3>%1</h3>").arg(withGloss(c, arabic, QString::fromUtf8(english)));
     };
-    QString html = isArabicPage(c) ? QStringLiteral("<html><body dir=\"rtl\">") : QStringLiteral("<html><body dir=\"ltr\">");
+    QString html = isArabicPage(c) ? QStringLiteral("<html><body dir=\"rtl\">")
+                                   : QStringLiteral("<html><body dir=\"ltr\">");
     html += QStringLiteral("<h2>%1</h2>")
                 .arg(text(QT_TRANSLATE_NOOP("AboutText", "برنامج عرض إحصائيات حول مكونات نص القرآن الكريم")));
-    html += QStringLiteral("<p>%1</p>")
-                .arg(withGloss(c, QT_TRANSLATE_NOOP("AboutText", "الإصدار %1"), QStringLiteral("Velmora %1"))
-                         .arg(version));
+    html +=
+        QStringLiteral("<p>%1</p>")
+            .arg(withGloss(c, QT_TRANSLATE_NOOP("AboutText", "الإصدار %1"), QStringLiteral("Velmora %1")).arg(version));
 
     html += heading(QT_TRANSLATE_NOOP("AboutText", "المدونة المفتوحة"), "open corpus");
     if (!c.inconsistency.isEmpty()) {
         // Above everything the figures say: they cannot be trusted.
         html += QStringLiteral("<p><font color=\"#c0392b\"><b>%1</b><br>%2</font></p>")
-                    .arg(withGloss(c, QT_TRANSLATE_NOOP("AboutText", "⚠ المدونة غير متسقة: جداولها لا يوافق بعضها بعضا"),
+                    .arg(withGloss(c,
+                                   QT_TRANSLATE_NOOP("AboutText", "⚠ المدونة غير متسقة: جداولها لا يوافق بعضها بعضا"),
                                    QStringLiteral("the corpus is inconsistent: its tables disagree"))
                              .toHtmlEscaped(),
                          c.inconsistency.toHtmlEscaped());

@@ -31,7 +31,8 @@ const ViewText kViews[] = {
     {QT_TRANSLATE_NOOP("HelpText", "كل كلمات النص بترتيبها"), "every word of the text, in text order"},
     {QT_TRANSLATE_NOOP("HelpText", "الكلمات دون تكرار مع عدد مرات ورود كل منها"),
      "the distinct words, with how often each occurs"},
-    {QT_TRANSLATE_NOOP("HelpText", "لكل سورة وحرف صف فيه عدد مرات وروده"), "one row per sura and letter with its count"},
+    {QT_TRANSLATE_NOOP("HelpText", "لكل سورة وحرف صف فيه عدد مرات وروده"),
+     "one row per sura and letter with its count"},
     {QT_TRANSLATE_NOOP("HelpText", "نافذة تحليل أعداد الحروف: الأعداد الأولية والأعداد المتابعة والمجاميع"),
      "the letter-count analysis window: primes, watched numbers, column sums"},
     {QT_TRANSLATE_NOOP("HelpText", "نافذة تعرض حروف النص تسعة عشر حرفا في السطر"),
@@ -50,8 +51,7 @@ class Page
 public:
     explicit Page(Qt::LayoutDirection direction)
         : m_arabic(direction == Qt::RightToLeft)
-    {
-    }
+    { }
 
     // A heading: the Arabic with its English after a dash, or the translation.
     QString heading(const char *arabic, const char *english) const
@@ -108,7 +108,8 @@ QString introduction(const Page &page)
 QString helpHtml(const QStringList &viewCaptions, Qt::LayoutDirection direction)
 {
     const Page page(direction);
-    QString html = page.arabic() ? QStringLiteral("<html><body dir=\"rtl\">") : QStringLiteral("<html><body dir=\"ltr\">");
+    QString html = page.arabic() ? QStringLiteral("<html><body dir=\"rtl\">")
+                                 : QStringLiteral("<html><body dir=\"ltr\">");
     html += QStringLiteral("<h2>%1</h2>").arg(page.heading(QT_TRANSLATE_NOOP("HelpText", "إعانة البرنامج"), "manual"));
     html += introduction(page);
     html += QStringLiteral("<h3>%1</h3><table cellpadding=\"3\">")

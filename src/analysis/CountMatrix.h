@@ -17,8 +17,7 @@ class CountMatrix
 public:
     explicit CountMatrix(int columnCount = 0)
         : m_columnCount(columnCount)
-    {
-    }
+    { }
 
     int columnCount() const { return m_columnCount; }
     // Rows begun, the short last one included.

@@ -39,7 +39,6 @@ public:
     explicit TFormSGridHarf2(CorpusStore &store, QWidget *parent = nullptr);
     ~TFormSGridHarf2() override;
 
-
     // The controls, in the order the window creates them.
     std::array<QLabel *, 29> Labels{}; // Label1 .. Label29
     StringGrid *StringGrid1 = nullptr;

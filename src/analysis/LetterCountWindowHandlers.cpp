@@ -33,8 +33,8 @@ struct WatchedLine
     const char *caption;
     std::int32_t number;
 };
-constexpr WatchedLine kWatchedLines[] = {{"i23  = ", 23},  {"i63  = ", 63},  {"i28  = ", 28}, {"i114 = ", 114},
-                                         {"i29  = ", 29},  {"i139 = ", 139}, {"i19 = ", 19},  {"i10 = ", 10}};
+constexpr WatchedLine kWatchedLines[] = {{"i23  = ", 23}, {"i63  = ", 63},  {"i28  = ", 28}, {"i114 = ", 114},
+                                         {"i29  = ", 29}, {"i139 = ", 139}, {"i19 = ", 19},  {"i10 = ", 10}};
 
 // The direction a repeated click on the same title gives.
 TSortOrder InvertSort(TSortOrder sortOrder)
@@ -140,9 +140,10 @@ void TFormSGridHarf2::Button4Click()
         return;
     RecordProgressDialog progress(this, Button4->text());
     try {
-        ExportToExcel(*m_store.SoraHarf2CDS, soraHarf2ExportFileName(),
-                      [&progress](int done, int total) { return progress.recordDone(done, total); },
-                      [&progress](int done, int total) { return progress.rowWritten(done, total); });
+        ExportToExcel(
+            *m_store.SoraHarf2CDS, soraHarf2ExportFileName(),
+            [&progress](int done, int total) { return progress.recordDone(done, total); },
+            [&progress](int done, int total) { return progress.rowWritten(done, total); });
     } catch (const ExportCancelled &) {
         showMessage(exportCancelledMessage());
     }

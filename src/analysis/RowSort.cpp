@@ -40,12 +40,9 @@ int compareCellTexts(const QString &first, const QString &second)
 int compareCellTexts(TSortOrder order, const QString &first, const QString &second)
 {
     switch (order) {
-    case TSortOrder::soUp:
-        return compareCellTexts(first, second);
-    case TSortOrder::soDown:
-        return compareCellTexts(second, first);
-    case TSortOrder::soNone:
-        break;
+    case TSortOrder::soUp: return compareCellTexts(first, second);
+    case TSortOrder::soDown: return compareCellTexts(second, first);
+    case TSortOrder::soNone: break;
     }
     return 0;
 }

@@ -20,10 +20,12 @@ void describeOptions(QCommandLineParser &parser)
     parser.addHelpOption();
     parser.addOption({kLang, QCoreApplication::translate("CommandLine", "لغة الواجهة: ar أو en أو fr."),
                       QStringLiteral("ar|en|fr")});
-    parser.addOption({kCorpus, QCoreApplication::translate("CommandLine", "يفتح ملفات الجداول في المجلد DIR بدل Data/Dat."),
+    parser.addOption({kCorpus,
+                      QCoreApplication::translate("CommandLine", "يفتح ملفات الجداول في المجلد DIR بدل Data/Dat."),
                       QStringLiteral("DIR")});
-    parser.addOption({kCheckStart, QCoreApplication::translate(
-                                       "CommandLine", "يبدأ البرنامج ثم يخرج، برمز الخروج 1 إذا ظهرت رسالة خطأ.")});
+    parser.addOption(
+        {kCheckStart,
+         QCoreApplication::translate("CommandLine", "يبدأ البرنامج ثم يخرج، برمز الخروج 1 إذا ظهرت رسالة خطأ.")});
 }
 
 } // namespace
@@ -46,8 +48,8 @@ ProgramOptions readCommandLine(const QStringList &arguments)
         const QString code = parser.value(kLang);
         options.language = languageFromCode(code);
         if (!options.language)
-            throw Error(QCoreApplication::translate("CommandLine", "لغة غير معروفة: %1 (المتاح: ar و en و fr)")
-                            .arg(code));
+            throw Error(
+                QCoreApplication::translate("CommandLine", "لغة غير معروفة: %1 (المتاح: ar و en و fr)").arg(code));
     }
     return options;
 }

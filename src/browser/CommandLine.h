@@ -13,9 +13,9 @@ namespace velmora {
 struct ProgramOptions
 {
     std::optional<Language> language; // --lang ar|en|fr; none: the locale's
-    bool checkStart = false;           // --check-start
-    bool showHelp = false;             // --help
-    QString corpus;                    // --corpus DIR; empty: Data/Dat
+    bool checkStart = false;          // --check-start
+    bool showHelp = false;            // --help
+    QString corpus;                   // --corpus DIR; empty: Data/Dat
 };
 
 // Reads the arguments (the program's name first). A wrong option or value

@@ -70,9 +70,10 @@ std::optional<DrillTarget> drillTarget(CorpusStore &store, int view, int positio
         const int verse = fieldOf(*table, "AIANO");
         if (sura < 0 || verse < 0)
             return std::nullopt;
-        return DrillTarget{kLetterView, QStringLiteral("SORANO = %1 and AIANO = %2")
-                                            .arg(table->integerAt(position, sura))
-                                            .arg(table->integerAt(position, verse))};
+        return DrillTarget{kLetterView,
+                           QStringLiteral("SORANO = %1 and AIANO = %2")
+                               .arg(table->integerAt(position, sura))
+                               .arg(table->integerAt(position, verse))};
     }
     case kDistinctWordsView:
     case kWordsView: {
@@ -81,8 +82,7 @@ std::optional<DrillTarget> drillTarget(CorpusStore &store, int view, int positio
             return std::nullopt;
         return DrillTarget{kWordsView, QStringLiteral("MOT = %1").arg(quoteFilterText(table->textAt(position, word)))};
     }
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 

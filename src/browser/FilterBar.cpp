@@ -61,15 +61,15 @@ QString condition(const QString &field, bool isInteger, FilterOp op, const QStri
     }
     case FilterOp::In: {
         QStringList items;
-        const QStringList values = isInteger ? splitValues(value) : value.split(QRegularExpression(QStringLiteral("[,،]")));
+        const QStringList values = isInteger ? splitValues(value)
+                                             : value.split(QRegularExpression(QStringLiteral("[,،]")));
         for (const QString &item : values)
             items.append(literal(field, isInteger ? item : item.trimmed(), isInteger));
         return QStringLiteral("%1 %2 %3%4%5")
             .arg(name, filterOpText(op), kFilterOpenGroup,
                  items.join(kFilterListSeparator.toString() + QLatin1Char(' ')), kFilterCloseGroup);
     }
-    default:
-        return QStringLiteral("%1 %2 %3").arg(name, filterOpText(op), literal(field, value, isInteger));
+    default: return QStringLiteral("%1 %2 %3").arg(name, filterOpText(op), literal(field, value, isInteger));
     }
 }
 
@@ -78,23 +78,16 @@ QString condition(const QString &field, bool isInteger, FilterOp op, const QStri
 QList<FilterBarOperator> filterBarOperators()
 {
     return {
-        {FilterOp::Equal, QStringLiteral("=")},
-        {FilterOp::NotEqual, QStringLiteral("≠")},
-        {FilterOp::Less, QStringLiteral("<")},
-        {FilterOp::LessEqual, QStringLiteral("≤")},
-        {FilterOp::Greater, QStringLiteral(">")},
-        {FilterOp::GreaterEqual, QStringLiteral("≥")},
-        {FilterOp::Between, FilterBar::tr("بين")},
-        {FilterOp::In, FilterBar::tr("ضمن القائمة")},
-        {FilterOp::Contains, FilterBar::tr("يحتوي")},
-        {FilterOp::StartsWith, FilterBar::tr("يبدأ بـ")},
-        {FilterOp::EndsWith, FilterBar::tr("ينتهي بـ")},
-        {FilterOp::Matches, FilterBar::tr("تعبير نمطي")},
+        {FilterOp::Equal, QStringLiteral("=")},          {FilterOp::NotEqual, QStringLiteral("≠")},
+        {FilterOp::Less, QStringLiteral("<")},           {FilterOp::LessEqual, QStringLiteral("≤")},
+        {FilterOp::Greater, QStringLiteral(">")},        {FilterOp::GreaterEqual, QStringLiteral("≥")},
+        {FilterOp::Between, FilterBar::tr("بين")},       {FilterOp::In, FilterBar::tr("ضمن القائمة")},
+        {FilterOp::Contains, FilterBar::tr("يحتوي")},    {FilterOp::StartsWith, FilterBar::tr("يبدأ بـ")},
+        {FilterOp::EndsWith, FilterBar::tr("ينتهي بـ")}, {FilterOp::Matches, FilterBar::tr("تعبير نمطي")},
     };
 }
 
-QString composeFilter(const QString &field, bool isInteger, FilterOp op, const QString &value,
-                      const QString &alsoField)
+QString composeFilter(const QString &field, bool isInteger, FilterOp op, const QString &value, const QString &alsoField)
 {
     const QString first = condition(field, isInteger, op, value);
     if (alsoField.isEmpty())
@@ -266,7 +259,7 @@ void FilterBar::setFields(const FieldDefs &fields)
 void FilterBar::updateMadinaBox()
 {
     const bool verses = fieldBox->currentText() == QLatin1String("AIATANZIL")
-                        && fieldBox->findText(QStringLiteral("AIAMADINA")) >= 0;
+        && fieldBox->findText(QStringLiteral("AIAMADINA")) >= 0;
     madinaBox->setVisible(verses);
 }
 

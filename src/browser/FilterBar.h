@@ -77,7 +77,7 @@ public:
     QLineEdit *expressionEdit = nullptr;
     QCheckBox *madinaBox = nullptr;
     QCheckBox *foldingBox = nullptr;
-    QLabel *progressLabel = nullptr;    // rows done, while a slow filter runs
+    QLabel *progressLabel = nullptr;     // rows done, while a slow filter runs
     QPushButton *cancelButton = nullptr; // shown with it
 
 signals:
@@ -98,9 +98,9 @@ private:
     void showProgress();
 
     FieldDefs m_fields;
-    QThreadPool m_pool;          // one thread: the filter being computed
-    std::shared_ptr<Run> m_run;  // the run whose result is awaited
-    QTimer m_progressTimer;      // refreshes the rows done
+    QThreadPool m_pool;         // one thread: the filter being computed
+    std::shared_ptr<Run> m_run; // the run whose result is awaited
+    QTimer m_progressTimer;     // refreshes the rows done
     QElapsedTimer m_runClock;
     QAction *m_cancelAction = nullptr; // Escape anywhere in the window while a filter runs
 };

@@ -22,12 +22,9 @@ std::optional<Language> languageFromCode(const QString &code)
 QString languageCode(Language language)
 {
     switch (language) {
-    case Language::English:
-        return QStringLiteral("en");
-    case Language::French:
-        return QStringLiteral("fr");
-    case Language::Arabic:
-        break;
+    case Language::English: return QStringLiteral("en");
+    case Language::French: return QStringLiteral("fr");
+    case Language::Arabic: break;
     }
     return QStringLiteral("ar");
 }
@@ -37,12 +34,9 @@ Language chooseLanguage(const std::optional<Language> &asked, const QLocale &sys
     if (asked)
         return *asked;
     switch (system.language()) {
-    case QLocale::English:
-        return Language::English;
-    case QLocale::French:
-        return Language::French;
-    default:
-        return Language::Arabic;
+    case QLocale::English: return Language::English;
+    case QLocale::French: return Language::French;
+    default: return Language::Arabic;
     }
 }
 

@@ -38,8 +38,7 @@ TFormExport *FormExport = nullptr;
 
 TFormExport::TFormExport(QWidget *parent)
     : TFormExport(QString(), parent)
-{
-}
+{ }
 
 TFormExport::TFormExport(const QString &corpusFolder, QWidget *parent)
     : QMainWindow(parent)
@@ -234,8 +233,8 @@ void TFormExport::refreshFilterMarks()
     for (int view = 0; view < categories.size(); ++view) {
         const Table *table = viewTable(store, view);
         const bool marked = table && table->isActive() && table->filterActive();
-        CategoryButtons1->setCaption(view, marked ? filterMarked(categories.at(view).caption)
-                                                  : categories.at(view).caption);
+        CategoryButtons1->setCaption(view,
+                                     marked ? filterMarked(categories.at(view).caption) : categories.at(view).caption);
     }
     const Table *shown = DataSource1.dataSet();
     const bool shownFiltered = shown && shown->isActive() && shown->filterActive();
@@ -328,7 +327,8 @@ void TFormExport::DBGrid1DrawColumnCell(CellDrawing &cell)
     if (paint.pointSize > 0)
         cell.font.setPointSize(paint.pointSize);
     // The Uthmani text needs a face with every Quranic mark.
-    if (table && cell.column < table->fieldCount() && table->fields().at(cell.column).name.compare(kUthmaniField, Qt::CaseInsensitive) == 0)
+    if (table && cell.column < table->fieldCount()
+        && table->fields().at(cell.column).name.compare(kUthmaniField, Qt::CaseInsensitive) == 0)
         cell.font.setFamily(kUthmaniFace);
 }
 
@@ -357,8 +357,7 @@ void TFormExport::DBGrid1TitleClick(int column)
         try {
             // The remembered column may belong to a table shown before.
             DBGrid1->setTitleBold(PreviousColumnIndex, false);
-        } catch (...) {
-        }
+        } catch (...) { }
         DBGrid1->setTitleBold(column, true);
         PreviousColumnIndex = column;
         table->setIndexFieldNames({DBGrid1->titleCaption(column)});
@@ -369,9 +368,10 @@ void TFormExport::Button1Click()
 {
     runGuarded([this] {
         RecordProgressDialog progress(this, Button1->text());
-        exportShownTable(DataSource1.dataSet(), RadioGroup1->itemIndex(),
-                         [&progress](int done, int total) { return progress.recordDone(done, total); },
-                         [&progress](int done, int total) { return progress.rowWritten(done, total); });
+        exportShownTable(
+            DataSource1.dataSet(), RadioGroup1->itemIndex(),
+            [&progress](int done, int total) { return progress.recordDone(done, total); },
+            [&progress](int done, int total) { return progress.rowWritten(done, total); });
     });
 }
 

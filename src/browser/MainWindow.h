@@ -112,17 +112,17 @@ public:
     // --- finding: filter bar, status bar, drill-down, go to, copy
     FilterBar *FilterBar1 = nullptr;
     StatusInfo *StatusInfo1 = nullptr;
-    void openFilterBar();                   // Ctrl+F
-    void applyFilterBar();                  // Enter in the bar
-    void clearFilter();                     // Escape in the bar
+    void openFilterBar();  // Ctrl+F
+    void applyFilterBar(); // Enter in the bar
+    void clearFilter();    // Escape in the bar
     void DBGrid1DblClick(int position, int column);
     // The letter view filtered to one sura and one letter (`letterPosition`
     // 1..28 in the letter order), as a double-click on that cell of the
     // per-sura table shows it.
     void drillDownSuraLetter(int sura, int letterPosition);
-    bool goBack();                          // Alt+Left; false when there is nowhere to go
+    bool goBack();                            // Alt+Left; false when there is nowhere to go
     void goToVerse(const QString &suraVerse); // Ctrl+G: "sura:verse"
-    void copySelection();                   // Ctrl+C and File › "نسخ"
+    void copySelection();                     // Ctrl+C and File › "نسخ"
     int currentView() const { return m_currentView; }
     void MenuOpenClick();
     void MenuClearClick();

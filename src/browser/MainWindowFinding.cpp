@@ -85,8 +85,8 @@ void TFormExport::buildFinding()
             return;
         }
         bool ok = false;
-        const QString text =
-            QInputDialog::getText(this, tr("الانتقال إلى آية"), tr("السورة:الآية"), QLineEdit::Normal, QString(), &ok);
+        const QString text = QInputDialog::getText(this, tr("الانتقال إلى آية"), tr("السورة:الآية"), QLineEdit::Normal,
+                                                   QString(), &ok);
         if (ok)
             goToVerse(text);
     });

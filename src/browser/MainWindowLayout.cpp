@@ -169,9 +169,9 @@ void TFormExport::buildMenus()
     MenuHelp = help->actions().at(0);
     MenuAbout = help->actions().at(2);
     ChartsMenuItem = bar->addAction(tr("رسوم بيانية"));
-    claims::addToolsMenu(bar, this, {[this] { return corpusFolder(); }, [this](int sura, int verse) {
-                                         goToVerse(QStringLiteral("%1:%2").arg(sura).arg(verse));
-                                     }});
+    claims::addToolsMenu(bar, this,
+                         {[this] { return corpusFolder(); },
+                          [this](int sura, int verse) { goToVerse(QStringLiteral("%1:%2").arg(sura).arg(verse)); }});
 
     PopupMenu1 = new QMenu(this);
     addEntries(PopupMenu1, viewMenuCaptions());

@@ -52,26 +52,16 @@ QStringList viewMenuCaptions()
 QString viewLabelCaption(int view)
 {
     switch (view) {
-    case 0:
-        return QCoreApplication::translate("ViewSelection", " عرض نص القرآن الكريم آية آية");
-    case 1:
-        return QCoreApplication::translate("ViewSelection", " عرض نص القرآن الكريم حرف حرف");
-    case 2:
-        return QCoreApplication::translate("ViewSelection", "عرض سور القرآن الكريم");
-    case 3:
-        return QCoreApplication::translate("ViewSelection", "عرض افقي لحروف سور القرآن الكريم");
-    case 4:
-        return QCoreApplication::translate("ViewSelection", "قاموس كلمات القرآن الكريم بالتكرار");
-    case 5:
-        return QCoreApplication::translate("ViewSelection", "قاموس كلمات القرآن الكريم بدون تكرار");
-    case 6:
-        return QCoreApplication::translate("ViewSelection", "عرض حروف سور القرآن الكريم 1");
-    case 7:
-        return QCoreApplication::translate("ViewSelection", "عرض حروف سور القرآن الكريم 2");
-    case 8:
-        return QCoreApplication::translate("ViewSelection", "عرض نص القرآن 19 حرف للسطر");
-    default:
-        break;
+    case 0: return QCoreApplication::translate("ViewSelection", " عرض نص القرآن الكريم آية آية");
+    case 1: return QCoreApplication::translate("ViewSelection", " عرض نص القرآن الكريم حرف حرف");
+    case 2: return QCoreApplication::translate("ViewSelection", "عرض سور القرآن الكريم");
+    case 3: return QCoreApplication::translate("ViewSelection", "عرض افقي لحروف سور القرآن الكريم");
+    case 4: return QCoreApplication::translate("ViewSelection", "قاموس كلمات القرآن الكريم بالتكرار");
+    case 5: return QCoreApplication::translate("ViewSelection", "قاموس كلمات القرآن الكريم بدون تكرار");
+    case 6: return QCoreApplication::translate("ViewSelection", "عرض حروف سور القرآن الكريم 1");
+    case 7: return QCoreApplication::translate("ViewSelection", "عرض حروف سور القرآن الكريم 2");
+    case 8: return QCoreApplication::translate("ViewSelection", "عرض نص القرآن 19 حرف للسطر");
+    default: break;
     }
     return {};
 }
@@ -79,22 +69,14 @@ QString viewLabelCaption(int view)
 Table *viewTable(CorpusStore &store, int view)
 {
     switch (view) {
-    case 0:
-        return store.QuranCDS.get();
-    case 1:
-        return store.QuranHarfCDS.get();
-    case 2:
-        return store.SoraCDS.get();
-    case 3:
-        return &store.ClientDataSet1;
-    case 4:
-        return store.MotsCDS.get();
-    case 5:
-        return store.DicMotsCDS.get();
-    case 6:
-        return store.SoraHarfCDS.get();
-    default:
-        break;
+    case 0: return store.QuranCDS.get();
+    case 1: return store.QuranHarfCDS.get();
+    case 2: return store.SoraCDS.get();
+    case 3: return &store.ClientDataSet1;
+    case 4: return store.MotsCDS.get();
+    case 5: return store.DicMotsCDS.get();
+    case 6: return store.SoraHarfCDS.get();
+    default: break;
     }
     return nullptr;
 }

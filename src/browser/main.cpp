@@ -34,10 +34,9 @@ int main(int argc, char **argv)
         return 2;
     }
     if (!velmora::applyLanguage(velmora::chooseLanguage(options.language, locale)))
-        std::fprintf(stderr, "velmora: %s\n",
-                     QCoreApplication::translate("main", "تعذر تحميل ترجمة الواجهة، فتبقى بالعربية.")
-                         .toLocal8Bit()
-                         .constData());
+        std::fprintf(
+            stderr, "velmora: %s\n",
+            QCoreApplication::translate("main", "تعذر تحميل ترجمة الواجهة، فتبقى بالعربية.").toLocal8Bit().constData());
     if (options.showHelp) {
         std::fputs(velmora::commandLineHelp().toLocal8Bit().constData(), stdout);
         return 0;

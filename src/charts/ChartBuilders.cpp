@@ -98,15 +98,14 @@ QString suraSizeText(const SuraSize &size, const QString &measureName)
 {
     return QCoreApplication::translate("Charts", "سورة %1 %2 (%3)\n%4: %5\nالترتيب: %6")
         .arg(size.sura)
-        .arg(suraDisplayName(size.sura, size.name), size.medinan ? text(QT_TRANSLATE_NOOP("Charts", "مدنية"))
-                                                                 : text(QT_TRANSLATE_NOOP("Charts", "مكية")),
+        .arg(suraDisplayName(size.sura, size.name),
+             size.medinan ? text(QT_TRANSLATE_NOOP("Charts", "مدنية")) : text(QT_TRANSLATE_NOOP("Charts", "مكية")),
              measureName)
         .arg(size.value)
         .arg(size.rank);
 }
 
-void fillLetterChart(QChart &chart, const LetterFrequencies &data, const QString &title,
-                     Qt::LayoutDirection direction)
+void fillLetterChart(QChart &chart, const LetterFrequencies &data, const QString &title, Qt::LayoutDirection direction)
 {
     setUp(chart, title);
 
@@ -156,8 +155,7 @@ void fillLetterChart(QChart &chart, const LetterFrequencies &data, const QString
 }
 
 void fillSuraSizeChart(QChart &chart, const std::vector<SuraSize> &sizes, const QString &title,
-                       const QString &measureName, const QString &orderName, bool line,
-                       Qt::LayoutDirection direction)
+                       const QString &measureName, const QString &orderName, bool line, Qt::LayoutDirection direction)
 {
     setUp(chart, title);
 

@@ -35,8 +35,7 @@ void renderChart(QPainter &painter, const QRect &target, const std::function<voi
 
 // The bar of `data` drawn at `setIndex` of the chart's bar sets (right to
 // left they hold the bars from last to first).
-int letterBarOfSetIndex(const LetterFrequencies &data, int setIndex,
-                        Qt::LayoutDirection direction = Qt::RightToLeft);
+int letterBarOfSetIndex(const LetterFrequencies &data, int setIndex, Qt::LayoutDirection direction = Qt::RightToLeft);
 
 // The text shown over a bar or a point.
 QString letterBarText(const LetterFrequencies &data, int index);

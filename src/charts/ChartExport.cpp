@@ -37,8 +37,8 @@ void writeSvg(QIODevice &file, QSize size, const QString &title, const ChartPain
     generator.setTitle(title);
     QPainter painter;
     if (!painter.begin(&generator))
-        throw Error(QCoreApplication::translate("Charts", "Could not write the picture file %1")
-                        .arg(file.objectName()));
+        throw Error(
+            QCoreApplication::translate("Charts", "Could not write the picture file %1").arg(file.objectName()));
     paint(painter, QRect(QPoint(0, 0), size));
     // The generator keeps no error of its own: a write that failed is
     // reported by NewFile::place, with the system's reason.

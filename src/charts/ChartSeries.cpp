@@ -125,15 +125,9 @@ std::vector<SuraSize> suraSizes(const ChartCorpus &corpus, SuraMeasure measure, 
         size.name = sura.name;
         size.medinan = sura.medinan;
         switch (measure) {
-        case SuraMeasure::Letters:
-            size.value = sura.letters;
-            break;
-        case SuraMeasure::Words:
-            size.value = sura.words;
-            break;
-        case SuraMeasure::Verses:
-            size.value = sura.verses;
-            break;
+        case SuraMeasure::Letters: size.value = sura.letters; break;
+        case SuraMeasure::Words: size.value = sura.words; break;
+        case SuraMeasure::Verses: size.value = sura.verses; break;
         }
         sizes.push_back(size);
     }

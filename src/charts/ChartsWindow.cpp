@@ -45,15 +45,13 @@ QSettings programSettings()
 }
 
 // A choice shown by its caption and meant by its value, kept as item data.
-template <class T>
-struct Choice
+template <class T> struct Choice
 {
     QString caption;
     T value;
 };
 
-template <class T>
-QComboBox *comboBox(const QString &name, const std::vector<Choice<T>> &choices, QWidget *parent)
+template <class T> QComboBox *comboBox(const QString &name, const std::vector<Choice<T>> &choices, QWidget *parent)
 {
     auto *box = new QComboBox(parent);
     box->setObjectName(name);
@@ -63,8 +61,7 @@ QComboBox *comboBox(const QString &name, const std::vector<Choice<T>> &choices, 
 }
 
 // The value of the chosen item; the first value when nothing is chosen.
-template <class T>
-T choiceOf(const QComboBox *box)
+template <class T> T choiceOf(const QComboBox *box)
 {
     const QVariant data = box->currentData();
     return data.isValid() ? data.value<T>() : box->itemData(0).value<T>();
@@ -257,12 +254,10 @@ QWidget *TFormCharts::buildExportBar()
     row->addWidget(m_exportPngButton);
     row->addWidget(m_exportSvgButton);
     row->addStretch(1);
-    connect(m_exportPngButton, &QPushButton::clicked, this, [this] {
-        runGuarded([this] { exportShownChart(PictureFormat::Png); });
-    });
-    connect(m_exportSvgButton, &QPushButton::clicked, this, [this] {
-        runGuarded([this] { exportShownChart(PictureFormat::Svg); });
-    });
+    connect(m_exportPngButton, &QPushButton::clicked, this,
+            [this] { runGuarded([this] { exportShownChart(PictureFormat::Png); }); });
+    connect(m_exportSvgButton, &QPushButton::clicked, this,
+            [this] { runGuarded([this] { exportShownChart(PictureFormat::Svg); }); });
     return bar;
 }
 
@@ -391,8 +386,7 @@ void TFormCharts::paintChart(int page, QPainter &painter, const QRect &target) c
         });
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -400,10 +394,9 @@ QString TFormCharts::exportShownChart(PictureFormat format)
 {
     const int page = m_pages->currentIndex();
     const QSize size(m_exportWidth->value(), m_exportHeight->value());
-    const QString file = exportChart(QString::fromLatin1(kChartNames[page]), format, size,
-                                     [this, page](QPainter &painter, const QRect &target) {
-                                         paintChart(page, painter, target);
-                                     });
+    const QString file = exportChart(
+        QString::fromLatin1(kChartNames[page]), format, size,
+        [this, page](QPainter &painter, const QRect &target) { paintChart(page, painter, target); });
     showMessage(tr("تم تصدير الرسم إلى الملف:\n%1").arg(file));
     return file;
 }

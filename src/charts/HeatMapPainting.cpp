@@ -17,8 +17,8 @@ namespace {
 constexpr qreal kMargin = 8;
 constexpr qreal kScaleWidth = 18;
 constexpr qreal kScaleLabelWidth = 64;
-constexpr qreal kLetterRow = 1.6;  // letter row height, in label heights
-constexpr qreal kTitleRow = 1.9;   // title height, in label heights
+constexpr qreal kLetterRow = 1.6; // letter row height, in label heights
+constexpr qreal kTitleRow = 1.9;  // title height, in label heights
 
 // A perceptually even scale from dark violet through teal to yellow.
 constexpr QRgb kStops[] = {qRgb(68, 1, 84), qRgb(59, 82, 139), qRgb(33, 145, 140), qRgb(94, 201, 98),
@@ -57,7 +57,8 @@ QColor heatColour(double t)
     const int low = std::min(int(scaled), kStopCount - 2);
     const double f = scaled - low;
     const QColor a(kStops[low]), b(kStops[low + 1]);
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * f), float(a.greenF() + (b.greenF() - a.greenF()) * f),
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * f),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * f),
                             float(a.blueF() + (b.blueF() - a.blueF()) * f));
 }
 

@@ -143,7 +143,8 @@ void drawSuras(ChanceResult &result, const CountedText &text, const Claim &claim
 {
     const std::vector<qint64> values = QuantityEvaluator(text, claim.quantity).perSura();
     const std::vector<qint64> suraValues(values.begin() + 1, values.end());
-    result.shape = QStringLiteral("the same quantity over %1 distinct suras drawn uniformly without replacement").arg(k);
+    result.shape =
+        QStringLiteral("the same quantity over %1 distinct suras drawn uniformly without replacement").arg(k);
     Tally tally(result, claim.property);
     Sampler sampler(114, random);
     for (int d = 0; d < draws; ++d) {
@@ -159,7 +160,7 @@ void drawSuras(ChanceResult &result, const CountedText &text, const Claim &claim
         result.exactFraction = exact / subsets;
 
     const bool byLetters = claim.quantity.namesLetters()
-                           && (claim.quantity.kind == QuantityKind::Letters || claim.quantity.kind == QuantityKind::Abjad);
+        && (claim.quantity.kind == QuantityKind::Letters || claim.quantity.kind == QuantityKind::Abjad);
     if (!byLetters) {
         result.offeredShape = QStringLiteral("this quantity over every set of %1 suras").arg(k);
         result.offered = subsets;
@@ -170,7 +171,8 @@ void drawSuras(ChanceResult &result, const CountedText &text, const Claim &claim
     const int s = distinctLetterCount(claim.quantity);
     const int letters = baseLetterCount(text);
     const double sets = static_cast<double>(binomial(letters, s));
-    result.offeredShape = QStringLiteral("%1 letter(s) of the %2 over every set of %3 suras").arg(s).arg(letters).arg(k);
+    result.offeredShape =
+        QStringLiteral("%1 letter(s) of the %2 over every set of %3 suras").arg(s).arg(letters).arg(k);
     result.offered = sets * subsets;
     const double perSet = claim.property.kind == PropertyKind::DivisibleBy ? 114.0 * k * modulusOf(claim.property)
                                                                            : 114.0 * k * 2000;
@@ -229,8 +231,8 @@ void drawVerseRuns(ChanceResult &result, const CountedText &text, const Claim &c
         }
         return sum;
     };
-    result.shape = QStringLiteral("the same quantity over %1 consecutive verses starting at a verse drawn uniformly")
-                       .arg(length);
+    result.shape =
+        QStringLiteral("the same quantity over %1 consecutive verses starting at a verse drawn uniformly").arg(length);
     const std::size_t starts = n - length + 1;
     Tally tally(result, claim.property);
     std::uniform_int_distribution<std::size_t> pick(0, starts - 1);
@@ -279,7 +281,8 @@ void drawLetterSets(ChanceResult &result, const CountedText &text, const Claim &
             columns.push_back(sampler.at(i));
         tally.add(valueOf(columns));
     }
-    result.offeredShape = QStringLiteral("every choice of %1 letter(s) of the %2, over the whole text").arg(s).arg(letters);
+    result.offeredShape =
+        QStringLiteral("every choice of %1 letter(s) of the %2, over the whole text").arg(s).arg(letters);
     result.offered = static_cast<double>(binomial(letters, s));
     if (result.offered * static_cast<double>(text.verses.size()) * s > kExactBudget) {
         estimateOffered(result);
@@ -333,21 +336,17 @@ void drawWords(ChanceResult &result, const CountedText &text, const Claim &claim
     values.reserve(static_cast<std::size_t>(figures.size()));
     for (const WordFigures &f : std::as_const(figures)) {
         switch (claim.quantity.kind) {
-        case QuantityKind::SumVerseNumbers:
-            values.push_back(f.verseNumbers);
-            break;
-        case QuantityKind::SumSuraNumbers:
-            values.push_back(f.suraNumbers);
-            break;
-        default:
-            values.push_back(f.count);
-            break;
+        case QuantityKind::SumVerseNumbers: values.push_back(f.verseNumbers); break;
+        case QuantityKind::SumSuraNumbers: values.push_back(f.suraNumbers); break;
+        default: values.push_back(f.count); break;
         }
     }
     // The hash's order depends on its seed: sort, so that a seed gives one answer.
     std::sort(values.begin(), values.end());
-    result.shape = QStringLiteral("the same quantity for a word form drawn uniformly from the %1 distinct forms, over the whole text")
-                       .arg(values.size());
+    result.shape =
+        QStringLiteral(
+            "the same quantity for a word form drawn uniformly from the %1 distinct forms, over the whole text")
+            .arg(values.size());
     Tally tally(result, claim.property);
     if (!values.empty()) {
         std::uniform_int_distribution<std::size_t> pick(0, values.size() - 1);
@@ -365,8 +364,7 @@ void drawWords(ChanceResult &result, const CountedText &text, const Claim &claim
 }
 
 // Totals over the whole text: the same total over a run of consecutive suras.
-void drawSuraRuns(ChanceResult &result, const CountedText &text, const Claim &claim, std::mt19937_64 &random,
-                  int draws)
+void drawSuraRuns(ChanceResult &result, const CountedText &text, const Claim &claim, std::mt19937_64 &random, int draws)
 {
     const std::vector<qint64> values = QuantityEvaluator(text, claim.quantity).perSura();
     std::vector<qint64> prefix(115, 0);

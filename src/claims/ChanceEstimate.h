@@ -18,10 +18,10 @@ inline constexpr int kDefaultDraws = 10000;
 
 struct ChanceResult
 {
-    QString shape;    // what one draw is, in English
+    QString shape; // what one draw is, in English
     int draws = 0;
     quint64 seed = 0;
-    qint64 hits = 0;  // draws whose value has the property
+    qint64 hits = 0; // draws whose value has the property
     double fraction = 0;
     Interval interval; // 95 % Wilson
     double naive = 0;  // 1/m for divisibility, else 0

@@ -48,23 +48,18 @@ const QHash<int, QString> &initialsTable()
 
 QString ClaimQuantity::describe() const
 {
-    const QString what = !word.isEmpty() ? QStringLiteral("the word %1%2").arg(word, foldWord ? QStringLiteral(" (folded)") : QString())
-                                         : QStringLiteral("the letters %1").arg(letters.join(QLatin1Char(' ')));
+    const QString what = !word.isEmpty()
+        ? QStringLiteral("the word %1%2").arg(word, foldWord ? QStringLiteral(" (folded)") : QString())
+        : QStringLiteral("the letters %1").arg(letters.join(QLatin1Char(' ')));
     switch (kind) {
-    case QuantityKind::Letters:
-        return QStringLiteral("count of the letters %1").arg(letters.join(QLatin1Char(' ')));
+    case QuantityKind::Letters: return QStringLiteral("count of the letters %1").arg(letters.join(QLatin1Char(' ')));
     case QuantityKind::Word:
         return QStringLiteral("count of the word %1%2").arg(word, foldWord ? QStringLiteral(" (folded)") : QString());
-    case QuantityKind::TotalLetters:
-        return QStringLiteral("number of letters");
-    case QuantityKind::TotalWords:
-        return QStringLiteral("number of words");
-    case QuantityKind::TotalVerses:
-        return QStringLiteral("number of verses");
-    case QuantityKind::SumVerseNumbers:
-        return QStringLiteral("sum of the verse numbers where %1 occurs").arg(what);
-    case QuantityKind::SumSuraNumbers:
-        return QStringLiteral("sum of the sura numbers where %1 occurs").arg(what);
+    case QuantityKind::TotalLetters: return QStringLiteral("number of letters");
+    case QuantityKind::TotalWords: return QStringLiteral("number of words");
+    case QuantityKind::TotalVerses: return QStringLiteral("number of verses");
+    case QuantityKind::SumVerseNumbers: return QStringLiteral("sum of the verse numbers where %1 occurs").arg(what);
+    case QuantityKind::SumSuraNumbers: return QStringLiteral("sum of the sura numbers where %1 occurs").arg(what);
     case QuantityKind::Abjad:
         return letters.isEmpty() ? QStringLiteral("abjad sum of every letter")
                                  : QStringLiteral("abjad sum of the letters %1").arg(letters.join(QLatin1Char(' ')));
@@ -75,16 +70,14 @@ QString ClaimQuantity::describe() const
 QString ClaimScope::describe() const
 {
     switch (kind) {
-    case ScopeKind::Whole:
-        return QStringLiteral("the whole text");
+    case ScopeKind::Whole: return QStringLiteral("the whole text");
     case ScopeKind::Suras: {
         QStringList numbers;
         for (int sura : suras)
             numbers.append(QString::number(sura));
         return QStringLiteral("suras %1").arg(numbers.join(QLatin1Char(',')));
     }
-    case ScopeKind::Initials:
-        return QStringLiteral("the suras opening with %1").arg(initials.join(QLatin1Char(',')));
+    case ScopeKind::Initials: return QStringLiteral("the suras opening with %1").arg(initials.join(QLatin1Char(',')));
     case ScopeKind::Verses:
         return QStringLiteral("verses %1:%2-%3:%4").arg(from.sura).arg(from.aya).arg(to.sura).arg(to.aya);
     }
@@ -137,9 +130,7 @@ std::vector<std::size_t> scopeVerses(const CountedText &text, const ClaimScope &
         for (std::size_t v = 0; v < verses.size(); ++v)
             verses[v] = v;
         break;
-    case ScopeKind::Suras:
-        addSuras(scope.suras);
-        break;
+    case ScopeKind::Suras: addSuras(scope.suras); break;
     case ScopeKind::Initials: {
         const std::vector<int> suras = surasWithInitials(scope.initials);
         if (suras.empty())
@@ -198,18 +189,12 @@ qint64 QuantityEvaluator::verseValue(std::size_t verse) const
     const CountedVerse &v = m_text.verses[verse];
     switch (m_quantity.kind) {
     case QuantityKind::Letters:
-    case QuantityKind::Word:
-        return occurrences(verse);
-    case QuantityKind::TotalLetters:
-        return v.letters;
-    case QuantityKind::TotalWords:
-        return v.words;
-    case QuantityKind::TotalVerses:
-        return v.aya > 0 ? 1 : 0; // a counted basmala is not a numbered verse
-    case QuantityKind::SumVerseNumbers:
-        return occurrences(verse) > 0 ? v.aya : 0;
-    case QuantityKind::SumSuraNumbers:
-        return occurrences(verse) > 0 ? 1 : 0;
+    case QuantityKind::Word: return occurrences(verse);
+    case QuantityKind::TotalLetters: return v.letters;
+    case QuantityKind::TotalWords: return v.words;
+    case QuantityKind::TotalVerses: return v.aya > 0 ? 1 : 0; // a counted basmala is not a numbered verse
+    case QuantityKind::SumVerseNumbers: return occurrences(verse) > 0 ? v.aya : 0;
+    case QuantityKind::SumSuraNumbers: return occurrences(verse) > 0 ? 1 : 0;
     case QuantityKind::Abjad: {
         qint64 sum = 0;
         if (m_columns.empty()) {

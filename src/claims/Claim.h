@@ -14,9 +14,9 @@
 namespace velmora::claims {
 
 enum class QuantityKind {
-    Letters,         // occurrences of the letters
-    Word,            // occurrences of the word form
-    TotalLetters,    // every counted letter
+    Letters,      // occurrences of the letters
+    Word,         // occurrences of the word form
+    TotalLetters, // every counted letter
     TotalWords,
     TotalVerses,
     SumVerseNumbers, // the verse numbers of the verses where the letters or the word occur

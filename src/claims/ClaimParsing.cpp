@@ -54,7 +54,8 @@ std::optional<std::pair<VerseRef, VerseRef>> parseVerseRange(const QString &text
     if (!match.hasMatch())
         return std::nullopt;
     const VerseRef from{match.captured(1).toInt(), match.captured(2).toInt()};
-    const VerseRef to = match.captured(3).isEmpty() ? from : VerseRef{match.captured(3).toInt(), match.captured(4).toInt()};
+    const VerseRef to = match.captured(3).isEmpty() ? from
+                                                    : VerseRef{match.captured(3).toInt(), match.captured(4).toInt()};
     return std::make_pair(from, to);
 }
 

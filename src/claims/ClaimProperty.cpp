@@ -7,12 +7,9 @@ namespace velmora::claims {
 bool ClaimProperty::holds(qint64 value) const
 {
     switch (kind) {
-    case PropertyKind::DivisibleBy:
-        return number != 0 && value % number == 0;
-    case PropertyKind::Equals:
-        return value == number;
-    case PropertyKind::Prime:
-        return isPrime(value);
+    case PropertyKind::DivisibleBy: return number != 0 && value % number == 0;
+    case PropertyKind::Equals: return value == number;
+    case PropertyKind::Prime: return isPrime(value);
     }
     return false;
 }
@@ -25,12 +22,9 @@ double ClaimProperty::naive() const
 QString ClaimProperty::describe() const
 {
     switch (kind) {
-    case PropertyKind::DivisibleBy:
-        return QStringLiteral("divisible by %1").arg(number);
-    case PropertyKind::Equals:
-        return QStringLiteral("equal to %1").arg(number);
-    case PropertyKind::Prime:
-        return QStringLiteral("prime");
+    case PropertyKind::DivisibleBy: return QStringLiteral("divisible by %1").arg(number);
+    case PropertyKind::Equals: return QStringLiteral("equal to %1").arg(number);
+    case PropertyKind::Prime: return QStringLiteral("prime");
     }
     return {};
 }

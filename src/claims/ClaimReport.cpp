@@ -49,8 +49,9 @@ QString remainderChart(const ChanceResult &chance)
     QString labels;
     for (std::size_t r = 0; r < chance.remainders.size(); ++r) {
         const int height = static_cast<int>(60 * chance.remainders[r] / highest);
-        bars += QStringLiteral("<td valign=\"bottom\"><table cellspacing=\"0\" cellpadding=\"0\"><tr><td bgcolor=\"%1\" "
-                               "width=\"12\" height=\"%2\"></td></tr></table></td>")
+        bars += QStringLiteral(
+                    "<td valign=\"bottom\"><table cellspacing=\"0\" cellpadding=\"0\"><tr><td bgcolor=\"%1\" "
+                    "width=\"12\" height=\"%2\"></td></tr></table></td>")
                     .arg(r == 0 ? QStringLiteral("#c0392b") : QStringLiteral("#5b8db8"))
                     .arg(std::max(1, height));
         labels += QStringLiteral("<td align=\"center\"><small>%1</small></td>").arg(r);
@@ -72,7 +73,8 @@ QString claimReportHtml(const ClaimAnswer &answer, const QString &programVersion
 
     html += QStringLiteral("<h2>%1</h2>\n").arg(esc(tr("الجواب")));
     html += QStringLiteral("<p>%1</p>\n")
-                .arg(esc(tr("القيمة حسب %1: %2 — %3").arg(table.chosen).arg(table.value).arg(verdictText(table.holds))));
+                .arg(
+                    esc(tr("القيمة حسب %1: %2 — %3").arg(table.chosen).arg(table.value).arg(verdictText(table.holds))));
     html += QStringLiteral("<p dir=\"ltr\">%1</p>\n").arg(esc(table.sentence()));
     if (!table.decisive.isEmpty())
         html += QStringLiteral("<p>%1 <span dir=\"ltr\">%2</span></p>\n")
@@ -90,15 +92,17 @@ QString claimReportHtml(const ClaimAnswer &answer, const QString &programVersion
                              .arg(chance.draws)
                              .arg(chance.seed)
                              .arg(chance.hits)
-                             .arg(percent(chance.fraction), percent(chance.interval.low),
-                                  percent(chance.interval.high), percent(chance.naive))));
+                             .arg(percent(chance.fraction), percent(chance.interval.low), percent(chance.interval.high),
+                                  percent(chance.naive))));
     if (chance.exactFraction >= 0)
-        html += QStringLiteral("<p>%1</p>\n").arg(esc(tr("النسبة الدقيقة بالعد الكامل: %1").arg(percent(chance.exactFraction))));
+        html += QStringLiteral("<p>%1</p>\n")
+                    .arg(esc(tr("النسبة الدقيقة بالعد الكامل: %1").arg(percent(chance.exactFraction))));
     html += QStringLiteral("<p>%1 <span dir=\"ltr\">%2</span>: %3</p>\n")
                 .arg(esc(tr("ما يعرضه النص من كميات بهذا الشكل")), esc(chance.offeredShape),
                      esc((chance.offeredExact ? tr("%1 منها %2 تحقق الخاصية (عد دقيق)")
                                               : tr("%1 منها نحو %2 تحقق الخاصية (تقدير من السحبات)"))
-                             .arg(QString::number(chance.offered, 'f', 0), QString::number(chance.offeredHolding, 'f', 0))));
+                             .arg(QString::number(chance.offered, 'f', 0),
+                                  QString::number(chance.offeredHolding, 'f', 0))));
     html += QStringLiteral("<p>%1 %2</p>\n").arg(esc(tr("البواقي بالقسمة على"))).arg(chance.modulus);
     html += remainderChart(chance);
 

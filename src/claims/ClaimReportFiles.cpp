@@ -47,7 +47,7 @@ SavedReport saveClaimReport(const QString &html, const QString &baseName)
 {
     const QDateTime now = currentDateTime();
     const QString stem = exportFolder(QStringLiteral("Data/Out/")) + formatShortDate(now.date()) + QLatin1Char('_')
-                         + formatLongTime(now.time()) + QLatin1Char('_') + baseName;
+        + formatLongTime(now.time()) + QLatin1Char('_') + baseName;
     SavedReport saved;
     saved.html = placeReportFile(stem + QStringLiteral(".html"), [&html](NewFile &file) {
         const QByteArray bytes = html.toUtf8();

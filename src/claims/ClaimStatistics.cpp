@@ -15,7 +15,8 @@ Interval wilsonInterval(qint64 successes, qint64 trials, double z)
     const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
     const double half = z * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / (1 + z2 / n);
     // At 0 and at every trial the bound is exact; rounding must not move it.
-    return {successes <= 0 ? 0.0 : std::max(0.0, centre - half), successes >= trials ? 1.0 : std::min(1.0, centre + half)};
+    return {successes <= 0 ? 0.0 : std::max(0.0, centre - half),
+            successes >= trials ? 1.0 : std::min(1.0, centre + half)};
 }
 
 namespace {

@@ -179,7 +179,7 @@ void ClaimWindow::updateControls()
 {
     const auto kind = static_cast<QuantityKind>(m_quantity->currentData().toInt());
     const bool totals = kind == QuantityKind::TotalLetters || kind == QuantityKind::TotalWords
-                        || kind == QuantityKind::TotalVerses;
+        || kind == QuantityKind::TotalVerses;
     m_letters->setEnabled(!totals && kind != QuantityKind::Word);
     m_word->setEnabled(kind == QuantityKind::Word || kind == QuantityKind::SumVerseNumbers
                        || kind == QuantityKind::SumSuraNumbers);
@@ -194,8 +194,8 @@ Claim ClaimWindow::readClaim() const
     ClaimQuantity &q = claim.quantity;
     q.kind = static_cast<QuantityKind>(m_quantity->currentData().toInt());
     const bool wantsWord = q.kind == QuantityKind::Word
-                           || ((q.kind == QuantityKind::SumVerseNumbers || q.kind == QuantityKind::SumSuraNumbers)
-                               && !m_word->text().trimmed().isEmpty());
+        || ((q.kind == QuantityKind::SumVerseNumbers || q.kind == QuantityKind::SumSuraNumbers)
+            && !m_word->text().trimmed().isEmpty());
     if (wantsWord) {
         q.word = m_word->text().trimmed();
         q.foldWord = m_fold->isChecked();
@@ -211,8 +211,7 @@ Claim ClaimWindow::readClaim() const
     scope.kind = static_cast<ScopeKind>(m_scope->currentData().toInt());
     const QString scopeText = m_scopeText->text();
     switch (scope.kind) {
-    case ScopeKind::Whole:
-        break;
+    case ScopeKind::Whole: break;
     case ScopeKind::Suras: {
         const auto suras = parseSuraList(scopeText);
         if (!suras)
@@ -298,9 +297,7 @@ void ClaimWindow::showAnswer(const ClaimAnswer &answer)
 {
     m_answer = answer;
     const VariantTable &table = answer.variants;
-    m_value->setText(tr("%1 — %2 (%3)")
-                         .arg(table.value)
-                         .arg(table.holds ? tr("صحيح") : tr("غير صحيح"), table.chosen));
+    m_value->setText(tr("%1 — %2 (%3)").arg(table.value).arg(table.holds ? tr("صحيح") : tr("غير صحيح"), table.chosen));
     m_sentence->setText(table.decisive.isEmpty()
                             ? tr("لا تغيّر أي قاعدة أو زوج من القواعد الحكم (%1 متغيرا).").arg(table.rows.size())
                             : tr("يتغير الحكم إذا غُيّرت: %1").arg(table.decisive.join(QStringLiteral("؛ "))));
@@ -326,10 +323,10 @@ void ClaimWindow::showAnswer(const ClaimAnswer &answer)
                        .arg(percent(chance.fraction), percent(chance.interval.low), percent(chance.interval.high),
                             percent(chance.naive));
     text += QLatin1Char('\n')
-            + (chance.offeredExact ? tr("يعرض النص %1 كمية من هذا الشكل (%2)، منها %3 تحقق الخاصية (عد دقيق).")
-                                   : tr("يعرض النص %1 كمية من هذا الشكل (%2)، منها نحو %3 تحقق الخاصية (تقدير)."))
-                  .arg(QString::number(chance.offered, 'f', 0), chance.offeredShape,
-                       QString::number(chance.offeredHolding, 'f', 0));
+        + (chance.offeredExact ? tr("يعرض النص %1 كمية من هذا الشكل (%2)، منها %3 تحقق الخاصية (عد دقيق).")
+                               : tr("يعرض النص %1 كمية من هذا الشكل (%2)، منها نحو %3 تحقق الخاصية (تقدير)."))
+              .arg(QString::number(chance.offered, 'f', 0), chance.offeredShape,
+                   QString::number(chance.offeredHolding, 'f', 0));
     m_chance->setText(text);
     m_chart->setRemainders(chance.remainders);
     m_seed->setText(QString::number(chance.seed));
@@ -340,9 +337,8 @@ QStringList ClaimWindow::exportClick()
 {
     if (!m_answer)
         throw Error(tr("افحص ادعاء قبل حفظ التقرير"));
-    const SavedReport saved =
-        saveClaimReport(claimReportHtml(*m_answer, QCoreApplication::applicationVersion(), layoutDirection()),
-                        QStringLiteral("claim"));
+    const SavedReport saved = saveClaimReport(
+        claimReportHtml(*m_answer, QCoreApplication::applicationVersion(), layoutDirection()), QStringLiteral("claim"));
     showFileMessage(tr("حُفظ التقرير في %1 و%2").arg(saved.html, saved.pdf), saved.pdf);
     return {saved.html, saved.pdf};
 }

@@ -39,8 +39,8 @@ void CountedText::indexSuras()
     }
     // A sura with no verse begins where the next one does.
     for (int sura = 114; sura >= 1; --sura)
-        m_suraBegin[static_cast<std::size_t>(sura)] =
-            std::min(m_suraBegin[static_cast<std::size_t>(sura)], m_suraBegin[static_cast<std::size_t>(sura) + 1]);
+        m_suraBegin[static_cast<std::size_t>(sura)] = std::min(m_suraBegin[static_cast<std::size_t>(sura)],
+                                                               m_suraBegin[static_cast<std::size_t>(sura) + 1]);
 }
 
 CountedText countVerses(const QString &variant, const QString &profile, const std::vector<SourceVerse> &verses,

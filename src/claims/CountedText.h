@@ -24,13 +24,13 @@ struct CountedVerse
 class CountedText
 {
 public:
-    QString variant;              // the variant string ("tanzil+basmala=count")
-    QString profile;              // its profile's name
-    QStringList letters;          // the counted letters: the columns of the counts
-    std::vector<int> abjad;       // the abjad value of each column (0 when it has none)
+    QString variant;        // the variant string ("tanzil+basmala=count")
+    QString profile;        // its profile's name
+    QStringList letters;    // the counted letters: the columns of the counts
+    std::vector<int> abjad; // the abjad value of each column (0 when it has none)
     std::vector<CountedVerse> verses;
-    std::vector<int> counts;      // verses × letters, verse by verse
-    bool hasForms = false;        // whether the verses hold their words
+    std::vector<int> counts; // verses × letters, verse by verse
+    bool hasForms = false;   // whether the verses hold their words
 
     int columnCount() const { return static_cast<int>(letters.size()); }
     int count(std::size_t verse, int column) const

@@ -16,8 +16,7 @@ QColor divergingColour(qint64 value, qint64 extreme)
 
 DifferenceModel::DifferenceModel(QObject *parent)
     : QAbstractTableModel(parent)
-{
-}
+{ }
 
 void DifferenceModel::setComparison(const TextComparison &comparison)
 {
@@ -74,8 +73,7 @@ QVariant DifferenceModel::data(const QModelIndex &index, int role) const
                 .arg(m_comparison.b(index.row() + 1, index.column()))
                 .arg(cellValue(index.row(), index.column()));
         return QString::number(cellValue(index.row(), index.column()));
-    case Qt::TextAlignmentRole:
-        return int(Qt::AlignCenter);
+    case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
     }
     return {};
 }

@@ -34,7 +34,8 @@ void RemainderChart::paintEvent(QPaintEvent *)
     // Remainders read left to right, as numbers do, whatever the layout.
     for (std::size_t r = 0; r < m_remainders.size(); ++r) {
         const qreal h = chartHeight * static_cast<qreal>(m_remainders[r]) / static_cast<qreal>(highest);
-        const QRectF bar(barWidth * static_cast<qreal>(r) + 1, chartHeight - h + 1, std::max<qreal>(1, barWidth - 2), h);
+        const QRectF bar(barWidth * static_cast<qreal>(r) + 1, chartHeight - h + 1, std::max<qreal>(1, barWidth - 2),
+                         h);
         painter.fillRect(bar, r == 0 ? QColor(0xc0, 0x39, 0x2b) : QColor(0x5b, 0x8d, 0xb8));
         painter.setPen(palette().text().color());
         painter.drawText(QRectF(barWidth * static_cast<qreal>(r), chartHeight + 2, barWidth, labels), Qt::AlignCenter,

@@ -33,10 +33,12 @@ bool countsDiffer(const CountedText &a, int va, const CountedText &b, int vb, co
     std::fill(scratch.begin(), scratch.end(), 0);
     if (va >= 0)
         for (int c = 0; c < a.columnCount(); ++c)
-            scratch[static_cast<std::size_t>(mapA[static_cast<std::size_t>(c)])] += a.count(static_cast<std::size_t>(va), c);
+            scratch[static_cast<std::size_t>(mapA[static_cast<std::size_t>(c)])] += a.count(
+                static_cast<std::size_t>(va), c);
     if (vb >= 0)
         for (int c = 0; c < b.columnCount(); ++c)
-            scratch[static_cast<std::size_t>(mapB[static_cast<std::size_t>(c)])] -= b.count(static_cast<std::size_t>(vb), c);
+            scratch[static_cast<std::size_t>(mapB[static_cast<std::size_t>(c)])] -= b.count(
+                static_cast<std::size_t>(vb), c);
     for (qint64 d : scratch)
         if (d != 0)
             return true;
@@ -97,7 +99,7 @@ TextComparison compareTexts(const CountedText &a, const CountedText &b)
     std::vector<qint64> scratch(width);
     const auto consider = [&](int sura, int aya, int va, int vb) {
         const bool wordsDiffer = (va >= 0 ? a.verses[static_cast<std::size_t>(va)].words : 0)
-                                 != (vb >= 0 ? b.verses[static_cast<std::size_t>(vb)].words : 0);
+            != (vb >= 0 ? b.verses[static_cast<std::size_t>(vb)].words : 0);
         if (!wordsDiffer && !countsDiffer(a, va, b, vb, mapA, mapB, scratch))
             return;
         VerseDifference d;

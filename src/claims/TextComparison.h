@@ -51,7 +51,7 @@ private:
     std::size_t index(int sura, int letter) const
     {
         return static_cast<std::size_t>(sura - 1) * static_cast<std::size_t>(letters.size())
-               + static_cast<std::size_t>(letter);
+            + static_cast<std::size_t>(letter);
     }
 };
 

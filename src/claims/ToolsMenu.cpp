@@ -26,8 +26,7 @@ public:
         : QObject(window)
         , m_window(window)
         , m_hooks(std::move(hooks))
-    {
-    }
+    { }
     ~Tools() override
     {
         // The windows read the profiles: they go first.

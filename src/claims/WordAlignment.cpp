@@ -28,8 +28,8 @@ WordAlignment alignWords(const QStringList &a, const QStringList &b)
     for (std::size_t i = n; i-- > 0;) {
         for (std::size_t j = m; j-- > 0;) {
             at(i, j) = foldedA[static_cast<qsizetype>(i)] == foldedB[static_cast<qsizetype>(j)]
-                           ? at(i + 1, j + 1) + 1
-                           : std::max(at(i + 1, j), at(i, j + 1));
+                ? at(i + 1, j + 1) + 1
+                : std::max(at(i + 1, j), at(i, j + 1));
         }
     }
     WordAlignment alignment;

@@ -68,8 +68,8 @@ struct Source
     {
         const int sura = integer(row, field);
         if (sura < 1 || sura > kSuraCount) {
-            disagree(CheckTexts::tr("%1: الصف %2 يذكر السورة %3، وهي خارج 1–114")
-                         .arg(file, number(row + 1), number(sura)));
+            disagree(
+                CheckTexts::tr("%1: الصف %2 يذكر السورة %3، وهي خارج 1–114").arg(file, number(row + 1), number(sura)));
         }
         return sura;
     }
@@ -106,8 +106,7 @@ public:
         , m_soraHarf{store.SoraHarfCDS.get(), kSoraHarfFile}
         , m_soraHarf2{store.SoraHarf2CDS.get(), kSoraHarf2File}
         , m_words{store.MotsCDS.get(), kWordFile}
-    {
-    }
+    { }
 
     void run()
     {
@@ -280,9 +279,9 @@ void Checker::readVerses()
     for (int sura = 1; sura <= m_lastSura; ++sura) {
         const Sura &figures = m_suras[static_cast<std::size_t>(sura)];
         if (figures.quranVerses != figures.verses) {
-            disagree(CheckTexts::tr("%1: في السورة %2 من الآيات %3، و%4 يذكر %5")
-                         .arg(kQuranFile, number(sura), number(figures.quranVerses), kSoraFile,
-                              number(figures.verses)));
+            disagree(
+                CheckTexts::tr("%1: في السورة %2 من الآيات %3، و%4 يذكر %5")
+                    .arg(kQuranFile, number(sura), number(figures.quranVerses), kSoraFile, number(figures.verses)));
         }
         // As many verses as the sura has, none repeated: a number left
         // out means another lies beyond the count.
@@ -301,14 +300,13 @@ void Checker::compareSuraFigures() const
     for (int sura = 1; sura <= m_lastSura; ++sura) {
         const Sura &figures = m_suras[static_cast<std::size_t>(sura)];
         if (figures.letters != figures.quranLetters) {
-            disagree(CheckTexts::tr("%1: في السورة %2 من الحروف %3، و%4 يذكر %5")
-                         .arg(kSoraFile, number(sura), number(figures.letters), kQuranFile,
-                              number(figures.quranLetters)));
+            disagree(
+                CheckTexts::tr("%1: في السورة %2 من الحروف %3، و%4 يذكر %5")
+                    .arg(kSoraFile, number(sura), number(figures.letters), kQuranFile, number(figures.quranLetters)));
         }
         if (figures.words != figures.quranWords) {
             disagree(CheckTexts::tr("%1: في السورة %2 من الكلمات %3، و%4 يذكر %5")
-                         .arg(kSoraFile, number(sura), number(figures.words), kQuranFile,
-                              number(figures.quranWords)));
+                         .arg(kSoraFile, number(sura), number(figures.words), kQuranFile, number(figures.quranWords)));
         }
     }
 }
@@ -429,8 +427,8 @@ void Checker::checkLetterRows() const
         const qint64 expected = m_suras[static_cast<std::size_t>(sura)].quranLetters;
         if (perSura[static_cast<std::size_t>(sura)] != expected) {
             disagree(CheckTexts::tr("%1: في السورة %2 من صفوف الحروف %3، و%4 يذكر %5 حرفا")
-                         .arg(kLetterFile, number(sura), number(perSura[static_cast<std::size_t>(sura)]),
-                              kQuranFile, number(expected)));
+                         .arg(kLetterFile, number(sura), number(perSura[static_cast<std::size_t>(sura)]), kQuranFile,
+                              number(expected)));
         }
     }
     for (int sura = 1; sura <= m_lastSura; ++sura) {

@@ -139,21 +139,23 @@ std::vector<PublishedFigure> publishedFigures(const QString &profile, CorpusStor
     };
     if (profile == QLatin1String("tanzil")) {
         Table *soraHarf = store.SoraHarfCDS.get();
-        list.insert(list.end(), {
-            published(QT_TRANSLATE_NOOP3("CorpusProvenance", "عدد الكلمات",
-                                         "words (77,797 for Tanzil 1.0.2; 1.1 respaced three verses)"),
-                      77800, figures.words),
-            published(QT_TRANSLATE_NOOP3("CorpusProvenance", "عدد الحروف كما كتبت", "letters as written"), 330709,
-                      figures.lettersAsWritten),
-            published(QT_TRANSLATE_NOOP3("CorpusProvenance", "حروف البسملة (1:1)", "letters of 1:1"), 19,
-                      verseLetters(store.QuranCDS.get(), 1)),
-            published(QT_TRANSLATE_NOOP3("CorpusProvenance", "ق في سورة الشورى (42)", "qaf in sura 42"), 57,
-                      letterCount(soraHarf, {42}, qaf)),
-            published(QT_TRANSLATE_NOOP3("CorpusProvenance", "ق في سورة ق (50)", "qaf in sura 50"), 57,
-                      letterCount(soraHarf, {50}, qaf)),
-            published(QT_TRANSLATE_NOOP3("CorpusProvenance", "ص في السور 7 و19 و38", "sad in suras 7, 19 and 38"), 152,
-                      letterCount(soraHarf, {7, 19, 38}, sad)),
-        });
+        list.insert(
+            list.end(),
+            {
+                published(QT_TRANSLATE_NOOP3("CorpusProvenance", "عدد الكلمات",
+                                             "words (77,797 for Tanzil 1.0.2; 1.1 respaced three verses)"),
+                          77800, figures.words),
+                published(QT_TRANSLATE_NOOP3("CorpusProvenance", "عدد الحروف كما كتبت", "letters as written"), 330709,
+                          figures.lettersAsWritten),
+                published(QT_TRANSLATE_NOOP3("CorpusProvenance", "حروف البسملة (1:1)", "letters of 1:1"), 19,
+                          verseLetters(store.QuranCDS.get(), 1)),
+                published(QT_TRANSLATE_NOOP3("CorpusProvenance", "ق في سورة الشورى (42)", "qaf in sura 42"), 57,
+                          letterCount(soraHarf, {42}, qaf)),
+                published(QT_TRANSLATE_NOOP3("CorpusProvenance", "ق في سورة ق (50)", "qaf in sura 50"), 57,
+                          letterCount(soraHarf, {50}, qaf)),
+                published(QT_TRANSLATE_NOOP3("CorpusProvenance", "ص في السور 7 و19 و38", "sad in suras 7, 19 and 38"),
+                          152, letterCount(soraHarf, {7, 19, 38}, sad)),
+            });
     } else if (profile == QLatin1String("madina")) {
         list.push_back(published(QT_TRANSLATE_NOOP3("CorpusProvenance", "عدد الكلمات", "words"), 77430, figures.words));
     } else {

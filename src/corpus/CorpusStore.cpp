@@ -13,11 +13,11 @@ namespace velmora {
 const std::array<QString, kLetterCount> &letterOrder()
 {
     static const std::array<QString, kLetterCount> letters = [] {
-        static const char16_t codes[kLetterCount] = {
-            u'\u0627', u'\u0628', u'\u062A', u'\u062B', u'\u062C', u'\u062D', u'\u062E',
-            u'\u062F', u'\u0630', u'\u0631', u'\u0632', u'\u0633', u'\u0634', u'\u0635',
-            u'\u0636', u'\u0637', u'\u0638', u'\u0639', u'\u063A', u'\u0641', u'\u0642',
-            u'\u0643', u'\u0644', u'\u0645', u'\u0646', u'\u0647', u'\u0648', u'\u064A'};
+        static const char16_t codes[kLetterCount] = {u'\u0627', u'\u0628', u'\u062A', u'\u062B', u'\u062C', u'\u062D',
+                                                     u'\u062E', u'\u062F', u'\u0630', u'\u0631', u'\u0632', u'\u0633',
+                                                     u'\u0634', u'\u0635', u'\u0636', u'\u0637', u'\u0638', u'\u0639',
+                                                     u'\u063A', u'\u0641', u'\u0642', u'\u0643', u'\u0644', u'\u0645',
+                                                     u'\u0646', u'\u0647', u'\u0648', u'\u064A'};
         std::array<QString, kLetterCount> result;
         for (int i = 0; i < kLetterCount; ++i)
             result[i] = QString(QChar(codes[i]));
@@ -28,8 +28,7 @@ const std::array<QString, kLetterCount> &letterOrder()
 
 CorpusStore::CorpusStore()
     : ClientDataSet1(QStringLiteral("ClientDataSet1"))
-{
-}
+{ }
 
 CorpusStore::~CorpusStore() = default;
 
@@ -59,8 +58,8 @@ Table *CorpusStore::tableByMember(const QString &member)
 {
     if (member == ClientDataSet1.name())
         return &ClientDataSet1;
-    for (std::unique_ptr<Table> *table : {&QuranCDS, &QuranHarfCDS, &HarfTZCDS, &SoraCDS, &SoraHarfCDS, &SoraHarf2CDS,
-                                          &DicMotsCDS, &MotsCDS}) {
+    for (std::unique_ptr<Table> *table :
+         {&QuranCDS, &QuranHarfCDS, &HarfTZCDS, &SoraCDS, &SoraHarfCDS, &SoraHarf2CDS, &DicMotsCDS, &MotsCDS}) {
         if (*table && (*table)->name() == member)
             return table->get();
     }
@@ -73,8 +72,8 @@ void CorpusStore::dropTables()
     ClientDataSet1.fieldDefs().clear();
     fileAbouts.clear();
     consistency = CorpusCheck();
-    for (std::unique_ptr<Table> *member : {&MotsCDS, &DicMotsCDS, &SoraHarf2CDS, &SoraHarfCDS, &SoraCDS, &HarfTZCDS,
-                                           &QuranHarfCDS, &QuranCDS})
+    for (std::unique_ptr<Table> *member :
+         {&MotsCDS, &DicMotsCDS, &SoraHarf2CDS, &SoraHarfCDS, &SoraCDS, &HarfTZCDS, &QuranHarfCDS, &QuranCDS})
         member->reset();
 }
 
@@ -84,7 +83,7 @@ void CorpusStore::loadTables(const QString &datFolder)
     fileAbouts.clear();
     consistency = CorpusCheck();
     // The members in the loading order of corpusSchemas().
-    std::unique_ptr<Table> *const members[] = {&QuranCDS, &QuranHarfCDS, &HarfTZCDS, &SoraCDS,
+    std::unique_ptr<Table> *const members[] = {&QuranCDS,    &QuranHarfCDS, &HarfTZCDS,  &SoraCDS,
                                                &SoraHarfCDS, &SoraHarf2CDS, &DicMotsCDS, &MotsCDS};
     const auto &schemas = corpusSchemas();
 

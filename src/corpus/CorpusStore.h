@@ -92,8 +92,7 @@ public:
     UnknownSurasError(const QString &message, const LetterTotals &totals)
         : Error(message)
         , m_totals(totals)
-    {
-    }
+    { }
     const LetterTotals &totals() const { return m_totals; }
 
 private:

@@ -52,7 +52,9 @@ const Entry kEntries[] = {
      "abjad value of the letter, eastern order"},
     {"H21", QT_TRANSLATE_NOOP("FieldDescriptions", "موضع كلمة الحرف في آيتها"),
      "position of the letter's word in its verse"},
-    {"H14", QT_TRANSLATE_NOOP("FieldDescriptions", "1 إن كان الحرف من الحروف النورانية الأربعة عشر التي تفتتح بها السور، وإلا 0"),
+    {"H14",
+     QT_TRANSLATE_NOOP("FieldDescriptions",
+                       "1 إن كان الحرف من الحروف النورانية الأربعة عشر التي تفتتح بها السور، وإلا 0"),
      "1 for the fourteen letters that open suras, else 0"},
     {"Name", QT_TRANSLATE_NOOP("FieldDescriptions", "اسم السورة"), "sura name"},
     {"PageMushaf", QT_TRANSLATE_NOOP("FieldDescriptions", "أول صفحة للسورة في مصحف المدينة (604 صفحات)"),
@@ -100,10 +102,10 @@ QHash<QString, FieldDescription> buildDescriptions()
     const char *letterCount = QT_TRANSLATE_NOOP("FieldDescriptions", "عدد مرات ورود الحرف %1 في السورة");
     const auto &letters = letterOrder();
     for (int i = 0; i < kLetterCount; ++i) {
-        const FieldDescription count{QString::fromUtf8(letterCount).arg(letters[i]),
-                                     QStringLiteral("occurrences of the letter %1 (letter %2 of 28) in the sura")
-                                         .arg(letters[i]).arg(i + 1),
-                                     letterCount, letters[i]};
+        const FieldDescription count{
+            QString::fromUtf8(letterCount).arg(letters[i]),
+            QStringLiteral("occurrences of the letter %1 (letter %2 of 28) in the sura").arg(letters[i]).arg(i + 1),
+            letterCount, letters[i]};
         descriptions.insert(QStringLiteral("a%1").arg(i + 1, 2, 10, QLatin1Char('0')), count);
         descriptions.insert(letters[i], count);
     }

@@ -44,7 +44,8 @@ QStringList letterTotalLines(const std::array<qint64, kLetterCount> &totals)
 {
     QStringList lines;
     lines << QCoreApplication::translate("PerSuraTable", "مجموع أعداد كل حرف :") << QString();
-    const QString letterLine = QCoreApplication::translate("PerSuraTable", "عدد الحرف  ' %1 '  في كل القرآن الكريم : %2");
+    const QString letterLine = QCoreApplication::translate("PerSuraTable",
+                                                           "عدد الحرف  ' %1 '  في كل القرآن الكريم : %2");
     qint64 grandTotal = 0;
     for (int i = 0; i < kLetterCount; ++i) {
         lines << letterLine.arg(letterOrder()[i], QString::number(totals[i]));
@@ -66,8 +67,7 @@ struct SoraHarfFields
         : sura(soraHarf.fieldByName(QStringLiteral("SORANO")).index())
         , harf(soraHarf.fieldByName(QStringLiteral("HARF")).index())
         , count(soraHarf.fieldByName(QStringLiteral("NBREOCC")).index())
-    {
-    }
+    { }
     int sura, harf, count;
 };
 
@@ -82,8 +82,7 @@ struct SoraFields
                   sora.fieldByName(QStringLiteral("ORDREMUSHAF")).index(),
                   sora.fieldByName(QStringLiteral("ORDRENOUZOUL")).index()}
         , place(sora.fieldByName(QStringLiteral("LIEUNOUZOUL")).index())
-    {
-    }
+    { }
     int sura, name;
     // In the order of the per-sura columns "حروف", "كلمات", "ايات", "مصحف", "نزول".
     std::array<int, 5> figures;
@@ -112,7 +111,8 @@ void requireValue(const Table &table, int position, int field, const QString &so
 {
     if (table.isNullAt(position, field)) {
         throw RequiredFieldError(
-            QCoreApplication::translate("PerSuraTable", "%1، الصف %2، الحقل \"%3\": لا قيمة فيه، وجدول السور والحروف يحتاجها")
+            QCoreApplication::translate("PerSuraTable",
+                                        "%1، الصف %2، الحقل \"%3\": لا قيمة فيه، وجدول السور والحروف يحتاجها")
                 .arg(source, QString::number(position + 1), table.fields()[field].name));
     }
 }
@@ -156,13 +156,15 @@ LetterGroup readLetterGroup(const Table &soraHarf, const SoraHarfFields &f, int 
         // own row names, whatever its place within the group.
         const int letter = letterPosition(harf);
         if (letter < 0) {
-            throw FieldNotFoundError(QCoreApplication::translate("PerSuraTable", "Field \"%1\" not found in table \"%2\"")
-                                         .arg(harf, perSuraName));
+            throw FieldNotFoundError(
+                QCoreApplication::translate("PerSuraTable", "Field \"%1\" not found in table \"%2\"")
+                    .arg(harf, perSuraName));
         }
         if (seen[static_cast<std::size_t>(letter)]) {
-            throw Error(QCoreApplication::translate(
-                            "PerSuraTable", "%1: sura %2 has the letter \"%3\" twice (row %4) where \"%5\" was expected")
-                            .arg(source, numSora, harf, QString::number(position + 1), firstMissingLetter(seen)));
+            throw Error(
+                QCoreApplication::translate(
+                    "PerSuraTable", "%1: sura %2 has the letter \"%3\" twice (row %4) where \"%5\" was expected")
+                    .arg(source, numSora, harf, QString::number(position + 1), firstMissingLetter(seen)));
         }
         seen[static_cast<std::size_t>(letter)] = true;
         requireValue(soraHarf, position, f.count, source);
@@ -175,8 +177,8 @@ LetterGroup readLetterGroup(const Table &soraHarf, const SoraHarfFields &f, int 
 // of the sura at `soraPosition` in SoraCDS, or the unknown mark and zero
 // figures when it is -1. The name and place fields are required, so an
 // unknown sura's row holds "؟" in both.
-void appendSuraRow(Table &perSura, const LetterGroup &group, const Table &sora, const SoraFields &f,
-                   int soraPosition, const QString &soraSource)
+void appendSuraRow(Table &perSura, const LetterGroup &group, const Table &sora, const SoraFields &f, int soraPosition,
+                   const QString &soraSource)
 {
     const QString kUnknown = QStringLiteral("؟");
     const bool known = soraPosition >= 0;

@@ -36,9 +36,9 @@ std::pair<int, int> parseSwitchValue(const QString &field, const QString &where)
         throw Error(QStringLiteral("%1: '%2' is not switch=value with a known switch").arg(where, field));
     const int value = switchValueIndex(index, QStringView(field).mid(eq + 1));
     if (value < 0)
-        throw Error(QStringLiteral("%1: the switch %2 takes %3, not '%4'")
-                        .arg(where, switchName(index), switchValueNames(index).join(QLatin1Char('|')),
-                             field.mid(eq + 1)));
+        throw Error(
+            QStringLiteral("%1: the switch %2 takes %3, not '%4'")
+                .arg(where, switchName(index), switchValueNames(index).join(QLatin1Char('|')), field.mid(eq + 1)));
     return {index, value};
 }
 
@@ -50,8 +50,7 @@ public:
         , m_symbols(symbols)
         , m_extra(extra)
         , m_fileName(fileName)
-    {
-    }
+    { }
 
     void line(const QString &kind, const QStringList &fields, const QString &where)
     {
@@ -80,7 +79,10 @@ public:
                 opening.words = parseNumber(fields[2], where);
             if (opening.sura < 1 || opening.sura > 114 || opening.verse < 1 || opening.words < 0)
                 throw Error(QStringLiteral("%1: no verse %2:%3 or word count %4")
-                                .arg(where).arg(opening.sura).arg(opening.verse).arg(fields[2]));
+                                .arg(where)
+                                .arg(opening.sura)
+                                .arg(opening.verse)
+                                .arg(fields[2]));
             m_rules.openings.push_back(opening);
         } else {
             throw Error(QStringLiteral("%1: unknown rule '%2'").arg(where, kind));
@@ -117,7 +119,9 @@ private:
     {
         if (fields.size() != count)
             throw Error(QStringLiteral("%1: '%2' takes %3 fields, found %4")
-                            .arg(m_where, m_kind).arg(count).arg(fields.size()));
+                            .arg(m_where, m_kind)
+                            .arg(count)
+                            .arg(fields.size()));
     }
 
     void letter(const QStringList &fields)
@@ -125,8 +129,10 @@ private:
         expect(fields, 3);
         if (m_letterCount == kLetters)
             throw Error(QStringLiteral("%1: more than %2 letters").arg(m_where).arg(kLetters));
-        Letter letter{parseCodePoint(fields[0], m_where), parseNumber(fields[1], m_where),
-                      parseNumber(fields[2], m_where) == 1, {}};
+        Letter letter{parseCodePoint(fields[0], m_where),
+                      parseNumber(fields[1], m_where),
+                      parseNumber(fields[2], m_where) == 1,
+                      {}};
         if (m_symbols.contains(letter.code))
             throw Error(QStringLiteral("%1: letter %2 given twice").arg(m_where, codePointName(letter.code)));
         m_rules.letters[std::size_t(m_letterCount)] = letter;
@@ -270,8 +276,8 @@ QByteArray bundledLetterRulesBytes()
 
 const LetterRules &bundledLetterRules()
 {
-    static const LetterRules rules =
-        parseLetterRules(QString::fromUtf8(bundledLetterRulesBytes()), QStringLiteral("letter-rules.tsv"));
+    static const LetterRules rules = parseLetterRules(QString::fromUtf8(bundledLetterRulesBytes()),
+                                                      QStringLiteral("letter-rules.tsv"));
     return rules;
 }
 

@@ -40,7 +40,10 @@ void sortVerses(ProfileText &text, const QString &where)
     for (std::size_t i : order) {
         const VerseKey key = text.keys[i];
         if (key.sura < 1 || key.sura > 114 || key.verse < 1 || (!keys.empty() && keys.back() == key))
-            throw Error(QStringLiteral("%1: verse %2:%3 is out of range or given twice").arg(where).arg(key.sura).arg(key.verse));
+            throw Error(QStringLiteral("%1: verse %2:%3 is out of range or given twice")
+                            .arg(where)
+                            .arg(key.sura)
+                            .arg(key.verse));
         keys.push_back(key);
         verses.append(text.verses[qsizetype(i)]);
     }

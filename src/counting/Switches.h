@@ -40,8 +40,14 @@ enum class SmallAlef : quint8 { Drop, Alef };
 // order of their enums.
 QString switchName(int index);
 QStringList switchValueNames(int index);
-inline QString switchName(Switch s) { return switchName(static_cast<int>(s)); }
-inline QStringList switchValueNames(Switch s) { return switchValueNames(static_cast<int>(s)); }
+inline QString switchName(Switch s)
+{
+    return switchName(static_cast<int>(s));
+}
+inline QStringList switchValueNames(Switch s)
+{
+    return switchValueNames(static_cast<int>(s));
+}
 
 // The index of the switch called `name`, or -1; the index of `value` among
 // the values of switch `index`, or -1.

@@ -12,10 +12,8 @@ bool isMark(char32_t code)
     case QChar::Mark_NonSpacing:
     case QChar::Letter_Modifier:
     case QChar::Symbol_Other:
-    case QChar::Other_Format:
-        return true;
-    default:
-        return false;
+    case QChar::Other_Format: return true;
+    default: return false;
     }
 }
 
@@ -76,8 +74,7 @@ QString countingText(const QString &source, const LetterRules &rules, WordRule w
     return cleaned(source, rules, words, true);
 }
 
-bool letterForm(const QString &verse, const LetterRules &rules, const SwitchValues &values, QString *out,
-                char32_t *bad)
+bool letterForm(const QString &verse, const LetterRules &rules, const SwitchValues &values, QString *out, char32_t *bad)
 {
     const std::vector<int> targets = rules.symbolTargets(values);
     out->clear();

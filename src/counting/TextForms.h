@@ -37,7 +37,7 @@ struct TextCounts
     std::vector<int> symbols; // per symbol of the rules
     int letters = 0;          // every symbol counted
     int words = 0;
-    int skipped = 0;          // characters left out
+    int skipped = 0; // characters left out
 };
 TextCounts countText(const QString &text, const LetterRules &rules, const SwitchValues &values);
 

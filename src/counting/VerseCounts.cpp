@@ -18,14 +18,17 @@ inline constexpr int kSuras = 114;
 struct CountBase
 {
     int symbols = 0;
-    std::vector<quint16> raw;        // line x symbol
-    std::vector<int> suraRaw;        // (kSuras + 1) x symbol, sura 0 unused
-    std::vector<int> wordOffsets;    // per line, into wordIds; one more at the end
-    std::vector<int> wordIds;        // index into the distinct words
+    std::vector<quint16> raw;         // line x symbol
+    std::vector<int> suraRaw;         // (kSuras + 1) x symbol, sura 0 unused
+    std::vector<int> wordOffsets;     // per line, into wordIds; one more at the end
+    std::vector<int> wordIds;         // index into the distinct words
     std::vector<int> distinctOffsets; // per distinct word, into distinctSymbols; one more at the end
     std::vector<quint8> distinctSymbols;
 
-    int rawCount(int line, int symbol) const { return raw[std::size_t(line) * std::size_t(symbols) + std::size_t(symbol)]; }
+    int rawCount(int line, int symbol) const
+    {
+        return raw[std::size_t(line) * std::size_t(symbols) + std::size_t(symbol)];
+    }
 };
 
 // The rows of a profile: its verses, and under basmala=count the basmala
@@ -135,8 +138,7 @@ std::shared_ptr<const RowTable> buildRows(const ProfileText &text, Basmala basma
         const VerseKey key = text.keys[line];
         while (sura < key.sura)
             table->suraFirstRow[std::size_t(++sura)] = int(table->rows.size());
-        if (basmala == Basmala::Count && key.verse == 1 && key.sura != 1 && key.sura != 9
-            && table->basmalaLine >= 0) {
+        if (basmala == Basmala::Count && key.verse == 1 && key.sura != 1 && key.sura != 9 && table->basmalaLine >= 0) {
             table->rows.push_back({{key.sura, 0}, table->basmalaLine});
             table->basmalaSuras.push_back(key.sura);
         }

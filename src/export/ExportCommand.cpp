@@ -59,14 +59,9 @@ std::optional<QString> exportShownTable(Table *shown, int formatIndex, const Exp
 
     QString extension;
     switch (static_cast<ExportFormat>(formatIndex)) {
-    case ExportFormat::Spreadsheet:
-        extension = QStringLiteral(".xlsx");
-        break;
-    case ExportFormat::Csv:
-        extension = QStringLiteral(".csv");
-        break;
-    default:
-        return std::nullopt;
+    case ExportFormat::Spreadsheet: extension = QStringLiteral(".xlsx"); break;
+    case ExportFormat::Csv: extension = QStringLiteral(".csv"); break;
+    default: return std::nullopt;
     }
     if (!shown)
         throw Error(QCoreApplication::translate("Export", "No table is shown: there is nothing to export"));

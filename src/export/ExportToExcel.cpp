@@ -119,8 +119,7 @@ ExportPause setExportPause(ExportPause pause)
     return previous;
 }
 
-void ExportToExcel(Table &oDataSet, const QString &sFile, const ExportProgress &progress,
-                   const ExportProgress &saving)
+void ExportToExcel(Table &oDataSet, const QString &sFile, const ExportProgress &progress, const ExportProgress &saving)
 {
     std::unique_ptr<Application> oExcel;
     try {
@@ -145,8 +144,8 @@ void ExportToExcel(Table &oDataSet, const QString &sFile, const ExportProgress &
 QString soraHarf2ExportFileName()
 {
     const QDateTime now = currentDateTime();
-    return exportFolder(QStringLiteral("Data/out/")) + formatShortDate(now.date())
-        + QStringLiteral("_") + formatLongTime(now.time()) + QStringLiteral("_SoraHarf2.xls");
+    return exportFolder(QStringLiteral("Data/out/")) + formatShortDate(now.date()) + QStringLiteral("_")
+        + formatLongTime(now.time()) + QStringLiteral("_SoraHarf2.xls");
 }
 
 } // namespace velmora

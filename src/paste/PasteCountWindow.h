@@ -33,9 +33,9 @@ private:
     void recount();
 
     counting::SwitchValues m_values;
-    QPlainTextEdit *m_edit = nullptr;       // "PasteEdit"
-    QTableWidget *m_table = nullptr;        // "LetterTable": letter, count
-    QLabel *m_totals = nullptr;             // "TotalsLabel"
+    QPlainTextEdit *m_edit = nullptr; // "PasteEdit"
+    QTableWidget *m_table = nullptr;  // "LetterTable": letter, count
+    QLabel *m_totals = nullptr;       // "TotalsLabel"
 };
 
 // Opens the window, modal, each time `action` is triggered, for the corpus

@@ -95,7 +95,7 @@ TEST_F(AnalysisWindow, StartsAsLaidOut)
     }
 
     // The labels come first in the component list; the column sums rely on it.
-    const std::vector<QObject *> expected = {form.StringGrid1, form.Button2, form.Button1, form.Button3,
+    const std::vector<QObject *> expected = {form.StringGrid1, form.Button2,  form.Button1, form.Button3,
                                              form.eNbreDec,    form.MemoView, form.Button4};
     ASSERT_EQ(form.components().size(), 36u);
     for (int k = 0; k < 29; ++k)
@@ -146,7 +146,7 @@ TEST_F(AnalysisWindow, LoadWritesTheGridAndTheScanToTheMemo)
     EXPECT_EQ(form.eNbreDec->text(), "8");
 
     const QStringList once = QStringList{"23", "2", "2", "29", "3", "139", "19", "23"}
-                             + summaryLines(8, 240, 2, 1, 1, 1, 1, 1, 1, 2);
+        + summaryLines(8, 240, 2, 1, 1, 1, 1, 1, 1, 2);
     EXPECT_EQ(memoLines(form), once);
 
     // A second load appends the same lines and leaves the same grid.
@@ -252,14 +252,10 @@ TEST_F(AnalysisWindow, PrimalityButtonAnswersOrReportsTheText)
         const char *entry;
         const char *answer; // nullptr: the error box
     } cases[] = {
-        {"23", "عدد أولي"},
-        {"2147483647", "عدد أولي"},
-        {"24", "عدد غير أولي"},
-        {"1", "عدد غير أولي"},
-        {"0", "عدد غير أولي"},
-        {"-5", "عدد غير أولي"}, // negative entries are never prime
-        {"eNbreDec", nullptr},
-        {"", nullptr},
+        {"23", "عدد أولي"},      {"2147483647", "عدد أولي"},
+        {"24", "عدد غير أولي"},  {"1", "عدد غير أولي"},
+        {"0", "عدد غير أولي"},   {"-5", "عدد غير أولي"}, // negative entries are never prime
+        {"eNbreDec", nullptr},   {"", nullptr},
         {"2147483648", nullptr},
     };
     for (const auto &c : cases) {
@@ -317,9 +313,9 @@ TEST_F(AnalysisWindow, CellsHolding23ArePaintedRedFixedOnesToo)
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     StringGrid &grid = *form.StringGrid1;
-    grid.setCell(0, 1, "23");  // fixed column
-    grid.setCell(4, 0, "23");  // fixed title row
-    grid.setCell(2, 2, "23");  // data cell
+    grid.setCell(0, 1, "23"); // fixed column
+    grid.setCell(4, 0, "23"); // fixed title row
+    grid.setCell(2, 2, "23"); // data cell
     grid.setCell(3, 2, "123");
     grid.setCell(3, 3, "230");
     const QImage image = grid.viewport()->grab().toImage();

@@ -97,8 +97,7 @@ TEST(CountConversion, StopsAtTheFirstTextThatIsNotAWholeNumberKeepingTheCellsBef
 TEST(PrimeScan, ListsThePrimesInOrderAndCountsTheWatchedNumbers)
 {
     // Primes in scan order: 23 2 | 2 29 | 3 139 19 23.
-    const PrimeScan scan =
-        scanCounts(matrixOf(5, {1, 23, 10, 2, 28, 2, 100, 63, 29, 114, 3, 139, 10, 19, 23}));
+    const PrimeScan scan = scanCounts(matrixOf(5, {1, 23, 10, 2, 28, 2, 100, 63, 29, 114, 3, 139, 10, 19, 23}));
     EXPECT_EQ(scan.primes, (std::vector<std::int32_t>{23, 2, 2, 29, 3, 139, 19, 23}));
     EXPECT_EQ(scan.primeCount, 8);
     EXPECT_EQ(scan.primeSum, 240);

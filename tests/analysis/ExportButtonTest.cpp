@@ -57,9 +57,9 @@ TEST_F(ExportButton, ExportsTheTableCellByCellToTheDatedFile)
     const QString file = folder.path() + QStringLiteral("/Data/Out/25-10-2022_14-05-09_SoraHarf2.xls");
     const QStringList calls = log->callsWithoutCells();
     ASSERT_GE(calls.size(), 10);
-    EXPECT_EQ(calls.mid(0, 4), (QStringList{"Application.Visible = false", "Application.Connect",
-                                            "Application.Visible = true",
-                                            "Application.Caption = \"Dorvane Export Engine\""}));
+    EXPECT_EQ(calls.mid(0, 4),
+              (QStringList{"Application.Visible = false", "Application.Connect", "Application.Visible = true",
+                           "Application.Caption = \"Dorvane Export Engine\""}));
     EXPECT_EQ(calls.mid(calls.size() - 5),
               (QStringList{QStringLiteral("Worksheet.SaveAs(\"%1\")").arg(file), "Worksheet.Disconnect",
                            "Workbook.Disconnect", "Application.Quit", "Application.Disconnect"}));
@@ -67,9 +67,9 @@ TEST_F(ExportButton, ExportsTheTableCellByCellToTheDatedFile)
     EXPECT_EQ(pauses, std::vector<int>{2000});
 
     // Every field of every record, as text, from row 1: no row of names.
-    std::map<std::pair<int, int>, QVariant> expected = {
-        {{1, 1}, QStringLiteral("1")}, {{1, 2}, QStringLiteral("7")}, {{1, 3}, QStringLiteral("23")},
-        {{2, 1}, QStringLiteral("2")}, {{2, 2}, QStringLiteral("5")}, {{2, 3}, QStringLiteral("0")}};
+    std::map<std::pair<int, int>, QVariant> expected = {{{1, 1}, QStringLiteral("1")},  {{1, 2}, QStringLiteral("7")},
+                                                        {{1, 3}, QStringLiteral("23")}, {{2, 1}, QStringLiteral("2")},
+                                                        {{2, 2}, QStringLiteral("5")},  {{2, 3}, QStringLiteral("0")}};
     EXPECT_EQ(log->cells, expected);
 }
 

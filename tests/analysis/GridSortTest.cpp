@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace velmora {
 namespace {
 
@@ -31,10 +30,11 @@ protected:
     {
         // Column 5 holds 9, 100, 23, 5; column 7 holds 3, 1, 4, 2; column 0
         // the sura numbers that travel with their rows.
-        store.SoraHarf2CDS = test::integerTable(QStringLiteral("SoraHarf2CDS"), {{1, 0, 0, 0, 0, 9, 0, 3},
-                                                                                {2, 0, 0, 0, 0, 100, 0, 1},
-                                                                                {3, 0, 0, 0, 0, 23, 0, 4},
-                                                                                {4, 0, 0, 0, 0, 5, 0, 2}});
+        store.SoraHarf2CDS = test::integerTable(QStringLiteral("SoraHarf2CDS"),
+                                                {{1, 0, 0, 0, 0, 9, 0, 3},
+                                                 {2, 0, 0, 0, 0, 100, 0, 1},
+                                                 {3, 0, 0, 0, 0, 23, 0, 4},
+                                                 {4, 0, 0, 0, 0, 5, 0, 2}});
         form = std::make_unique<TFormSGridHarf2>(store);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));

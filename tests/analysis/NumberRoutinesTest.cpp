@@ -18,8 +18,7 @@ struct PrimeCase
 };
 
 class IsPrimeCases : public testing::TestWithParam<PrimeCase>
-{
-};
+{ };
 
 TEST_P(IsPrimeCases, DecidesPrimality)
 {

@@ -74,10 +74,11 @@ TEST(CellTextCompare, WholeNumbersCompareAsNumbersAndAnythingElseAsText)
         int sign; // of the ascending comparison
     };
     const Case cases[] = {
-        {"9", "23", -1},       {"23", "100", -1},     {"100", "9", 1},     {"0", "0", 0},
-        {"-5", "3", -1},       {"-10", "-9", -1},     {"007", "7", 0},     {"1098", "11", 1},
-        {"10", "9a", kAsText}, {"9a", "10", kAsText}, {"", "5", kAsText},  {"A05", "A10", kAsText},
-        {"-", "1", kAsText},   {"1 ", "2", kAsText},  {"1234567890123", "99", 1},
+        {"9", "23", -1},       {"23", "100", -1},    {"100", "9", 1},
+        {"0", "0", 0},         {"-5", "3", -1},      {"-10", "-9", -1},
+        {"007", "7", 0},       {"1098", "11", 1},    {"10", "9a", kAsText},
+        {"9a", "10", kAsText}, {"", "5", kAsText},   {"A05", "A10", kAsText},
+        {"-", "1", kAsText},   {"1 ", "2", kAsText}, {"1234567890123", "99", 1},
     };
     const auto sign = [](int v) { return (v > 0) - (v < 0); };
     for (const Case &c : cases) {

@@ -51,8 +51,7 @@ std::unique_ptr<Table> makeTable(const QString &name, const QList<int> &values, 
 
 namespace {
 
-void sendMouse(QWidget &widget, QEvent::Type type, const QPoint &pos, Qt::MouseButton button,
-               Qt::MouseButtons buttons)
+void sendMouse(QWidget &widget, QEvent::Type type, const QPoint &pos, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
     QMouseEvent event(type, QPointF(pos), QPointF(widget.mapToGlobal(pos)), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(&widget, &event);

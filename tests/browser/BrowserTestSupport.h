@@ -65,8 +65,8 @@ protected:
         folder = std::make_unique<ProgramFolder>();
         prepareFolder(*folder);
         form = std::make_unique<TFormExport>();
-        form->setSecondaryWindows({[this] { ++quranTextShown; }, [this] { ++sGridHarf2Shown; },
-                                   [this] { ++h19Shown; }});
+        form->setSecondaryWindows(
+            {[this] { ++quranTextShown; }, [this] { ++sGridHarf2Shown; }, [this] { ++h19Shown; }});
         form->show();
     }
 
@@ -77,7 +77,7 @@ protected:
     }
 
     // Runs before the window is created: a test may remove files here.
-    virtual void prepareFolder(ProgramFolder &) {}
+    virtual void prepareFolder(ProgramFolder &) { }
 
     void chooseView(int view) { clickCategory(*form->CategoryButtons1, view); }
 

@@ -49,8 +49,7 @@ struct DamagedInput
 };
 
 const DamagedInput kInputs[] = {
-    {"Truncated", "HarfTZ.cds",
-     [](const QString &f) { replaceContent(f, contentOf(f).left(contentOf(f).size() / 2)); },
+    {"Truncated", "HarfTZ.cds", [](const QString &f) { replaceContent(f, contentOf(f).left(contentOf(f).size() / 2)); },
      "the file is damaged (database disk image is malformed)"},
     {"BytesFlipped", "MotsTZ.cds",
      [](const QString &f) {
@@ -63,14 +62,16 @@ const DamagedInput kInputs[] = {
      "the file is damaged (database disk image is malformed)"},
     {"EmptyFile", "DicMotsTZ.cds", [](const QString &f) { replaceContent(f, QByteArray()); },
      "the file is empty (0 bytes)"},
-    {"WrongApplicationId", "SoraHarf2.cds", [](const QString &f) { execSql(f, QStringLiteral("PRAGMA application_id = 7")); },
+    {"WrongApplicationId", "SoraHarf2.cds",
+     [](const QString &f) { execSql(f, QStringLiteral("PRAGMA application_id = 7")); },
      "application id 0x00000007 is not that of a table file"},
     {"MissingTable", "DicMotsTZ.cds", [](const QString &f) { execSql(f, QStringLiteral("DROP TABLE \"rows\"")); },
      "the file has no \"rows\" table"},
     {"WrongType", "MotsTZ.cds",
      [](const QString &f) { execSql(f, QStringLiteral("UPDATE \"rows\" SET NBHARF = 'x' WHERE rowid = 2")); },
      "row 2, field \"NBHARF\": expected an integer, found text"},
-    {"ExtraColumn", "Sora.cds", [](const QString &f) { execSql(f, QStringLiteral("ALTER TABLE \"rows\" ADD COLUMN X")); },
+    {"ExtraColumn", "Sora.cds",
+     [](const QString &f) { execSql(f, QStringLiteral("ALTER TABLE \"rows\" ADD COLUMN X")); },
      "the rows table has the column \"X\", which is no field"},
     {"NullWhereRequired", "Sora.cds",
      [](const QString &f) { execSql(f, QStringLiteral("UPDATE \"rows\" SET Name = NULL WHERE rowid = 2")); },
@@ -82,7 +83,9 @@ const DamagedInput kInputs[] = {
      },
      "row 3, field \"AIATANZIL\": the text is not valid UTF-8"},
     {"ValueTooLong", "Sora.cds",
-     [](const QString &f) { execSql(f, QStringLiteral("UPDATE \"rows\" SET Name = printf('%.*c', 26, 'x') WHERE rowid = 1")); },
+     [](const QString &f) {
+         execSql(f, QStringLiteral("UPDATE \"rows\" SET Name = printf('%.*c', 26, 'x') WHERE rowid = 1"));
+     },
      "row 1, field \"Name\": text of 26 characters is longer than the field's 25"},
     {"MemoOverTheCap", "Quran.cds",
      [](const QString &f) {
@@ -120,7 +123,8 @@ const DamagedInput kInputs[] = {
 std::map<QString, QByteArray> checksums(const QString &folder)
 {
     std::map<QString, QByteArray> sums;
-    for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo &info :
+         QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
         QByteArray sum = QByteArrayLiteral("not a readable regular file");
         QFile file(info.absoluteFilePath());
         if (!info.isSymLink() && info.isFile() && file.open(QIODevice::ReadOnly))
@@ -131,8 +135,7 @@ std::map<QString, QByteArray> checksums(const QString &folder)
 }
 
 class DamagedInputTest : public ::testing::TestWithParam<DamagedInput>
-{
-};
+{ };
 
 TEST_P(DamagedInputTest, OneClearErrorTheProgramGoesOnAndNoTableFileChanges)
 {
@@ -173,7 +176,9 @@ TEST_P(DamagedInputTest, OneClearErrorTheProgramGoesOnAndNoTableFileChanges)
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, DamagedInputTest, ::testing::ValuesIn(kInputs),
-                         [](const ::testing::TestParamInfo<DamagedInput> &param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<DamagedInput> &param) {
+                             return std::string(param.param.name);
+                         });
 
 } // namespace
 } // namespace velmora::test

@@ -57,7 +57,8 @@ TEST_F(FindingTest, DrillDownFromEveryPerSuraLetterCellShowsAsManyLettersAsTheCe
             EXPECT_EQ(letters.recordCount(), count) << "sura row " << position << " letter " << letter;
             EXPECT_EQ(form->DBGrid1->tableModel()->rowCount(), count);
             for (int row = 0; row < letters.recordCount(); ++row)
-                EXPECT_EQ(letters.textAt(row, letters.fieldIndex(QStringLiteral("HARF"))), perSura.fields()[column].name);
+                EXPECT_EQ(letters.textAt(row, letters.fieldIndex(QStringLiteral("HARF"))),
+                          perSura.fields()[column].name);
             ASSERT_TRUE(form->goBack());
             ASSERT_EQ(form->DataSource1.dataSet(), &perSura);
             ++cells;
@@ -74,7 +75,12 @@ TEST_F(FindingTest, DrillDownFromEveryPerSuraLetterCellShowsAsManyLettersAsTheCe
 
 TEST_F(FindingTest, DrillDownFromSurasVersesWordsAndLetterRows)
 {
-    const struct { int view; const char *countField; int targetView; } cases[] = {
+    const struct
+    {
+        int view;
+        const char *countField;
+        int targetView;
+    } cases[] = {
         {kSuraView, "AiaCount", kVerseView},
         {kVerseView, "NBHARFTZ", kLetterView},
         {kDistinctWordsView, "NBOCC", kWordsView},
@@ -198,7 +204,8 @@ TEST_F(FindingTest, TheFilterBarRefusesWhatItCannotAnswerExactly)
     } cases[] = {
         {"SORANO", QStringLiteral("1 or SORANO > 0"), QStringLiteral("«1 or SORANO > 0» ليس عددًا صحيحًا")},
         {"SORANO", QStringLiteral("٢x"), QStringLiteral("الحقل SORANO يأخذ عددًا صحيحًا")},
-        {nullptr, QStringLiteral("(").repeated(16330) + QStringLiteral("SORANO = 1") + QStringLiteral(")").repeated(16330),
+        {nullptr,
+         QStringLiteral("(").repeated(16330) + QStringLiteral("SORANO = 1") + QStringLiteral(")").repeated(16330),
          QStringLiteral("nested too deeply: more than 200 levels at position 201")},
         {nullptr, QStringLiteral("not ").repeated(16760) + QStringLiteral("SORANO = 1"),
          QStringLiteral("nested too deeply: more than 200 levels at position 801")},
@@ -240,7 +247,8 @@ TEST_F(FindingTest, ASlowFilterCanBeStoppedAndThePreviousFilterStays)
     for (int n = 1; n <= 2000; ++n) {
         slow.append();
         slow.fieldByName(QStringLiteral("N")).setAsInteger(n);
-        slow.fieldByName(QStringLiteral("T")).setAsString(QString(250, QLatin1Char('a')) + QString::number(n) + QStringLiteral(" b"));
+        slow.fieldByName(QStringLiteral("T"))
+            .setAsString(QString(250, QLatin1Char('a')) + QString::number(n) + QStringLiteral(" b"));
         slow.post();
     }
     form->DataSource1.setDataSet(&slow);
@@ -257,7 +265,8 @@ TEST_F(FindingTest, ASlowFilterCanBeStoppedAndThePreviousFilterStays)
     EXPECT_TRUE(bar.filterRunning());
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar.cancelButton->isVisible(); }, 20000));
     EXPECT_TRUE(bar.progressLabel->isVisible());
-    EXPECT_TRUE(bar.progressLabel->text().endsWith(QStringLiteral(" من 2000 سجلًا"))) << bar.progressLabel->text().toStdString();
+    EXPECT_TRUE(bar.progressLabel->text().endsWith(QStringLiteral(" من 2000 سجلًا")))
+        << bar.progressLabel->text().toStdString();
     // The window still answers while the filter runs.
     EXPECT_EQ(slow.filter(), QStringLiteral("N <= 10"));
     EXPECT_EQ(form->DBGrid1->tableModel()->rowCount(), 10);
@@ -332,7 +341,8 @@ TEST_F(FindingTest, CopyGivesTabSeparatedCellsWithTitlesForWholeRows)
     const TableModel *model = form->DBGrid1->tableModel();
     selection->select(QItemSelection(model->index(1, 1), model->index(2, 0)), QItemSelectionModel::ClearAndSelect);
     form->copySelection();
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("2\t%1\n3\t%2\n").arg(suras.textAt(1, 1), suras.textAt(2, 1)));
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("2\t%1\n3\t%2\n").arg(suras.textAt(1, 1), suras.textAt(2, 1)));
 
     selection->select(QItemSelection(model->index(0, 0), model->index(0, model->columnCount() - 1)),
                       QItemSelectionModel::ClearAndSelect);
@@ -354,7 +364,15 @@ TEST_F(FindingTest, ColumnTitlesExplainTheirFields)
 
 TEST(FindingTextTest, ComposedFiltersAndStatusTexts)
 {
-    const struct { const char *field; bool isInteger; FilterOp op; const char *value; const char *also; const char *expression; } cases[] = {
+    const struct
+    {
+        const char *field;
+        bool isInteger;
+        FilterOp op;
+        const char *value;
+        const char *also;
+        const char *expression;
+    } cases[] = {
         {"SORANO", true, FilterOp::Equal, "50", "", "SORANO = 50"},
         {"SORANO", true, FilterOp::Between, "10 19", "", "SORANO between 10 and 19"},
         {"SORANO", true, FilterOp::In, "1, 2 ,3", "", "SORANO in (1, 2, 3)"},
@@ -368,7 +386,12 @@ TEST(FindingTextTest, ComposedFiltersAndStatusTexts)
         EXPECT_EQ(composeFilter(QString::fromUtf8(c.field), c.isInteger, c.op, QString::fromUtf8(c.value),
                                 QString::fromUtf8(c.also)),
                   QString::fromUtf8(c.expression));
-    const struct { FilterOp op; const char *value; const char *says; } refused[] = {
+    const struct
+    {
+        FilterOp op;
+        const char *value;
+        const char *says;
+    } refused[] = {
         {FilterOp::Equal, "1 or SORANO > 0", "«1 or SORANO > 0» ليس عددًا صحيحًا"},
         {FilterOp::Equal, "2147483648", "«2147483648» ليس عددًا صحيحًا"},
         {FilterOp::In, "1, 2) or (SORANO > 0", "«2)» ليس عددًا صحيحًا"},

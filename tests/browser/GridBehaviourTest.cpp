@@ -42,7 +42,7 @@ protected:
 
 TEST_F(GridBehaviourTest, ATitleClickBoldsItsTitleAndOrdersTheTable)
 {
-    chooseView(2); // the suras: 9 columns
+    chooseView(2);        // the suras: 9 columns
     const int column = 4; // "OrdreNouzoul", 3 2 1 in the sura order
     ASSERT_EQ(grid().titleCaption(column), QStringLiteral("OrdreNouzoul"));
     clickTitle(column);

@@ -28,7 +28,7 @@ struct Interface
 {
     Language language;
     Qt::LayoutDirection direction;
-    const char *titleStart;  // the window caption opens with it
+    const char *titleStart; // the window caption opens with it
     const char *fileMenu;
     const char *helpMenu;
     const char *chartsMenu;
@@ -38,10 +38,10 @@ struct Interface
     const char *firstCategory;
     const char *exportButton;
     const char *suraViewCaption; // above the grid once the suras are shown
-    const char *profileStart;   // the status bar's profile label
+    const char *profileStart;    // the status bar's profile label
     const char *noFilter;
-    const char *openFolder; // the button of the box that ends an export
-    const char *filterError; // "SORANO = " applied from the filter bar
+    const char *openFolder;     // the button of the box that ends an export
+    const char *filterError;    // "SORANO = " applied from the filter bar
     const char *loadErrorStart; // a table file missing at start-up
     const char *qtCancel;       // Qt's own Cancel button, when the system has Qt's translation
 };
@@ -138,7 +138,8 @@ TEST_P(InterfaceLanguageTest, TheMainWindowShowsItsCaptionsInTheLanguageAndLaysO
     form.show();
     ASSERT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
 
-    EXPECT_TRUE(form.windowTitle().startsWith(QString::fromUtf8(expected.titleStart))) << form.windowTitle().toStdString();
+    EXPECT_TRUE(form.windowTitle().startsWith(QString::fromUtf8(expected.titleStart)))
+        << form.windowTitle().toStdString();
     EXPECT_TRUE(form.windowTitle().contains(applicationTitle()));
     const QList<QAction *> menus = form.menuBar()->actions();
     ASSERT_EQ(menus.size(), 4);
@@ -207,7 +208,8 @@ TEST_P(InterfaceLanguageTest, ATableFileThatCannotBeLoadedIsToldInTheLanguage)
     folder.removeTableFile(QStringLiteral("Sora.cds"));
     TFormExport form;
     ASSERT_EQ(boxes.errors.size(), 1);
-    EXPECT_TRUE(boxes.errors[0].startsWith(QString::fromUtf8(GetParam().loadErrorStart))) << boxes.errors[0].toStdString();
+    EXPECT_TRUE(boxes.errors[0].startsWith(QString::fromUtf8(GetParam().loadErrorStart)))
+        << boxes.errors[0].toStdString();
     EXPECT_TRUE(boxes.errors[0].contains(QStringLiteral("/Data/Dat/Sora.cds"))) << boxes.errors[0].toStdString();
 }
 
@@ -217,7 +219,7 @@ TEST_P(InterfaceLanguageTest, ATableFileThatCannotBeLoadedIsToldInTheLanguage)
 TEST_P(InterfaceLanguageTest, QtsOwnTextsFollowTheLanguage)
 {
     const QString qtTranslation = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_")
-                                  + languageCode(GetParam().language) + QStringLiteral(".qm");
+        + languageCode(GetParam().language) + QStringLiteral(".qm");
     if (GetParam().language != Language::Arabic && !QFileInfo::exists(qtTranslation))
         GTEST_SKIP() << "Qt's translations are not installed";
     QDialogButtonBox buttons(QDialogButtonBox::Cancel);

@@ -75,9 +75,10 @@ TEST_F(MainWindowTest, LayoutCaptionsAndMenus)
 {
     const QString spaces73(73, QLatin1Char(' '));
     const QString spaces42(42, QLatin1Char(' '));
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("بسم الله الرحمن الرحيم") + spaces73
-                                       + QStringLiteral("برنامج عرض إحصائيات حول مكونات نص القرآن الكريم") + spaces42
-                                       + QStringLiteral("الإصدار 1.10"));
+    EXPECT_EQ(form->windowTitle(),
+              QStringLiteral("بسم الله الرحمن الرحيم") + spaces73
+                  + QStringLiteral("برنامج عرض إحصائيات حول مكونات نص القرآن الكريم") + spaces42
+                  + QStringLiteral("الإصدار 1.10"));
     EXPECT_EQ(form->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(form->font().family(), QStringLiteral("Tahoma"));
     EXPECT_EQ(form->font().pixelSize(), 11);
@@ -102,8 +103,9 @@ TEST_F(MainWindowTest, LayoutCaptionsAndMenus)
         headers << panel->caption();
         EXPECT_FALSE(panel->isCollapsed());
     }
-    EXPECT_EQ(headers, QStringList({"عروض احصائية لمكونات نص القرآن الكريم", "تصدير محتوى البيانات",
-                                    "إختيار عامل الفرز", "عرض نص القرآن الكريم"}));
+    EXPECT_EQ(headers,
+              QStringList({"عروض احصائية لمكونات نص القرآن الكريم", "تصدير محتوى البيانات", "إختيار عامل الفرز",
+                           "عرض نص القرآن الكريم"}));
     ASSERT_EQ(form->CategoryButtons1->categories().size(), 9);
     EXPECT_EQ(form->CategoryButtons1->categories().at(8).caption, QStringLiteral("عرض نص القرآن 19 حرف للسطر"));
     EXPECT_EQ(form->CategoryButtons1->categories().at(3).colour, QColor(255, 235, 234));

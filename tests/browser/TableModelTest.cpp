@@ -16,8 +16,7 @@ protected:
     TableModelTest()
         : model(source)
         , tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal)
-    {
-    }
+    { }
 
     QStringList columnN() const
     {

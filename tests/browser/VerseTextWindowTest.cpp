@@ -33,12 +33,13 @@ TEST(VerseWindowTextTest, OneLinePerVerseWithTwoSpacesBetweenThePieces)
 {
     auto table = verseTable({
         {12, 2, 5, QStringLiteral("الم ذلك الكتب")},
-        {13, 2, 6, QString()},         // a verse with empty text
+        {13, 2, 6, QString()},                    // a verse with empty text
         {QVariant(), 2, 7, QStringLiteral("قل")}, // a number with no value
     });
     const QStringList lines = verseWindowText(table.get()).split(QLatin1Char('\n'));
-    EXPECT_THAT(lines, testing::ElementsAre(QStringLiteral("12  2  5  الم ذلك الكتب"), QStringLiteral("13  2  6  "),
-                                            QStringLiteral("0  2  7  قل")));
+    EXPECT_THAT(lines,
+                testing::ElementsAre(QStringLiteral("12  2  5  الم ذلك الكتب"), QStringLiteral("13  2  6  "),
+                                     QStringLiteral("0  2  7  قل")));
     EXPECT_TRUE(table->eof());
 }
 

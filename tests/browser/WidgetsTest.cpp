@@ -23,8 +23,8 @@ class CategoryButtonsTest : public testing::Test
 protected:
     void SetUp() override
     {
-        list.setCategories({{QStringLiteral("a"), Qt::red}, {QStringLiteral("b"), Qt::green},
-                            {QStringLiteral("c"), Qt::blue}});
+        list.setCategories(
+            {{QStringLiteral("a"), Qt::red}, {QStringLiteral("b"), Qt::green}, {QStringLiteral("c"), Qt::blue}});
         list.resize(200, list.categoryHeight() * 5);
     }
 
@@ -146,8 +146,8 @@ TEST(DataGridTest, CellCoordinatesCountTheTitleRowAsRowZero)
     grid.resize(400, 300);
     grid.show();
 
-    for (const DataGridCoord coord : {DataGridCoord{0, 0}, DataGridCoord{1, 0}, DataGridCoord{0, 1},
-                                      DataGridCoord{1, 3}}) {
+    for (const DataGridCoord coord :
+         {DataGridCoord{0, 0}, DataGridCoord{1, 0}, DataGridCoord{0, 1}, DataGridCoord{1, 3}}) {
         EXPECT_EQ(grid.cellAt(grid.cellRect(coord).center()), coord) << coord.column << "," << coord.row;
     }
     // Right to left: the first field's column stands at the right.
@@ -182,7 +182,8 @@ TEST(DataGridTest, TheTitleUnderThePointerIsHighlighted)
         const QImage picture = titles->viewport()->grab().toImage();
         // Near the section's corner, away from its caption.
         const int x = titles->sectionViewportPosition(column) + 4;
-        return picture.pixelColor(picture.width() * x / titles->viewport()->width(), 4 * picture.height() / titles->height());
+        return picture.pixelColor(picture.width() * x / titles->viewport()->width(),
+                                  4 * picture.height() / titles->height());
     };
     const QColor plain = face(1);
 

@@ -70,10 +70,11 @@ protected:
 
     QStringList profileArguments(const QString &words = QStringLiteral("any-space")) const
     {
-        return {QStringLiteral("--text"), source(QLatin1String(corpusbuild::kTanzilText)),
+        return {QStringLiteral("--text"),  source(QLatin1String(corpusbuild::kTanzilText)),
                 QStringLiteral("--rules"), source(QLatin1String(corpusbuild::kLetterRules)),
-                QStringLiteral("--words"), words, QStringLiteral("--name"), QStringLiteral("test"),
-                QStringLiteral("--out"), out()};
+                QStringLiteral("--words"), words,
+                QStringLiteral("--name"),  QStringLiteral("test"),
+                QStringLiteral("--out"),   out()};
     }
 
     QTemporaryDir m_dir;

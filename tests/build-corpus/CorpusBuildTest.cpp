@@ -102,13 +102,13 @@ TEST_F(CorpusBuild, LetterRowsGivePositionsAbjadValuesAndOpeners)
         int numHarf, sura, verse, line, word, phs, pha, phm, abjad, wordInVerse, opener;
     };
     const Row rows[] = {
-        {0, "ب", 2, 1, 1, 1, 1, 1, 1, 1, 2, 1, 0},      // 1:1 بسم
-        {6, "ه", 26, 1, 1, 1, 2, 7, 7, 4, 5, 2, 1},     // last letter of الله
-        {18, "م", 24, 1, 1, 1, 4, 19, 19, 6, 40, 4, 1}, // last letter of 1:1
-        {19, "ا", 1, 1, 2, 2, 5, 20, 1, 1, 1, 1, 1},    // 1:2 starts a verse and a word
+        {0, "ب", 2, 1, 1, 1, 1, 1, 1, 1, 2, 1, 0},       // 1:1 بسم
+        {6, "ه", 26, 1, 1, 1, 2, 7, 7, 4, 5, 2, 1},      // last letter of الله
+        {18, "م", 24, 1, 1, 1, 4, 19, 19, 6, 40, 4, 1},  // last letter of 1:1
+        {19, "ا", 1, 1, 2, 2, 5, 20, 1, 1, 1, 1, 1},     // 1:2 starts a verse and a word
         {143, "ق", 21, 2, 1, 8, 30, 1, 1, 1, 100, 1, 1}, // sura 2 starts afresh
         {189, "د", 8, 2, 4, 11, 44, 47, 15, 3, 4, 5, 0}, // last letter of sura 2
-        {192, "ا", 1, 3, 1, 12, 45, 3, 3, 3, 1, 1, 1},  // جزا: the hamza left no row
+        {192, "ا", 1, 3, 1, 12, 45, 3, 3, 3, 1, 1, 1},   // جزا: the hamza left no row
         {193, "و", 27, 3, 1, 12, 46, 4, 4, 1, 6, 2, 0},
         {203, "ي", 28, 3, 2, 13, 47, 14, 6, 6, 10, 1, 1}, // alef maksura counted as yeh
     };
@@ -149,8 +149,8 @@ TEST_F(CorpusBuild, SurasCarryTheirFactsAndCounts)
         int page, revelation, verses, words, letters;
         const char *place;
     };
-    const Row rows[] = {{"الفاتحة", 1, 3, 7, 29, 143, "ك"}, {"الإخلاص", 3, 2, 4, 15, 47, "د"},
-                        {"مختارات", 5, 1, 2, 3, 14, "ك"}};
+    const Row rows[] = {
+        {"الفاتحة", 1, 3, 7, 29, 143, "ك"}, {"الإخلاص", 3, 2, 4, 15, 47, "د"}, {"مختارات", 5, 1, 2, 3, 14, "ك"}};
     for (std::size_t s = 0; s < 3; ++s) {
         SCOPED_TRACE(s);
         EXPECT_EQ(cell(sora, s, "SoraNo").toInt(), int(s + 1));
@@ -203,7 +203,8 @@ TEST_F(CorpusBuild, WordsAndDistinctWordsInOrderOfFirstOccurrence)
         const char *word;
         int num, letters, occurrences;
     };
-    const Word words[] = {{"بسم", 1, 3, 1}, {"الله", 2, 4, 3}, {"الرحمن", 3, 6, 2}, {"عليهم", 0, 5, 2}, {"احد", 0, 3, 2}};
+    const Word words[] = {
+        {"بسم", 1, 3, 1}, {"الله", 2, 4, 3}, {"الرحمن", 3, 6, 2}, {"عليهم", 0, 5, 2}, {"احد", 0, 3, 2}};
     for (const Word &w : words) {
         SCOPED_TRACE(w.word);
         std::size_t found = dic.rows.size();
@@ -232,8 +233,9 @@ TEST_F(CorpusBuild, TotalsAndSelfChecksAgree)
     EXPECT_EQ(t.letters, 204);
     EXPECT_EQ(t.wordsAsWritten, 47);
     EXPECT_EQ(t.lettersAsWritten, 205); // the hamza of جزاء is written
-    EXPECT_EQ(t.letterCounts[22], int(std::count_if(corpus().harfTZ.rows.begin(), corpus().harfTZ.rows.end(),
-                                                      [](const auto &row) { return row[1].toInt() == 23; })));
+    EXPECT_EQ(t.letterCounts[22],
+              int(std::count_if(corpus().harfTZ.rows.begin(), corpus().harfTZ.rows.end(),
+                                [](const auto &row) { return row[1].toInt() == 23; })));
     EXPECT_NO_THROW(checkCorpus(corpus(), threeSuras().facts, vendoredRules(), 3));
 }
 

@@ -16,7 +16,7 @@ TEST(LetterRules, VendoredRulesHoldTheLetterOrderAbjadAndOpeners)
     const LetterRules &rules = vendoredRules();
     const QString order = QString::fromUtf8("ابتثجحخدذرزسشصضطظعغفقكلمنهوي");
     const QString eastern = QString::fromUtf8("ابجدهوزحطيكلمنسعفصقرشتثخذضظغ");
-    const int abjad[28] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 30, 40, 50,
+    const int abjad[28] = {1,  2,  3,  4,  5,   6,   7,   8,   9,   10,  20,  30,  40,  50,
                            60, 70, 80, 90, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
     const QString openers = QString::fromUtf8("المصركهيعطسحقن");
     ASSERT_EQ(order.size(), kLetters);
@@ -42,7 +42,10 @@ QString withLetters(const QString &extra)
 {
     QString text;
     for (const Letter &letter : vendoredRules().letters)
-        text += QStringLiteral("letter\t%1\t%2\t%3\n").arg(codePointName(letter.code)).arg(letter.abjad).arg(int(letter.opensSura));
+        text += QStringLiteral("letter\t%1\t%2\t%3\n")
+                    .arg(codePointName(letter.code))
+                    .arg(letter.abjad)
+                    .arg(int(letter.opensSura));
     return text + extra;
 }
 
@@ -64,11 +67,16 @@ TEST(LetterRules, MalformedRulesNameTheFileAndLine)
          "line 30: U+0629 has two rules"},
         {withLetters(QStringLiteral("plain\tU+0629\tU+0647\ndrop\tU+0629\thamza=fold\n")),
          "line 30: U+0629 has two rules"},
-        {withLetters(QStringLiteral("fold\tU+0629\tU+0621\tmarbuta=ha\n")), "fold U+0629 -> U+0621 must turn a non-letter"},
-        {withLetters(QStringLiteral("drop\tU+0628\thamza=fold\n")), "a rule for U+0628 would change one of the 28 letters"},
-        {withLetters(QStringLiteral("drop\tU+0621\tteh=drop\n")), "line 29: 'teh=drop' is not switch=value with a known switch"},
-        {withLetters(QStringLiteral("fold\tU+0629\tU+0647\tmarbuta=ya\n")), "line 29: the switch marbuta takes ha|ta|keep, not 'ya'"},
-        {withLetters(QStringLiteral("spell\tU+0646\tU+0646 U+0629\n")), "line 29: the name of U+0646 holds U+0629, not one"},
+        {withLetters(QStringLiteral("fold\tU+0629\tU+0621\tmarbuta=ha\n")),
+         "fold U+0629 -> U+0621 must turn a non-letter"},
+        {withLetters(QStringLiteral("drop\tU+0628\thamza=fold\n")),
+         "a rule for U+0628 would change one of the 28 letters"},
+        {withLetters(QStringLiteral("drop\tU+0621\tteh=drop\n")),
+         "line 29: 'teh=drop' is not switch=value with a known switch"},
+        {withLetters(QStringLiteral("fold\tU+0629\tU+0647\tmarbuta=ya\n")),
+         "line 29: the switch marbuta takes ha|ta|keep, not 'ya'"},
+        {withLetters(QStringLiteral("spell\tU+0646\tU+0646 U+0629\n")),
+         "line 29: the name of U+0646 holds U+0629, not one"},
         {withLetters(QStringLiteral("spell\tU+0629\tU+0646\n")), "line 29: U+0629 is not one of the 28 letters"},
         {withLetters(QStringLiteral("opening\t115\t1\t1\n")), "line 29: no verse 115:1"},
         {withLetters(QStringLiteral("opening\t2\t1\t1\n")), "the opening letter U+0627 has no spelled name"},

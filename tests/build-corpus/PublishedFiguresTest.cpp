@@ -23,9 +23,9 @@ struct Profile
 {
     const char *folder;
     const char *name;
-    const char *countedText; // its file name in data/source/json
-    qint64 words;            // NBKALIMA summed, and rows of MotsTZ
-    qint64 lettersAsWritten; // NBHARF summed
+    const char *countedText;  // its file name in data/source/json
+    qint64 words;             // NBKALIMA summed, and rows of MotsTZ
+    qint64 lettersAsWritten;  // NBHARF summed
     const char *countedField; // the field of Quran.cds holding the counted text as given
 };
 
@@ -40,7 +40,10 @@ const Profile kProfiles[] = {
 class BuiltProfile : public testing::TestWithParam<Profile>
 {
 protected:
-    QString file(const char *name) const { return QDir(QLatin1String(GetParam().folder)).filePath(QLatin1String(name)); }
+    QString file(const char *name) const
+    {
+        return QDir(QLatin1String(GetParam().folder)).filePath(QLatin1String(name));
+    }
 };
 
 qint64 columnSum(const TableContent &table, const char *field)
@@ -75,7 +78,8 @@ TEST_P(BuiltProfile, KeepsBothTextsExactlyAsTheSourcesGiveThem)
         EXPECT_EQ(cell(quran, r, "AIAMADINA").toString(), vendoredMadinaSuras().at(fact.sura - 1).verses.at(verse));
     }
     // The counted text, as given, in the field the profile names.
-    const QList<QString> counted = corpusbuild::readVerseArray(sourceDataDir() + QStringLiteral("/json/") + QLatin1String(GetParam().countedText));
+    const QList<QString> counted = corpusbuild::readVerseArray(sourceDataDir() + QStringLiteral("/json/")
+                                                               + QLatin1String(GetParam().countedText));
     for (std::size_t r = 0; r < quran.rows.size(); r += 997)
         EXPECT_EQ(cell(quran, r, GetParam().countedField).toString(), counted.at(qsizetype(r)));
     EXPECT_EQ(columnSum(quran, "NBHARFTZ"), columnSum(readTableFile(file("Sora.cds")), "HarfCount"));
@@ -89,8 +93,8 @@ TEST_P(BuiltProfile, EveryFileSaysWhereItComesFrom)
         return text.open(QIODevice::ReadOnly) ? text.readAll() : QByteArray();
     }();
     ASSERT_FALSE(counted.isEmpty());
-    for (const char *name : {"Quran.cds", "HarfTZ.cds", "Sora.cds", "SoraHarf.cds", "SoraHarf2.cds", "DicMotsTZ.cds",
-                             "MotsTZ.cds"}) {
+    for (const char *name :
+         {"Quran.cds", "HarfTZ.cds", "Sora.cds", "SoraHarf.cds", "SoraHarf2.cds", "DicMotsTZ.cds", "MotsTZ.cds"}) {
         SCOPED_TRACE(name);
         QHash<QString, QString> about;
         for (const auto &[key, value] : readTableAbout(file(name)))
@@ -117,7 +121,8 @@ TEST(PublishedFigures, QafAndSadCountsOfTheDefaultProfile)
     const TableContent soraHarf = readTableFile(QStringLiteral(VELMORA_DAT_DIR "/SoraHarf.cds"));
     const auto count = [&](int sura, const char *letter) {
         for (std::size_t r = 0; r < soraHarf.rows.size(); ++r) {
-            if (cell(soraHarf, r, "SORANO").toInt() == sura && cell(soraHarf, r, "HARF").toString() == QString::fromUtf8(letter))
+            if (cell(soraHarf, r, "SORANO").toInt() == sura
+                && cell(soraHarf, r, "HARF").toString() == QString::fromUtf8(letter))
                 return cell(soraHarf, r, "NBREOCC").toInt();
         }
         return -1;

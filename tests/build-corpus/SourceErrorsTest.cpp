@@ -79,10 +79,12 @@ TEST(SourceErrors, MalformedFactsNameTheFileAndLine)
         const char *message;
     };
     const Case cases[] = {
-        {QString::fromUtf8(header) + QStringLiteral("1\t7\t5\tmeccan\t1\n"), "facts.tsv, line 2: expected 6 tab-separated fields"},
+        {QString::fromUtf8(header) + QStringLiteral("1\t7\t5\tmeccan\t1\n"),
+         "facts.tsv, line 2: expected 6 tab-separated fields"},
         {QString::fromUtf8(header) + QStringLiteral("1\tseven\t5\tmeccan\t1\tx\n"), "line 2: field 2 'seven' is not"},
         {QString::fromUtf8(header) + QStringLiteral("1\t7\t5\tmecca\t1\tx\n"), "line 2: place 'mecca'"},
-        {QString::fromUtf8(header) + QStringLiteral("1\t7\t5\tmeccan\t1\t \n"), "line 2: expected 6 tab-separated fields"},
+        {QString::fromUtf8(header) + QStringLiteral("1\t7\t5\tmeccan\t1\t \n"),
+         "line 2: expected 6 tab-separated fields"},
         {QString::fromUtf8(header) + QStringLiteral("# c\n2\t7\t5\tmeccan\t1\tx\n"), "line 3: sura 2, expected 1"},
         {QStringLiteral("1\t7\t5\tmeccan\t1\tx\n"), "line 1: expected the header line"},
         {QString::fromUtf8(header), "facts.tsv: no suras"},
@@ -92,7 +94,8 @@ TEST(SourceErrors, MalformedFactsNameTheFileAndLine)
         EXPECT_THAT(errorOf([&] { parseSuraFacts(c.text, QStringLiteral("facts.tsv")); }), HasSubstr(c.message));
     }
     const QList<SuraFact> facts = parseSuraFacts(
-        QString::fromUtf8(header) + QStringLiteral("1\t7\t5\tmeccan\t1\tالفاتحة\n2\t286\t87\tmedinan\t2\tالبقرة\n"), QStringLiteral("f"));
+        QString::fromUtf8(header) + QStringLiteral("1\t7\t5\tmeccan\t1\tالفاتحة\n2\t286\t87\tmedinan\t2\tالبقرة\n"),
+        QStringLiteral("f"));
     ASSERT_EQ(facts.size(), 2);
     EXPECT_EQ(facts[1].verses, 286);
     EXPECT_EQ(facts[1].revelationOrder, 87);
@@ -108,9 +111,9 @@ TEST(SourceErrors, VerseCountDisagreeingWithTheFactsStopsTheBuild)
     EXPECT_THAT(errorOf([&] { splitIntoSuras(verses, facts, QStringLiteral("text.json")); }),
                 HasSubstr("text.json holds 3 verses but the sura facts give 4"));
 
-    CorpusSources sources = sourcesFor(splitIntoSuras(verses, parseSuraFacts(QString::fromUtf8(suraFactsTsv({2, 1})),
-                                                                             QStringLiteral("f")),
-                                                      QStringLiteral("text.json")));
+    CorpusSources sources = sourcesFor(
+        splitIntoSuras(verses, parseSuraFacts(QString::fromUtf8(suraFactsTsv({2, 1})), QStringLiteral("f")),
+                       QStringLiteral("text.json")));
     sources.facts[0].verses = 3;
     EXPECT_THAT(errorOf([&] { buildCorpus(sources, vendoredRules()); }),
                 HasSubstr("sura 1 has 2 verses in text.json but 3 in sura-facts.tsv"));

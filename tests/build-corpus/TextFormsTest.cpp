@@ -74,7 +74,11 @@ TEST(TextForms, RealVersesGiveTheirVerseTextAndLetterForm)
 {
     const LetterRules &rules = vendoredRules();
     for (const VerseCase &c : kVerses) {
-        SCOPED_TRACE(QStringLiteral("%1 %2:%3").arg(c.text == Text::Tanzil ? "Tanzil" : "Madina").arg(c.sura).arg(c.verse).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 %2:%3")
+                         .arg(c.text == Text::Tanzil ? "Tanzil" : "Madina")
+                         .arg(c.sura)
+                         .arg(c.verse)
+                         .toStdString());
         const QString verse = verseText(sourceVerse(c.text, c.sura, c.verse), rules);
         // The verse text keeps alef wasla (a switch of the letter form).
         EXPECT_EQ(QString(verse).replace(QChar(0x0671), QChar(0x0627)), QString::fromUtf8(c.verseText));
@@ -89,7 +93,8 @@ TEST(TextForms, VerseTextKeepsAlefWaslaAndDropsFormatCharacters)
 {
     EXPECT_EQ(verseText(sourceVerse(Text::Madina, 1, 1), vendoredRules()), QString::fromUtf8("بسم ٱلله ٱلرحمن ٱلرحيم"));
     // zero width non-joiner and joiner, end of ayah: format characters (Cf)
-    EXPECT_EQ(verseText(QString::fromUtf8("بسم\u200Cالله ۝\u200D"), vendoredRules()), QString::fromUtf8("بسمالله"));
+    EXPECT_EQ(verseText(QString::fromUtf8("بسم\u200Cالله ۝\u200D"), vendoredRules()),
+              QString::fromUtf8("بسمالله"));
 }
 
 TEST(TextForms, WordRuleDecidesWhetherANoBreakSpaceSeparatesWords)
@@ -142,11 +147,9 @@ TEST(TextForms, FirstCharacterOutsideTheRulesIsReported)
         char32_t bad;
     };
     const Case cases[] = {
-        {"بسم الله x", U'x'},
-        {"بسم ، الله", U'\u060C'}, // Arabic comma
-        {"بسم 1", U'1'},
-        {"پسم", U'\u067E'},         // peh: not one of the 28 letters
-        {"بسم\u0660", U'\u0660'}, // Arabic-Indic digit zero
+        {"بسم الله x", U'x'},     {"بسم ، الله", U'\u060C'}, // Arabic comma
+        {"بسم 1", U'1'},          {"پسم", U'\u067E'},        // peh: not one of the 28 letters
+        {"بسم\u0660", U'\u0660'},                            // Arabic-Indic digit zero
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);

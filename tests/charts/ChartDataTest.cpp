@@ -286,9 +286,11 @@ TEST(ChartCorpusErrors, BadLetterRowsNameTheTableTheRecordAndTheValue)
         QString expected;
     };
     const Case cases[] = {
-        {"a letter outside the 28", {1, 1, QStringLiteral("x"), 4},
+        {"a letter outside the 28",
+         {1, 1, QStringLiteral("x"), 4},
          QStringLiteral("Table SoraHarfCDS, record 1: 'x' in field HARF is not one of the 28 letters")},
-        {"a sura the sura table lacks", {1, 9, QStringLiteral("ب"), 4},
+        {"a sura the sura table lacks",
+         {1, 9, QStringLiteral("ب"), 4},
          QStringLiteral("Table SoraHarfCDS, record 1: sura 9 is not in table SoraCDS")},
     };
     for (const Case &c : cases) {

@@ -53,14 +53,33 @@ struct LanguageCase
 };
 
 const LanguageCase kCases[] = {
-    {Language::Arabic, Qt::RightToLeft, "رسوم بيانية", {"الحروف", "خريطة حرارية", "أحجام السور"}, "مدنية",
-     "1 سورة رقم 1", "عدد كل حرف: 1 سورة (", "عدد كل حرف: 2 سورة (", "تم تصدير الرسم إلى الملف:\n"},
-    {Language::English, Qt::LeftToRight, "Charts", {"Letters", "Heat map", "Sura sizes"}, "Medinan",
-     "1 Al-Faatiha", "Count of each letter: 1 sura (", "Count of each letter: 2 suras (",
+    {Language::Arabic,
+     Qt::RightToLeft,
+     "رسوم بيانية",
+     {"الحروف", "خريطة حرارية", "أحجام السور"},
+     "مدنية",
+     "1 سورة رقم 1",
+     "عدد كل حرف: 1 سورة (",
+     "عدد كل حرف: 2 سورة (",
+     "تم تصدير الرسم إلى الملف:\n"},
+    {Language::English,
+     Qt::LeftToRight,
+     "Charts",
+     {"Letters", "Heat map", "Sura sizes"},
+     "Medinan",
+     "1 Al-Faatiha",
+     "Count of each letter: 1 sura (",
+     "Count of each letter: 2 suras (",
      "The chart was exported to the file:\n"},
-    {Language::French, Qt::LeftToRight, "Graphiques", {"Lettres", "Carte de chaleur", "Taille des sourates"},
-     "Médinoises", "1 Al-Faatiha", "Nombre de chaque lettre : 1 sourate (",
-     "Nombre de chaque lettre : 2 sourates (", "Le graphique a été exporté dans le fichier :\n"},
+    {Language::French,
+     Qt::LeftToRight,
+     "Graphiques",
+     {"Lettres", "Carte de chaleur", "Taille des sourates"},
+     "Médinoises",
+     "1 Al-Faatiha",
+     "Nombre de chaque lettre : 1 sourate (",
+     "Nombre de chaque lettre : 2 sourates (",
+     "Le graphique a été exporté dans le fichier :\n"},
 };
 
 class ChartsLanguageTest : public testing::TestWithParam<LanguageCase>
@@ -173,11 +192,13 @@ TEST(SuraNames, TheTransliteratedNamesAreShownOnlyWhenTheTranslationAsksForThem)
     ASSERT_TRUE(applyLanguage(Language::Arabic));
     EXPECT_FALSE(showsTransliteratedSuraNames());
     EXPECT_EQ(suraDisplayName(114, size.name), size.name);
-    EXPECT_EQ(suraSizeText(size, QStringLiteral("الآيات")), QStringLiteral("سورة 114 الناس (مكية)\nالآيات: 6\nالترتيب: 1"));
+    EXPECT_EQ(suraSizeText(size, QStringLiteral("الآيات")),
+              QStringLiteral("سورة 114 الناس (مكية)\nالآيات: 6\nالترتيب: 1"));
 
     ASSERT_TRUE(applyLanguage(Language::English));
     EXPECT_TRUE(showsTransliteratedSuraNames());
-    EXPECT_EQ(suraSizeText(size, QStringLiteral("Verses")), QStringLiteral("Sura 114 An-Naas (Meccan)\nVerses: 6\nRank: 1"));
+    EXPECT_EQ(suraSizeText(size, QStringLiteral("Verses")),
+              QStringLiteral("Sura 114 An-Naas (Meccan)\nVerses: 6\nRank: 1"));
     // A number outside 1..114 keeps the table's name.
     EXPECT_EQ(suraDisplayName(0, size.name), size.name);
     EXPECT_EQ(suraDisplayName(115, size.name), size.name);

@@ -24,8 +24,7 @@ namespace velmora::test {
 
 // The child of `window` named `name`; throws when there is none, so that a
 // renamed control fails the test that looks for it.
-template <class T>
-T *part(const QObject &window, const char *name)
+template <class T> T *part(const QObject &window, const char *name)
 {
     T *found = window.findChild<T *>(QString::fromLatin1(name));
     if (!found)
@@ -55,8 +54,7 @@ struct ChartsWindowParts
         , exportHeight(part<QSpinBox>(window, "exportHeight"))
         , exportPngButton(part<QPushButton>(window, "exportPngButton"))
         , exportSvgButton(part<QPushButton>(window, "exportSvgButton"))
-    {
-    }
+    { }
 
     QTabWidget *pages;
     SuraPicker *firstSelection;
@@ -79,8 +77,7 @@ struct ChartsWindowParts
 };
 
 // Chooses the item of `box` whose data is `value`; throws when none has it.
-template <class T>
-void choose(QComboBox *box, T value)
+template <class T> void choose(QComboBox *box, T value)
 {
     const int index = box->findData(QVariant::fromValue(value));
     if (index < 0)

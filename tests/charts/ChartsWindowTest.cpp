@@ -350,9 +350,8 @@ TEST_F(ChartsWindowTest, APictureSizeOutOfRangeIsRefusedBeforeAnyFileIsMade)
             exportChart(QStringLiteral("Chart_Test"), PictureFormat::Png, size, paint);
             ADD_FAILURE() << "no error for " << size.width() << " x " << size.height();
         } catch (const Error &error) {
-            EXPECT_TRUE(error.message().startsWith(QStringLiteral("Picture size %1 × %2 is out of range")
-                                                       .arg(size.width())
-                                                       .arg(size.height())))
+            EXPECT_TRUE(error.message().startsWith(
+                QStringLiteral("Picture size %1 × %2 is out of range").arg(size.width()).arg(size.height())))
                 << error.message().toStdString();
         }
     }

@@ -86,8 +86,9 @@ TEST_F(BundledFigures, ComparisonTotalIsTheDifferenceOfTheProfilesTotals)
     const CountedTextPtr tanzil = s_source->text(QStringLiteral("tanzil"));
     const CountedTextPtr madina = s_source->text(QStringLiteral("madina"));
     const TextComparison comparison = compareTexts(*tanzil, *madina);
-    EXPECT_EQ(comparison.totalDifference(), value("tanzil", QuantityKind::TotalLetters, "", {})
-                                                - value("madina", QuantityKind::TotalLetters, "", {}));
+    EXPECT_EQ(comparison.totalDifference(),
+              value("tanzil", QuantityKind::TotalLetters, "", {})
+                  - value("madina", QuantityKind::TotalLetters, "", {}));
     EXPECT_FALSE(comparison.verses.empty());
     for (int letter = 0; letter < comparison.letters.size(); ++letter) {
         qint64 bySura = 0;

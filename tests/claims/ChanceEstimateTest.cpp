@@ -42,9 +42,10 @@ TEST(ChanceEstimate, ExactSubsetCountsAgreeWithBruteForce)
     std::vector<qint64> values;
     for (int s = 1; s <= 40; ++s)
         values.push_back((s * 37) % 61);
-    const ClaimProperty properties[] = {
-        {PropertyKind::DivisibleBy, 19}, {PropertyKind::DivisibleBy, 7}, {PropertyKind::Equals, 60},
-        {PropertyKind::Prime, 0}};
+    const ClaimProperty properties[] = {{PropertyKind::DivisibleBy, 19},
+                                        {PropertyKind::DivisibleBy, 7},
+                                        {PropertyKind::Equals, 60},
+                                        {PropertyKind::Prime, 0}};
     for (const ClaimProperty &property : properties) {
         for (int k : {2, 3})
             EXPECT_EQ(countSubsetsWithProperty(values, k, property), bruteForce(values, k, property))
@@ -143,7 +144,8 @@ TEST(ChanceEstimate, EachScopeHasItsNamedAnalogue)
         EXPECT_TRUE(chance.offeredExact) << c.shapeHas;
         EXPECT_GE(chance.exactFraction, 0) << c.shapeHas;
         EXPECT_TRUE(chance.interval.contains(chance.fraction))
-            << c.shapeHas << " " << chance.fraction << " [" << chance.interval.low << ", " << chance.interval.high << "]";
+            << c.shapeHas << " " << chance.fraction << " [" << chance.interval.low << ", " << chance.interval.high
+            << "]";
     }
 }
 

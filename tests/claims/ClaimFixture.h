@@ -23,7 +23,8 @@ inline QStringList letters28()
 
 inline std::vector<int> abjad28()
 {
-    return {1, 2, 400, 500, 3, 8, 600, 4, 700, 200, 7, 60, 300, 90, 800, 9, 900, 70, 1000, 80, 100, 20, 30, 40, 50, 5, 6, 10};
+    return {1,   2, 400, 500, 3,    8,  600, 4,  700, 200, 7,  60, 300, 90,
+            800, 9, 900, 70,  1000, 80, 100, 20, 30,  40,  50, 5,  6,   10};
 }
 
 inline CountedText fixtureText(const QString &variant, const std::vector<SourceVerse> &verses)

@@ -71,7 +71,8 @@ TEST(Claim, QuantitiesOverScopesWorkedOutByHand)
     const Case cases[] = {
         {"qaf in the whole text", letters(QuantityKind::Letters, "ق"), {}, 6},
         {"qaf and noon in sura 1", letters(QuantityKind::Letters, "ق ن"), suras({1}), 4},
-        {"qaf in the suras opening with it (50; 42 absent here)", letters(QuantityKind::Letters, "ق"), initials("ق"), 2},
+        {"qaf in the suras opening with it (50; 42 absent here)", letters(QuantityKind::Letters, "ق"), initials("ق"),
+         2},
         {"qaf in 1:2-2:2", letters(QuantityKind::Letters, "ق"), verses(1, 2, 2, 2), 2},
         {"a letter the text lacks", letters(QuantityKind::Letters, "ظ"), {}, 0},
         {"word exact", word(QuantityKind::Word, "قال", false), {}, 1},
@@ -86,7 +87,8 @@ TEST(Claim, QuantitiesOverScopesWorkedOutByHand)
         {"sura numbers where qaf occurs", letters(QuantityKind::SumSuraNumbers, "ق"), {}, 1 + 50 + 68},
         {"sura numbers where a word occurs", word(QuantityKind::SumSuraNumbers, "والقلم", false), {}, 68},
         {"abjad of qaf and noon in sura 1", letters(QuantityKind::Abjad, "ق ن"), suras({1}), 3 * 100 + 50},
-        {"abjad of every letter of sura 68", letters(QuantityKind::Abjad, ""), suras({68}), 50 + 6 + 1 + 30 + 100 + 30 + 40},
+        {"abjad of every letter of sura 68", letters(QuantityKind::Abjad, ""), suras({68}),
+         50 + 6 + 1 + 30 + 100 + 30 + 40},
     };
     const CountedText text = smallText();
     for (const Case &c : cases)

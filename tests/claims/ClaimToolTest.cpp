@@ -33,9 +33,10 @@ RunResult run(const QStringList &arguments)
 
 QStringList qafClaim()
 {
-    return {QStringLiteral("claim"), QStringLiteral("--letters"), QString::fromUtf8("ق"), QStringLiteral("--suras"),
-            QStringLiteral("42,50"), QStringLiteral("--divisible-by"), QStringLiteral("19"), QStringLiteral("--seed"),
-            QStringLiteral("5"), QStringLiteral("--draws"), QStringLiteral("2000")};
+    return {QStringLiteral("claim"),   QStringLiteral("--letters"), QString::fromUtf8("ق"),
+            QStringLiteral("--suras"), QStringLiteral("42,50"),     QStringLiteral("--divisible-by"),
+            QStringLiteral("19"),      QStringLiteral("--seed"),    QStringLiteral("5"),
+            QStringLiteral("--draws"), QStringLiteral("2000")};
 }
 
 TEST(ClaimTool, JsonHasTheDocumentedKeys)
@@ -89,22 +90,29 @@ TEST(ClaimTool, FaultsAreNamedWithTheirExitStatus)
     };
     const Case cases[] = {
         {{QStringLiteral("claim"), QStringLiteral("--suras"), QStringLiteral("1")}, 2, "say what to count"},
-        {{QStringLiteral("claim"), QStringLiteral("--total"), QStringLiteral("pages")}, 2, "not letters, words or verses"},
+        {{QStringLiteral("claim"), QStringLiteral("--total"), QStringLiteral("pages")},
+         2,
+         "not letters, words or verses"},
         {{QStringLiteral("claim"), QStringLiteral("--letters"), QString::fromUtf8("ق"), QStringLiteral("--suras"),
           QStringLiteral("115")},
-         2, "within 1-114"},
+         2,
+         "within 1-114"},
         {{QStringLiteral("claim"), QStringLiteral("--letters"), QString::fromUtf8("ق"), QStringLiteral("--verses"),
           QStringLiteral("2:x")},
-         2, "2:1-2:20"},
-        {{QStringLiteral("claim"), QStringLiteral("--word"), QString::fromUtf8("الله"), QStringLiteral("--abjad")}, 2,
+         2,
+         "2:1-2:20"},
+        {{QStringLiteral("claim"), QStringLiteral("--word"), QString::fromUtf8("الله"), QStringLiteral("--abjad")},
+         2,
          "--abjad"},
         {{QStringLiteral("claim"), QStringLiteral("--letters"), QString::fromUtf8("ق"), QStringLiteral("--variant"),
           QStringLiteral("tanzil+colour=red")},
-         1, "colour"},
+         1,
+         "colour"},
         {{QStringLiteral("compare"), QStringLiteral("--a"), QStringLiteral("tanzil")}, 2, "--a and --b"},
         {{QStringLiteral("compare"), QStringLiteral("--a"), QStringLiteral("tanzil"), QStringLiteral("--b"),
           QStringLiteral("madina"), QStringLiteral("--by"), QStringLiteral("page")},
-         2, "letter, sura-letter or verse"},
+         2,
+         "letter, sura-letter or verse"},
     };
     for (const Case &c : cases) {
         const RunResult r = run(c.arguments);
@@ -131,8 +139,9 @@ std::vector<QStringList> csvRows(const QByteArray &bytes)
 
 TEST(CompareTool, LetterAndSuraLetterDifferencesAgree)
 {
-    const QStringList base{QStringLiteral("compare"), QStringLiteral("--a"), QStringLiteral("tanzil"),
-                           QStringLiteral("--b"), QStringLiteral("madina"), QStringLiteral("--csv"), QStringLiteral("-")};
+    const QStringList base{QStringLiteral("compare"), QStringLiteral("--a"),    QStringLiteral("tanzil"),
+                           QStringLiteral("--b"),     QStringLiteral("madina"), QStringLiteral("--csv"),
+                           QStringLiteral("-")};
     const RunResult byLetter = run(base + QStringList{QStringLiteral("--by"), QStringLiteral("letter")});
     const RunResult bySura = run(base + QStringList{QStringLiteral("--by"), QStringLiteral("sura-letter")});
     const RunResult byVerse = run(base + QStringList{QStringLiteral("--by"), QStringLiteral("verse")});

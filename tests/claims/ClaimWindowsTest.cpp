@@ -33,12 +33,12 @@ test::FixtureSource source()
     s.add(test::fixtureText(QStringLiteral("t"), {verse(1, 1, "ق قال"), verse(1, 2, "الحمد لله"), verse(2, 1, "ن")}));
     s.add(test::fixtureText(QStringLiteral("t+basmala=count"),
                             {verse(1, 1, "ق قال قل"), verse(1, 2, "الحمد لله"), verse(2, 1, "ن")}));
-    s.add(test::fixtureText(QStringLiteral("m"), {verse(1, 1, "ق قال"), verse(1, 2, "الحمد لله رب"), verse(2, 1, "ن")}));
+    s.add(
+        test::fixtureText(QStringLiteral("m"), {verse(1, 1, "ق قال"), verse(1, 2, "الحمد لله رب"), verse(2, 1, "ن")}));
     return s;
 }
 
-template <class T>
-T *child(QWidget &window, const char *name)
+template <class T> T *child(QWidget &window, const char *name)
 {
     T *found = window.findChild<T *>(QString::fromLatin1(name));
     EXPECT_NE(found, nullptr) << name;
@@ -147,7 +147,8 @@ TEST(DifferenceModel, DivergingScaleAndTotals)
     EXPECT_EQ(model.rowCount(), 115);
     EXPECT_EQ(model.cellValue(114, letters), -2);
     EXPECT_EQ(model.cellValue(0, letters), -2); // sura 1
-    EXPECT_EQ(model.headerData(114, Qt::Vertical, Qt::DisplayRole).toString(), model.headerData(letters, Qt::Horizontal, Qt::DisplayRole).toString());
+    EXPECT_EQ(model.headerData(114, Qt::Vertical, Qt::DisplayRole).toString(),
+              model.headerData(letters, Qt::Horizontal, Qt::DisplayRole).toString());
 }
 
 } // namespace

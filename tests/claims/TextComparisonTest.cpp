@@ -12,14 +12,16 @@ using test::verse;
 TEST(TextComparison, CountsDifferencesBySuraLetterAndVerse)
 {
     const CountedText a = test::fixtureText(
-        QStringLiteral("a"), {verse(1, 1, "بسم الله"), verse(1, 2, "الحمد لله"), verse(2, 1, "الم"), verse(2, 2, "ذلك الكتاب")});
+        QStringLiteral("a"),
+        {verse(1, 1, "بسم الله"), verse(1, 2, "الحمد لله"), verse(2, 1, "الم"), verse(2, 2, "ذلك الكتاب")});
     const CountedText b = test::fixtureText(
-        QStringLiteral("b"), {verse(1, 1, "بسم الله"), verse(1, 2, "الحمد لله رب"), verse(2, 1, "الم"), verse(2, 2, "ذلك الكتب")});
+        QStringLiteral("b"),
+        {verse(1, 1, "بسم الله"), verse(1, 2, "الحمد لله رب"), verse(2, 1, "الم"), verse(2, 2, "ذلك الكتب")});
     const TextComparison c = compareTexts(a, b);
     const int alef = static_cast<int>(c.letters.indexOf(QString::fromUtf8("ا")));
     const int reh = static_cast<int>(c.letters.indexOf(QString::fromUtf8("ر")));
-    EXPECT_EQ(c.difference(2, alef), 1);  // الكتاب against الكتب
-    EXPECT_EQ(c.difference(1, reh), -1);  // رب only in b
+    EXPECT_EQ(c.difference(2, alef), 1); // الكتاب against الكتب
+    EXPECT_EQ(c.difference(1, reh), -1); // رب only in b
     EXPECT_EQ(c.suraDifference(1), -2);
     EXPECT_EQ(c.totalDifference(), -1);
     ASSERT_EQ(c.verses.size(), 2u);

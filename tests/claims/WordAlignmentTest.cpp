@@ -26,17 +26,17 @@ TEST(WordAlignment, MarksTheWordsOutsideTheCommonSubsequence)
     const Case cases[] = {
         {"قل هو الله احد", "قل هو الله احد", "0000", "0000"},
         {"قل هو الله احد", "قل هو الله الصمد", "0001", "0001"},
-        {"بسم الله الرحمن الرحيم الم", "الم", "11110", "0"},          // a basmala counted on one side only
-        {"ذلك الكتاب لا ريب", "ذلك الكتب لا ريب", "0100", "0100"},    // a missing alef is a change
-        {"ذلك الكتٰب لا ريب", "ذلك الكتب لا ريب", "0000", "0000"},   // a mark is not
-        {"يايها الناس", "يأيها الناس", "00", "00"},                   // hamza seat folded
-        {"الصلوة", "الصلاة", "1", "1"},                              // a spelling folding does not reach
+        {"بسم الله الرحمن الرحيم الم", "الم", "11110", "0"},       // a basmala counted on one side only
+        {"ذلك الكتاب لا ريب", "ذلك الكتب لا ريب", "0100", "0100"}, // a missing alef is a change
+        {"ذلك الكتٰب لا ريب", "ذلك الكتب لا ريب", "0000", "0000"},  // a mark is not
+        {"يايها الناس", "يأيها الناس", "00", "00"},                // hamza seat folded
+        {"الصلوة", "الصلاة", "1", "1"},                            // a spelling folding does not reach
         {"", "ن والقلم", "", "11"},
         {"أ ب ج د", "ب د", "1010", "00"},
     };
     for (const Case &c : cases) {
-        const WordAlignment alignment =
-            alignWords(verseWords(QString::fromUtf8(c.a)), verseWords(QString::fromUtf8(c.b)));
+        const WordAlignment alignment = alignWords(verseWords(QString::fromUtf8(c.a)),
+                                                   verseWords(QString::fromUtf8(c.b)));
         EXPECT_EQ(marks(alignment.changedA), c.changedA) << c.a << " | " << c.b;
         EXPECT_EQ(marks(alignment.changedB), c.changedB) << c.a << " | " << c.b;
     }

@@ -104,15 +104,15 @@ void writeSmallCorpusFiles(const QString &folder, const SmallCorpus &options, co
                     occurrences = occurrences.toInt() + 1;
                 }
             }
-            quran.rows.push_back({lineNo, s, v, int(words.size()), verseLetters, int(words.size()), verseLetters,
-                                  text, text});
+            quran.rows.push_back(
+                {lineNo, s, v, int(words.size()), verseLetters, int(words.size()), verseLetters, text, text});
             suraLetters += verseLetters;
             suraWords += int(words.size());
         }
         const bool medinan = std::find(medinanSuras.begin(), medinanSuras.end(), s) != medinanSuras.end();
         sora.rows.push_back({s, QStringLiteral("سورة رقم %1").arg(s), s,
-                             medinan ? QStringLiteral("د") : QStringLiteral("ك"), options.suraCount - s + 1,
-                             s, 2, suraWords, suraLetters});
+                             medinan ? QStringLiteral("د") : QStringLiteral("ك"), options.suraCount - s + 1, s, 2,
+                             suraWords, suraLetters});
         std::vector<QVariant> row2{s};
         for (int i = 0; i < kLetterCount; ++i) {
             soraHarf.rows.push_back({int(soraHarf.rows.size()) + 1, s, letterOrder()[i], counts[i]});

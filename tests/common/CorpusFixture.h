@@ -29,7 +29,7 @@ void writeSmallCorpusFiles(const QString &folder, const SmallCorpus &options = {
                            const std::vector<int> &medinanSuras = {});
 
 // The file names of the seven table files, in loading order of first use.
-inline const char *const kTableFiles[] = {"Quran.cds", "HarfTZ.cds", "Sora.cds", "SoraHarf.cds",
+inline const char *const kTableFiles[] = {"Quran.cds",     "HarfTZ.cds",    "Sora.cds",  "SoraHarf.cds",
                                           "SoraHarf2.cds", "DicMotsTZ.cds", "MotsTZ.cds"};
 
 } // namespace velmora::test

@@ -61,11 +61,10 @@ const Mismatch kMismatches[] = {
      "HarfTZ.cds: جدول about فيه profile = «madina»، وQuran.cds فيه «tanzil»"},
     // The same, built without about tables: the letter rows give it away.
     {"MixedFolderWithoutAbout",
-     [](const QString &f) {
-         sql(f, "HarfTZ.cds", "DROP TABLE about; DELETE FROM \"rows\" WHERE rowid = 5");
-     },
+     [](const QString &f) { sql(f, "HarfTZ.cds", "DROP TABLE about; DELETE FROM \"rows\" WHERE rowid = 5"); },
      "HarfTZ.cds: في السورة 1 من صفوف الحروف 35، وQuran.cds يذكر 36 حرفا"},
-    {"WrongAboutProfile", [](const QString &f) { sql(f, "Quran.cds", "UPDATE about SET value = 'madina' WHERE key = 'profile'"); },
+    {"WrongAboutProfile",
+     [](const QString &f) { sql(f, "Quran.cds", "UPDATE about SET value = 'madina' WHERE key = 'profile'"); },
      "HarfTZ.cds: جدول about فيه profile = «tanzil»، وQuran.cds فيه «madina»"},
     {"AboutProfileNotItsText",
      [](const QString &f) {
@@ -83,12 +82,16 @@ const Mismatch kMismatches[] = {
              "AIAMADINA FROM \"rows\" WHERE rowid = 2");
      },
      "Quran.cds: الآية 1:2 مكررة (الصفان 2 و7)"},
-    {"Sura115InQuran", [](const QString &f) { sql(f, "Quran.cds", "UPDATE \"rows\" SET SORANO = 115 WHERE rowid = 6"); },
+    {"Sura115InQuran",
+     [](const QString &f) { sql(f, "Quran.cds", "UPDATE \"rows\" SET SORANO = 115 WHERE rowid = 6"); },
      "Quran.cds: الصف 6 يذكر السورة 115، وهي خارج 1–114"},
     {"Sura115InSora",
-     [](const QString &f) { sql(f, "Sora.cds", "INSERT INTO \"rows\" SELECT 115, Name, PageMushaf, LieuNouzoul, "
-                                             "OrdreNouzoul, OrdreMushaf, AiaCount, KalimaCount, HarfCount "
-                                             "FROM \"rows\" WHERE rowid = 3"); },
+     [](const QString &f) {
+         sql(f, "Sora.cds",
+             "INSERT INTO \"rows\" SELECT 115, Name, PageMushaf, LieuNouzoul, "
+             "OrdreNouzoul, OrdreMushaf, AiaCount, KalimaCount, HarfCount "
+             "FROM \"rows\" WHERE rowid = 3");
+     },
      "Sora.cds: الصف 4 يذكر السورة 115، وهي خارج 1–114"},
     {"SuraTwiceInSora", [](const QString &f) { sql(f, "Sora.cds", "UPDATE \"rows\" SET SoraNo = 1 WHERE rowid = 2"); },
      "Sora.cds: السورة 1 مكررة (الصفان 1 و2)"},
@@ -98,7 +101,8 @@ const Mismatch kMismatches[] = {
      "Quran.cds: السورة 1 ليس فيها الآية 2، وعدد آياتها 2"},
     {"LineOutOfStep", [](const QString &f) { sql(f, "Quran.cds", "UPDATE \"rows\" SET LINENO = 9 WHERE rowid = 4"); },
      "Quran.cds: الصف 4 رقم سطره 9 بدل 4"},
-    {"SuraLettersDisagree", [](const QString &f) { sql(f, "Sora.cds", "UPDATE \"rows\" SET HarfCount = 40 WHERE rowid = 1"); },
+    {"SuraLettersDisagree",
+     [](const QString &f) { sql(f, "Sora.cds", "UPDATE \"rows\" SET HarfCount = 40 WHERE rowid = 1"); },
      "Sora.cds: في السورة 1 من الحروف 40، وQuran.cds يذكر 36"},
     {"LetterCountDisagrees",
      [](const QString &f) { sql(f, "SoraHarf2.cds", "UPDATE \"rows\" SET A01 = A01 + 1 WHERE rowid = 1"); },
@@ -113,15 +117,15 @@ const Mismatch kMismatches[] = {
      "MotsTZ.cds: في الآية 1:1 من صفوف الكلمات 3، وQuran.cds يذكر 4 كلمة"},
     {"CountFieldIsText",
      [](const QString &f) {
-         sql(f, "Quran.cds", "UPDATE fields SET type = 'widetext' WHERE name = 'NBHARFTZ';"
-                             "UPDATE \"rows\" SET NBHARFTZ = 'n' || NBHARFTZ");
+         sql(f, "Quran.cds",
+             "UPDATE fields SET type = 'widetext' WHERE name = 'NBHARFTZ';"
+             "UPDATE \"rows\" SET NBHARFTZ = 'n' || NBHARFTZ");
      },
      "Quran.cds: لا يوجد فيه حقل «NBHARFTZ» من نوع عدد صحيح"},
 };
 
 class CorpusCheckCase : public testing::TestWithParam<Mismatch>
-{
-};
+{ };
 
 TEST_P(CorpusCheckCase, GivesTheFirstDisagreementNamingBothFiles)
 {
@@ -187,7 +191,7 @@ protected:
         QDir().mkpath(folder);
         for (const char *file : kTableFiles) {
             const QString source = QString::fromUtf8(std::string_view(file) == "HarfTZ.cds" ? VELMORA_MADINA_DIR
-                                                                                              : VELMORA_DAT_DIR)
+                                                                                            : VELMORA_DAT_DIR)
                 + QLatin1Char('/') + QLatin1String(file);
             EXPECT_TRUE(QFile::copy(source, folder + QLatin1String(file))) << source.toStdString();
             QFile::setPermissions(folder + QLatin1String(file), QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -29,7 +29,7 @@ protected:
 
 std::vector<Table *> tablesOf(CorpusStore &store)
 {
-    return {store.QuranCDS.get(), store.QuranHarfCDS.get(), store.HarfTZCDS.get(), store.SoraCDS.get(),
+    return {store.QuranCDS.get(),    store.QuranHarfCDS.get(), store.HarfTZCDS.get(),  store.SoraCDS.get(),
             store.SoraHarfCDS.get(), store.SoraHarf2CDS.get(), store.DicMotsCDS.get(), store.MotsCDS.get()};
 }
 
@@ -73,8 +73,7 @@ struct MissingCase
 };
 
 class CorpusMissingFile : public CorpusLoading, public testing::WithParamInterface<MissingCase>
-{
-};
+{ };
 
 TEST_P(CorpusMissingFile, StopsAtThatTable)
 {

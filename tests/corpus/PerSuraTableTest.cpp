@@ -71,8 +71,9 @@ protected:
     {
         for (const Letter &row : rows) {
             const QString harf = row.position >= 0 ? letterOrder()[row.position] : row.text;
-            appendRow(*m_store.SoraHarfCDS, {m_store.SoraHarfCDS->recordCount() + 1, row.sura, harf,
-                                             countOf(row.sura, row.position >= 0 ? row.position : 0)});
+            appendRow(*m_store.SoraHarfCDS,
+                      {m_store.SoraHarfCDS->recordCount() + 1, row.sura, harf,
+                       countOf(row.sura, row.position >= 0 ? row.position : 0)});
         }
         m_store.SoraHarfCDS->first();
     }
@@ -154,10 +155,12 @@ TEST_F(PerSura, OneRowPerSuraInFileOrderWithTotals)
         for (int s = 1; s <= 114; ++s)
             total += countOf(s, i);
         grand += total;
-        EXPECT_EQ(m_memo[2 + i], QStringLiteral("عدد الحرف  ' ") + letterOrder()[i]
-                                          + QStringLiteral(" '  في كل القرآن الكريم : ") + QString::number(total));
+        EXPECT_EQ(m_memo[2 + i],
+                  QStringLiteral("عدد الحرف  ' ") + letterOrder()[i] + QStringLiteral(" '  في كل القرآن الكريم : ")
+                      + QString::number(total));
     }
-    EXPECT_EQ(m_memo.last(), QStringLiteral("العدد الإجمالي لكل الحروف في نص القرآن الكريم : ") + QString::number(grand));
+    EXPECT_EQ(m_memo.last(),
+              QStringLiteral("العدد الإجمالي لكل الحروف في نص القرآن الكريم : ") + QString::number(grand));
 }
 
 TEST_F(PerSura, NameIsCutToTenCharacters)
@@ -216,8 +219,7 @@ struct WalkFailure
 };
 
 class PerSuraFailure : public PerSura, public testing::WithParamInterface<WalkFailure>
-{
-};
+{ };
 
 TEST_P(PerSuraFailure, StopsWithAClearErrorKeepingEarlierRows)
 {
@@ -231,7 +233,8 @@ TEST_P(PerSuraFailure, StopsWithAClearErrorKeepingEarlierRows)
         build();
         FAIL() << "the build should fail";
     } catch (const Error &error) {
-        EXPECT_TRUE(error.message().contains(QString::fromUtf8(GetParam().messagePart))) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(QString::fromUtf8(GetParam().messagePart)))
+            << error.message().toStdString();
     }
     EXPECT_EQ(m_store.ClientDataSet1.recordCount(), 1);
     EXPECT_EQ(perSuraRow(1), expectedRow(1, QStringLiteral("سورة 1")));
@@ -349,8 +352,7 @@ struct MissingValue
 };
 
 class PerSuraMissingValue : public testing::TestWithParam<MissingValue>
-{
-};
+{ };
 
 TEST_P(PerSuraMissingValue, IsRefusedNamingTheFileRowAndField)
 {
@@ -360,9 +362,8 @@ TEST_P(PerSuraMissingValue, IsRefusedNamingTheFileRowAndField)
     test::writeSmallCorpusFiles(folder, {3});
     const MissingValue c = GetParam();
     const QString path = folder + QLatin1String(c.file);
-    test::execSql(path, QStringLiteral("UPDATE \"rows\" SET %1 = NULL WHERE rowid = %2")
-                            .arg(QLatin1String(c.field))
-                            .arg(c.row));
+    test::execSql(
+        path, QStringLiteral("UPDATE \"rows\" SET %1 = NULL WHERE rowid = %2").arg(QLatin1String(c.field)).arg(c.row));
     CorpusStore store;
     store.loadTables(folder);
 
@@ -381,8 +382,7 @@ TEST_P(PerSuraMissingValue, IsRefusedNamingTheFileRowAndField)
 INSTANTIATE_TEST_SUITE_P(Fields, PerSuraMissingValue,
                          testing::Values(MissingValue{"SoraHarf.cds", "NBREOCC", 33},
                                          MissingValue{"SoraHarf.cds", "HARF", 2},
-                                         MissingValue{"SoraHarf.cds", "SORANO", 1},
-                                         MissingValue{"Sora.cds", "Name", 2},
+                                         MissingValue{"SoraHarf.cds", "SORANO", 1}, MissingValue{"Sora.cds", "Name", 2},
                                          MissingValue{"Sora.cds", "AiaCount", 3},
                                          MissingValue{"Sora.cds", "LieuNouzoul", 1}),
                          [](const testing::TestParamInfo<MissingValue> &param) {

@@ -41,8 +41,7 @@ QVariant cellOf(const TableContent &table, std::size_t row, const char *field)
 }
 
 class BundledProfile : public testing::TestWithParam<const char *>
-{
-};
+{ };
 
 TEST_P(BundledProfile, DefaultVariantAgreesWithTheBuiltTables)
 {
@@ -126,7 +125,8 @@ TEST(BundledVariants, FiguresUnderOtherVariants)
         hamzaForms += keep->totalCount(symbol(form));
     EXPECT_GT(hamzaForms, 0);
     EXPECT_EQ(madina->totalCount(symbol("ا")) + madina->totalCount(symbol("و")) + madina->totalCount(symbol("ي")),
-              keep->totalCount(symbol("ا")) + keep->totalCount(symbol("و")) + keep->totalCount(symbol("ي")) + hamzaForms);
+              keep->totalCount(symbol("ا")) + keep->totalCount(symbol("و")) + keep->totalCount(symbol("ي"))
+                  + hamzaForms);
 }
 
 } // namespace

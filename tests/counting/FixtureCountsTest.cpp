@@ -32,12 +32,8 @@ ProfileText fixtureText()
     text.name = QStringLiteral("fixture");
     text.countedField = QStringLiteral("AIATANZIL");
     const std::pair<VerseKey, const char *> verses[] = {
-        {{1, 1}, "بِسۡمِ ٱللَّهِ"},
-        {{2, 1}, "الٓمٓ"},
-        {{2, 2}, "أإآ ؤئ\u00A0ء ىة ٱٰ"},
-        {{42, 1}, "حمٓ"},
-        {{42, 2}, "عٓسٓقٓ"},
-        {{68, 1}, "نٓ وَٱلۡقَلَمِ"},
+        {{1, 1}, "بِسۡمِ ٱللَّهِ"}, {{2, 1}, "الٓمٓ"},  {{2, 2}, "أإآ ؤئ\u00A0ء ىة ٱٰ"},
+        {{42, 1}, "حمٓ"},      {{42, 2}, "عٓسٓقٓ"}, {{68, 1}, "نٓ وَٱلۡقَلَمِ"},
     };
     for (const auto &[key, verse] : verses) {
         text.keys.push_back(key);
@@ -49,10 +45,7 @@ ProfileText fixtureText()
 class FixtureCounts : public testing::Test
 {
 protected:
-    FixtureCounts()
-    {
-        m_profiles.add(fixtureText(), std::make_shared<LetterRules>(bundledLetterRules()));
-    }
+    FixtureCounts() { m_profiles.add(fixtureText(), std::make_shared<LetterRules>(bundledLetterRules())); }
 
     std::shared_ptr<const VariantCounts> counts(const char *variant)
     {
@@ -72,10 +65,10 @@ TEST_F(FixtureCounts, EverySwitchCountsAsWorkedOutByHand)
     struct Case
     {
         const char *variant;
-        int sura;         // 0: the whole text
+        int sura; // 0: the whole text
         const char *letter;
-        int count;        // of that letter
-        int letters;      // of the sura or the text
+        int count;   // of that letter
+        int letters; // of the sura or the text
         int words;
     };
     const Case cases[] = {
@@ -100,7 +93,7 @@ TEST_F(FixtureCounts, EverySwitchCountsAsWorkedOutByHand)
         {"fixture+small-alef=alef", 0, "ا", 8, 31, 11},
         {"fixture+basmala=count", 0, "ب", 4, 51, 17},
         {"fixture+basmala=count", 2, "س", 1, 18, 7},
-        {"fixture+basmala=count", 1, "س", 1, 7, 2},  // 1:1 is the basmala itself
+        {"fixture+basmala=count", 1, "س", 1, 7, 2}, // 1:1 is the basmala itself
         {"fixture+initials=spelled", 0, "ا", 10, 47, 16},
         {"fixture+initials=spelled", 42, "ي", 3, 14, 5},
         {"fixture+initials=spelled", 68, "ن", 2, 9, 2},
@@ -108,7 +101,11 @@ TEST_F(FixtureCounts, EverySwitchCountsAsWorkedOutByHand)
         {"fixture+hamza=keep+wasla=keep+small-alef=alef+initials=spelled", 0, "ا", 5, 48, 16},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1, sura %2, %3").arg(QString::fromUtf8(c.variant)).arg(c.sura).arg(QString::fromUtf8(c.letter)).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1, sura %2, %3")
+                         .arg(QString::fromUtf8(c.variant))
+                         .arg(c.sura)
+                         .arg(QString::fromUtf8(c.letter))
+                         .toStdString());
         const auto v = counts(c.variant);
         if (c.sura == 0) {
             EXPECT_EQ(v->totalCount(symbol(c.letter)), c.count);
@@ -146,7 +143,8 @@ TEST_F(FixtureCounts, WordsOfAVerseFollowTheVariant)
     };
     const Case cases[] = {
         {"fixture", {2, 2}, "ااا وي يه ا"},
-        {"fixture+hamza=keep+hamza-alone=keep+maksura=keep+marbuta=keep+wasla=keep+small-alef=alef", {2, 2},
+        {"fixture+hamza=keep+hamza-alone=keep+maksura=keep+marbuta=keep+wasla=keep+small-alef=alef",
+         {2, 2},
          "أإآ ؤئ ء ىة ٱا"},
         {"fixture+hamza-alone=keep+words=ascii-space", {2, 2}, "ااا ويء يه ا"},
         {"fixture+marbuta=ta", {2, 2}, "ااا وي يت ا"},
@@ -233,7 +231,7 @@ TEST(CountingText, APastedTextIsCountedLikeAVerse)
     };
     const Case cases[] = {
         {"بِسۡمِ ٱللَّهِ", "", 7, 2, 0},
-        {"Hello, بسم الله! 19", "", 7, 2, 9},      // H e l l o , ! 1 9
+        {"Hello, بسم الله! 19", "", 7, 2, 9}, // H e l l o , ! 1 9
         {"جزاء ء", "", 3, 1, 0},
         {"جزاء ء", "+hamza-alone=keep", 5, 2, 0},
         {"يا\u00A0أيها", "+words=ascii-space", 6, 1, 0},
@@ -243,7 +241,8 @@ TEST(CountingText, APastedTextIsCountedLikeAVerse)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        const Variant variant = resolveVariant(parseVariantSpec(QStringLiteral("x") + QString::fromUtf8(c.variant)), {});
+        const Variant variant = resolveVariant(parseVariantSpec(QStringLiteral("x") + QString::fromUtf8(c.variant)),
+                                               {});
         const TextCounts counts = countText(QString::fromUtf8(c.text), bundledLetterRules(), variant.values);
         EXPECT_EQ(counts.letters, c.letters);
         EXPECT_EQ(counts.words, c.words);

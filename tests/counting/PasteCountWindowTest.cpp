@@ -47,8 +47,9 @@ TEST(PasteCountWindow, CountsThePastedTextWithTheLetterTableTotalAndRemainder)
     // Text that is not Arabic letters is left out and said so.
     window.findChild<QPlainTextEdit *>(QStringLiteral("PasteEdit"))->setPlainText(QStringLiteral("قل هو! 112"));
     EXPECT_EQ(shownCount(*table, QStringLiteral("ق")), 1);
-    EXPECT_EQ(totals->text(), QStringLiteral("الحروف: 4، باقي قسمتها على 19: 4، الكلمات: 2\n"
-                                             "محارف ليست حروفا ولم تعد: 4"));
+    EXPECT_EQ(totals->text(),
+              QStringLiteral("الحروف: 4، باقي قسمتها على 19: 4، الكلمات: 2\n"
+                             "محارف ليست حروفا ولم تعد: 4"));
 }
 
 TEST(PasteCountWindow, FollowsTheWordRuleOfTheOpenProfile)
@@ -57,7 +58,8 @@ TEST(PasteCountWindow, FollowsTheWordRuleOfTheOpenProfile)
     window.setText(QStringLiteral("يا\u00A0أيها الناس"));
     EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("TotalsLabel"))->text().toStdString(),
               QStringLiteral("الحروف: 11، باقي قسمتها على 19: 11، الكلمات: 2").toStdString());
-    EXPECT_TRUE(window.findChild<QLabel *>(QStringLiteral("RulesLabel"))->text().contains(QStringLiteral("ascii-space")));
+    EXPECT_TRUE(
+        window.findChild<QLabel *>(QStringLiteral("RulesLabel"))->text().contains(QStringLiteral("ascii-space")));
 }
 
 TEST(PasteCountWindow, TheMenuEntryOpensItOnTheClipboardText)

@@ -57,7 +57,8 @@ TEST(VariantString, OrderAndDefaultsAreNormalised)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(resolveVariant(parseVariantSpec(QString::fromUtf8(c.text)), {}).toString(), QString::fromUtf8(c.stable));
+        EXPECT_EQ(resolveVariant(parseVariantSpec(QString::fromUtf8(c.text)), {}).toString(),
+                  QString::fromUtf8(c.stable));
     }
 }
 
@@ -85,8 +86,9 @@ TEST(VariantString, ErrorsNameTheSwitchOrValue)
         {"hamza=keep", "لا تبدأ باسم ملف شخصي"},
         {"tanzil+hamza", "«hamza» ليست على شكل مفتاح=قيمة"},
         {"tanzil+", "«» ليست على شكل مفتاح=قيمة"},
-        {"tanzil+teh=ha", "لا مفتاح اسمه «teh»؛ المفاتيح: hamza, hamza-alone, maksura, marbuta, wasla, words, "
-                          "basmala, initials, small-alef"},
+        {"tanzil+teh=ha",
+         "لا مفتاح اسمه «teh»؛ المفاتيح: hamza, hamza-alone, maksura, marbuta, wasla, words, "
+         "basmala, initials, small-alef"},
         {"tanzil+marbuta=ya", "المفتاح marbuta يأخذ ha|ta|keep، لا «ya»"},
         {"tanzil+Hamza=keep", "لا مفتاح اسمه «Hamza»"},
         {"tanzil+hamza=keep+hamza=fold", "المفتاح hamza مذكور مرتين"},

@@ -33,12 +33,16 @@ protected:
 
 TEST_F(CsvWriterTest, TheTwoFieldExampleIsExactlyFortySixBytes)
 {
-    auto table = makeTable(QStringLiteral("T"), {{QStringLiteral("NUM")}, {QStringLiteral("MOT"), FieldType::WideText, 12}},
+    auto table = makeTable(QStringLiteral("T"),
+                           {{QStringLiteral("NUM")}, {QStringLiteral("MOT"), FieldType::WideText, 12}},
                            {{1, QStringLiteral("من")}});
     SaveToCSVFile(path(QStringLiteral("a.csv")), *table);
 
     const QByteArray expected = QByteArray::fromHex("22004E0055004D0022002C0022004D004F00540022000D000A00"
-                                                    "220031002200" "2C00" "2200450646062200" "0D000A00");
+                                                    "220031002200"
+                                                    "2C00"
+                                                    "2200450646062200"
+                                                    "0D000A00");
     const QByteArray written = readFile(path(QStringLiteral("a.csv")));
     EXPECT_EQ(written.size(), 46);
     EXPECT_EQ(written.toHex(' '), expected.toHex(' '));
@@ -54,8 +58,7 @@ struct CsvCase
 };
 
 class CsvContentTest : public CsvWriterTest, public ::testing::WithParamInterface<CsvCase>
-{
-};
+{ };
 
 TEST_P(CsvContentTest, WritesEveryValueQuotedAndUnchanged)
 {
@@ -63,8 +66,9 @@ TEST_P(CsvContentTest, WritesEveryValueQuotedAndUnchanged)
     auto table = makeTable(QStringLiteral("T"), c.fields, c.rows);
     SaveToCSVFile(path(QStringLiteral("out.csv")), *table);
     const QByteArray written = readFile(path(QStringLiteral("out.csv")));
-    EXPECT_EQ(written, utf16le(c.expected)) << QString::fromUtf16(reinterpret_cast<const char16_t *>(written.constData()),
-                                                                  written.size() / 2).toStdString();
+    EXPECT_EQ(written, utf16le(c.expected))
+        << QString::fromUtf16(reinterpret_cast<const char16_t *>(written.constData()), written.size() / 2)
+               .toStdString();
     EXPECT_EQ(written.left(2), QByteArray::fromHex("2200"));
 }
 
@@ -72,20 +76,20 @@ const FieldSpec kText{QStringLiteral("T"), FieldType::WideMemo};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CsvContentTest,
-    ::testing::Values(
-        CsvCase{"NoRecords", {{QStringLiteral("A")}, kText}, {}, QStringLiteral("\"A\",\"T\"\r\n")},
-        CsvCase{"ValuelessFields",
-                {{QStringLiteral("A")}, kText, {QStringLiteral("B")}},
-                {{QVariant(), QVariant(), QVariant()}, {-7, QStringLiteral("x"), QVariant()}},
-                QStringLiteral("\"A\",\"T\",\"B\"\r\n\"\",\"\",\"\"\r\n\"-7\",\"x\",\"\"\r\n")},
-        CsvCase{"QuoteCommaLineBreak",
-                {kText},
-                {{QStringLiteral("a\"b")}, {QStringLiteral("1,2")}, {QStringLiteral("one\r\ntwo\nthree")}},
-                QStringLiteral("\"T\"\r\n\"a\"b\"\r\n\"1,2\"\r\n\"one\r\ntwo\nthree\"\r\n")},
-        CsvCase{"ArabicFieldNames",
-                {{QStringLiteral("رقم")}, {QStringLiteral("السورة"), FieldType::WideText, 10}},
-                {{1, QStringLiteral("الفاتحة")}, {2, QStringLiteral("البقرة")}},
-                QStringLiteral("\"رقم\",\"السورة\"\r\n\"1\",\"الفاتحة\"\r\n\"2\",\"البقرة\"\r\n")}),
+    ::testing::Values(CsvCase{"NoRecords", {{QStringLiteral("A")}, kText}, {}, QStringLiteral("\"A\",\"T\"\r\n")},
+                      CsvCase{"ValuelessFields",
+                              {{QStringLiteral("A")}, kText, {QStringLiteral("B")}},
+                              {{QVariant(), QVariant(), QVariant()}, {-7, QStringLiteral("x"), QVariant()}},
+                              QStringLiteral("\"A\",\"T\",\"B\"\r\n\"\",\"\",\"\"\r\n\"-7\",\"x\",\"\"\r\n")},
+                      CsvCase{
+                          "QuoteCommaLineBreak",
+                          {kText},
+                          {{QStringLiteral("a\"b")}, {QStringLiteral("1,2")}, {QStringLiteral("one\r\ntwo\nthree")}},
+                          QStringLiteral("\"T\"\r\n\"a\"b\"\r\n\"1,2\"\r\n\"one\r\ntwo\nthree\"\r\n")},
+                      CsvCase{"ArabicFieldNames",
+                              {{QStringLiteral("رقم")}, {QStringLiteral("السورة"), FieldType::WideText, 10}},
+                              {{1, QStringLiteral("الفاتحة")}, {2, QStringLiteral("البقرة")}},
+                              QStringLiteral("\"رقم\",\"السورة\"\r\n\"1\",\"الفاتحة\"\r\n\"2\",\"البقرة\"\r\n")}),
     [](const auto &param) { return std::string(param.param.title); });
 
 TEST_F(CsvWriterTest, FollowsTheTableOrderAndLeavesTheCursorOnTheLastRecord)
@@ -134,7 +138,8 @@ TEST_F(CsvWriterTest, AnExistingFileIsKeptAndTheExportTakesTheNextName)
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write(QByteArray(1000, 'x'));
     old.close();
-    ASSERT_TRUE(QFile::link(path(QStringLiteral("nowhere")), path(QStringLiteral("r_2.csv")))); // a dangling link is taken too
+    ASSERT_TRUE(
+        QFile::link(path(QStringLiteral("nowhere")), path(QStringLiteral("r_2.csv")))); // a dangling link is taken too
     auto table = makeTable(QStringLiteral("T"), {{QStringLiteral("N")}}, {{5}});
     EXPECT_EQ(SaveToCSVFile(path(QStringLiteral("r.csv")), *table), path(QStringLiteral("r_3.csv")));
     EXPECT_EQ(readFile(path(QStringLiteral("r.csv"))), QByteArray(1000, 'x'));
@@ -162,7 +167,8 @@ TEST_F(CsvWriterTest, AClosedTableIsRefusedWithItsName)
 TEST_F(CsvWriterTest, NoWriterMovesTheShownCursorWhileItWalks)
 {
     const auto log = std::make_shared<spreadsheet::RecordingLog>();
-    const spreadsheet::ApplicationFactory previous = spreadsheet::setApplicationFactory(spreadsheet::recordingFactory(log));
+    const spreadsheet::ApplicationFactory previous = spreadsheet::setApplicationFactory(
+        spreadsheet::recordingFactory(log));
     const ExportPause previousPause = setExportPause([](int) {});
     const struct
     {
@@ -171,8 +177,10 @@ TEST_F(CsvWriterTest, NoWriterMovesTheShownCursorWhileItWalks)
         int movesAfter; // cursor moves signalled once the walk is over
     } writers[] = {
         {"csv text", [](Table &t, const ExportProgress &p) { csvText(t, p); }, 0},
-        {"SaveToCSVFile", [this](Table &t, const ExportProgress &p) { SaveToCSVFile(path(QStringLiteral("c.csv")), t, p); }, 1},
-        {"SaveToExcelFile", [](Table &t, const ExportProgress &p) { SaveToExcelFile(QStringLiteral("x.xlsx"), t, p); }, 1},
+        {"SaveToCSVFile",
+         [this](Table &t, const ExportProgress &p) { SaveToCSVFile(path(QStringLiteral("c.csv")), t, p); }, 1},
+        {"SaveToExcelFile", [](Table &t, const ExportProgress &p) { SaveToExcelFile(QStringLiteral("x.xlsx"), t, p); },
+         1},
         {"ExportToExcel", [](Table &t, const ExportProgress &p) { ExportToExcel(t, QStringLiteral("c.xls"), p); }, 1},
     };
     for (const auto &w : writers) {

@@ -19,8 +19,8 @@ TEST(RefToCellTest, ColumnsInLettersThenTheRow)
     {
         int row, col;
         const char *expected;
-    } cases[] = {{1, 1, "A1"},     {1, 26, "Z1"},    {1, 27, "AA1"},   {1, 28, "AB1"},      {1, 52, "AZ1"},
-                 {1, 53, "BA1"},   {7, 702, "ZZ7"},  {1, 703, "AAA1"}, {115, 36, "AJ115"}, {10, 16384, "XFD10"}};
+    } cases[] = {{1, 1, "A1"},   {1, 26, "Z1"},   {1, 27, "AA1"},   {1, 28, "AB1"},     {1, 52, "AZ1"},
+                 {1, 53, "BA1"}, {7, 702, "ZZ7"}, {1, 703, "AAA1"}, {115, 36, "AJ115"}, {10, 16384, "XFD10"}};
     for (const auto &c : cases)
         EXPECT_EQ(RefToCell(c.row, c.col), QString::fromLatin1(c.expected)) << c.row << "," << c.col;
 }
@@ -29,7 +29,9 @@ TEST(RefToCellTest, ColumnsInLettersThenTheRow)
 class FactoryScope
 {
 public:
-    explicit FactoryScope(ApplicationFactory factory) : m_previous(setApplicationFactory(std::move(factory))) {}
+    explicit FactoryScope(ApplicationFactory factory)
+        : m_previous(setApplicationFactory(std::move(factory)))
+    { }
     ~FactoryScope() { setApplicationFactory(std::move(m_previous)); }
 
 private:
@@ -41,7 +43,8 @@ class ValueArrayWriterTest : public ::testing::Test
 protected:
     std::unique_ptr<Table> sample()
     {
-        return makeTable(QStringLiteral("T"), {{QStringLiteral("NUM")}, {QStringLiteral("MOT"), FieldType::WideText, 12}},
+        return makeTable(QStringLiteral("T"),
+                         {{QStringLiteral("NUM")}, {QStringLiteral("MOT"), FieldType::WideText, 12}},
                          {{1, QStringLiteral("من")}, {QVariant(), QStringLiteral("في")}, {-3, QVariant()}});
     }
 
@@ -83,7 +86,8 @@ TEST_F(ValueArrayWriterTest, MakesTheCallsInOrderWithTheWholeTableInOneArray)
 
 TEST_F(ValueArrayWriterTest, ATableWithoutRecordsGivesOnlyTheNameRow)
 {
-    auto table = makeTable(QStringLiteral("T"), {{QStringLiteral("A")}, {QStringLiteral("B")}, {QStringLiteral("C")}}, {});
+    auto table = makeTable(QStringLiteral("T"), {{QStringLiteral("A")}, {QStringLiteral("B")}, {QStringLiteral("C")}},
+                           {});
     SaveToExcelFile(QStringLiteral("x.xlsx"), *table);
     EXPECT_TRUE(m_log->calls.contains(QStringLiteral("Worksheet.Range(\"A1\", \"C1\").Value = <1 x 3>")));
 }
@@ -177,7 +181,8 @@ TEST(ValueArrayXlsxTest, AMissingFolderIsADataTransferErrorNamingTheFile)
         SaveToExcelFile(file, *table);
         FAIL() << "no error";
     } catch (const Error &error) {
-        EXPECT_TRUE(error.message().startsWith(QStringLiteral("Data transfer error: "))) << error.message().toStdString();
+        EXPECT_TRUE(error.message().startsWith(QStringLiteral("Data transfer error: ")))
+            << error.message().toStdString();
         EXPECT_TRUE(error.message().contains(file)) << error.message().toStdString();
     }
     EXPECT_TRUE(filesIn(dir.path()).isEmpty());

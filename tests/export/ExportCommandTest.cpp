@@ -123,8 +123,9 @@ TEST_F(ExportCommandTest, WithoutDataOutTheExportGoesToDocumentsVelmora)
     const auto written = exportShownTable(m_table.get(), 1);
     setDocumentsFolder(QString());
     ASSERT_TRUE(written);
-    EXPECT_EQ(*written, m_dir.path() + QStringLiteral("/Documents/Velmora/25-10-2022_Statis_HarfParSora_%1.csv")
-                            .arg(draws(1)[0]));
+    EXPECT_EQ(*written,
+              m_dir.path()
+                  + QStringLiteral("/Documents/Velmora/25-10-2022_Statis_HarfParSora_%1.csv").arg(draws(1)[0]));
     EXPECT_TRUE(QFileInfo::exists(*written));
     EXPECT_EQ(m_boxes.messages, QStringList{kSuccess});
     EXPECT_EQ(m_boxes.files, QStringList{*written});
@@ -200,8 +201,7 @@ struct CancelCase
 };
 
 class ExportCancelTest : public ExportCommandTest, public ::testing::WithParamInterface<CancelCase>
-{
-};
+{ };
 
 TEST_P(ExportCancelTest, ProgressCountsEveryRecordAndCancelLeavesNoFile)
 {
@@ -277,7 +277,9 @@ TEST_F(ExportCommandTest, ASpreadsheetCancelledWhileItsFileIsWrittenLeavesNoFile
 
 INSTANTIATE_TEST_SUITE_P(Formats, ExportCancelTest,
                          ::testing::Values(CancelCase{"Csv", 1, ".csv"}, CancelCase{"Spreadsheet", 0, ".xlsx"}),
-                         [](const ::testing::TestParamInfo<CancelCase> &param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<CancelCase> &param) {
+                             return std::string(param.param.name);
+                         });
 
 } // namespace
 } // namespace velmora::test

@@ -20,8 +20,7 @@ struct RaceCase
 };
 
 class ExportRaceTest : public ::testing::TestWithParam<RaceCase>
-{
-};
+{ };
 
 TEST_P(ExportRaceTest, TwoInstancesNeverReplaceEachOthersFiles)
 {

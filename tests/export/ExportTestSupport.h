@@ -50,20 +50,23 @@ struct XlsxCell
 struct XlsxBook
 {
     QStringList sheetNames;
-    QString dimension;                      // of the first sheet
-    std::map<QString, XlsxCell> cells;      // first sheet, by reference ("AJ115")
-    std::map<int, int> rowStyles;           // row -> style of rows with their own format
-    std::map<int, double> columnWidths;     // column (from 1) -> width
+    QString dimension;                  // of the first sheet
+    std::map<QString, XlsxCell> cells;  // first sheet, by reference ("AJ115")
+    std::map<int, int> rowStyles;       // row -> style of rows with their own format
+    std::map<int, double> columnWidths; // column (from 1) -> width
     struct Columns
     {
         int min = 0, max = 0, style = 0;
     };
-    std::vector<Columns> columnRanges;      // the <col> elements, in order
+    std::vector<Columns> columnRanges; // the <col> elements, in order
     std::vector<XlsxFont> fonts;
-    std::vector<int> xfFonts;               // cellXfs: style -> font index
-    std::vector<QString> xfAlignments;      // cellXfs: style -> horizontal alignment
+    std::vector<int> xfFonts;          // cellXfs: style -> font index
+    std::vector<QString> xfAlignments; // cellXfs: style -> horizontal alignment
 
-    const XlsxFont &fontOf(int style) const { return fonts.at(static_cast<std::size_t>(xfFonts.at(static_cast<std::size_t>(style)))); }
+    const XlsxFont &fontOf(int style) const
+    {
+        return fonts.at(static_cast<std::size_t>(xfFonts.at(static_cast<std::size_t>(style))));
+    }
     const XlsxFont &cellFont(const QString &ref) const { return fontOf(cells.at(ref).style); }
 };
 

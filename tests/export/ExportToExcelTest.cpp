@@ -145,8 +145,9 @@ TEST_F(ExportToExcelTest, NoApplicationGivesOnlyTheBoxAndNoFile)
         m_boxes.errors.clear();
         m_log->failAt(QStringLiteral("Application.Connect"), QStringLiteral("Server execution failed"));
         const ApplicationFactory previous = setApplicationFactory(
-            c.factoryFails ? ApplicationFactory([]() -> std::unique_ptr<Application> { throw Error(QStringLiteral("no server")); })
-                           : recordingFactory(m_log));
+            c.factoryFails
+                ? ApplicationFactory([]() -> std::unique_ptr<Application> { throw Error(QStringLiteral("no server")); })
+                : recordingFactory(m_log));
         auto table = soraHarf2(3);
         const QString file = m_dir.path() + QStringLiteral("/x.xls");
         ExportToExcel(*table, file);
@@ -249,7 +250,8 @@ TEST_F(ExportToExcelTest, TheRealBackendWritesTheFormattedSheetAndReportsProgres
         EXPECT_FALSE(font.bold);
         EXPECT_FALSE(font.italic);
     }
-    EXPECT_EQ(book.xfAlignments.at(static_cast<std::size_t>(book.cells.at(QStringLiteral("H2")).style)), QStringLiteral("center"));
+    EXPECT_EQ(book.xfAlignments.at(static_cast<std::size_t>(book.cells.at(QStringLiteral("H2")).style)),
+              QStringLiteral("center"));
     EXPECT_EQ(book.xfAlignments.at(static_cast<std::size_t>(book.cells.at(QStringLiteral("I2")).style)), QString());
     EXPECT_EQ(book.xfAlignments.at(static_cast<std::size_t>(book.cells.at(QStringLiteral("A3")).style)), QString());
     // Rows 1 and 2 carry their own format; widths were fitted (wider for
@@ -272,8 +274,9 @@ TEST_F(ExportToExcelTest, TheRealBackendWritesTheFormattedSheetAndReportsProgres
     }
     EXPECT_EQ(next, kMaxCols + 1);
 
-    EXPECT_EQ(progress.events, (QStringList{QStringLiteral("shown "),
-                                            QStringLiteral("shown Dorvane Export Engine"), QStringLiteral("closed")}));
+    EXPECT_EQ(progress.events,
+              (QStringList{QStringLiteral("shown "), QStringLiteral("shown Dorvane Export Engine"),
+                           QStringLiteral("closed")}));
     ASSERT_FALSE(progress.counts.empty());
     EXPECT_EQ(progress.counts.back(), 114 * 29);
     EXPECT_TRUE(std::is_sorted(progress.counts.begin(), progress.counts.end()));
@@ -302,7 +305,8 @@ TEST_F(ExportToExcelTest, AFailedSaveLeavesNothingAndAGoodOneKeepsTheExistingFil
     ExportToExcel(*table, file);
     EXPECT_EQ(readFile(file), QByteArray("earlier export"));
     for (const char *name : {"/same_2.xls", "/same_3.xls"})
-        EXPECT_EQ(readXlsx(m_dir.path() + QLatin1String(name)).cells.at(QStringLiteral("A3")).value, QStringLiteral("3"));
+        EXPECT_EQ(readXlsx(m_dir.path() + QLatin1String(name)).cells.at(QStringLiteral("A3")).value,
+                  QStringLiteral("3"));
     EXPECT_EQ(filesIn(m_dir.path()),
               (QStringList{QStringLiteral("same.xls"), QStringLiteral("same_2.xls"), QStringLiteral("same_3.xls")}));
 }

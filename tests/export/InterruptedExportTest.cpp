@@ -25,8 +25,7 @@ struct SignalCase
 };
 
 class InterruptedExportTest : public ::testing::TestWithParam<SignalCase>
-{
-};
+{ };
 
 TEST_P(InterruptedExportTest, LeavesNoPartialFileAfterTheNextStart)
 {

@@ -83,7 +83,8 @@ TEST_P(PlaceMethodTest, PlacesOnAFreeNameAndNeverOnATakenOne)
 TEST_P(PlaceMethodTest, AMissingFolderIsAFailureWithItsReason)
 {
     writeBytes(path(".new"), "new");
-    const PlaceResult result = placeNoReplace(QFile::encodeName(path(".new")), QFile::encodeName(path("gone/x")), GetParam());
+    const PlaceResult result = placeNoReplace(QFile::encodeName(path(".new")), QFile::encodeName(path("gone/x")),
+                                              GetParam());
     const int reason = errno;
     EXPECT_EQ(result, PlaceResult::Failed);
     EXPECT_EQ(reason, ENOENT);
@@ -94,12 +95,9 @@ INSTANTIATE_TEST_SUITE_P(Methods, PlaceMethodTest,
                          ::testing::Values(PlaceMethod::RenameNoReplace, PlaceMethod::Link, PlaceMethod::Reserve),
                          [](const ::testing::TestParamInfo<PlaceMethod> &param) {
                              switch (param.param) {
-                             case PlaceMethod::RenameNoReplace:
-                                 return std::string("RenameNoReplace");
-                             case PlaceMethod::Link:
-                                 return std::string("Link");
-                             case PlaceMethod::Reserve:
-                                 return std::string("Reserve");
+                             case PlaceMethod::RenameNoReplace: return std::string("RenameNoReplace");
+                             case PlaceMethod::Link: return std::string("Link");
+                             case PlaceMethod::Reserve: return std::string("Reserve");
                              }
                              return std::string("Unknown");
                          });

@@ -66,8 +66,8 @@ protected:
         std::vector<std::vector<QVariant>> rows;
         for (int i = 0; i < 3000; ++i)
             rows.push_back({i, QStringLiteral("بسم الله الرحمن الرحيم %1").arg(i)});
-        m_table = makeTable(QStringLiteral("T"), {{QStringLiteral("NUM")}, {QStringLiteral("TEXT"), FieldType::WideMemo}},
-                            rows);
+        m_table = makeTable(QStringLiteral("T"),
+                            {{QStringLiteral("NUM")}, {QStringLiteral("TEXT"), FieldType::WideMemo}}, rows);
     }
     void TearDown() override { setExportPause({}); }
 

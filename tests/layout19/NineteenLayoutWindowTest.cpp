@@ -65,8 +65,7 @@ TEST(H19Window, StartsAsLaidOut)
 }
 
 class H19Layout : public testing::TestWithParam<int>
-{
-};
+{ };
 
 TEST_P(H19Layout, LaysTheLettersOutNineteenToARow)
 {

@@ -48,7 +48,8 @@ TEST_F(CheckStartTest, AnInconsistentCorpusMakesItQuitWithOne)
     ASSERT_TRUE(QFile::remove(m_dir.path() + QStringLiteral("/Data/Dat/MotsTZ.cds")));
     QTemporaryDir other;
     writeSmallCorpusFiles(other.path(), {4});
-    ASSERT_TRUE(QFile::copy(other.filePath(QStringLiteral("MotsTZ.cds")), m_dir.path() + QStringLiteral("/Data/Dat/MotsTZ.cds")));
+    ASSERT_TRUE(QFile::copy(other.filePath(QStringLiteral("MotsTZ.cds")),
+                            m_dir.path() + QStringLiteral("/Data/Dat/MotsTZ.cds")));
     ProgramOptions options;
     options.checkStart = true;
     EXPECT_EQ(runProgram(options), 1);

@@ -23,14 +23,13 @@ struct Choice
 TEST(Language, TheCommandLineWinsOverTheLocaleWhichWinsOverArabic)
 {
     const Choice cases[] = {
-        {"", "ar_SA", Language::Arabic},  {"", "C", Language::Arabic},      {"", "de_DE", Language::Arabic},
-        {"", "en_US", Language::English}, {"", "en_GB", Language::English}, {"", "fr_FR", Language::French},
-        {"", "fr_CA", Language::French},  {"en", "fr_FR", Language::English}, {"fr", "C", Language::French},
+        {"", "ar_SA", Language::Arabic},   {"", "C", Language::Arabic},        {"", "de_DE", Language::Arabic},
+        {"", "en_US", Language::English},  {"", "en_GB", Language::English},   {"", "fr_FR", Language::French},
+        {"", "fr_CA", Language::French},   {"en", "fr_FR", Language::English}, {"fr", "C", Language::French},
         {"ar", "en_US", Language::Arabic},
     };
     for (const Choice &c : cases) {
-        const std::optional<Language> asked =
-            *c.asked ? languageFromCode(QString::fromLatin1(c.asked)) : std::nullopt;
+        const std::optional<Language> asked = *c.asked ? languageFromCode(QString::fromLatin1(c.asked)) : std::nullopt;
         EXPECT_EQ(chooseLanguage(asked, QLocale(QString::fromLatin1(c.locale))), c.expected)
             << c.asked << " / " << c.locale;
     }

@@ -81,11 +81,14 @@ protected:
 
 TEST_F(QueryToolTest, CountsTheMatchingRecords)
 {
-    const struct { const char *where; } cases[] = {{"SORANO = 2 and HARF = 'ل'"}, {"HARF in ('ا', 'ل') or SORANO = 5"},
-                                                   {"SORANO > 99"}};
+    const struct
+    {
+        const char *where;
+    } cases[] = {{"SORANO = 2 and HARF = 'ل'"}, {"HARF in ('ا', 'ل') or SORANO = 5"}, {"SORANO > 99"}};
     for (const auto &c : cases) {
         const QString where = QString::fromUtf8(c.where);
-        const RunResult result = run({QStringLiteral("HarfTZ"), QStringLiteral("--where"), where, QStringLiteral("--count")});
+        const RunResult result = run(
+            {QStringLiteral("HarfTZ"), QStringLiteral("--where"), where, QStringLiteral("--count")});
         EXPECT_EQ(result.status, 0) << result.err.toStdString();
         EXPECT_EQ(result.out, QByteArray::number(letters(where)->recordCount()) + '\n') << c.where;
     }
@@ -121,8 +124,8 @@ TEST_F(QueryToolTest, CsvIsTheWritersBytesInAFileAndOnStandardOutput)
 TEST_F(QueryToolTest, TsvWithChosenFieldsAndAWorkbook)
 {
     const RunResult tsv = run({QStringLiteral("Sora"), QStringLiteral("--where"), QStringLiteral("SoraNo <= 2"),
-                         QStringLiteral("--order"), QStringLiteral("SoraNo"), QStringLiteral("--fields"),
-                         QStringLiteral("Name,SoraNo"), QStringLiteral("--tsv"), QStringLiteral("-")});
+                               QStringLiteral("--order"), QStringLiteral("SoraNo"), QStringLiteral("--fields"),
+                               QStringLiteral("Name,SoraNo"), QStringLiteral("--tsv"), QStringLiteral("-")});
     ASSERT_EQ(tsv.status, 0) << tsv.err.toStdString();
     const QStringList lines = QString::fromUtf8(tsv.out).split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 4); // names, two records, and the empty text after the last '\n'
@@ -130,7 +133,8 @@ TEST_F(QueryToolTest, TsvWithChosenFieldsAndAWorkbook)
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral("\t1")));
     EXPECT_TRUE(lines[2].endsWith(QStringLiteral("\t2")));
 
-    const RunResult xlsx = run({QStringLiteral("SoraHarf2"), QStringLiteral("--xlsx"), outPath(QStringLiteral("s.xlsx"))});
+    const RunResult xlsx = run(
+        {QStringLiteral("SoraHarf2"), QStringLiteral("--xlsx"), outPath(QStringLiteral("s.xlsx"))});
     ASSERT_EQ(xlsx.status, 0) << xlsx.err.toStdString();
     QFile book(outPath(QStringLiteral("s.xlsx")));
     ASSERT_TRUE(book.open(QIODevice::ReadOnly));
@@ -142,20 +146,36 @@ TEST_F(QueryToolTest, TsvWithChosenFieldsAndAWorkbook)
 TEST_F(QueryToolTest, ErrorsGoToStandardErrorWithTheirStatusAndLeaveNoFile)
 {
     const QString csv = outPath(QStringLiteral("never.csv"));
-    const struct { QStringList arguments; int status; const char *says; } cases[] = {
+    const struct
+    {
+        QStringList arguments;
+        int status;
+        const char *says;
+    } cases[] = {
         {{QStringLiteral("HarfTZ")}, 2, "say what to write"},
         {{QStringLiteral("HarfTZ"), QStringLiteral("--count"), QStringLiteral("--csv"), csv}, 2, "only one of"},
-        {{QStringLiteral("HarfTZ"), QStringLiteral("--colour"), QStringLiteral("--count")}, 2, "unknown option --colour"},
+        {{QStringLiteral("HarfTZ"), QStringLiteral("--colour"), QStringLiteral("--count")},
+         2,
+         "unknown option --colour"},
         {{QStringLiteral("--count")}, 2, "no table given"},
         {{QStringLiteral("HarfTZ"), QStringLiteral("--where")}, 2, "--where needs a value"},
-        {{QStringLiteral("Harf"), QStringLiteral("--csv"), csv}, 2, "no table is called \"Harf\"; the tables are: QuranCDS"},
-        {{QStringLiteral("HarfTZ"), QStringLiteral("--where"), QStringLiteral("SORANO = = 2"), QStringLiteral("--csv"), csv},
-         1, "Filter expression, position 10: expected a number or a quoted text, found '='"},
-        {{QStringLiteral("HarfTZ"), QStringLiteral("--where"), QStringLiteral("SURA = 2"), QStringLiteral("--csv"), csv},
-         1, "Field \"SURA\" not found in table \"HarfTZCDS\""},
+        {{QStringLiteral("Harf"), QStringLiteral("--csv"), csv},
+         2,
+         "no table is called \"Harf\"; the tables are: QuranCDS"},
+        {{QStringLiteral("HarfTZ"), QStringLiteral("--where"), QStringLiteral("SORANO = = 2"), QStringLiteral("--csv"),
+          csv},
+         1,
+         "Filter expression, position 10: expected a number or a quoted text, found '='"},
+        {{QStringLiteral("HarfTZ"), QStringLiteral("--where"), QStringLiteral("SURA = 2"), QStringLiteral("--csv"),
+          csv},
+         1,
+         "Field \"SURA\" not found in table \"HarfTZCDS\""},
         {{QStringLiteral("HarfTZ"), QStringLiteral("--order"), QStringLiteral("NUM,X"), QStringLiteral("--csv"), csv},
-         1, "Field \"X\" not found"},
-        {{QStringLiteral("Sora"), QStringLiteral("--xlsx"), m_dir.path() + QStringLiteral("/missing/s.xlsx")}, 1, "missing"},
+         1,
+         "Field \"X\" not found"},
+        {{QStringLiteral("Sora"), QStringLiteral("--xlsx"), m_dir.path() + QStringLiteral("/missing/s.xlsx")},
+         1,
+         "missing"},
     };
     for (const auto &c : cases) {
         const RunResult result = run(c.arguments);
@@ -169,7 +189,8 @@ TEST_F(QueryToolTest, ErrorsGoToStandardErrorWithTheirStatusAndLeaveNoFile)
     EXPECT_TRUE(QDir(m_dir.path() + QStringLiteral("/Data/Out")).entryList(QDir::Files | QDir::Hidden).isEmpty());
 
     const RunResult noCorpus = run({QStringLiteral("--corpus"), m_dir.path() + QStringLiteral("/nowhere"),
-                              QStringLiteral("Quran"), QStringLiteral("--count")}, false);
+                                    QStringLiteral("Quran"), QStringLiteral("--count")},
+                                   false);
     EXPECT_EQ(noCorpus.status, 1);
     EXPECT_TRUE(noCorpus.err.contains(QStringLiteral("/nowhere/Quran.cds"))) << noCorpus.err.toStdString();
 }
@@ -187,7 +208,8 @@ TEST_F(QueryToolTest, AnInconsistentCorpusPrintsNoFigure)
         EXPECT_EQ(result.status, 1) << table;
         EXPECT_TRUE(result.out.isEmpty()) << table;
         EXPECT_TRUE(result.err.contains(m_dat)) << result.err.toStdString();
-        EXPECT_TRUE(result.err.contains(QStringLiteral("MotsTZ.cds: ")) && result.err.contains(QStringLiteral("Quran.cds")))
+        EXPECT_TRUE(result.err.contains(QStringLiteral("MotsTZ.cds: "))
+                    && result.err.contains(QStringLiteral("Quran.cds")))
             << result.err.toStdString();
     }
 }
@@ -197,8 +219,8 @@ TEST_F(QueryToolTest, HelpListsTheTablesTheirFieldsAndTheLanguage)
     const RunResult help = run({QStringLiteral("--help")}, false);
     EXPECT_EQ(help.status, 0);
     const QString text = QString::fromUtf8(help.out);
-    for (const char *says : {"HarfTZCDS (HarfTZ.cds)", "SORANO integer", "AIATANZIL memo", "ClientDataSet1",
-                             "between", "starts with", "matches", "Exit status", "--tsv"})
+    for (const char *says : {"HarfTZCDS (HarfTZ.cds)", "SORANO integer", "AIATANZIL memo", "ClientDataSet1", "between",
+                             "starts with", "matches", "Exit status", "--tsv"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(says))) << says;
 }
 
@@ -227,7 +249,9 @@ TEST_F(QueryToolTest, OneOutputPolicyForEveryFormat)
         {"a folder is refused", Target::Folder, false, 1, "is a folder, which is never replaced"},
     };
     const QString out = m_dir.path() + QStringLiteral("/Data/Out");
-    const auto entries = [&] { return QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot); };
+    const auto entries = [&] {
+        return QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
     for (const char *format : {"--csv", "--tsv", "--xlsx"}) {
         for (const PolicyCase &c : cases) {
             const std::string title = std::string(format) + ": " + c.name;
@@ -244,20 +268,11 @@ TEST_F(QueryToolTest, OneOutputPolicyForEveryFormat)
                 file.write("earlier");
             }
             switch (c.target) {
-            case Target::Free:
-                break;
-            case Target::File:
-                ASSERT_TRUE(QFile::copy(victim, target));
-                break;
-            case Target::Link:
-                ASSERT_TRUE(QFile::link(victim, target));
-                break;
-            case Target::Fifo:
-                ASSERT_EQ(::mkfifo(QFile::encodeName(target).constData(), 0644), 0);
-                break;
-            case Target::Folder:
-                ASSERT_TRUE(QDir().mkdir(target));
-                break;
+            case Target::Free: break;
+            case Target::File: ASSERT_TRUE(QFile::copy(victim, target)); break;
+            case Target::Link: ASSERT_TRUE(QFile::link(victim, target)); break;
+            case Target::Fifo: ASSERT_EQ(::mkfifo(QFile::encodeName(target).constData(), 0644), 0); break;
+            case Target::Folder: ASSERT_TRUE(QDir().mkdir(target)); break;
             }
             const QStringList before = entries();
 
@@ -276,7 +291,8 @@ TEST_F(QueryToolTest, OneOutputPolicyForEveryFormat)
             }
             EXPECT_EQ(entries(), expected) << title << ": nothing else is left";
             if (c.status != 0) {
-                EXPECT_TRUE(result.err.contains(QString::fromUtf8(c.says))) << title << " → " << result.err.toStdString();
+                EXPECT_TRUE(result.err.contains(QString::fromUtf8(c.says)))
+                    << title << " → " << result.err.toStdString();
                 EXPECT_TRUE(result.err.contains(target)) << title;
                 const QFileInfo after(target);
                 EXPECT_EQ(after.isSymLink(), c.target == Target::Link) << title;
@@ -312,17 +328,29 @@ TEST_F(QueryToolTest, AFailedStandardOutputIsAnError)
         const char *shell;
         const char *says;
     } cases[] = {
-        {"csv to a full device", {QStringLiteral("HarfTZ"), QStringLiteral("--csv"), QStringLiteral("-")},
-         "exec \"$0\" \"$@\" > /dev/full", "standard output"},
-        {"tsv to a full device", {QStringLiteral("HarfTZ"), QStringLiteral("--tsv"), QStringLiteral("-")},
-         "exec \"$0\" \"$@\" > /dev/full", "standard output"},
-        {"a count to a full device", {QStringLiteral("HarfTZ"), QStringLiteral("--count")},
-         "exec \"$0\" \"$@\" > /dev/full", "standard output"},
-        {"tsv to a closed output", {QStringLiteral("Sora"), QStringLiteral("--tsv"), QStringLiteral("-")},
-         "exec \"$0\" \"$@\" >&-", "standard output"},
-        {"a count to a closed output", {QStringLiteral("Sora"), QStringLiteral("--count")},
-         "exec \"$0\" \"$@\" >&-", "standard output"},
-        {"a device by name", {QStringLiteral("Sora"), QStringLiteral("--tsv"), QStringLiteral("/dev/full")}, "",
+        {"csv to a full device",
+         {QStringLiteral("HarfTZ"), QStringLiteral("--csv"), QStringLiteral("-")},
+         "exec \"$0\" \"$@\" > /dev/full",
+         "standard output"},
+        {"tsv to a full device",
+         {QStringLiteral("HarfTZ"), QStringLiteral("--tsv"), QStringLiteral("-")},
+         "exec \"$0\" \"$@\" > /dev/full",
+         "standard output"},
+        {"a count to a full device",
+         {QStringLiteral("HarfTZ"), QStringLiteral("--count")},
+         "exec \"$0\" \"$@\" > /dev/full",
+         "standard output"},
+        {"tsv to a closed output",
+         {QStringLiteral("Sora"), QStringLiteral("--tsv"), QStringLiteral("-")},
+         "exec \"$0\" \"$@\" >&-",
+         "standard output"},
+        {"a count to a closed output",
+         {QStringLiteral("Sora"), QStringLiteral("--count")},
+         "exec \"$0\" \"$@\" >&-",
+         "standard output"},
+        {"a device by name",
+         {QStringLiteral("Sora"), QStringLiteral("--tsv"), QStringLiteral("/dev/full")},
+         "",
          "\"/dev/full\" is a device, which is never replaced"},
     };
     for (const auto &c : cases) {
@@ -339,8 +367,8 @@ TEST_F(QueryToolTest, AFailedStandardOutputIsAnError)
 TEST_F(QueryToolTest, ANameThatIsNotUtf8IsKeptByteForByte)
 {
     const QString out = m_dir.path() + QStringLiteral("/Data/Out");
-    const RunResult result = run({QStringLiteral("Sora"), QStringLiteral("--tsv"), out},
-                                 true, QStringLiteral("exec \"$0\" \"$@\"/\"$(printf 'a\\351\\377.tsv')\""));
+    const RunResult result = run({QStringLiteral("Sora"), QStringLiteral("--tsv"), out}, true,
+                                 QStringLiteral("exec \"$0\" \"$@\"/\"$(printf 'a\\351\\377.tsv')\""));
     ASSERT_EQ(result.status, 0) << result.err.toStdString();
     QList<QByteArray> names;
     DIR *dir = ::opendir(QFile::encodeName(out).constData());

@@ -29,9 +29,9 @@ TEST(FileNames, EveryNameComesBackByteForByte)
         QByteArray("\xd8\xb3\xd9\x88\xd8\xb1\xd8\xa9.csv"), // valid UTF-8 (Arabic)
         QByteArray("latin1-\xe9t\xe9.csv"),                 // ISO-8859-1 bytes
         QByteArray("\xff\xfe"),
-        QByteArray("cut-\xd8"),                             // a sequence cut short at the end
+        QByteArray("cut-\xd8"), // a sequence cut short at the end
         QByteArray("overlong-\xc0\xaf"),
-        QByteArray("surrogate-\xed\xa0\x80"),              // UTF-8 of a surrogate is not valid
+        QByteArray("surrogate-\xed\xa0\x80"), // UTF-8 of a surrogate is not valid
         QByteArray("emoji-\xf0\x9f\x98\x80"),
     };
     for (const QByteArray &bytes : cases) {

@@ -17,12 +17,17 @@ ArabicFolding only(bool ArabicFolding::*flag)
 
 TEST(ArabicFoldingTest, EachSwitchFoldsItsOwnLetters)
 {
-    const struct { const char *text; bool ArabicFolding::*flag; const char *folded; } cases[] = {
+    const struct
+    {
+        const char *text;
+        bool ArabicFolding::*flag;
+        const char *folded;
+    } cases[] = {
         {"بِسْمِ", &ArabicFolding::marks, "بسم"},
-        {"ٱلرَّحْمَٰنِ", &ArabicFolding::marks, "ٱلرحمن"},   // superscript alef dropped, wasla kept
-        {"قٓ ۚ", &ArabicFolding::marks, "ق "},               // maddah and the small jeem pause mark
+        {"ٱلرَّحْمَٰنِ", &ArabicFolding::marks, "ٱلرحمن"},     // superscript alef dropped, wasla kept
+        {"قٓ ۚ", &ArabicFolding::marks, "ق "},             // maddah and the small jeem pause mark
         {"ٱلْحَمْدُ ۩ ۞", &ArabicFolding::marks, "ٱلحمد  "}, // sajda and rub el hizb signs
-        {"مـحـمد", &ArabicFolding::marks, "محمد"},           // tatweel
+        {"مـحـمد", &ArabicFolding::marks, "محمد"},       // tatweel
         {"ٱلصَّلَوٰةَ", &ArabicFolding::marks, "ٱلصلوة"},
         {"أإآٱا", &ArabicFolding::alefForms, "ااااا"},
         {"رَحْمَةٌ", &ArabicFolding::tehMarbuta, "رَحْمَهٌ"},
@@ -41,14 +46,13 @@ TEST(ArabicFoldingTest, EachSwitchFoldsItsOwnLetters)
 
 TEST(ArabicFoldingTest, AllSwitchesTogetherMeetOnOneSpelling)
 {
-    const struct { const char *written; const char *plain; } cases[] = {
-        {"ٱلرَّحْمَٰنِ", "الرحمن"},
-        {"الرَّحْمَـٰنِ", "الرحمن"},
-        {"إِنَّ", "ان"},
-        {"ٱلصَّلَوٰةَ", "الصلوه"},
-        {"عَلَىٰ", "علي"},
-        {"سُئِلَ", "سيل"},
-        {"أُو۟لَٰٓئِكَ", "اوليك"},
+    const struct
+    {
+        const char *written;
+        const char *plain;
+    } cases[] = {
+        {"ٱلرَّحْمَٰنِ", "الرحمن"}, {"الرَّحْمَـٰنِ", "الرحمن"}, {"إِنَّ", "ان"},       {"ٱلصَّلَوٰةَ", "الصلوه"},
+        {"عَلَىٰ", "علي"},       {"سُئِلَ", "سيل"},        {"أُو۟لَٰٓئِكَ", "اوليك"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(foldArabic(QString::fromUtf8(c.written)), QString::fromUtf8(c.plain)) << c.written;

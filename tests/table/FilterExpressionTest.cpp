@@ -48,7 +48,11 @@ protected:
 
 TEST_F(FilterExpressionTest, EachOperatorPrecedenceAndQuoting)
 {
-    const struct { const char *expression; const char *ids; } cases[] = {
+    const struct
+    {
+        const char *expression;
+        const char *ids;
+    } cases[] = {
         // integer comparisons; a record with no value matches none of them
         {"SORANO = 50", "3,4"},
         {"SORANO == 50", "3,4"},
@@ -106,7 +110,12 @@ TEST_F(FilterExpressionTest, EachOperatorPrecedenceAndQuoting)
 
 TEST_F(FilterExpressionTest, ErrorsNameThePositionAndWhatWasExpected)
 {
-    const struct { const char *expression; int position; const char *says; } cases[] = {
+    const struct
+    {
+        const char *expression;
+        int position;
+        const char *says;
+    } cases[] = {
         {"()", 2, "expected a field name, found ')'"},
         {"SORANO", 7, "expected an operator"},
         {"SORANO =", 9, "expected a number or a quoted text, found the end of the expression"},

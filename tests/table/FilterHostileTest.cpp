@@ -68,15 +68,16 @@ TEST_F(FilterHostileTest, HostileExpressionsAnswerExactlyOrSayWhy)
     const struct
     {
         QString expression;
-        const char *ids;  // the matching records, when it answers
-        int position;     // where the error lies, when it does not
+        const char *ids; // the matching records, when it answers
+        int position;    // where the error lies, when it does not
         QString says;
     } cases[] = {
         // nesting: at the bound it answers; past it, and far past any stack,
         // the first level too many is named
         {grouped(kMaxFilterNesting, id1), "1", 0, {}},
         {negated(kMaxFilterNesting, id1), "1", 0, {}},
-        {grouped(kMaxFilterNesting + 1, id1), nullptr, kMaxFilterNesting + 1, limit + QString::number(kMaxFilterNesting + 1)},
+        {grouped(kMaxFilterNesting + 1, id1), nullptr, kMaxFilterNesting + 1,
+         limit + QString::number(kMaxFilterNesting + 1)},
         {grouped(16330, id1), nullptr, kMaxFilterNesting + 1, limit + QString::number(kMaxFilterNesting + 1)},
         {repeated("(", 16330), nullptr, kMaxFilterNesting + 1, limit},
         {negated(16760, id1), nullptr, 4 * kMaxFilterNesting + 1, limit + QString::number(4 * kMaxFilterNesting + 1)},
@@ -86,7 +87,8 @@ TEST_F(FilterHostileTest, HostileExpressionsAnswerExactlyOrSayWhy)
         {(QStringLiteral("ID > 0 and ")).repeated(20000) + QStringLiteral("ID < 3"), "1,2", 0, {}},
         // a regular expression the engine gives up on names its record
         {QStringLiteral("T matches '^(\\w+\\s?)*\\d$|ق'"), nullptr, 11,
-         QStringLiteral("cannot be decided on record 2 (field T): the regular-expression engine reached its match limit")},
+         QStringLiteral(
+             "cannot be decided on record 2 (field T): the regular-expression engine reached its match limit")},
         {QStringLiteral("ID = 3 or not T matches '^(\\w+\\s?)*\\d$'"), nullptr, 25, QStringLiteral("on record 2")},
         {QStringLiteral("T matches 'ق'"), "3", 0, {}},
         // literals at and past their bounds

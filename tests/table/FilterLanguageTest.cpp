@@ -23,12 +23,9 @@ FilterOp parsedOp(const QString &expression)
 QString conditionWith(const FilterOperatorSpec &spec, QStringView spelling)
 {
     switch (spec.operands) {
-    case FilterOperands::Range:
-        return QStringLiteral("F %1 1 %2 2").arg(spelling, kFilterAnd);
-    case FilterOperands::List:
-        return QStringLiteral("F %1 (1, 2)").arg(spelling);
-    case FilterOperands::One:
-        break;
+    case FilterOperands::Range: return QStringLiteral("F %1 1 %2 2").arg(spelling, kFilterAnd);
+    case FilterOperands::List: return QStringLiteral("F %1 (1, 2)").arg(spelling);
+    case FilterOperands::One: break;
     }
     return QStringLiteral("F %1 'x'").arg(spelling);
 }
@@ -57,7 +54,8 @@ TEST(FilterLanguageTest, TheReadmeQuotesTheDescriptionMadeFromTheTable)
 {
     const QString description = describeFilterLanguage();
     for (const FilterOperatorSpec &spec : filterOperators())
-        EXPECT_TRUE(description.contains(QStringLiteral("FIELD %1 ").arg(spec.spelling))) << spec.spelling.toString().toStdString();
+        EXPECT_TRUE(description.contains(QStringLiteral("FIELD %1 ").arg(spec.spelling)))
+            << spec.spelling.toString().toStdString();
     EXPECT_TRUE(description.contains(QString::number(kMaxFilterNesting)));
 
     QFile readme(QStringLiteral(VELMORA_README));

@@ -50,8 +50,9 @@ TEST_F(TableAboutTest, FilesWithoutOrWithAStrangeAboutStillLoad)
 
 TEST_F(TableAboutTest, WriterRefusesAnEmptyOrRepeatedKey)
 {
-    for (const TableAbout &about : {TableAbout{{QString(), QStringLiteral("v")}},
-                                    TableAbout{{QStringLiteral("k"), QStringLiteral("1")}, {QStringLiteral("k"), QStringLiteral("2")}}}) {
+    for (const TableAbout &about :
+         {TableAbout{{QString(), QStringLiteral("v")}},
+          TableAbout{{QStringLiteral("k"), QStringLiteral("1")}, {QStringLiteral("k"), QStringLiteral("2")}}}) {
         EXPECT_THROW(writeTableFile(path("bad.cds"), sampleContent(), about), Error);
         EXPECT_TRUE(filesInFolder().isEmpty());
     }

@@ -50,9 +50,10 @@ struct MoveCase
 TEST_F(TableCursorTest, MoveByIsClampedToTheTable)
 {
     const MoveCase cases[] = {
-        {1, 2, 3, false, false},  {3, -2, 1, false, false}, {2, 3, 5, false, false}, {2, 4, 5, true, false},
-        {4, 100, 5, true, false}, {4, -3, 1, false, false}, {4, -4, 1, false, true}, {3, -1000, 1, false, true},
-        {3, 0, 3, false, false},  {5, INT32_MAX, 5, true, false}, {1, INT32_MIN, 1, false, true},
+        {1, 2, 3, false, false},        {3, -2, 1, false, false},       {2, 3, 5, false, false},
+        {2, 4, 5, true, false},         {4, 100, 5, true, false},       {4, -3, 1, false, false},
+        {4, -4, 1, false, true},        {3, -1000, 1, false, true},     {3, 0, 3, false, false},
+        {5, INT32_MAX, 5, true, false}, {1, INT32_MIN, 1, false, true},
     };
     load(5);
     for (const MoveCase &c : cases) {

@@ -102,9 +102,9 @@ TEST_F(TableFieldTest, WrittenValuesAreFittedToTheirField)
         {"Name", QStringLiteral("a😀b"), QString::fromUtf16(u"a\xD83D\xDE00")},
         {"Free", QStringLiteral("بسم الله الرحمن"), QStringLiteral("بسم الله الرحمن")}, // size 0: no width
         {"Text", QString(500, QLatin1Char('x')), QString(500, QLatin1Char('x'))},
-        {"LieuNouzoul", QStringLiteral("مكة"), QStringLiteral("مك")},  // narrow, cut to 2
-        {"LieuNouzoul", QStringLiteral("中é"), QStringLiteral("?é")},  // é is in the code page
-        {"LieuNouzoul", QStringLiteral("😀x"), QStringLiteral("?x")}, // one '?' per character
+        {"LieuNouzoul", QStringLiteral("مكة"), QStringLiteral("مك")}, // narrow, cut to 2
+        {"LieuNouzoul", QStringLiteral("中é"), QStringLiteral("?é")}, // é is in the code page
+        {"LieuNouzoul", QStringLiteral("😀x"), QStringLiteral("?x")},  // one '?' per character
         {"Name", 123456, QStringLiteral("123")},
         {"SoraNo", QStringLiteral("-42"), -42},
         {"SoraNo", qlonglong(7), 7},

@@ -91,7 +91,12 @@ const BadContentCase kBadContent[] = {
     {"narrow text outside the code page", [](TableContent &c) { c.rows[0][2] = QStringLiteral("中"); }, "Windows-1256"},
     {"row of the wrong length", [](TableContent &c) { c.rows[2].pop_back(); }, "row 3 has 3 values"},
     {"field name used twice", [](TableContent &c) { c.fields[1].name = QStringLiteral("a"); }, "used twice"},
-    {"no fields", [](TableContent &c) { c.fields.clear(); c.rows.clear(); }, "at least one field"},
+    {"no fields",
+     [](TableContent &c) {
+         c.fields.clear();
+         c.rows.clear();
+     },
+     "at least one field"},
 };
 
 TEST_F(TableFileTest, WriterRefusesBadContentAndLeavesTheFileAlone)

@@ -69,9 +69,15 @@ TEST_F(TableFilterTest, TheCursorAndTheCountSeeOnlyMatchingRecordsInTheCurrentOr
 
 TEST_F(TableFilterTest, TheCurrentRecordStaysWhereItIsStillThere)
 {
-    const struct { int currentId; const char *expression; int idAfterOn; int idAfterOff; } cases[] = {
-        {5, "S = 3", 5, 5},   // still there: stays current
-        {4, "S = 3", 2, 2},   // filtered out: the first matching record; off keeps that one
+    const struct
+    {
+        int currentId;
+        const char *expression;
+        int idAfterOn;
+        int idAfterOff;
+    } cases[] = {
+        {5, "S = 3", 5, 5},     // still there: stays current
+        {4, "S = 3", 2, 2},     // filtered out: the first matching record; off keeps that one
         {12, "ID > 100", 0, 1}, // nothing matches: empty; off goes to the first record
     };
     for (const auto &c : cases) {

@@ -51,10 +51,19 @@ void replaceWithSymlinkLoop(const QString &file)
 
 const LoadErrorCase kCases[] = {
     {"missing file", [](const QString &f) { QFile::remove(f); }, "No such file or directory"},
-    {"a folder", [](const QString &f) { QFile::remove(f); QDir().mkdir(f); }, "it is a folder, not a table file"},
+    {"a folder",
+     [](const QString &f) {
+         QFile::remove(f);
+         QDir().mkdir(f);
+     },
+     "it is a folder, not a table file"},
     // Opening a named pipe would wait for a writer: it is refused unopened.
     {"a named pipe", replaceWithFifo, "it is a named pipe (FIFO), not a table file"},
-    {"a device", [](const QString &f) { QFile::remove(f); QFile::link(QStringLiteral("/dev/null"), f); },
+    {"a device",
+     [](const QString &f) {
+         QFile::remove(f);
+         QFile::link(QStringLiteral("/dev/null"), f);
+     },
      "it is a character device, not a table file"},
     {"a symbolic link loop", replaceWithSymlinkLoop, "Too many levels of symbolic links"},
     {"not SQLite", [](const QString &f) { replaceWith(f, QByteArray(4096, 'x')); }, "file is not a database"},
@@ -74,9 +83,10 @@ const LoadErrorCase kCases[] = {
      "column \"X\""},
     {"columns out of order",
      [](const QString &f) {
-         execSql(f, QStringLiteral("UPDATE fields SET name = 'Z' WHERE position = 1;"
-                                   "UPDATE fields SET name = 'T' WHERE position = 2;"
-                                   "UPDATE fields SET name = 'N' WHERE position = 1;"));
+         execSql(f,
+                 QStringLiteral("UPDATE fields SET name = 'Z' WHERE position = 1;"
+                                "UPDATE fields SET name = 'T' WHERE position = 2;"
+                                "UPDATE fields SET name = 'N' WHERE position = 1;"));
      },
      "where field \"N\" was expected"},
     {"text in an integer field",
@@ -93,13 +103,19 @@ const LoadErrorCase kCases[] = {
     {"width exceeded", [](const QString &f) { execSql(f, QStringLiteral("UPDATE \"rows\" SET T = 'abc'")); },
      "row 1, field \"T\": text of 3 characters is longer than the field's 2"},
     {"text that is not UTF-8",
-     [](const QString &f) { execSql(f, QStringLiteral("UPDATE \"rows\" SET M = CAST(x'41FF42' AS TEXT) WHERE rowid = 2")); },
+     [](const QString &f) {
+         execSql(f, QStringLiteral("UPDATE \"rows\" SET M = CAST(x'41FF42' AS TEXT) WHERE rowid = 2"));
+     },
      "row 2, field \"M\": the text is not valid UTF-8"},
     {"a field name that is not UTF-8",
-     [](const QString &f) { execSql(f, QStringLiteral("UPDATE fields SET name = CAST(x'C328' AS TEXT) WHERE position = 3")); },
+     [](const QString &f) {
+         execSql(f, QStringLiteral("UPDATE fields SET name = CAST(x'C328' AS TEXT) WHERE position = 3"));
+     },
      "is not valid UTF-8"},
     {"a memo over the cap",
-     [](const QString &f) { execSql(f, QStringLiteral("UPDATE \"rows\" SET M = printf('%.*c', 65537, 'x') WHERE rowid = 3")); },
+     [](const QString &f) {
+         execSql(f, QStringLiteral("UPDATE \"rows\" SET M = printf('%.*c', 65537, 'x') WHERE rowid = 3"));
+     },
      "row 3, field \"M\": a memo of 65537 characters is longer than the 65536 characters a memo may hold"},
     {"narrow text outside the code page",
      [](const QString &f) { execSql(f, QStringLiteral("UPDATE \"rows\" SET N = '中' WHERE rowid = 3")); },
@@ -124,8 +140,7 @@ const LoadErrorCase kCases[] = {
 };
 
 class TableLoadErrorTest : public TableFileFixture, public ::testing::WithParamInterface<LoadErrorCase>
-{
-};
+{ };
 
 void expectLoadError(const std::function<void()> &load, const QString &file, const char *reason)
 {
@@ -194,8 +209,9 @@ TEST_F(TableFileFixture, AFileWithAnAboutTableLoadsLikeOneWithout)
 {
     const QString file = path(QStringLiteral("Sora.cds"));
     writeTableFile(file, sampleContent());
-    execSql(file, QStringLiteral("CREATE TABLE about(key TEXT PRIMARY KEY, value TEXT);"
-                                 "INSERT INTO about VALUES ('profile', 'tanzil'), ('notice', NULL)"));
+    execSql(file,
+            QStringLiteral("CREATE TABLE about(key TEXT PRIMARY KEY, value TEXT);"
+                           "INSERT INTO about VALUES ('profile', 'tanzil'), ('notice', NULL)"));
     EXPECT_EQ(rowsText(readTableFile(file)), rowsText(sampleContent()));
 }
 
@@ -205,9 +221,10 @@ TEST_F(TableFileFixture, NoValueInARequiredFieldLoadsAsNoValue)
 {
     const QString file = path(QStringLiteral("Sora.cds"));
     writeTableFile(file, sampleContent());
-    execSql(file, QStringLiteral("UPDATE fields SET required = 1;"
-                                 "UPDATE \"rows\" SET A = NULL, M = NULL WHERE rowid = 1;"
-                                 "UPDATE \"rows\" SET T = NULL WHERE rowid = 3"));
+    execSql(file,
+            QStringLiteral("UPDATE fields SET required = 1;"
+                           "UPDATE \"rows\" SET A = NULL, M = NULL WHERE rowid = 1;"
+                           "UPDATE \"rows\" SET T = NULL WHERE rowid = 3"));
 
     Table table(QStringLiteral("SoraCDS"));
     table.loadFromFile(file);
@@ -236,8 +253,9 @@ TEST(TableLoadPath, RelativePathIsReportedInFull)
         table.loadFromFile(QStringLiteral("no-such-dir/x.cds"));
         FAIL() << "no error";
     } catch (const LoadError &error) {
-        EXPECT_EQ(error.message(), QStringLiteral("Cannot open table file \"%1\": No such file or directory")
-                                       .arg(QDir::current().absoluteFilePath(QStringLiteral("no-such-dir/x.cds"))));
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("Cannot open table file \"%1\": No such file or directory")
+                      .arg(QDir::current().absoluteFilePath(QStringLiteral("no-such-dir/x.cds"))));
     }
 }
 

@@ -17,9 +17,9 @@ class TableOrderTest : public TableFileFixture
 protected:
     void SetUp() override
     {
-        const QStringList texts = {QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("A"),
-                                   QStringLiteral("ب"), QStringLiteral("ا"), QStringLiteral("ت"), QStringLiteral("ab"),
-                                   QString()};
+        const QStringList texts = {QStringLiteral("b"), QStringLiteral("B"),  QStringLiteral("a"),
+                                   QStringLiteral("A"), QStringLiteral("ب"),  QStringLiteral("ا"),
+                                   QStringLiteral("ت"), QStringLiteral("ab"), QString()};
         std::mt19937 random(19);
         m_content.fields = {{QStringLiteral("ID"), FieldType::Integer, 0, true},
                             {QStringLiteral("I"), FieldType::Integer, 0, false},

@@ -13,8 +13,7 @@ struct SignalCounts
     int cursor = 0;
     int dataSet = 0;
 
-    template <class Source>
-    void watch(Source *source)
+    template <class Source> void watch(Source *source)
     {
         QObject::connect(source, &Source::structureChanged, [this] { ++structure; });
         QObject::connect(source, &Source::orderChanged, [this] { ++order; });
@@ -58,8 +57,7 @@ TEST_F(TableSignalTest, DisabledControlsHearNothingUntilTheLastEnable)
     m_table.disableControls();
     m_table.disableControls();
     EXPECT_TRUE(m_table.controlsDisabled());
-    for (m_table.first(); !m_table.eof(); m_table.next()) {
-    }
+    for (m_table.first(); !m_table.eof(); m_table.next()) { }
     m_table.setIndexFieldNames({QStringLiteral("N")});
     m_table.enableControls();
     EXPECT_EQ(m_counts.cursor + m_counts.order + m_counts.structure, 0);

@@ -2,7 +2,6 @@
 
 #include <QDir>
 
-
 namespace velmora::test {
 
 QStringList TableFileFixture::filesInFolder() const

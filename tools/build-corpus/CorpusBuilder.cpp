@@ -111,27 +111,36 @@ private:
         const auto checkShown = [&](const QList<QString> &shown, const char *which) {
             if (shown.size() != verses)
                 throw Error(QStringLiteral("the %1 text holds %2 verses but %3 holds %4")
-                                .arg(QLatin1String(which)).arg(shown.size()).arg(m_sources.textFile).arg(verses));
+                                .arg(QLatin1String(which))
+                                .arg(shown.size())
+                                .arg(m_sources.textFile)
+                                .arg(verses));
         };
         checkShown(m_sources.tanzilVerses, "Tanzil");
         checkShown(m_sources.madinaVerses, "Madina");
         if (m_sources.facts.size() != m_sources.suras.size())
             throw Error(QStringLiteral("%1 gives %2 suras but %3 holds %4")
-                            .arg(m_sources.factsFile).arg(m_sources.facts.size())
-                            .arg(m_sources.textFile).arg(m_sources.suras.size()));
+                            .arg(m_sources.factsFile)
+                            .arg(m_sources.facts.size())
+                            .arg(m_sources.textFile)
+                            .arg(m_sources.suras.size()));
         for (qsizetype i = 0; i < m_sources.suras.size(); ++i) {
             const SourceSura &sura = m_sources.suras[i];
             const SuraFact &fact = m_sources.facts[i];
             if (fact.sura != sura.number || fact.verses != sura.verses.size())
                 throw Error(QStringLiteral("sura %1 has %2 verses in %3 but %4 in %5")
-                                .arg(sura.number).arg(sura.verses.size()).arg(m_sources.textFile)
-                                .arg(fact.verses).arg(m_sources.factsFile));
+                                .arg(sura.number)
+                                .arg(sura.verses.size())
+                                .arg(m_sources.textFile)
+                                .arg(fact.verses)
+                                .arg(m_sources.factsFile));
         }
     }
 
     bool ownCountedField() const
     {
-        return m_sources.countedField != QLatin1String("AIATANZIL") && m_sources.countedField != QLatin1String("AIAMADINA");
+        return m_sources.countedField != QLatin1String("AIATANZIL")
+            && m_sources.countedField != QLatin1String("AIAMADINA");
     }
 
     void buildSura(const SourceSura &sura, const SuraFact &fact)
@@ -149,13 +158,17 @@ private:
                 const char32_t code[] = {bad};
                 throw Error(QStringLiteral("%1: sura %2, verse %3: character %4 '%5' is neither one of "
                                            "the 28 letters nor covered by a letter rule")
-                                .arg(m_sources.textFile).arg(sura.number).arg(verseNo)
+                                .arg(m_sources.textFile)
+                                .arg(sura.number)
+                                .arg(verseNo)
                                 .arg(codePointName(bad), QString::fromUcs4(code, 1)));
             }
             const QStringList words = letters.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (words.isEmpty())
                 throw Error(QStringLiteral("%1: sura %2, verse %3: no letters left in the verse")
-                                .arg(m_sources.textFile).arg(sura.number).arg(verseNo));
+                                .arg(m_sources.textFile)
+                                .arg(sura.number)
+                                .arg(verseNo));
 
             const int lineNo = ++m_counters.lineNo;
             int verseLetters = 0;
@@ -172,10 +185,10 @@ private:
                     ++m_out.totals.letterCounts[position - 1];
                     // NUM, NumHarf, SORANO, AIANO, MOTNO, LINENO, HARF, cHarf,
                     // PHQ, PHS, PHA, PHM, H10, H21, H14
-                    m_out.harfTZ.rows.push_back(
-                        {letterNo, position, sura.number, verseNo, wordNo, lineNo,
-                         m_letterTexts[position - 1], int(letter.code), letterNo, ++suraLetters,
-                         ++verseLetters, int(l + 1), letter.abjad, int(w + 1), letter.opensSura ? 1 : 0});
+                    m_out.harfTZ.rows.push_back({letterNo, position, sura.number, verseNo, wordNo, lineNo,
+                                                 m_letterTexts[position - 1], int(letter.code), letterNo, ++suraLetters,
+                                                 ++verseLetters, int(l + 1), letter.abjad, int(w + 1),
+                                                 letter.opensSura ? 1 : 0});
                 }
             }
             suraWords += int(words.size());
@@ -190,13 +203,12 @@ private:
         }
 
         m_out.sora.rows.push_back({sura.number, sura.name, fact.firstPage,
-                                   fact.meccan ? QStringLiteral("ك") : QStringLiteral("د"),
-                                   fact.revelationOrder, sura.number, int(sura.verses.size()), suraWords,
-                                   suraLetters});
+                                   fact.meccan ? QStringLiteral("ك") : QStringLiteral("د"), fact.revelationOrder,
+                                   sura.number, int(sura.verses.size()), suraWords, suraLetters});
         std::vector<QVariant> perSura{sura.number};
         for (int i = 0; i < kLetters; ++i) {
-            m_out.soraHarf.rows.push_back({int(m_out.soraHarf.rows.size() + 1), sura.number,
-                                           m_letterTexts[i], counts[i]});
+            m_out.soraHarf.rows.push_back(
+                {int(m_out.soraHarf.rows.size() + 1), sura.number, m_letterTexts[i], counts[i]});
             perSura.push_back(counts[i]);
         }
         m_out.soraHarf2.rows.push_back(std::move(perSura));
@@ -229,8 +241,8 @@ private:
 
 std::vector<std::pair<QString, const TableContent *>> BuiltCorpus::files() const
 {
-    return {{QStringLiteral("Quran.cds"), &quran},        {QStringLiteral("HarfTZ.cds"), &harfTZ},
-            {QStringLiteral("Sora.cds"), &sora},          {QStringLiteral("SoraHarf.cds"), &soraHarf},
+    return {{QStringLiteral("Quran.cds"), &quran},         {QStringLiteral("HarfTZ.cds"), &harfTZ},
+            {QStringLiteral("Sora.cds"), &sora},           {QStringLiteral("SoraHarf.cds"), &soraHarf},
             {QStringLiteral("SoraHarf2.cds"), &soraHarf2}, {QStringLiteral("DicMotsTZ.cds"), &dicMots},
             {QStringLiteral("MotsTZ.cds"), &mots}};
 }

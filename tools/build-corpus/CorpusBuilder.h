@@ -28,9 +28,9 @@ using counting::wordRuleName;
 // The inputs, with the names of the files they came from (for messages).
 struct CorpusSources
 {
-    QString textFile;          // the counted text
+    QString textFile; // the counted text
     QString factsFile;
-    QList<SourceSura> suras;   // the counted text, split into suras
+    QList<SourceSura> suras; // the counted text, split into suras
     QList<SuraFact> facts;
     QList<QString> tanzilVerses; // AIATANZIL of each verse, exactly as given
     QList<QString> madinaVerses; // AIAMADINA of each verse, exactly as given
@@ -39,7 +39,7 @@ struct CorpusSources
     // AIATANZIL or AIAMADINA when it is one of the two shown texts, else a
     // field of its own added after them (AIAIMLA for the imla text).
     QString countedField = QStringLiteral("AIATANZIL");
-    TableAbout about;          // written into every table file
+    TableAbout about; // written into every table file
 };
 
 struct CorpusTotals
@@ -48,9 +48,9 @@ struct CorpusTotals
     int verses = 0;
     int words = 0;
     int distinctWords = 0;
-    int letters = 0;          // in the 28-letter form
-    int wordsAsWritten = 0;   // sum of NBKALIMA
-    int lettersAsWritten = 0; // sum of NBHARF
+    int letters = 0;                          // in the 28-letter form
+    int wordsAsWritten = 0;                   // sum of NBKALIMA
+    int lettersAsWritten = 0;                 // sum of NBHARF
     std::array<int, kLetters> letterCounts{}; // in the letter order
 };
 

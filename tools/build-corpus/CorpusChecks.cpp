@@ -22,8 +22,7 @@ public:
     Columns(const TableContent &table, const char *tableName)
         : m_table(table)
         , m_name(QLatin1String(tableName))
-    {
-    }
+    { }
 
     int index(const char *field) const
     {
@@ -57,25 +56,32 @@ void checkWidths(const TableContent &table, const QString &fileName)
         const std::vector<QVariant> &row = table.rows[r];
         if (row.size() != std::size_t(fieldCount))
             fail(QStringLiteral("%1 row %2 has %3 values for %4 fields")
-                     .arg(fileName).arg(r + 1).arg(row.size()).arg(fieldCount));
+                     .arg(fileName)
+                     .arg(r + 1)
+                     .arg(row.size())
+                     .arg(fieldCount));
         for (qsizetype f = 0; f < fieldCount; ++f) {
             const FieldDef &field = table.fields[f];
             const QVariant &value = row[std::size_t(f)];
             const bool isText = field.type != FieldType::Integer;
-            if (!value.isValid() ? field.required
-                                 : value.typeId() != (isText ? QMetaType::QString : QMetaType::Int))
-                fail(QStringLiteral("%1 row %2 field %3: missing or wrongly typed value").arg(fileName).arg(r + 1).arg(field.name));
+            if (!value.isValid() ? field.required : value.typeId() != (isText ? QMetaType::QString : QMetaType::Int))
+                fail(QStringLiteral("%1 row %2 field %3: missing or wrongly typed value")
+                         .arg(fileName)
+                         .arg(r + 1)
+                         .arg(field.name));
             if (isText && field.type != FieldType::WideMemo && value.toString().size() > field.size)
                 fail(QStringLiteral("%1 row %2 field %3: '%4' is wider than %5")
-                         .arg(fileName).arg(r + 1).arg(field.name, value.toString()).arg(field.size));
+                         .arg(fileName)
+                         .arg(r + 1)
+                         .arg(field.name, value.toString())
+                         .arg(field.size));
         }
     }
 }
 
 } // namespace
 
-void checkCorpus(const BuiltCorpus &corpus, const QList<SuraFact> &facts, const LetterRules &rules,
-                 int expectedSuras)
+void checkCorpus(const BuiltCorpus &corpus, const QList<SuraFact> &facts, const LetterRules &rules, int expectedSuras)
 {
     for (const auto &[fileName, content] : corpus.files())
         checkWidths(*content, fileName);
@@ -110,10 +116,10 @@ void checkCorpus(const BuiltCorpus &corpus, const QList<SuraFact> &facts, const 
     std::map<std::pair<int, int>, qint64> letterOfSura; // (sura, letter position) -> count
     for (std::size_t r = 0; r < harf.rows(); ++r) {
         const int s = harf.integer(r, hSura), position = harf.integer(r, hNum);
-        if (position < 1 || position > kLetters || harf.text(r, hHarf).size() != 1 ||
-            harf.text(r, hHarf)[0].unicode() != rules.letters[position - 1].code ||
-            harf.integer(r, hCode) != int(rules.letters[position - 1].code) ||
-            harf.integer(r, hAbjad) != rules.letters[position - 1].abjad)
+        if (position < 1 || position > kLetters || harf.text(r, hHarf).size() != 1
+            || harf.text(r, hHarf)[0].unicode() != rules.letters[position - 1].code
+            || harf.integer(r, hCode) != int(rules.letters[position - 1].code)
+            || harf.integer(r, hAbjad) != rules.letters[position - 1].abjad)
             fail(QStringLiteral("HarfTZ.cds row %1: letter, NumHarf, cHarf and H10 disagree").arg(r + 1));
         expectEqual(harf.integer(r, hPhq), qint64(r + 1), QStringLiteral("HarfTZ.cds PHQ of row %1").arg(r + 1));
         ++lettersFromHarf[s];
@@ -138,7 +144,8 @@ void checkCorpus(const BuiltCorpus &corpus, const QList<SuraFact> &facts, const 
         allLetters += letters;
         allWords += words;
         allVerses += sora.integer(s, aiaCount);
-        expectEqual(versesOf[number], sora.integer(s, aiaCount), QStringLiteral("verses in Quran.cds and Sora.cds") + ofSura);
+        expectEqual(versesOf[number], sora.integer(s, aiaCount),
+                    QStringLiteral("verses in Quran.cds and Sora.cds") + ofSura);
         expectEqual(lettersFromVerses[number], letters, QStringLiteral("letters in Quran.cds and Sora.cds") + ofSura);
         expectEqual(lettersFromHarf[number], letters, QStringLiteral("letters in HarfTZ.cds and Sora.cds") + ofSura);
         expectEqual(wordsFromVerses[number], words, QStringLiteral("words in Quran.cds and Sora.cds") + ofSura);
@@ -152,8 +159,10 @@ void checkCorpus(const BuiltCorpus &corpus, const QList<SuraFact> &facts, const 
             if (soraHarf.text(row, shHarf) != QString(QChar(char16_t(rules.letters[i].code))))
                 fail(QStringLiteral("SoraHarf.cds row %1 is not in the letter order").arg(row + 1));
             const qint64 count = soraHarf.integer(row, shCount);
-            expectEqual(count, letterOfSura[{number, i + 1}], QStringLiteral("SoraHarf.cds and HarfTZ.cds for") + letter);
-            expectEqual(soraHarf2.integer(s, i + 1), count, QStringLiteral("SoraHarf2.cds and SoraHarf.cds for") + letter);
+            expectEqual(count, letterOfSura[{number, i + 1}],
+                        QStringLiteral("SoraHarf.cds and HarfTZ.cds for") + letter);
+            expectEqual(soraHarf2.integer(s, i + 1), count,
+                        QStringLiteral("SoraHarf2.cds and SoraHarf.cds for") + letter);
             sum += count;
         }
         expectEqual(sum, letters, QStringLiteral("the 28 counts and HarfCount") + ofSura);

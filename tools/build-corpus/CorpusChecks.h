@@ -12,7 +12,6 @@ inline constexpr int kSuraCount = 114;
 // (sum of NBOCC), Sora.KalimaCount and Quran.NBKALIMATZ; the sura count;
 // each sura's verses against the facts; SoraHarf laid out as 28 rows per
 // sura in the letter order; every text within its declared width.
-void checkCorpus(const BuiltCorpus &corpus, const QList<SuraFact> &facts, const LetterRules &rules,
-                 int expectedSuras);
+void checkCorpus(const BuiltCorpus &corpus, const QList<SuraFact> &facts, const LetterRules &rules, int expectedSuras);
 
 } // namespace velmora::corpusbuild

@@ -45,7 +45,8 @@ SourceFile readSource(const QString &path, const QDir &sourceFolder, const QHash
 {
     SourceFile file{path, readFileBytes(path), {}};
     const QString relative = sourceFolder.relativeFilePath(QFileInfo(path).absoluteFilePath());
-    file.description = descriptions.value(relative, QStringLiteral("%1 (not a vendored file)").arg(QFileInfo(path).fileName()));
+    file.description = descriptions.value(relative,
+                                          QStringLiteral("%1 (not a vendored file)").arg(QFileInfo(path).fileName()));
     return file;
 }
 

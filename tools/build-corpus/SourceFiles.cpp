@@ -37,7 +37,9 @@ QList<QString> parseVerseArray(const QByteArray &json, const QString &fileName)
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
         throw Error(QStringLiteral("%1: not valid JSON at offset %2: %3")
-                        .arg(fileName).arg(parseError.offset).arg(parseError.errorString()));
+                        .arg(fileName)
+                        .arg(parseError.offset)
+                        .arg(parseError.errorString()));
     if (!document.isArray())
         throw Error(QStringLiteral("%1: expected an array of verses").arg(fileName));
     const QJsonArray array = document.array();
@@ -47,7 +49,8 @@ QList<QString> parseVerseArray(const QByteArray &json, const QString &fileName)
     verses.reserve(array.size());
     for (qsizetype i = 0; i < array.size(); ++i) {
         if (!array[i].isString() || array[i].toString().trimmed().isEmpty())
-            throw Error(QStringLiteral("%1: entry %2 is not a verse text (a non-empty string)").arg(fileName).arg(i + 1));
+            throw Error(
+                QStringLiteral("%1: entry %2 is not a verse text (a non-empty string)").arg(fileName).arg(i + 1));
         verses.append(array[i].toString());
     }
     return verses;
@@ -58,15 +61,16 @@ QList<QString> readVerseArray(const QString &path)
     return parseVerseArray(readFile(path), path);
 }
 
-QList<SourceSura> splitIntoSuras(const QList<QString> &verses, const QList<SuraFact> &facts,
-                                 const QString &fileName)
+QList<SourceSura> splitIntoSuras(const QList<QString> &verses, const QList<SuraFact> &facts, const QString &fileName)
 {
     qsizetype expected = 0;
     for (const SuraFact &fact : facts)
         expected += fact.verses;
     if (verses.size() != expected)
         throw Error(QStringLiteral("%1 holds %2 verses but the sura facts give %3")
-                        .arg(fileName).arg(verses.size()).arg(expected));
+                        .arg(fileName)
+                        .arg(verses.size())
+                        .arg(expected));
     QList<SourceSura> suras;
     suras.reserve(facts.size());
     qsizetype next = 0;
@@ -103,14 +107,16 @@ QList<SuraFact> parseSuraFacts(const QString &text, const QString &fileName)
             numbers[k] = fields[numberFields[k]].toInt(&ok);
             if (!ok || numbers[k] < 1)
                 throw Error(QStringLiteral("%1: field %2 '%3' is not a positive whole number")
-                                .arg(where).arg(numberFields[k] + 1).arg(fields[numberFields[k]]));
+                                .arg(where)
+                                .arg(numberFields[k] + 1)
+                                .arg(fields[numberFields[k]]));
         }
         const QString &place = fields[3];
         if (place != QLatin1String("meccan") && place != QLatin1String("medinan"))
             throw Error(QStringLiteral("%1: place '%2' is neither meccan nor medinan").arg(where, place));
         // The line is trimmed, so a sixth field is never empty.
-        SuraFact fact{numbers[0], numbers[1], numbers[2], place == QLatin1String("meccan"), numbers[3],
-                      fields[5].trimmed()};
+        SuraFact fact{numbers[0], numbers[1],         numbers[2], place == QLatin1String("meccan"),
+                      numbers[3], fields[5].trimmed()};
         if (fact.sura != facts.size() + 1)
             throw Error(QStringLiteral("%1: sura %2, expected %3").arg(where).arg(fact.sura).arg(facts.size() + 1));
         facts.append(fact);

@@ -38,8 +38,7 @@ QList<QString> readVerseArray(const QString &path);
 // Splits the verses of a whole text into suras by the verse counts of the
 // facts (names taken from the facts). Throws Error naming `fileName` when
 // the text holds more or fewer verses than the facts give.
-QList<SourceSura> splitIntoSuras(const QList<QString> &verses, const QList<SuraFact> &facts,
-                                 const QString &fileName);
+QList<SourceSura> splitIntoSuras(const QList<QString> &verses, const QList<SuraFact> &facts, const QString &fileName);
 
 // Parses the sura facts: '#' comments, a header line, then one line per
 // sura: sura, verses, revelation order, meccan|medinan, first page, Arabic

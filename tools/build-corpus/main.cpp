@@ -44,12 +44,17 @@ void printTotals(const QString &name, const BuiltCorpus &corpus, const LetterRul
     const CorpusTotals &t = corpus.totals;
     print(QStringLiteral("profile %1: %2 suras, %3 verses, %4 words (%5 in the 28-letter form), %6 distinct "
                          "words, %7 letters as written, %8 letters in the 28-letter form")
-              .arg(name).arg(t.suras).arg(t.verses).arg(t.wordsAsWritten).arg(t.words).arg(t.distinctWords)
-              .arg(t.lettersAsWritten).arg(t.letters));
+              .arg(name)
+              .arg(t.suras)
+              .arg(t.verses)
+              .arg(t.wordsAsWritten)
+              .arg(t.words)
+              .arg(t.distinctWords)
+              .arg(t.lettersAsWritten)
+              .arg(t.letters));
     std::array<int, kLetters> order{};
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return t.letterCounts[a] > t.letterCounts[b]; });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return t.letterCounts[a] > t.letterCounts[b]; });
     QStringList top;
     for (int i = 0; i < 5; ++i) {
         const char32_t code[] = {rules.letters[order[i]].code};
@@ -61,10 +66,11 @@ void printTotals(const QString &name, const BuiltCorpus &corpus, const LetterRul
 
 [[noreturn]] void usage(const QString &problem)
 {
-    std::fprintf(stderr, "velmora-build-corpus: %s\n"
-                         "usage: velmora-build-corpus --text FILE --rules FILE --words any-space|ascii-space "
-                         "--name NAME --out DIR [--source DIR]\n"
-                         "       velmora-build-corpus <source folder> <output folder>\n",
+    std::fprintf(stderr,
+                 "velmora-build-corpus: %s\n"
+                 "usage: velmora-build-corpus --text FILE --rules FILE --words any-space|ascii-space "
+                 "--name NAME --out DIR [--source DIR]\n"
+                 "       velmora-build-corpus <source folder> <output folder>\n",
                  problem.toUtf8().constData());
     std::exit(2);
 }
@@ -79,7 +85,8 @@ std::pair<ProfileOptions, QString> parseArguments(const QStringList &arguments)
     const QCommandLineOption words(QStringLiteral("words"), QStringLiteral("the word rule"), QStringLiteral("RULE"));
     const QCommandLineOption name(QStringLiteral("name"), QStringLiteral("the profile name"), QStringLiteral("NAME"));
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("the output folder"), QStringLiteral("DIR"));
-    const QCommandLineOption source(QStringLiteral("source"), QStringLiteral("the shared sources"), QStringLiteral("DIR"));
+    const QCommandLineOption source(QStringLiteral("source"), QStringLiteral("the shared sources"),
+                                    QStringLiteral("DIR"));
     parser.addOptions({text, rules, words, name, out, source});
     if (!parser.parse(arguments))
         usage(parser.errorText());

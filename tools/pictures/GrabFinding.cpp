@@ -49,8 +49,7 @@ int main(int argc, char **argv)
     const int qaf = form.store.ClientDataSet1.fieldIndex(QStringLiteral("ق"));
     std::printf("cell sura 50, ق: %d\n", form.store.ClientDataSet1.integerAt(49, qaf));
     form.DBGrid1DblClick(49, qaf);
-    std::printf("after drill-down: view %d, %d rows\n", form.currentView(),
-                form.DataSource1.dataSet()->recordCount());
+    std::printf("after drill-down: view %d, %d rows\n", form.currentView(), form.DataSource1.dataSet()->recordCount());
     save(form, out + QStringLiteral("finding-drilldown.png"));
 
     form.goBack();

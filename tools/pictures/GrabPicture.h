@@ -24,8 +24,7 @@ inline void save(QWidget &window, const QString &path)
 
 // The control of `window` named `name`. A tool that asks for a control the
 // window no longer has stops there, naming it.
-template <class T>
-T *control(const QObject &window, const char *name)
+template <class T> T *control(const QObject &window, const char *name)
 {
     T *found = window.findChild<T *>(QString::fromLatin1(name));
     if (!found) {
@@ -36,8 +35,7 @@ T *control(const QObject &window, const char *name)
 }
 
 // Chooses the item of the combo box `box` whose data is `value`.
-template <class T>
-void choose(const QObject &window, const char *box, T value)
+template <class T> void choose(const QObject &window, const char *box, T value)
 {
     auto *combo = control<QComboBox>(window, box);
     combo->setCurrentIndex(combo->findData(QVariant::fromValue(value)));

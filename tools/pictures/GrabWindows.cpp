@@ -93,7 +93,10 @@ int main(int argc, char **argv)
         QApplication::processEvents();
         const QRect cells = form.DBGrid1->visualRect(first).united(
             form.DBGrid1->visualRect(form.DBGrid1->model()->index(5, uthmani)));
-        form.DBGrid1->viewport()->grab(cells).scaled(cells.size() * 2).save(out + QStringLiteral("view0-uthmani-zoom.png"));
+        form.DBGrid1->viewport()
+            ->grab(cells)
+            .scaled(cells.size() * 2)
+            .save(out + QStringLiteral("view0-uthmani-zoom.png"));
     }
 
     for (int view = 1; velmora::viewBindsTable(view); ++view) {

@@ -20,8 +20,8 @@ namespace velmora::pictures {
 // saying why on the console.
 inline std::optional<QString> startPictureTool(int argc, char **argv, const char *name)
 {
-    const std::optional<Language> language =
-        argc == 4 ? languageFromCode(QString::fromLocal8Bit(argv[3])) : Language::Arabic;
+    const std::optional<Language> language = argc == 4 ? languageFromCode(QString::fromLocal8Bit(argv[3]))
+                                                       : Language::Arabic;
     if ((argc != 3 && argc != 4) || !language) {
         std::fprintf(stderr, "usage: %s PROGRAM_FOLDER OUT_FOLDER [ar|en|fr]\n", name);
         return std::nullopt;

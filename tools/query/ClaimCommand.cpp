@@ -23,7 +23,8 @@ qint64 parseNumber(const QString &option, const QString &text, qint64 lowest)
     bool ok = false;
     const qint64 n = text.toLongLong(&ok);
     if (!ok || n < lowest)
-        throw UsageError(QStringLiteral("%1: \"%2\" is not a whole number of at least %3").arg(option, text).arg(lowest));
+        throw UsageError(
+            QStringLiteral("%1: \"%2\" is not a whole number of at least %3").arg(option, text).arg(lowest));
     return n;
 }
 
@@ -37,7 +38,8 @@ void setScope(bool &given, const QString &option)
 void setProperty(bool &given, const QString &option)
 {
     if (given)
-        throw UsageError(QStringLiteral("%1: give one property only (--divisible-by, --equals or --prime)").arg(option));
+        throw UsageError(
+            QStringLiteral("%1: give one property only (--divisible-by, --equals or --prime)").arg(option));
     given = true;
 }
 
@@ -128,7 +130,8 @@ QByteArray answerText(const ClaimAnswer &answer)
                 .arg(percent(chance.fraction), percent(chance.interval.low), percent(chance.interval.high),
                      percent(chance.naive));
     if (chance.exactFraction >= 0)
-        text += QStringLiteral("exact share over every quantity of that shape: %1\n").arg(percent(chance.exactFraction));
+        text +=
+            QStringLiteral("exact share over every quantity of that shape: %1\n").arg(percent(chance.exactFraction));
     text += QStringLiteral("the text offers %1 quantities of the shape \"%2\"; %3 %4 have the property\n")
                 .arg(QString::number(chance.offered, 'f', 0), chance.offeredShape,
                      chance.offeredExact ? QStringLiteral("exactly") : QStringLiteral("about"),
@@ -190,7 +193,8 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
             quantity.foldWord = true;
         } else if (arg == QLatin1String("--total")) {
             total = value();
-            if (total != QLatin1String("letters") && total != QLatin1String("words") && total != QLatin1String("verses"))
+            if (total != QLatin1String("letters") && total != QLatin1String("words")
+                && total != QLatin1String("verses"))
                 throw UsageError(QStringLiteral("--total: \"%1\" is not letters, words or verses").arg(total));
         } else if (arg == QLatin1String("--abjad")) {
             abjad = true;
@@ -203,7 +207,8 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
             const QString text = value();
             const std::optional<std::vector<int>> suras = parseSuraList(text);
             if (!suras)
-                throw UsageError(QStringLiteral("--suras: \"%1\" is not a list of suras or ranges a-b within 1-114").arg(text));
+                throw UsageError(
+                    QStringLiteral("--suras: \"%1\" is not a list of suras or ranges a-b within 1-114").arg(text));
             scope.kind = ScopeKind::Suras;
             scope.suras = *suras;
         } else if (arg == QLatin1String("--initials")) {
@@ -248,7 +253,7 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
         if (!quantity.letters.isEmpty() || !quantity.word.isEmpty())
             throw UsageError(QStringLiteral("--total counts every letter, word or verse: drop --letters and --word"));
         quantity.kind = total == QLatin1String("letters") ? QuantityKind::TotalLetters
-                        : total == QLatin1String("words") ? QuantityKind::TotalWords
+            : total == QLatin1String("words")             ? QuantityKind::TotalWords
                                                           : QuantityKind::TotalVerses;
     } else if (abjad) {
         if (!quantity.word.isEmpty())
@@ -256,16 +261,18 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
         quantity.kind = QuantityKind::Abjad;
     } else if (sumVerses || sumSuras) {
         if (quantity.letters.isEmpty() && quantity.word.isEmpty())
-            throw UsageError(QStringLiteral("%1 needs --letters or --word")
-                                 .arg(sumVerses ? QStringLiteral("--sum-verse-numbers") : QStringLiteral("--sum-sura-numbers")));
+            throw UsageError(
+                QStringLiteral("%1 needs --letters or --word")
+                    .arg(sumVerses ? QStringLiteral("--sum-verse-numbers") : QStringLiteral("--sum-sura-numbers")));
         quantity.kind = sumVerses ? QuantityKind::SumVerseNumbers : QuantityKind::SumSuraNumbers;
     } else if (!quantity.word.isEmpty()) {
         quantity.kind = QuantityKind::Word;
     } else if (!quantity.letters.isEmpty()) {
         quantity.kind = QuantityKind::Letters;
     } else {
-        throw UsageError(QStringLiteral("say what to count: --letters, --word, --total, --abjad, --sum-verse-numbers or "
-                                        "--sum-sura-numbers"));
+        throw UsageError(
+            QStringLiteral("say what to count: --letters, --word, --total, --abjad, --sum-verse-numbers or "
+                           "--sum-sura-numbers"));
     }
     return options;
 }

@@ -18,7 +18,7 @@ struct CompareOptions
     QString a; // a variant string or a corpus folder
     QString b;
     CompareBy by = CompareBy::SuraLetter;
-    QString csv; // a file name, "-" for standard output; empty: "-"
+    QString csv;            // a file name, "-" for standard output; empty: "-"
     bool noClobber = false; // an existing output file is left alone
 };
 

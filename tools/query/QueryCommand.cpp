@@ -137,12 +137,8 @@ void writeAnswer(const QueryOptions &options, Table &table, std::FILE *out)
 {
     const bool toStandardOutput = options.output == QLatin1String("-");
     switch (options.mode) {
-    case OutputMode::Count:
-        writeBytes(out, QByteArray::number(table.recordCount()) + '\n');
-        return;
-    case OutputMode::Csv:
-        writeCsvAnswer(table, options.output, options.noClobber, out);
-        return;
+    case OutputMode::Count: writeBytes(out, QByteArray::number(table.recordCount()) + '\n'); return;
+    case OutputMode::Csv: writeCsvAnswer(table, options.output, options.noClobber, out); return;
     case OutputMode::Tsv:
         if (toStandardOutput) {
             StandardOutput output(out);
@@ -153,11 +149,8 @@ void writeAnswer(const QueryOptions &options, Table &table, std::FILE *out)
             file.place();
         }
         return;
-    case OutputMode::Xlsx:
-        saveExcelFile(placementOf(options), table);
-        return;
-    case OutputMode::None:
-        return;
+    case OutputMode::Xlsx: saveExcelFile(placementOf(options), table); return;
+    case OutputMode::None: return;
     }
 }
 
@@ -196,7 +189,8 @@ QueryOptions parseQueryArguments(const QStringList &arguments)
         } else if (arg == QLatin1String("--xlsx")) {
             setMode(options, OutputMode::Xlsx, arg, value());
             if (options.output == QLatin1String("-"))
-                throw UsageError(QStringLiteral("--xlsx needs a file name: a workbook is not written to standard output"));
+                throw UsageError(
+                    QStringLiteral("--xlsx needs a file name: a workbook is not written to standard output"));
         } else if (arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
             throw UsageError(QStringLiteral("unknown option %1").arg(arg));
         } else if (options.table.isEmpty()) {
@@ -250,17 +244,15 @@ QString queryHelpText()
                "output file), 2 a usage error.\n"
                "\n"
                "TABLE is a member name or a table file name, in any case:\n")
-           + describeQueryTables()
-           + QStringLiteral(
-               "\n"
-               "The expression language (the same as the window's filter bar):\n")
-           + describeFilterLanguage()
-           + QStringLiteral(
-               "\n"
-               "Examples:\n"
-               "  velmora-query HarfTZ --where \"SORANO = 50 and HARF = 'ق'\" --count\n"
-               "  velmora-query Quran --where \"AIATANZIL contains 'الرحمن'\" --fields SORANO,AIANO --tsv -\n"
-               "  velmora-query SoraHarf --where \"HARF = 'ص'\" --order NBREOCC --csv sad.csv\n");
+        + describeQueryTables()
+        + QStringLiteral("\n"
+                         "The expression language (the same as the window's filter bar):\n")
+        + describeFilterLanguage()
+        + QStringLiteral("\n"
+                         "Examples:\n"
+                         "  velmora-query HarfTZ --where \"SORANO = 50 and HARF = 'ق'\" --count\n"
+                         "  velmora-query Quran --where \"AIATANZIL contains 'الرحمن'\" --fields SORANO,AIANO --tsv -\n"
+                         "  velmora-query SoraHarf --where \"HARF = 'ص'\" --order NBREOCC --csv sad.csv\n");
 }
 
 int runQuery(const QStringList &arguments, std::FILE *out, std::FILE *err)
@@ -281,8 +273,8 @@ int runQuery(const QStringList &arguments, std::FILE *out, std::FILE *err)
         }
         which = findQueryTable(options.table);
         if (!which)
-            throw UsageError(QStringLiteral("no table is called \"%1\"; the tables are: %2")
-                                 .arg(options.table, queryTableNames()));
+            throw UsageError(
+                QStringLiteral("no table is called \"%1\"; the tables are: %2").arg(options.table, queryTableNames()));
     } catch (const UsageError &error) {
         return fail(2, error.message());
     }

@@ -24,7 +24,7 @@ struct QueryOptions
     QStringList order;
     QStringList fields;
     OutputMode mode = OutputMode::None;
-    QString output; // file name, or "-" for standard output
+    QString output;         // file name, or "-" for standard output
     bool noClobber = false; // an existing output file is left alone
 };
 
@@ -32,7 +32,9 @@ struct QueryOptions
 class UsageError
 {
 public:
-    explicit UsageError(QString message) : m_message(std::move(message)) {}
+    explicit UsageError(QString message)
+        : m_message(std::move(message))
+    { }
     const QString &message() const { return m_message; }
 
 private:

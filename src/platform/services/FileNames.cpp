@@ -1,6 +1,5 @@
 #include "FileNames.h"
 
-
 namespace velmora {
 
 namespace {

@@ -33,8 +33,8 @@ void showFileMessage(const QString &text, const QString &filePath);
 // The application title in Arabic, the language the program is written in.
 // It names the application to the system (settings, folders), so it does
 // not change with the interface language.
-inline constexpr char kApplicationTitle[] =
-    QT_TRANSLATE_NOOP("Messages", "برنامج عرض إحصائيات حول مكونات نص القرآن الكريم");
+inline constexpr char kApplicationTitle[] = QT_TRANSLATE_NOOP("Messages",
+                                                              "برنامج عرض إحصائيات حول مكونات نص القرآن الكريم");
 
 // The application title in the interface language: the caption of every
 // message and error box.
@@ -48,8 +48,7 @@ namespace velmora {
 
 // Runs an event handler; a failure that escapes it is shown in the error
 // box and goes no further, so no exception crosses Qt's event loop.
-template <class Handler>
-void runGuarded(Handler &&handler) noexcept
+template <class Handler> void runGuarded(Handler &&handler) noexcept
 {
     try {
         handler();

@@ -22,7 +22,11 @@ namespace velmora {
 class DescriptorDevice final : public QIODevice
 {
 public:
-    explicit DescriptorDevice(int fd) : m_fd(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    explicit DescriptorDevice(int fd)
+        : m_fd(fd)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
     bool isSequential() const override { return true; }
     // The system's reason for the first write that failed, 0 when none did.
     int failure() const { return m_failure; }
@@ -69,14 +73,12 @@ bool isUnsupported(int errorNumber)
 
 FileNaming::FileNaming(QString wanted)
     : m_wanted(std::move(wanted))
-{
-}
+{ }
 
 FileNaming::FileNaming(QString wanted, QStringList others)
     : m_wanted(std::move(wanted))
     , m_others(std::move(others))
-{
-}
+{ }
 
 QString FileNaming::candidate(int attempt) const
 {
@@ -141,14 +143,12 @@ PlaceResult placeNoReplace(const QByteArray &from, const QByteArray &to, PlaceMe
 
 OutputPlacement::OutputPlacement(FileNaming naming)
     : OutputPlacement(std::move(naming), Rule::NextFreeName)
-{
-}
+{ }
 
 OutputPlacement::OutputPlacement(FileNaming naming, Rule rule)
     : m_naming(std::move(naming))
     , m_rule(rule)
-{
-}
+{ }
 
 OutputPlacement OutputPlacement::explicitName(const QString &name, bool noClobber)
 {
@@ -209,9 +209,9 @@ QString OutputPlacement::placeNextFree(const QByteArray &from) const
     for (int attempt = 0;; ++attempt) {
         const QString name = m_naming.candidate(attempt);
         if (name.isEmpty()) {
-            throw Error(QCoreApplication::translate("NewFile",
-                                                    "Cannot create file \"%1\": every name up to \"%2\" is taken")
-                            .arg(m_naming.wanted(), m_naming.candidate(attempt - 1)));
+            throw Error(
+                QCoreApplication::translate("NewFile", "Cannot create file \"%1\": every name up to \"%2\" is taken")
+                    .arg(m_naming.wanted(), m_naming.candidate(attempt - 1)));
         }
         const QByteArray to = nativeFileName(name);
         PlaceResult result = placeNoReplace(from, to, method);
@@ -220,13 +220,10 @@ QString OutputPlacement::placeNextFree(const QByteArray &from) const
             result = placeNoReplace(from, to, method);
         }
         switch (result) {
-        case PlaceResult::Placed:
-            return name;
-        case PlaceResult::Taken:
-            continue;
+        case PlaceResult::Placed: return name;
+        case PlaceResult::Taken: continue;
         case PlaceResult::Unsupported:
-        case PlaceResult::Failed:
-            NewFile::fail(name, errno);
+        case PlaceResult::Failed: NewFile::fail(name, errno);
         }
     }
 }
@@ -360,7 +357,8 @@ void writeAll(QIODevice &out, const char *data, qint64 size)
 {
     if (out.write(data, size) == size)
         return;
-    throw Error(QCoreApplication::translate("NewFile", "Cannot write \"%1\": %2").arg(out.objectName(), out.errorString()));
+    throw Error(
+        QCoreApplication::translate("NewFile", "Cannot write \"%1\": %2").arg(out.objectName(), out.errorString()));
 }
 
 } // namespace velmora

@@ -75,8 +75,12 @@ public:
     // The window's rule over the names of `naming`. Implicit, so that a
     // naming or a plain file name places a file this way.
     OutputPlacement(FileNaming naming);
-    OutputPlacement(const QString &wanted) : OutputPlacement(FileNaming(wanted)) {}
-    OutputPlacement(const char *wanted) : OutputPlacement(FileNaming(QString::fromUtf8(wanted))) {}
+    OutputPlacement(const QString &wanted)
+        : OutputPlacement(FileNaming(wanted))
+    { }
+    OutputPlacement(const char *wanted)
+        : OutputPlacement(FileNaming(QString::fromUtf8(wanted)))
+    { }
     // The command line's rule for the file `name`.
     static OutputPlacement explicitName(const QString &name, bool noClobber);
 

@@ -51,7 +51,8 @@ CellRef parseCellRef(const QString &text)
     bool ok = false;
     const QString digits = upper.mid(i);
     const qint64 row = digits.toLongLong(&ok);
-    const bool allDigits = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
+    const bool allDigits = !digits.isEmpty()
+        && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
     if (!ok || !allDigits || col < 1 || col > kMaxCols || row < 1 || row > kMaxRows)
         throw Error(QStringLiteral("\"%1\" is not a cell reference").arg(text));
     ref.row = static_cast<int>(row);

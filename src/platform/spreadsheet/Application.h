@@ -83,7 +83,7 @@ public:
     virtual QString name() const = 0;
     virtual void setName(const QString &name) = 0;
     virtual Cells &cells() = 0;
-    virtual std::unique_ptr<Range> columns() = 0;                                  // all columns
+    virtual std::unique_ptr<Range> columns() = 0;                                         // all columns
     virtual std::unique_ptr<Range> range(const QString &cell1, const QString &cell2) = 0; // "A1", "H2"
     // Saves the workbook that holds this worksheet.
     virtual QString saveAs(const OutputPlacement &fileName) = 0;

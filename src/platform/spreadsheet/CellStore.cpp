@@ -47,7 +47,10 @@ std::size_t ValueArray::offset(int row, int col) const
 {
     if (row < 1 || row > m_rows || col < 1 || col > m_cols)
         throw Error(QStringLiteral("Value array index (%1, %2) is outside 1..%3 by 1..%4")
-                        .arg(row).arg(col).arg(m_rows).arg(m_cols));
+                        .arg(row)
+                        .arg(col)
+                        .arg(m_rows)
+                        .arg(m_cols));
     return static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(m_cols) + static_cast<std::size_t>(col - 1);
 }
 
@@ -81,13 +84,10 @@ QVariant ValueArray::value(int row, int col) const
 {
     const CellValue &cell = at(row, col);
     switch (cell.kind) {
-    case CellValue::Kind::Integer:
-        return QVariant(cell.integer);
+    case CellValue::Kind::Integer: return QVariant(cell.integer);
     case CellValue::Kind::Text:
-    case CellValue::Kind::Number:
-        return QVariant(m_texts.text(cell.text));
-    case CellValue::Kind::Empty:
-        break;
+    case CellValue::Kind::Number: return QVariant(m_texts.text(cell.text));
+    case CellValue::Kind::Empty: break;
     }
     return {};
 }

@@ -27,7 +27,9 @@ struct CellValue
         std::uint32_t text; // index into the owner's TextPool
     };
 
-    CellValue() : integer(0) {}
+    CellValue()
+        : integer(0)
+    { }
     static CellValue makeInteger(std::int32_t value)
     {
         CellValue cell;

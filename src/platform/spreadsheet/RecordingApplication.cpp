@@ -18,15 +18,27 @@ QString quoted(const QString &text)
 class RecordingFont final : public Font
 {
 public:
-    RecordingFont(RecordingApplication &app, QString path) : m_app(app), m_path(std::move(path)) {}
+    RecordingFont(RecordingApplication &app, QString path)
+        : m_app(app)
+        , m_path(std::move(path))
+    { }
 
-    void setColor(int color) override { m_app.record(m_path + QStringLiteral(".Font.Color = ") + QString::number(color)); }
+    void setColor(int color) override
+    {
+        m_app.record(m_path + QStringLiteral(".Font.Color = ") + QString::number(color));
+    }
     void setFontStyle(const QVariant &style) override
     {
         m_app.record(m_path + QStringLiteral(".Font.FontStyle = ") + describeValue(style));
     }
-    void setSize(int points) override { m_app.record(m_path + QStringLiteral(".Font.Size = ") + QString::number(points)); }
-    void setName(const QString &name) override { m_app.record(m_path + QStringLiteral(".Font.Name = ") + quoted(name)); }
+    void setSize(int points) override
+    {
+        m_app.record(m_path + QStringLiteral(".Font.Size = ") + QString::number(points));
+    }
+    void setName(const QString &name) override
+    {
+        m_app.record(m_path + QStringLiteral(".Font.Name = ") + quoted(name));
+    }
 
 private:
     RecordingApplication &m_app;
@@ -37,9 +49,11 @@ class RecordingRange final : public Range
 {
 public:
     RecordingRange(RecordingApplication &app, std::shared_ptr<RecordingLog> log, QString path)
-        : m_app(app), m_log(std::move(log)), m_path(std::move(path)), m_font(app, m_path)
-    {
-    }
+        : m_app(app)
+        , m_log(std::move(log))
+        , m_path(std::move(path))
+        , m_font(app, m_path)
+    { }
 
     std::unique_ptr<Range> entireRow() override
     {
@@ -68,9 +82,9 @@ class RecordingWorksheet final : public Worksheet, private Cells
 {
 public:
     RecordingWorksheet(RecordingApplication &app, std::shared_ptr<RecordingLog> log)
-        : m_app(app), m_log(std::move(log))
-    {
-    }
+        : m_app(app)
+        , m_log(std::move(log))
+    { }
 
     QString name() const override { return m_name; }
     void setName(const QString &name) override
@@ -110,7 +124,10 @@ private:
 class RecordingWorkbook final : public Workbook
 {
 public:
-    RecordingWorkbook(RecordingApplication &app, std::shared_ptr<RecordingLog> log) : m_app(app), m_sheet(app, std::move(log)) {}
+    RecordingWorkbook(RecordingApplication &app, std::shared_ptr<RecordingLog> log)
+        : m_app(app)
+        , m_sheet(app, std::move(log))
+    { }
 
     Worksheet &worksheet(int index) override
     {
@@ -136,7 +153,10 @@ private:
 class RecordingApplication::Impl final : public Workbooks
 {
 public:
-    Impl(RecordingApplication &app, std::shared_ptr<RecordingLog> log) : m_app(app), m_log(std::move(log)) {}
+    Impl(RecordingApplication &app, std::shared_ptr<RecordingLog> log)
+        : m_app(app)
+        , m_log(std::move(log))
+    { }
 
     void add(const QVariant &templ) override
     {
@@ -169,8 +189,7 @@ QStringList RecordingLog::callsWithoutCells() const
 RecordingApplication::RecordingApplication(std::shared_ptr<RecordingLog> log)
     : m_impl(std::make_unique<Impl>(*this, log))
     , m_log(std::move(log))
-{
-}
+{ }
 
 RecordingApplication::~RecordingApplication() = default;
 
@@ -183,16 +202,34 @@ void RecordingApplication::record(const QString &line)
     }
 }
 
-void RecordingApplication::connect() { record(QStringLiteral("Application.Connect")); }
-void RecordingApplication::disconnect() { record(QStringLiteral("Application.Disconnect")); }
-void RecordingApplication::setVisible(bool visible) { record(QStringLiteral("Application.Visible = ") + describeValue(visible)); }
-void RecordingApplication::setCaption(const QString &caption) { record(QStringLiteral("Application.Caption = ") + quoted(caption)); }
+void RecordingApplication::connect()
+{
+    record(QStringLiteral("Application.Connect"));
+}
+void RecordingApplication::disconnect()
+{
+    record(QStringLiteral("Application.Disconnect"));
+}
+void RecordingApplication::setVisible(bool visible)
+{
+    record(QStringLiteral("Application.Visible = ") + describeValue(visible));
+}
+void RecordingApplication::setCaption(const QString &caption)
+{
+    record(QStringLiteral("Application.Caption = ") + quoted(caption));
+}
 void RecordingApplication::setDisplayAlerts(bool displayAlerts)
 {
     record(QStringLiteral("Application.DisplayAlerts = ") + describeValue(displayAlerts));
 }
-Workbooks &RecordingApplication::workbooks() { return *m_impl; }
-void RecordingApplication::quit() { record(QStringLiteral("Application.Quit")); }
+Workbooks &RecordingApplication::workbooks()
+{
+    return *m_impl;
+}
+void RecordingApplication::quit()
+{
+    record(QStringLiteral("Application.Quit"));
+}
 
 ApplicationFactory recordingFactory(std::shared_ptr<RecordingLog> log)
 {
@@ -204,12 +241,9 @@ QString describeValue(const QVariant &value)
     if (value.isNull())
         return QStringLiteral("null");
     switch (value.typeId()) {
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QMetaType::QString:
-        return quoted(value.toString());
-    default:
-        return value.toString();
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QMetaType::QString: return quoted(value.toString());
+    default: return value.toString();
     }
 }
 

@@ -55,12 +55,9 @@ QString Style::key() const
 bool Target::covers(int row, int col) const
 {
     switch (kind) {
-    case Kind::AllColumns:
-        return true;
-    case Kind::EntireRows:
-        return row >= row1 && row <= row2;
-    case Kind::Block:
-        return row >= row1 && row <= row2 && col >= col1 && col <= col2;
+    case Kind::AllColumns: return true;
+    case Kind::EntireRows: return row >= row1 && row <= row2;
+    case Kind::Block: return row >= row1 && row <= row2 && col >= col1 && col <= col2;
     }
     return false;
 }
@@ -73,12 +70,9 @@ bool Target::coversWholeRow(int row) const
 bool Target::coversWholeColumn(int col) const
 {
     switch (kind) {
-    case Kind::AllColumns:
-        return true;
-    case Kind::EntireRows:
-        return row1 == 1 && row2 == kMaxRows;
-    case Kind::Block:
-        return row1 == 1 && row2 == kMaxRows && col >= col1 && col <= col2;
+    case Kind::AllColumns: return true;
+    case Kind::EntireRows: return row1 == 1 && row2 == kMaxRows;
+    case Kind::Block: return row1 == 1 && row2 == kMaxRows && col >= col1 && col <= col2;
     }
     return false;
 }
@@ -128,8 +122,7 @@ CellValue SheetModel::cellForText(const QString &text)
     return CellValue::makeText(m_texts.intern(text), CellValue::Kind::Number);
 }
 
-void SheetModel::setCell(int row, int col, const CellValue &value, const TextPool &from,
-                         std::vector<CellValue> &remap)
+void SheetModel::setCell(int row, int col, const CellValue &value, const TextPool &from, std::vector<CellValue> &remap)
 {
     std::vector<CellValue> &cells = rowForWrite(row, col);
     CellValue &cell = cells[static_cast<std::size_t>(col - 1)];
@@ -160,13 +153,10 @@ const CellValue *SheetModel::cell(int row, int col) const
 QString SheetModel::text(const CellValue &cell) const
 {
     switch (cell.kind) {
-    case CellValue::Kind::Integer:
-        return QString::number(cell.integer);
+    case CellValue::Kind::Integer: return QString::number(cell.integer);
     case CellValue::Kind::Text:
-    case CellValue::Kind::Number:
-        return m_texts.text(cell.text);
-    case CellValue::Kind::Empty:
-        break;
+    case CellValue::Kind::Number: return m_texts.text(cell.text);
+    case CellValue::Kind::Empty: break;
     }
     return {};
 }

@@ -58,7 +58,9 @@ struct FormatCall
 class SheetModel
 {
 public:
-    explicit SheetModel(QString name) : m_name(std::move(name)) {}
+    explicit SheetModel(QString name)
+        : m_name(std::move(name))
+    { }
 
     const QString &name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }

@@ -15,20 +15,31 @@ constexpr qint64 kProgressStep = 256;
 class XlsxFont final : public Font
 {
 public:
-    XlsxFont(XlsxWorksheet &sheet, const Target &target) : m_sheet(sheet), m_target(target) {}
+    XlsxFont(XlsxWorksheet &sheet, const Target &target)
+        : m_sheet(sheet)
+        , m_target(target)
+    { }
 
-    void setColor(int color) override { apply([&](Style &s) { s.color = color; }); }
-    void setFontStyle(const QVariant &style) override { apply([&](Style &s) { s.fontStyle = style.toString(); }); }
+    void setColor(int color) override
+    {
+        apply([&](Style &s) { s.color = color; });
+    }
+    void setFontStyle(const QVariant &style) override
+    {
+        apply([&](Style &s) { s.fontStyle = style.toString(); });
+    }
     void setSize(int points) override
     {
         if (points < 1 || points > 409)
             throw Error(QStringLiteral("Unable to set the Size property of the Font class: %1").arg(points));
         apply([&](Style &s) { s.size = points; });
     }
-    void setName(const QString &name) override { apply([&](Style &s) { s.fontName = name; }); }
+    void setName(const QString &name) override
+    {
+        apply([&](Style &s) { s.fontName = name; });
+    }
 
-    template <class Setter>
-    void apply(Setter setter)
+    template <class Setter> void apply(Setter setter)
     {
         m_sheet.application().requireRunning();
         m_sheet.application().reportProgress();
@@ -45,7 +56,11 @@ private:
 class XlsxRange final : public Range
 {
 public:
-    XlsxRange(XlsxWorksheet &sheet, const Target &target) : m_sheet(sheet), m_target(target), m_font(sheet, target) {}
+    XlsxRange(XlsxWorksheet &sheet, const Target &target)
+        : m_sheet(sheet)
+        , m_target(target)
+        , m_font(sheet, target)
+    { }
 
     std::unique_ptr<Range> entireRow() override
     {
@@ -106,8 +121,9 @@ void checkSheetName(const QString &name)
     for (const QChar ch : name)
         valid = valid && !kForbidden.contains(ch);
     if (!valid)
-        throw Error(QStringLiteral("Unable to set the Name property of the Worksheet class: \"%1\" is not a valid sheet name")
-                        .arg(name));
+        throw Error(
+            QStringLiteral("Unable to set the Name property of the Worksheet class: \"%1\" is not a valid sheet name")
+                .arg(name));
 }
 
 } // namespace
@@ -117,8 +133,7 @@ void checkSheetName(const QString &name)
 XlsxWorksheet::XlsxWorksheet(XlsxWorkbook &workbook, QString name)
     : m_workbook(workbook)
     , m_model(std::move(name))
-{
-}
+{ }
 
 XlsxApplication &XlsxWorksheet::application()
 {
@@ -131,7 +146,8 @@ void XlsxWorksheet::setName(const QString &name)
     application().reportProgress();
     checkSheetName(name);
     if (m_workbook.hasSheetNamed(name, this))
-        throw Error(QStringLiteral("Unable to set the Name property of the Worksheet class: \"%1\" is taken").arg(name));
+        throw Error(
+            QStringLiteral("Unable to set the Name property of the Worksheet class: \"%1\" is taken").arg(name));
     m_model.setName(name);
 }
 
@@ -262,7 +278,8 @@ void XlsxApplication::add(const QVariant &templ)
     // A null template or the one-worksheet constant: a workbook with one
     // worksheet. Template files are not supported.
     if (!templ.isNull() && !(templ.canConvert<int>() && templ.toInt() == kWBATWorksheet))
-        throw Error(QStringLiteral("Add method of Workbooks class failed: template %1 is not supported").arg(templ.toString()));
+        throw Error(
+            QStringLiteral("Add method of Workbooks class failed: template %1 is not supported").arg(templ.toString()));
     m_workbooks.push_back(std::make_unique<XlsxWorkbook>(*this));
 }
 

@@ -28,7 +28,7 @@ public:
     std::unique_ptr<Range> columns() override;
     std::unique_ptr<Range> range(const QString &cell1, const QString &cell2) override;
     QString saveAs(const OutputPlacement &fileName) override;
-    void disconnect() override {}
+    void disconnect() override { }
 
     SheetModel &model() { return m_model; }
     const SheetModel &model() const { return m_model; }
@@ -48,7 +48,7 @@ public:
 
     Worksheet &worksheet(int index) override;
     QString saveAs(const OutputPlacement &fileName) override;
-    void disconnect() override {}
+    void disconnect() override { }
 
     XlsxApplication &application() { return m_application; }
     bool hasSheetNamed(const QString &name, const XlsxWorksheet *except) const;
@@ -64,8 +64,8 @@ public:
     XlsxApplication() = default;
     ~XlsxApplication() override;
 
-    void connect() override {}
-    void disconnect() override {}
+    void connect() override { }
+    void disconnect() override { }
     void setVisible(bool visible) override;
     void setCaption(const QString &caption) override;
     void setDisplayAlerts(bool displayAlerts) override;

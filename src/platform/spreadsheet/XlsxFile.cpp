@@ -28,8 +28,7 @@ namespace {
 
 [[noreturn]] void fail(const QString &fileName, const QString &reason)
 {
-    throw Error(
-        QCoreApplication::translate("XlsxFile", "Cannot save the workbook \"%1\": %2").arg(fileName, reason));
+    throw Error(QCoreApplication::translate("XlsxFile", "Cannot save the workbook \"%1\": %2").arg(fileName, reason));
 }
 
 QString lxwReason(lxw_error error)
@@ -64,7 +63,9 @@ struct WorkbookCloser
 class FormatCache
 {
 public:
-    explicit FormatCache(lxw_workbook *workbook) : m_workbook(workbook) {}
+    explicit FormatCache(lxw_workbook *workbook)
+        : m_workbook(workbook)
+    { }
 
     lxw_format *format(const Style &style)
     {
@@ -140,8 +141,7 @@ public:
         , m_sheet(sheet)
         , m_formats(formats)
         , m_fileName(fileName)
-    {
-    }
+    { }
 
     void write(RowsWritten &rows)
     {
@@ -247,7 +247,8 @@ private:
             const CellValue &cell = cells[c];
             if (cell.kind == CellValue::Kind::Empty)
                 continue;
-            lxw_format *format = formatted ? m_formats.format(m_sheet.cellStyle(row, static_cast<int>(c) + 1)) : nullptr;
+            lxw_format *format = formatted ? m_formats.format(m_sheet.cellStyle(row, static_cast<int>(c) + 1))
+                                           : nullptr;
             const auto k = static_cast<lxw_col_t>(c);
             switch (cell.kind) {
             case CellValue::Kind::Integer:
@@ -263,8 +264,7 @@ private:
                     check(worksheet_write_string(m_worksheet, r, k, bytes.constData(), format));
                 break;
             }
-            case CellValue::Kind::Empty:
-                break;
+            case CellValue::Kind::Empty: break;
             }
         }
     }
@@ -314,8 +314,7 @@ QString xlsxFailureReason(int lxwError, int errorNumber)
         return QCoreApplication::translate("XlsxFile", "%1 (while creating the file)").arg(io());
     case LXW_ERROR_CREATING_TMPFILE:
     case LXW_ERROR_READING_TMPFILE:
-        return QCoreApplication::translate("XlsxFile", "%1 (in a temporary file of the spreadsheet library)")
-            .arg(io());
+        return QCoreApplication::translate("XlsxFile", "%1 (in a temporary file of the spreadsheet library)").arg(io());
     case LXW_ERROR_ZIP_FILE_OPERATION:
     case LXW_ERROR_ZIP_FILE_ADD:
     case LXW_ERROR_ZIP_CLOSE:
@@ -323,18 +322,15 @@ QString xlsxFailureReason(int lxwError, int errorNumber)
     case LXW_ERROR_ZIP_PARAMETER_ERROR:
     case LXW_ERROR_ZIP_BAD_ZIP_FILE:
     case LXW_ERROR_ZIP_INTERNAL_ERROR:
-        return QCoreApplication::translate("XlsxFile",
-                                           "The spreadsheet library failed while compressing the workbook");
+        return QCoreApplication::translate("XlsxFile", "The spreadsheet library failed while compressing the workbook");
     case LXW_ERROR_SHEETNAME_LENGTH_EXCEEDED:
     case LXW_ERROR_INVALID_SHEETNAME_CHARACTER:
     case LXW_ERROR_SHEETNAME_START_END_APOSTROPHE:
     case LXW_ERROR_SHEETNAME_ALREADY_USED:
         return QCoreApplication::translate("XlsxFile", "The sheet name is not valid");
     case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
-        return QCoreApplication::translate("XlsxFile",
-                                           "A text is longer than the 32,767 characters a cell may hold");
-    default:
-        return QString::fromUtf8(lxw_strerror(static_cast<lxw_error>(lxwError)));
+        return QCoreApplication::translate("XlsxFile", "A text is longer than the 32,767 characters a cell may hold");
+    default: return QString::fromUtf8(lxw_strerror(static_cast<lxw_error>(lxwError)));
     }
 }
 

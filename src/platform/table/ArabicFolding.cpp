@@ -11,13 +11,11 @@ bool isMark(QChar c)
 {
     switch (c.category()) {
     case QChar::Mark_NonSpacing:
-    case QChar::Mark_Enclosing:
-        return true;
+    case QChar::Mark_Enclosing: return true;
     case QChar::Letter_Modifier:
     case QChar::Symbol_Other:
         return (c.unicode() >= 0x0600 && c.unicode() <= 0x06ff) || (c.unicode() >= 0x08a0 && c.unicode() <= 0x08ff);
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -55,8 +53,7 @@ QString foldArabic(QStringView text, const ArabicFolding &folding)
             if (folding.hamzaSeats)
                 u = u'\u064a';
             break;
-        default:
-            break;
+        default: break;
         }
         folded.append(QChar(u));
     }

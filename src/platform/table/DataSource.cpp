@@ -4,8 +4,7 @@ namespace velmora {
 
 DataSource::DataSource(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 void DataSource::setDataSet(Table *table)
 {

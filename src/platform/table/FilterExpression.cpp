@@ -16,8 +16,8 @@ enum class TokenKind { Name, Number, Text, Symbol, End };
 struct Token
 {
     TokenKind kind = TokenKind::End;
-    QString text;  // name, digits, unquoted text, or the symbol as written
-    int position = 0; // 1-based
+    QString text;           // name, digits, unquoted text, or the symbol as written
+    int position = 0;       // 1-based
     bool bracketed = false; // a [name]: never a keyword
 };
 
@@ -50,7 +50,9 @@ const std::vector<QStringView> &languageSymbols()
 class Tokenizer
 {
 public:
-    explicit Tokenizer(const QString &text) : m_text(text) {}
+    explicit Tokenizer(const QString &text)
+        : m_text(text)
+    { }
 
     std::vector<Token> run()
     {
@@ -153,24 +155,24 @@ private:
 QString describeToken(const Token &token)
 {
     switch (token.kind) {
-    case TokenKind::End:
-        return FilterTexts::tr("the end of the expression");
-    case TokenKind::Text:
-        return FilterTexts::tr("the text %1").arg(quoteFilterText(token.text));
-    default:
-        return QStringLiteral("'%1'").arg(token.text);
+    case TokenKind::End: return FilterTexts::tr("the end of the expression");
+    case TokenKind::Text: return FilterTexts::tr("the text %1").arg(quoteFilterText(token.text));
+    default: return QStringLiteral("'%1'").arg(token.text);
     }
 }
 
 class Parser
 {
 public:
-    explicit Parser(const QString &expression) : m_tokens(Tokenizer(expression).run()) {}
+    explicit Parser(const QString &expression)
+        : m_tokens(Tokenizer(expression).run())
+    { }
 
     std::unique_ptr<FilterNode> parseAll()
     {
         if (peek().kind == TokenKind::End)
-            throw FilterError(peek().position, FilterTexts::tr("expected a condition, found the end of the expression"));
+            throw FilterError(peek().position,
+                              FilterTexts::tr("expected a condition, found the end of the expression"));
         auto node = parseOr();
         if (peek().kind != TokenKind::End)
             fail(FilterTexts::tr("'and', 'or' or the end of the expression"));
@@ -188,7 +190,7 @@ private:
     static bool isKeyword(const Token &token, QStringView keyword)
     {
         return token.kind == TokenKind::Name && !token.bracketed
-               && QStringView(token.text).compare(keyword, Qt::CaseInsensitive) == 0;
+            && QStringView(token.text).compare(keyword, Qt::CaseInsensitive) == 0;
     }
     static bool isSymbol(const Token &token, QStringView symbol)
     {
@@ -306,9 +308,7 @@ private:
     void parseOperands(const FilterOperatorSpec &spec, FilterNode &node)
     {
         switch (spec.operands) {
-        case FilterOperands::One:
-            node.values.push_back(parseValue());
-            return;
+        case FilterOperands::One: node.values.push_back(parseValue()); return;
         case FilterOperands::Range:
             node.values.push_back(parseValue());
             if (!isKeyword(peek(), kFilterAnd))
@@ -360,8 +360,9 @@ private:
         const qint64 signedValue = negative ? -magnitude : magnitude;
         if (signedValue < std::numeric_limits<std::int32_t>::min()
             || signedValue > std::numeric_limits<std::int32_t>::max())
-            throw FilterError(value.position, FilterTexts::tr("the number %1%2 is outside 32 bits")
-                                                  .arg(negative ? QStringLiteral("-") : QString(), number.text));
+            throw FilterError(value.position,
+                              FilterTexts::tr("the number %1%2 is outside 32 bits")
+                                  .arg(negative ? QStringLiteral("-") : QString(), number.text));
         value.integer = signedValue;
         value.text = QString::number(signedValue);
         return value;

@@ -46,8 +46,7 @@ public:
     FilterError(int position, const QString &what)
         : Error(FilterTexts::tr("Filter expression, position %1: %2").arg(position).arg(what))
         , m_position(position)
-    {
-    }
+    { }
     int position() const { return m_position; }
 
 private:

@@ -30,12 +30,9 @@ QString exampleOperands(const FilterOperatorSpec &spec)
 {
     const bool texts = spec.fields == Kinds::Texts;
     switch (spec.operands) {
-    case Ops::Range:
-        return QStringLiteral("10 %1 19").arg(kFilterAnd);
-    case Ops::List:
-        return QStringLiteral("(1%1 2%1 3)").arg(kFilterListSeparator);
-    case Ops::One:
-        break;
+    case Ops::Range: return QStringLiteral("10 %1 19").arg(kFilterAnd);
+    case Ops::List: return QStringLiteral("(1%1 2%1 3)").arg(kFilterListSeparator);
+    case Ops::One: break;
     }
     if (spec.op == FilterOp::Matches)
         return QStringLiteral("'regular expression'");
@@ -78,7 +75,8 @@ QString describeFilterLanguage()
     }
     lines.append(QStringLiteral("Conditions combine with %1, %2, %3 and parentheses (%3 binds tightest, then %1),")
                      .arg(kFilterAnd, kFilterOr, kFilterNot));
-    lines.append(QStringLiteral("nested at most %1 levels deep. Keywords are read in any case.").arg(kMaxFilterNesting));
+    lines.append(
+        QStringLiteral("nested at most %1 levels deep. Keywords are read in any case.").arg(kMaxFilterNesting));
     lines.append(QStringLiteral("Values: whole numbers within 32 bits (digits 0-9 or ٠-٩), or texts in '...' or"));
     lines.append(QStringLiteral("\"...\" (the quote doubled inside). A field name with other characters goes in"));
     lines.append(QStringLiteral("[brackets]."));

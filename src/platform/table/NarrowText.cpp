@@ -61,8 +61,7 @@ bool isNarrowText(const QString &text)
 QString textWidthProblem(const FieldDef &def, const QString &text)
 {
     switch (def.type) {
-    case FieldType::Integer:
-        return QString();
+    case FieldType::Integer: return QString();
     case FieldType::WideMemo:
         if (text.size() > kMaxUnboundedText)
             return QStringLiteral("a memo of %1 characters is longer than the %2 characters a memo may hold")
@@ -71,7 +70,8 @@ QString textWidthProblem(const FieldDef &def, const QString &text)
         return QString();
     case FieldType::WideText:
         if (def.size == 0 && text.size() > kMaxUnboundedText)
-            return QStringLiteral("text of %1 characters is longer than the %2 characters a field without a width may hold")
+            return QStringLiteral(
+                       "text of %1 characters is longer than the %2 characters a field without a width may hold")
                 .arg(text.size())
                 .arg(kMaxUnboundedText);
         if (def.size > 0 && text.size() > def.size)

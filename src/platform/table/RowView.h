@@ -15,7 +15,10 @@ namespace velmora {
 class RowView
 {
 public:
-    RowView(const Table &table, int position) : m_table(&table), m_position(position) {}
+    RowView(const Table &table, int position)
+        : m_table(&table)
+        , m_position(position)
+    { }
 
     int position() const { return m_position; }
     // False when the field has no value; fills `integer` for integer
@@ -39,7 +42,10 @@ public:
     class Iterator
     {
     public:
-        Iterator(const Table &table, int position) : m_table(&table), m_position(position) {}
+        Iterator(const Table &table, int position)
+            : m_table(&table)
+            , m_position(position)
+        { }
         RowView operator*() const { return RowView(*m_table, m_position); }
         Iterator &operator++()
         {
@@ -53,7 +59,10 @@ public:
         int m_position;
     };
 
-    explicit TableRows(const Table &table) : m_table(table), m_count(table.recordCount()) {}
+    explicit TableRows(const Table &table)
+        : m_table(table)
+        , m_count(table.recordCount())
+    { }
     int size() const { return m_count; }
     Iterator begin() const { return Iterator(m_table, 0); }
     Iterator end() const { return Iterator(m_table, m_count); }

@@ -18,8 +18,7 @@ Table::Table(QString name, QObject *parent)
     : QObject(parent)
     , m_name(std::move(name))
     , m_data(std::make_unique<TableData>())
-{
-}
+{ }
 
 Table::~Table() = default;
 

@@ -44,9 +44,8 @@ public:
     // set meanwhile. FilterError names the record when a regular
     // expression cannot be decided on it. `progress` hears, now and then
     // and on the computing thread, the rows done and the rows in all.
-    std::optional<std::vector<std::uint8_t>>
-    computeMatches(const std::atomic<bool> *cancel = nullptr,
-                   const std::function<void(int done, int total)> &progress = {}) const;
+    std::optional<std::vector<std::uint8_t>> computeMatches(
+        const std::atomic<bool> *cancel = nullptr, const std::function<void(int done, int total)> &progress = {}) const;
 
     const QString &expression() const { return m_expression; }
     int rowCount() const { return m_rowCount; }
@@ -66,7 +65,10 @@ private:
 class Field
 {
 public:
-    Field(Table *table, int index) : m_table(table), m_index(index) {}
+    Field(Table *table, int index)
+        : m_table(table)
+        , m_index(index)
+    { }
 
     int index() const { return m_index; }
     QString fieldName() const;
@@ -156,7 +158,7 @@ public:
     void moveBy(int distance); // clamped to the table
     int recNo() const;
     int recordCount() const;
-    void setRecNo(int recNo);  // 1-based, clamped
+    void setRecNo(int recNo); // 1-based, clamped
 
     // Reads by position in the current order (0-based) without moving the
     // cursor: what a grid needs to paint a row.
@@ -239,7 +241,7 @@ signals:
 
 private:
     friend class Field;
-    void adoptRows(const TableData &from);          // shares `from`'s rows, cursor on the first
+    void adoptRows(const TableData &from);         // shares `from`'s rows, cursor on the first
     void requireActive() const;                    // Error when closed
     const FieldDef &checkedField(int index) const; // Error when closed or out of range
     // The value of a field in the current record (or the row being
@@ -278,7 +280,7 @@ public:
     void setDataSet(Table *table); // nullptr: bound to nothing
 
 signals:
-    void dataSetChanged();  // a different table is bound
+    void dataSetChanged();   // a different table is bound
     void structureChanged(); // of the bound table
     void orderChanged();
     void cursorMoved();

@@ -108,9 +108,7 @@ void Field::setAsString(const QString &value)
         return;
     }
     switch (def.type) {
-    case FieldType::Integer:
-        m_table->writeCurrent(m_index, false, strToInt(value), QString());
-        return;
+    case FieldType::Integer: m_table->writeCurrent(m_index, false, strToInt(value), QString()); return;
     case FieldType::WideText:
         m_table->writeCurrent(m_index, false, 0, def.size > 0 ? value.left(def.size) : value);
         return;
@@ -119,9 +117,7 @@ void Field::setAsString(const QString &value)
         m_table->writeCurrent(m_index, false, 0, def.size > 0 ? narrow.left(def.size) : narrow);
         return;
     }
-    case FieldType::WideMemo:
-        m_table->writeCurrent(m_index, false, 0, value);
-        return;
+    case FieldType::WideMemo: m_table->writeCurrent(m_index, false, 0, value); return;
     }
 }
 
@@ -144,7 +140,8 @@ void Field::setValue(const QVariant &value)
     const double real = value.toDouble();
     if (!ok || integer < std::numeric_limits<std::int32_t>::min() || integer > std::numeric_limits<std::int32_t>::max()
         || real != static_cast<double>(integer))
-        throw ConversionError(QCoreApplication::translate("Services", "'%1' is not a valid integer value").arg(value.toString()));
+        throw ConversionError(
+            QCoreApplication::translate("Services", "'%1' is not a valid integer value").arg(value.toString()));
     setAsInteger(static_cast<std::int32_t>(integer));
 }
 

@@ -35,10 +35,8 @@ bool isIntegerVariant(const QVariant &value)
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Long:
-    case QMetaType::ULong:
-        return true;
-    default:
-        return false;
+    case QMetaType::ULong: return true;
+    default: return false;
     }
 }
 
@@ -50,8 +48,7 @@ public:
         : m_path(QFileInfo(path).absoluteFilePath())
         , m_content(content)
         , m_about(about)
-    {
-    }
+    { }
 
     void write()
     {
@@ -71,8 +68,8 @@ public:
         writeDatabase(temporaryPath);
 
         std::error_code error;
-        std::filesystem::rename(QFile::encodeName(temporaryPath).toStdString(),
-                                QFile::encodeName(m_path).toStdString(), error);
+        std::filesystem::rename(QFile::encodeName(temporaryPath).toStdString(), QFile::encodeName(m_path).toStdString(),
+                                error);
         if (error)
             fail(QString::fromStdString(error.message()));
         temporary.setAutoRemove(false); // it is the table file now
@@ -108,7 +105,10 @@ private:
         for (std::size_t row = 0; row < m_content.rows.size(); ++row) {
             const auto &values = m_content.rows[row];
             if (values.size() != static_cast<std::size_t>(fields.size()))
-                fail(QStringLiteral("row %1 has %2 values for %3 fields").arg(row + 1).arg(values.size()).arg(fields.size()));
+                fail(QStringLiteral("row %1 has %2 values for %3 fields")
+                         .arg(row + 1)
+                         .arg(values.size())
+                         .arg(fields.size()));
             for (int field = 0; field < fields.size(); ++field)
                 checkValue(row, fields[field], values[static_cast<std::size_t>(field)]);
         }
@@ -173,8 +173,9 @@ private:
         exec(db.get(), QStringLiteral("PRAGMA application_id = %1").arg(kTableFileApplicationId));
         exec(db.get(), QStringLiteral("PRAGMA user_version = %1").arg(kTableFileVersion));
         exec(db.get(), QStringLiteral("BEGIN"));
-        exec(db.get(), QStringLiteral("CREATE TABLE fields(position INTEGER PRIMARY KEY, name TEXT NOT NULL, "
-                                      "type TEXT NOT NULL, size INTEGER NOT NULL, required INTEGER NOT NULL)"));
+        exec(db.get(),
+             QStringLiteral("CREATE TABLE fields(position INTEGER PRIMARY KEY, name TEXT NOT NULL, "
+                            "type TEXT NOT NULL, size INTEGER NOT NULL, required INTEGER NOT NULL)"));
         writeFields(db.get());
         writeRows(db.get());
         writeAbout(db.get());

@@ -36,16 +36,11 @@ constexpr int kMaxFields = 2000;
 QString storageName(int type)
 {
     switch (type) {
-    case SQLITE_INTEGER:
-        return LoadTexts::tr("an integer");
-    case SQLITE_FLOAT:
-        return LoadTexts::tr("a real number");
-    case SQLITE_TEXT:
-        return LoadTexts::tr("text");
-    case SQLITE_BLOB:
-        return LoadTexts::tr("a blob");
-    default:
-        return LoadTexts::tr("no value");
+    case SQLITE_INTEGER: return LoadTexts::tr("an integer");
+    case SQLITE_FLOAT: return LoadTexts::tr("a real number");
+    case SQLITE_TEXT: return LoadTexts::tr("text");
+    case SQLITE_BLOB: return LoadTexts::tr("a blob");
+    default: return LoadTexts::tr("no value");
     }
 }
 
@@ -53,7 +48,8 @@ QString storageName(int type)
 // into replacement characters.
 bool decodeUtf8(const char *bytes, qsizetype size, QString *text)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     *text = decoder.decode(QByteArrayView(bytes, size));
     return !decoder.hasError();
 }
@@ -133,17 +129,10 @@ void TableFileReader::failSqlite(const QString &doing) const
     // SQLite's words, led by what they mean for the user.
     QString reason = QString::fromUtf8(sqlite3_errmsg(m_db.get()));
     switch (sqlite3_errcode(m_db.get()) & 0xFF) {
-    case SQLITE_CORRUPT:
-        reason = LoadTexts::tr("the file is damaged (%1)").arg(reason);
-        break;
-    case SQLITE_NOTADB:
-        reason = LoadTexts::tr("the file is not a table file (%1)").arg(reason);
-        break;
-    case SQLITE_IOERR:
-        reason = LoadTexts::tr("the file could not be read (%1)").arg(reason);
-        break;
-    default:
-        break;
+    case SQLITE_CORRUPT: reason = LoadTexts::tr("the file is damaged (%1)").arg(reason); break;
+    case SQLITE_NOTADB: reason = LoadTexts::tr("the file is not a table file (%1)").arg(reason); break;
+    case SQLITE_IOERR: reason = LoadTexts::tr("the file could not be read (%1)").arg(reason); break;
+    default: break;
     }
     fail(doing.isEmpty() ? reason : LoadTexts::tr("%1: %2", "what was being done: why it failed").arg(doing, reason));
 }
@@ -188,7 +177,8 @@ void TableFileReader::openDatabase()
     // Read-only and immutable: no lock, no journal, nothing written.
     const QByteArray uri = "file:" + QUrl::toPercentEncoding(m_path, "/") + "?immutable=1";
     sqlite3 *raw = nullptr;
-    const int rc = sqlite3_open_v2(uri.constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(uri.constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
     m_db.reset(raw);
     if (rc != SQLITE_OK || !m_db) {
         if (!m_db)

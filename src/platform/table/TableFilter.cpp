@@ -92,11 +92,13 @@ RowFilter::Leaf RowFilter::bindLeaf(const FilterNode &node, const TableData &dat
     leaf.fieldName = def.name;
     leaf.valuePosition = node.values.empty() ? node.opPosition : node.values.front().position;
     if (leaf.isInteger && isTextOnlyOp(node.op))
-        throw FilterError(node.opPosition, FilterTexts::tr("'%1' needs a text field; the field %2 holds %3")
-                                               .arg(filterOpText(node.op), def.name, typeName(def.type)));
+        throw FilterError(node.opPosition,
+                          FilterTexts::tr("'%1' needs a text field; the field %2 holds %3")
+                              .arg(filterOpText(node.op), def.name, typeName(def.type)));
     if (!leaf.isInteger && isOrderingOp(node.op))
-        throw FilterError(node.opPosition, FilterTexts::tr("'%1' compares numbers; the field %2 holds %3")
-                                               .arg(filterOpText(node.op), def.name, typeName(def.type)));
+        throw FilterError(node.opPosition,
+                          FilterTexts::tr("'%1' compares numbers; the field %2 holds %3")
+                              .arg(filterOpText(node.op), def.name, typeName(def.type)));
     for (const FilterValue &value : node.values) {
         if (leaf.isInteger) {
             if (!value.isText) {
@@ -106,8 +108,9 @@ RowFilter::Leaf RowFilter::bindLeaf(const FilterNode &node, const TableData &dat
             try {
                 leaf.integers.push_back(strToInt(value.text));
             } catch (const ConversionError &) {
-                throw FilterError(value.position, FilterTexts::tr("the field %1 holds integers; %2 is not a number")
-                                                      .arg(def.name, quoteFilterText(value.text)));
+                throw FilterError(value.position,
+                                  FilterTexts::tr("the field %1 holds integers; %2 is not a number")
+                                      .arg(def.name, quoteFilterText(value.text)));
             }
         } else {
             leaf.texts.push_back(foldArabic(value.text, m_folding));
@@ -119,9 +122,10 @@ RowFilter::Leaf RowFilter::bindLeaf(const FilterNode &node, const TableData &dat
         leaf.pattern = node.values.front().text;
         leaf.regex = QRegularExpression(leaf.texts.front(), QRegularExpression::UseUnicodePropertiesOption);
         if (!leaf.regex.isValid())
-            throw FilterError(leaf.valuePosition, FilterTexts::tr("the regular expression %1 is not valid: %2 at offset %3")
-                                                      .arg(quoteFilterText(leaf.pattern), leaf.regex.errorString())
-                                                      .arg(leaf.regex.patternErrorOffset()));
+            throw FilterError(leaf.valuePosition,
+                              FilterTexts::tr("the regular expression %1 is not valid: %2 at offset %3")
+                                  .arg(quoteFilterText(leaf.pattern), leaf.regex.errorString())
+                                  .arg(leaf.regex.patternErrorOffset()));
         leaf.regex.optimize();
     }
     return leaf;
@@ -268,14 +272,10 @@ bool RowFilter::matchesNode(int index, const TableData &data, int row) const
     const Node &node = m_nodes[static_cast<std::size_t>(index)];
     const auto child = [&](int i) { return matchesNode(i, data, row); };
     switch (node.kind) {
-    case FilterNode::Kind::Not:
-        return !child(node.children.front());
-    case FilterNode::Kind::And:
-        return std::all_of(node.children.begin(), node.children.end(), child);
-    case FilterNode::Kind::Or:
-        return std::any_of(node.children.begin(), node.children.end(), child);
-    case FilterNode::Kind::Condition:
-        break;
+    case FilterNode::Kind::Not: return !child(node.children.front());
+    case FilterNode::Kind::And: return std::all_of(node.children.begin(), node.children.end(), child);
+    case FilterNode::Kind::Or: return std::any_of(node.children.begin(), node.children.end(), child);
+    case FilterNode::Kind::Condition: break;
     }
     const Leaf &leaf = m_leaves[static_cast<std::size_t>(node.leaf)];
     const Column &column = data.column(leaf.field);

@@ -36,14 +36,12 @@ public:
     };
     // Thrown by matchAll when `cancel` was set.
     struct Cancelled
-    {
-    };
+    { };
 
     // One byte per row of `rows` (`rowCount` rows), 1 where the row
     // matches. FilterError names the record when a regular expression
     // cannot be decided on it.
-    std::vector<std::uint8_t> matchAll(const std::vector<Column> &rows, int rowCount,
-                                       const Control &control) const;
+    std::vector<std::uint8_t> matchAll(const std::vector<Column> &rows, int rowCount, const Control &control) const;
     // Whether one row matches (for a row added while the filter is on).
     bool matches(const TableData &data, int row) const;
 
@@ -57,7 +55,7 @@ private:
         std::vector<QString> texts;         // folded
         QRegularExpression regex;
         QString fieldName;
-        QString pattern;      // the regular expression as written
+        QString pattern;       // the regular expression as written
         int valuePosition = 0; // where its first value starts in the expression
     };
     struct Node

@@ -58,7 +58,7 @@ std::uint64_t keyOf(const TableData &data, const OrderKey &key, int row)
             return 0;
         return static_cast<std::uint64_t>(static_cast<std::int64_t>(column.integers[r])
                                           - std::numeric_limits<std::int32_t>::min())
-               + 1;
+            + 1;
     }
     return key.ranks[column.codes[r]];
 }
@@ -135,7 +135,8 @@ int findFirst(const TableData &data, const QVariant &key)
             bool ok = false;
             value = key.toLongLong(&ok);
             if (!ok)
-                throw ConversionError(QCoreApplication::translate("Services", "'%1' is not a valid integer value").arg(key.toString()));
+                throw ConversionError(
+                    QCoreApplication::translate("Services", "'%1' is not a valid integer value").arg(key.toString()));
         }
         if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
             return -1;

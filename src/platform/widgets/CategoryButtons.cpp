@@ -142,27 +142,17 @@ void CategoryButtons::keyPressEvent(QKeyEvent *event)
 {
     const int last = static_cast<int>(m_categories.size()) - 1;
     switch (event->key()) {
-    case Qt::Key_Up:
-        select(m_selected < 0 ? 0 : std::max(0, m_selected - 1));
-        break;
-    case Qt::Key_Down:
-        select(m_selected < 0 ? 0 : std::min(last, m_selected + 1));
-        break;
-    case Qt::Key_Home:
-        select(0);
-        break;
-    case Qt::Key_End:
-        select(last);
-        break;
+    case Qt::Key_Up: select(m_selected < 0 ? 0 : std::max(0, m_selected - 1)); break;
+    case Qt::Key_Down: select(m_selected < 0 ? 0 : std::min(last, m_selected + 1)); break;
+    case Qt::Key_Home: select(0); break;
+    case Qt::Key_End: select(last); break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
         if (m_selected >= 0)
             emit categoryClicked(m_selected);
         break;
-    default:
-        QWidget::keyPressEvent(event);
-        return;
+    default: QWidget::keyPressEvent(event); return;
     }
     event->accept();
 }

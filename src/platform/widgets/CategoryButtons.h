@@ -35,7 +35,7 @@ public:
     void setSelectedIndex(int index) { select(index); }
     // Replaces the caption of category `index`, keeping the selection.
     void setCaption(int index, const QString &caption);
-    int indexAt(const QPoint &pos) const;             // -1: no category there
+    int indexAt(const QPoint &pos) const; // -1: no category there
     QRect categoryRect(int index) const;
     int categoryHeight() const; // shrinks so that every category is in view
 

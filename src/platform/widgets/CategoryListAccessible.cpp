@@ -17,7 +17,10 @@ namespace {
 class CategoryItemAccessible : public QAccessibleInterface
 {
 public:
-    CategoryItemAccessible(CategoryButtons *list, int index) : m_list(list), m_index(index) {}
+    CategoryItemAccessible(CategoryButtons *list, int index)
+        : m_list(list)
+        , m_index(index)
+    { }
 
     bool isValid() const override { return m_list && m_index < m_list->categories().size(); }
     QObject *object() const override { return nullptr; }
@@ -27,7 +30,7 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    void setText(QAccessible::Text, const QString &) override {}
+    void setText(QAccessible::Text, const QString &) override { }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
 
     QString text(QAccessible::Text t) const override
@@ -66,7 +69,9 @@ private:
 class CategoryListAccessibleImpl : public QAccessibleWidget
 {
 public:
-    explicit CategoryListAccessibleImpl(CategoryButtons *list) : QAccessibleWidget(list, QAccessible::List) {}
+    explicit CategoryListAccessibleImpl(CategoryButtons *list)
+        : QAccessibleWidget(list, QAccessible::List)
+    { }
 
     ~CategoryListAccessibleImpl() override
     {

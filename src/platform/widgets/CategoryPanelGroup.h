@@ -5,7 +5,6 @@
 #include <QString>
 #include <QWidget>
 
-
 namespace velmora {
 
 // The header band of a category panel: its caption on the reading side,

@@ -22,8 +22,7 @@ public:
     explicit CellDelegate(DataGrid &grid)
         : QStyledItemDelegate(&grid)
         , m_grid(grid)
-    {
-    }
+    { }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -179,15 +178,10 @@ void DataGrid::sizeColumns()
         const FieldDef &field = fields.at(column);
         int width = digits;
         switch (field.type) {
-        case FieldType::Integer:
-            break;
+        case FieldType::Integer: break;
         case FieldType::WideText:
-        case FieldType::NarrowText:
-            width = field.size > 0 ? std::min(average * (field.size + 2), 320) : 160;
-            break;
-        case FieldType::WideMemo:
-            width = 320;
-            break;
+        case FieldType::NarrowText: width = field.size > 0 ? std::min(average * (field.size + 2), 320) : 160; break;
+        case FieldType::WideMemo: width = 320; break;
         }
         width = std::max(width, titleMetrics.horizontalAdvance(field.name) + 16);
         horizontalHeader()->resizeSection(column, width);
@@ -259,11 +253,8 @@ bool DataGrid::eventFilter(QObject *watched, QEvent *event)
             break;
         }
         case QEvent::Leave:
-        case QEvent::HoverLeave:
-            m_model->setHoveredTitle(-1);
-            break;
-        default:
-            break;
+        case QEvent::HoverLeave: m_model->setHoveredTitle(-1); break;
+        default: break;
         }
     }
     return QTableView::eventFilter(watched, event);

@@ -18,8 +18,8 @@ class TableModel;
 // the grid's normal one), the text colour (invalid: normal) and the font.
 struct CellDrawing
 {
-    int position = 0;     // 0-based row in the table's current order
-    int column = 0;       // field index
+    int position = 0; // 0-based row in the table's current order
+    int column = 0;   // field index
     bool currentRow = false;
     bool selected = false;
     bool focused = false;
@@ -63,7 +63,7 @@ public:
     int currentRow() const; // data row of the current record, from 1; 0: none
 
     QString titleCaption(int column) const;
-    bool titleBold(int column) const;        // Error for a column it lacks
+    bool titleBold(int column) const;         // Error for a column it lacks
     void setTitleBold(int column, bool bold); // Error for a column it lacks
 
     // The rectangle of a title or data cell in the grid's own coordinates.

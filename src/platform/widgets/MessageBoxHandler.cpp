@@ -86,8 +86,8 @@ void MessageBoxHandler::showFileMessage(const QString &text, const QString &file
     const QFileInfo file(filePath);
     box.setInformativeText(QDir::toNativeSeparators(file.absoluteFilePath()));
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QPushButton *openFolder = box.addButton(
-        QCoreApplication::translate("MessageBoxHandler", "فتح المجلد"), QMessageBox::ActionRole);
+    QPushButton *openFolder = box.addButton(QCoreApplication::translate("MessageBoxHandler", "فتح المجلد"),
+                                            QMessageBox::ActionRole);
     box.setDefaultButton(QMessageBox::Ok);
     execBox(box);
     if (box.clickedButton() == openFolder)

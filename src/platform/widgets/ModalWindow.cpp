@@ -7,8 +7,7 @@ namespace velmora {
 
 ModalWindow::ModalWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
-{
-}
+{ }
 
 void ModalWindow::ShowModal()
 {

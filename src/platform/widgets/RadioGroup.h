@@ -16,8 +16,8 @@ public:
     RadioGroup(const QString &caption, const QStringList &items, QWidget *parent = nullptr);
 
     QStringList items() const;
-    int itemIndex() const;          // -1: none chosen
-    void setItemIndex(int index);   // -1 is not accepted once one is chosen
+    int itemIndex() const;        // -1: none chosen
+    void setItemIndex(int index); // -1 is not accepted once one is chosen
 
 private:
     QButtonGroup *m_buttons;

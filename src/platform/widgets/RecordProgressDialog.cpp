@@ -83,7 +83,9 @@ bool RecordProgressDialog::recordDone(int done, int total)
 
 QString RecordProgressDialog::writtenText(int done, int total)
 {
-    return QCoreApplication::translate("RecordProgressDialog", "الصفوف المكتوبة في الملف: %1 من %2").arg(done).arg(total);
+    return QCoreApplication::translate("RecordProgressDialog", "الصفوف المكتوبة في الملف: %1 من %2")
+        .arg(done)
+        .arg(total);
 }
 
 bool RecordProgressDialog::rowWritten(int done, int total)
@@ -115,8 +117,7 @@ void RecordProgressDialog::update(int done, int total)
     if (QPushButton *cancel = m_dialog->findChild<QPushButton *>())
         cancel->setEnabled(done < total);
     // Input reaches the windows only once the modal dialog guards them.
-    QCoreApplication::processEvents(m_dialog->isVisible() ? QEventLoop::AllEvents
-                                                          : QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents(m_dialog->isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     m_sinceEvents.start();
     // A cancel that comes when every record is taken (Escape, say) is too
     // late to stop anything, so it is not reported.

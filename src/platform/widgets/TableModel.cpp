@@ -78,10 +78,8 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
     if (!shown || index.row() >= shown->recordCount() || index.column() >= shown->fieldCount())
         return {};
     switch (role) {
-    case Qt::DisplayRole:
-        return shown->textAt(index.row(), index.column());
-    default:
-        break;
+    case Qt::DisplayRole: return shown->textAt(index.row(), index.column());
+    default: break;
     }
     return {};
 }
@@ -94,8 +92,7 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
     if (!shown || section >= shown->fieldCount())
         return {};
     switch (role) {
-    case Qt::DisplayRole:
-        return shown->fields().at(section).name;
+    case Qt::DisplayRole: return shown->fields().at(section).name;
     case Qt::FontRole:
         if (m_titleBold.at(section)) {
             QFont font = m_titleFont;
@@ -115,8 +112,7 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
                 return tip;
         }
         return {};
-    default:
-        break;
+    default: break;
     }
     return {};
 }
