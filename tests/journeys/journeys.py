@@ -478,10 +478,18 @@ JOURNEYS = [
         choose_view(VIEW_PER_SURA), click("radio button", "تصدير الى إكسال"), click("push button", EXPORT_BUTTON),
         expect_box(EXPORT_DONE, "xlsx", 30), expect_no_progress,
         expect_file_equals_query("xlsx", "PerSura"), pause(1), expect_only_windows("بسم الله", APP_TITLE)]),
-    ("letters-csv-long", "large", [], {}, [
+    # The letter table as CSV: written by position, it may end before a
+    # progress dialog is due; whatever was shown is gone once the box is up.
+    ("letters-csv", "large", [], {}, [
         choose_view(VIEW_LETTERS), click("radio button", "تصدير الى  CSV"), click("push button", EXPORT_BUTTON),
-        expect_box(EXPORT_DONE, "csv", 90), expect_progress_seen(True), expect_no_progress,
-        expect_file_equals_query("csv", "QuranHarfCDS"), pause(1), expect_only_windows("بسم الله", APP_TITLE)]),
+        expect_box(EXPORT_DONE, "csv", 90), expect_no_progress,
+        expect_file_equals_query("csv", "QuranHarfCDS"), pause(6), expect_only_windows("بسم الله", APP_TITLE)]),
+    # The long export: the letter table as a workbook takes seconds, so a
+    # progress dialog shows while it runs and none after the box appears.
+    ("letters-spreadsheet-long", "large", [], {}, [
+        choose_view(VIEW_LETTERS), click("radio button", "تصدير الى إكسال"), click("push button", EXPORT_BUTTON),
+        expect_box(EXPORT_DONE, "xlsx", 180), expect_progress_seen(True), expect_no_progress,
+        expect_file_equals_query("xlsx", "QuranHarfCDS"), pause(6), expect_only_windows("بسم الله", APP_TITLE)]),
     ("drill-down-and-back", "large", [], {}, [
         choose_view(VIEW_PER_SURA), double_click_cell(1, 2),
         expect_selected_view(VIEW_LETTERS), expect_status(FILTER_ON), expect_marked(VIEW_LETTERS),
