@@ -247,7 +247,13 @@ QWidget *TFormCharts::buildExportBar()
     // The folder the pictures really go to: Data/Out, or the documents folder
     // when the program's folder cannot be written.
     const QString folder = QDir::toNativeSeparators(exportFolder(QStringLiteral("Data/Out/")));
-    row->addWidget(new QLabel(tr("تصدير الرسم المعروض إلى %1 بعرض").arg(folder), bar));
+    auto *folderLabel = new QLabel(tr("تصدير الرسم المعروض إلى %1 بعرض").arg(folder), bar);
+    folderLabel->setTextFormat(Qt::PlainText);
+    folderLabel->setToolTip(folder);
+    // A long folder path must not widen the window past the screen: the
+    // label gives up its width first and the whole path stays in the tooltip.
+    folderLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(folderLabel, 1);
     row->addWidget(m_exportWidth);
     row->addWidget(new QLabel(tr("وارتفاع"), bar));
     row->addWidget(m_exportHeight);

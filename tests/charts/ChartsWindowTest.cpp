@@ -336,9 +336,12 @@ TEST_F(ChartsWindowTest, WithoutAnOutFolderThePictureGoesToTheDocumentsFolder)
     ui->exportSvgButton->click();
     setDocumentsFolder(QString());
     ASSERT_EQ(boxes.errors.size(), 1);
-    EXPECT_TRUE(boxes.errors.first().startsWith(QStringLiteral("Could not create the picture file ")
-                                                + blocker.fileName() + QStringLiteral("/Velmora/")))
+    // One error naming both folders, each with the reason it cannot be used.
+    EXPECT_TRUE(boxes.errors.first().contains(dir.path() + QStringLiteral("/Data/Out/")))
         << boxes.errors.first().toStdString();
+    EXPECT_TRUE(boxes.errors.first().contains(blocker.fileName() + QStringLiteral("/Velmora/")))
+        << boxes.errors.first().toStdString();
+    EXPECT_TRUE(boxes.errors.first().contains(QStringLiteral("not a folder"))) << boxes.errors.first().toStdString();
     EXPECT_EQ(boxes.messages.size(), 1);
 }
 
