@@ -400,7 +400,7 @@ QString TFormCharts::exportShownChart(PictureFormat format)
 {
     const int page = m_pages->currentIndex();
     const QSize size(m_exportWidth->value(), m_exportHeight->value());
-    const QString file = exportChart(
+    QString file = exportChart(
         QString::fromLatin1(kChartNames[page]), format, size,
         [this, page](QPainter &painter, const QRect &target) { paintChart(page, painter, target); });
     showMessage(tr("تم تصدير الرسم إلى الملف:\n%1").arg(file));
