@@ -127,7 +127,7 @@ CountedTextPtr ProfileVariants::text(const QString &variant)
 QStringList ProfileVariants::alternatives(const QString &chosen)
 {
     const counting::Variant base = m_profiles.variant(chosen);
-    const counting::VariantSpec spec = counting::parseVariantSpec(chosen);
+    const counting::VariantSpec written = counting::parseVariantSpec(chosen);
     QStringList variants;
     QSet<QString> seen{base.toString()};
     const auto add = [&](const QString &profile, const counting::SwitchValues &values,
@@ -144,8 +144,8 @@ QStringList ProfileVariants::alternatives(const QString &chosen)
         const counting::SwitchValues defaults = m_profiles.find(profile)->defaults();
         counting::SwitchValues start = defaults;
         for (int s = 0; s < counting::kSwitchCount; ++s)
-            if (spec.set[static_cast<std::size_t>(s)] >= 0)
-                start.setValue(s, spec.set[static_cast<std::size_t>(s)]);
+            if (written.set[static_cast<std::size_t>(s)] >= 0)
+                start.setValue(s, written.set[static_cast<std::size_t>(s)]);
         add(profile, start, defaults);
         for (int i = 0; i < counting::kSwitchCount; ++i) {
             const int valuesI = static_cast<int>(counting::switchValueNames(i).size());

@@ -27,9 +27,9 @@ QString allSwitchNames()
 VariantSpec parseVariantSpec(const QString &text)
 {
     const QStringList parts = text.trimmed().split(QLatin1Char('+'));
-    VariantSpec spec;
-    spec.profile = parts.first().trimmed();
-    if (spec.profile.isEmpty() || spec.profile.contains(QLatin1Char('=')))
+    VariantSpec written;
+    written.profile = parts.first().trimmed();
+    if (written.profile.isEmpty() || written.profile.contains(QLatin1Char('=')))
         throw Error(tr("الصيغة «%1» لا تبدأ باسم ملف شخصي").arg(text));
     for (qsizetype i = 1; i < parts.size(); ++i) {
         const QString pair = parts[i].trimmed();
@@ -45,11 +45,11 @@ VariantSpec parseVariantSpec(const QString &text)
         if (v < 0)
             throw Error(tr("في الصيغة «%1»: المفتاح %2 يأخذ %3، لا «%4»")
                             .arg(text, name, switchValueNames(index).join(QLatin1Char('|')), value));
-        if (spec.set[std::size_t(index)] >= 0)
+        if (written.set[std::size_t(index)] >= 0)
             throw Error(tr("في الصيغة «%1»: المفتاح %2 مذكور مرتين").arg(text, name));
-        spec.set[std::size_t(index)] = v;
+        written.set[std::size_t(index)] = v;
     }
-    return spec;
+    return written;
 }
 
 QString Variant::toString() const
@@ -70,12 +70,12 @@ std::vector<Switch> Variant::changed() const
     return list;
 }
 
-Variant resolveVariant(const VariantSpec &spec, const SwitchValues &defaults)
+Variant resolveVariant(const VariantSpec &written, const SwitchValues &defaults)
 {
-    Variant variant{spec.profile, defaults, defaults};
+    Variant variant{written.profile, defaults, defaults};
     for (int i = 0; i < kSwitchCount; ++i) {
-        if (spec.set[std::size_t(i)] >= 0)
-            variant.values.setValue(i, spec.set[std::size_t(i)]);
+        if (written.set[std::size_t(i)] >= 0)
+            variant.values.setValue(i, written.set[std::size_t(i)]);
     }
     return variant;
 }
