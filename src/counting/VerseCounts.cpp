@@ -12,23 +12,44 @@ namespace velmora::counting {
 
 inline constexpr int kSuras = 114;
 
-// The counts of one profile's verses under one word rule and one rule for
-// the opening letters, before any letter switch: how often each symbol
-// occurs in each verse, and the words as symbol sequences.
-struct CountBase
+// How often each symbol occurs in each verse of one profile, before any
+// letter switch, under one rule for the opening letters. The word rule does
+// not change which letters a verse holds, only where its words end.
+struct LetterBase
 {
     int symbols = 0;
-    std::vector<quint16> raw;         // line x symbol
-    std::vector<int> suraRaw;         // (kSuras + 1) x symbol, sura 0 unused
-    std::vector<int> wordOffsets;     // per line, into wordIds; one more at the end
-    std::vector<int> wordIds;         // index into the distinct words
-    std::vector<int> distinctOffsets; // per distinct word, into distinctSymbols; one more at the end
-    std::vector<quint8> distinctSymbols;
+    std::vector<quint16> raw; // line x symbol
+    std::vector<int> suraRaw; // (kSuras + 1) x symbol, sura 0 unused
 
     int rawCount(int line, int symbol) const
     {
         return raw[std::size_t(line) * std::size_t(symbols) + std::size_t(symbol)];
     }
+};
+
+// The words of one profile's verses, as symbol sequences, under one word
+// rule and one rule for the opening letters.
+struct WordBase
+{
+    std::vector<int> wordOffsets;     // per line, into wordIds; one more at the end
+    std::vector<int> wordIds;         // index into the distinct words
+    std::vector<int> distinctOffsets; // per distinct word, into distinctSymbols; one more at the end
+    std::vector<quint8> distinctSymbols;
+};
+
+// The words of a profile, made the first time a variant asks for them:
+// a letter claim never needs them. Shared by the variants of one word rule
+// and one rule for the opening letters.
+struct WordSource
+{
+    std::shared_ptr<const ProfileText> text;
+    std::shared_ptr<const LetterRules> rules;
+    WordRule words = WordRule::AnySpace;
+    Initials initials = Initials::Written;
+    std::once_flag once;
+    std::shared_ptr<const WordBase> base;
+
+    const WordBase &get();
 };
 
 // The rows of a profile: its verses, and under basmala=count the basmala
@@ -67,62 +88,118 @@ QString spellOpening(const QString &text, int words, const LetterRules &rules, c
     return (spelled + parts.mid(count)).join(QLatin1Char(' '));
 }
 
-std::shared_ptr<const CountBase> buildBase(const ProfileText &text, const LetterRules &rules, WordRule words,
-                                           Initials initials)
+QHash<qint64, int> openingWords(const LetterRules &rules)
 {
-    auto base = std::make_shared<CountBase>();
+    QHash<qint64, int> openings; // sura * 1000 + verse -> words
+    for (const Opening &opening : rules.openings)
+        openings.insert(qint64(opening.sura) * 1000 + opening.verse, opening.words);
+    return openings;
+}
+
+// The text of a verse as it is counted: under initials=spelled, with its
+// opening letters spelled out.
+QString lineText(const ProfileText &text, std::size_t line, const LetterRules &rules, WordRule words,
+                 const QHash<qint64, int> &openings)
+{
+    const VerseKey key = text.keys[line];
+    QString verse = countingText(text.verses[qsizetype(line)], rules, words);
+    const auto opening = openings.constFind(qint64(key.sura) * 1000 + key.verse);
+    if (opening != openings.cend())
+        verse = spellOpening(verse, *opening, rules, verseName(text.name, key));
+    return verse;
+}
+
+Error unknownCharacter(const ProfileText &text, std::size_t line, char32_t code)
+{
+    return Error(QStringLiteral("%1: character %2 '%3' is neither one of the 28 letters nor covered by a letter rule")
+                     .arg(verseName(text.name, text.keys[line]), codePointName(code), codePointText(code)));
+}
+
+struct BuiltBase
+{
+    std::shared_ptr<const LetterBase> letters;
+    std::shared_ptr<const WordBase> words;
+};
+
+// Reads every verse once: its letters and its words. Throws Error naming
+// the verse and the character when one is not covered by the rules.
+BuiltBase buildBase(const ProfileText &text, const LetterRules &rules, WordRule words, Initials initials)
+{
+    auto letters = std::make_shared<LetterBase>();
+    auto wordBase = std::make_shared<WordBase>();
     const int symbols = rules.symbolCount();
     if (symbols > 255)
         throw Error(QStringLiteral("the letter rules give %1 symbols; at most 255 are counted").arg(symbols));
     const auto lines = std::size_t(text.verses.size());
-    base->symbols = symbols;
-    base->raw.assign(lines * std::size_t(symbols), 0);
-    base->suraRaw.assign(std::size_t(kSuras + 1) * std::size_t(symbols), 0);
-    base->wordOffsets.reserve(lines + 1);
+    letters->symbols = symbols;
+    letters->raw.assign(lines * std::size_t(symbols), 0);
+    letters->suraRaw.assign(std::size_t(kSuras + 1) * std::size_t(symbols), 0);
+    wordBase->wordOffsets.reserve(lines + 1);
     QHash<QString, int> distinct;
-    QHash<qint64, int> openings; // sura * 1000 + verse -> words
-    if (initials == Initials::Spelled) {
-        for (const Opening &opening : rules.openings)
-            openings.insert(qint64(opening.sura) * 1000 + opening.verse, opening.words);
-    }
+    const QHash<qint64, int> openings = initials == Initials::Spelled ? openingWords(rules) : QHash<qint64, int>{};
     for (std::size_t line = 0; line < lines; ++line) {
-        const VerseKey key = text.keys[line];
-        QString verse = countingText(text.verses[qsizetype(line)], rules, words);
-        const auto opening = openings.constFind(qint64(key.sura) * 1000 + key.verse);
-        if (opening != openings.cend())
-            verse = spellOpening(verse, *opening, rules, verseName(text.name, key));
-        base->wordOffsets.push_back(int(base->wordIds.size()));
-        quint16 *counts = base->raw.data() + line * std::size_t(symbols);
-        int *suraCounts = base->suraRaw.data() + std::size_t(key.sura) * std::size_t(symbols);
+        const QString verse = lineText(text, line, rules, words, openings);
+        wordBase->wordOffsets.push_back(int(wordBase->wordIds.size()));
+        quint16 *counts = letters->raw.data() + line * std::size_t(symbols);
+        int *suraCounts = letters->suraRaw.data() + std::size_t(text.keys[line].sura) * std::size_t(symbols);
         for (const QString &word : verse.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             auto found = distinct.constFind(word);
             if (found == distinct.cend()) {
-                base->distinctOffsets.push_back(int(base->distinctSymbols.size()));
+                wordBase->distinctOffsets.push_back(int(wordBase->distinctSymbols.size()));
                 for (char32_t code : word.toUcs4()) {
                     const int symbol = rules.symbolOf(code);
                     if (symbol < 0)
-                        throw Error(QStringLiteral("%1: character %2 '%3' is neither one of the 28 letters nor "
-                                                   "covered by a letter rule")
-                                        .arg(verseName(text.name, key), codePointName(code), codePointText(code)));
-                    base->distinctSymbols.push_back(quint8(symbol));
+                        throw unknownCharacter(text, line, code);
+                    wordBase->distinctSymbols.push_back(quint8(symbol));
                 }
                 found = distinct.insert(word, int(distinct.size()));
             }
             const int id = *found;
-            base->wordIds.push_back(id);
-            const auto first = std::size_t(base->distinctOffsets[std::size_t(id)]);
-            const std::size_t last = std::size_t(id) + 1 < base->distinctOffsets.size()
-                ? std::size_t(base->distinctOffsets[std::size_t(id) + 1])
-                : base->distinctSymbols.size();
+            wordBase->wordIds.push_back(id);
+            const auto first = std::size_t(wordBase->distinctOffsets[std::size_t(id)]);
+            const std::size_t last = std::size_t(id) + 1 < wordBase->distinctOffsets.size()
+                ? std::size_t(wordBase->distinctOffsets[std::size_t(id) + 1])
+                : wordBase->distinctSymbols.size();
             for (std::size_t i = first; i < last; ++i) {
-                ++counts[base->distinctSymbols[i]];
-                ++suraCounts[base->distinctSymbols[i]];
+                ++counts[wordBase->distinctSymbols[i]];
+                ++suraCounts[wordBase->distinctSymbols[i]];
             }
         }
     }
-    base->wordOffsets.push_back(int(base->wordIds.size()));
-    base->distinctOffsets.push_back(int(base->distinctSymbols.size()));
-    return base;
+    wordBase->wordOffsets.push_back(int(wordBase->wordIds.size()));
+    wordBase->distinctOffsets.push_back(int(wordBase->distinctSymbols.size()));
+    return {std::move(letters), std::move(wordBase)};
+}
+
+// The letters under initials=spelled, from those as written: only the
+// verses that open with letters are read again.
+std::shared_ptr<const LetterBase> spelledLetters(const LetterBase &written, const ProfileText &text,
+                                                 const LetterRules &rules, WordRule words)
+{
+    auto letters = std::make_shared<LetterBase>(written);
+    const auto symbols = std::size_t(letters->symbols);
+    const QHash<qint64, int> openings = openingWords(rules);
+    for (std::size_t line = 0; line < text.keys.size(); ++line) {
+        const VerseKey key = text.keys[line];
+        if (!openings.contains(qint64(key.sura) * 1000 + key.verse))
+            continue;
+        quint16 *counts = letters->raw.data() + line * symbols;
+        int *suraCounts = letters->suraRaw.data() + std::size_t(key.sura) * symbols;
+        for (std::size_t s = 0; s < symbols; ++s) {
+            suraCounts[s] -= counts[s];
+            counts[s] = 0;
+        }
+        for (char32_t code : lineText(text, line, rules, words, openings).toUcs4()) {
+            if (code == U' ')
+                continue;
+            const int symbol = rules.symbolOf(code);
+            if (symbol < 0)
+                throw unknownCharacter(text, line, code);
+            ++counts[symbol];
+            ++suraCounts[symbol];
+        }
+    }
+    return letters;
 }
 
 std::shared_ptr<const RowTable> buildRows(const ProfileText &text, Basmala basmala)
@@ -149,6 +226,11 @@ std::shared_ptr<const RowTable> buildRows(const ProfileText &text, Basmala basma
     return table;
 }
 
+int ruleKey(WordRule words, Initials initials)
+{
+    return int(words) * 2 + int(initials);
+}
+
 int packedValues(const SwitchValues &values)
 {
     int packed = 0;
@@ -161,10 +243,18 @@ int packedValues(const SwitchValues &values)
 
 // --- VariantCounts
 
-VariantCounts::VariantCounts(Variant variant, std::shared_ptr<const CountBase> base,
-                             std::shared_ptr<const RowTable> rows, std::shared_ptr<const LetterRules> rules)
+const WordBase &WordSource::get()
+{
+    std::call_once(once, [this] { base = buildBase(*text, *rules, words, initials).words; });
+    return *base;
+}
+
+VariantCounts::VariantCounts(Variant variant, std::shared_ptr<const LetterBase> letters,
+                             std::shared_ptr<WordSource> words, std::shared_ptr<const RowTable> rows,
+                             std::shared_ptr<const LetterRules> rules)
     : m_variant(std::move(variant))
-    , m_base(std::move(base))
+    , m_base(std::move(letters))
+    , m_words(std::move(words))
     , m_rowTable(std::move(rows))
     , m_rules(std::move(rules))
 {
@@ -266,27 +356,42 @@ int VariantCounts::letters(int row) const
 void VariantCounts::makeWords() const
 {
     std::call_once(m_wordsOnce, [this] {
-        const std::size_t distinct = m_base->distinctOffsets.size() - 1;
-        m_mappedWords.resize(distinct);
+        const WordBase &base = m_words->get();
+        // A word counts while one of its letters does.
+        const std::size_t distinct = base.distinctOffsets.size() - 1;
+        std::vector<bool> kept(distinct, false);
         for (std::size_t w = 0; w < distinct; ++w) {
-            QString &word = m_mappedWords[w];
-            for (int i = m_base->distinctOffsets[w]; i < m_base->distinctOffsets[w + 1]; ++i) {
-                const int target = m_targets[m_base->distinctSymbols[std::size_t(i)]];
-                if (target >= 0)
-                    word += m_rules->symbolText(target);
-            }
+            for (int i = base.distinctOffsets[w]; i < base.distinctOffsets[w + 1] && !kept[w]; ++i)
+                kept[w] = m_targets[base.distinctSymbols[std::size_t(i)]] >= 0;
         }
-        const std::size_t lines = m_base->wordOffsets.size() - 1;
+        const std::size_t lines = base.wordOffsets.size() - 1;
         m_lineWords.assign(lines, 0);
         for (std::size_t line = 0; line < lines; ++line) {
-            for (int i = m_base->wordOffsets[line]; i < m_base->wordOffsets[line + 1]; ++i)
-                m_lineWords[line] += m_mappedWords[std::size_t(m_base->wordIds[std::size_t(i)])].isEmpty() ? 0 : 1;
+            for (int i = base.wordOffsets[line]; i < base.wordOffsets[line + 1]; ++i)
+                m_lineWords[line] += kept[std::size_t(base.wordIds[std::size_t(i)])] ? 1 : 0;
         }
         m_suraWords.assign(kSuras + 1, 0);
         for (const Row &row : m_rowTable->rows)
             m_suraWords[std::size_t(row.key.sura)] += m_lineWords[std::size_t(row.line)];
         for (int sura = 1; sura <= kSuras; ++sura)
             m_totalWords += m_suraWords[std::size_t(sura)];
+    });
+}
+
+void VariantCounts::makeForms() const
+{
+    std::call_once(m_formsOnce, [this] {
+        const WordBase &base = m_words->get();
+        const std::size_t distinct = base.distinctOffsets.size() - 1;
+        m_mappedWords.resize(distinct);
+        for (std::size_t w = 0; w < distinct; ++w) {
+            QString &word = m_mappedWords[w];
+            for (int i = base.distinctOffsets[w]; i < base.distinctOffsets[w + 1]; ++i) {
+                const int target = m_targets[base.distinctSymbols[std::size_t(i)]];
+                if (target >= 0)
+                    word += m_rules->symbolText(target);
+            }
+        }
     });
 }
 
@@ -298,11 +403,12 @@ int VariantCounts::words(int row) const
 
 QStringList VariantCounts::wordsOf(int row) const
 {
-    makeWords();
+    makeForms();
+    const WordBase &base = m_words->get();
     const auto line = std::size_t(m_rowTable->rows.at(std::size_t(row)).line);
     QStringList list;
-    for (int i = m_base->wordOffsets[line]; i < m_base->wordOffsets[line + 1]; ++i) {
-        const QString &word = m_mappedWords[std::size_t(m_base->wordIds[std::size_t(i)])];
+    for (int i = base.wordOffsets[line]; i < base.wordOffsets[line + 1]; ++i) {
+        const QString &word = m_mappedWords[std::size_t(base.wordIds[std::size_t(i)])];
         if (!word.isEmpty())
             list.append(word);
     }
@@ -352,26 +458,45 @@ qint64 VariantCounts::totalWords() const
 // --- ProfileCounter
 
 ProfileCounter::ProfileCounter(ProfileText text, std::shared_ptr<const LetterRules> rules)
-    : m_text(std::move(text))
+    : m_text(std::make_shared<const ProfileText>(std::move(text)))
     , m_rules(std::move(rules))
 {
-    for (const VerseKey &key : m_text.keys) {
+    for (const VerseKey &key : m_text->keys) {
         if (key.sura < 1 || key.sura > kSuras || key.verse < 1)
-            throw Error(QStringLiteral("%1: there is no verse %2:%3").arg(m_text.name).arg(key.sura).arg(key.verse));
+            throw Error(QStringLiteral("%1: there is no verse %2:%3").arg(m_text->name).arg(key.sura).arg(key.verse));
     }
-    // The written form under the profile's word rule is checked at once, so
-    // a text the rules do not cover fails when it is loaded.
-    base(m_text.defaults.words, Initials::Written);
+    // Every verse is read once now, under the profile's word rule, so that a
+    // text the rules do not cover fails when it is loaded; the letters as
+    // written serve every word rule.
+    const WordRule words = m_text->defaults.words;
+    BuiltBase built = buildBase(*m_text, *m_rules, words, Initials::Written);
+    m_written = std::move(built.letters);
+    const std::shared_ptr<WordSource> source = wordSource(words, Initials::Written);
+    std::call_once(source->once, [&] { source->base = std::move(built.words); });
 }
 
 ProfileCounter::~ProfileCounter() = default;
 
-std::shared_ptr<const CountBase> ProfileCounter::base(WordRule words, Initials initials)
+std::shared_ptr<const LetterBase> ProfileCounter::letters(WordRule words, Initials initials)
 {
-    const int key = int(words) * 2 + int(initials);
-    auto &slot = m_bases[key];
+    if (initials == Initials::Written)
+        return m_written;
+    auto &slot = m_spelled[int(words)];
     if (!slot)
-        slot = buildBase(m_text, *m_rules, words, initials);
+        slot = spelledLetters(*m_written, *m_text, *m_rules, words);
+    return slot;
+}
+
+std::shared_ptr<WordSource> ProfileCounter::wordSource(WordRule words, Initials initials)
+{
+    auto &slot = m_words[ruleKey(words, initials)];
+    if (!slot) {
+        slot = std::make_shared<WordSource>();
+        slot->text = m_text;
+        slot->rules = m_rules;
+        slot->words = words;
+        slot->initials = initials;
+    }
     return slot;
 }
 
@@ -382,8 +507,9 @@ std::shared_ptr<const VariantCounts> ProfileCounter::counts(const SwitchValues &
     if (!slot) {
         auto &rows = m_rows[int(values.basmala)];
         if (!rows)
-            rows = buildRows(m_text, values.basmala);
-        slot.reset(new VariantCounts(variant(values), base(values.words, values.initials), rows, m_rules));
+            rows = buildRows(*m_text, values.basmala);
+        slot.reset(new VariantCounts(variant(values), letters(values.words, values.initials),
+                                     wordSource(values.words, values.initials), rows, m_rules));
     }
     return slot;
 }

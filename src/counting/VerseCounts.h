@@ -17,8 +17,9 @@
 namespace velmora::counting {
 
 class ProfileCounter;
-struct CountBase; // per-verse counts of one profile under one word rule and one initials rule
-struct RowTable;  // the rows of one profile under one basmala rule
+struct LetterBase; // per-verse letters of one profile under one initials rule
+struct WordSource; // the words of one profile under one word rule and one initials rule, made on demand
+struct RowTable;   // the rows of one profile under one basmala rule
 
 // A row of the counts: the verse it shows and the profile's verse it is
 // counted from (for a basmala row, the line of 1:1).
@@ -77,12 +78,14 @@ private:
     friend class ProfileCounter;
     friend struct RowTable;
     using Row = CountRow;
-    VariantCounts(Variant variant, std::shared_ptr<const CountBase> base, std::shared_ptr<const RowTable> rows,
-                  std::shared_ptr<const LetterRules> rules);
-    void makeWords() const;
+    VariantCounts(Variant variant, std::shared_ptr<const LetterBase> letters, std::shared_ptr<WordSource> words,
+                  std::shared_ptr<const RowTable> rows, std::shared_ptr<const LetterRules> rules);
+    void makeWords() const; // the word counts
+    void makeForms() const; // the words themselves
 
     Variant m_variant;
-    std::shared_ptr<const CountBase> m_base;
+    std::shared_ptr<const LetterBase> m_base;
+    std::shared_ptr<WordSource> m_words;
     std::shared_ptr<const RowTable> m_rowTable;
     std::shared_ptr<const LetterRules> m_rules;
     std::vector<int> m_targets;              // per symbol: what it counts as, -1 dropped
@@ -91,6 +94,7 @@ private:
     std::vector<qint64> m_totals;            // per symbol
     // The words, made on first use.
     mutable std::once_flag m_wordsOnce;
+    mutable std::once_flag m_formsOnce;
     mutable std::vector<QString> m_mappedWords; // per distinct word of the base
     mutable std::vector<int> m_lineWords;       // per line
     mutable std::vector<int> m_suraWords;       // per sura
@@ -108,25 +112,28 @@ public:
     ProfileCounter(ProfileText text, std::shared_ptr<const LetterRules> rules);
     ~ProfileCounter();
 
-    const ProfileText &text() const { return m_text; }
-    const QString &name() const { return m_text.name; }
-    const SwitchValues &defaults() const { return m_text.defaults; }
+    const ProfileText &text() const { return *m_text; }
+    const QString &name() const { return m_text->name; }
+    const SwitchValues &defaults() const { return m_text->defaults; }
     const LetterRules &rules() const { return *m_rules; }
 
-    Variant variant(const SwitchValues &values) const { return {m_text.name, values, m_text.defaults}; }
+    Variant variant(const SwitchValues &values) const { return {m_text->name, values, m_text->defaults}; }
     std::shared_ptr<const VariantCounts> counts(const SwitchValues &values);
-    std::shared_ptr<const VariantCounts> counts() { return counts(m_text.defaults); }
+    std::shared_ptr<const VariantCounts> counts() { return counts(m_text->defaults); }
 
     ProfileCounter(const ProfileCounter &) = delete;
     ProfileCounter &operator=(const ProfileCounter &) = delete;
 
 private:
-    std::shared_ptr<const CountBase> base(WordRule words, Initials initials);
+    std::shared_ptr<const LetterBase> letters(WordRule words, Initials initials);
+    std::shared_ptr<WordSource> wordSource(WordRule words, Initials initials);
 
-    ProfileText m_text;
+    std::shared_ptr<const ProfileText> m_text;
     std::shared_ptr<const LetterRules> m_rules;
     std::mutex m_mutex;
-    std::map<int, std::shared_ptr<const CountBase>> m_bases;        // by word rule and initials
+    std::shared_ptr<const LetterBase> m_written;                    // the letters as written, any word rule
+    std::map<int, std::shared_ptr<const LetterBase>> m_spelled;     // initials=spelled, by word rule
+    std::map<int, std::shared_ptr<WordSource>> m_words;             // by word rule and initials
     std::map<int, std::shared_ptr<const RowTable>> m_rows;          // by basmala
     std::map<int, std::shared_ptr<const VariantCounts>> m_variants; // by packed switch values
 };

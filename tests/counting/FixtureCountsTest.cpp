@@ -99,6 +99,9 @@ TEST_F(FixtureCounts, EverySwitchCountsAsWorkedOutByHand)
         {"fixture+initials=spelled", 68, "ن", 2, 9, 2},
         {"fixture+initials=spelled", 42, "ق", 1, 14, 5},
         {"fixture+hamza=keep+wasla=keep+small-alef=alef+initials=spelled", 0, "ا", 5, 48, 16},
+        // The word rule changes no letter, spelled or not.
+        {"fixture+words=ascii-space+initials=spelled", 0, "ا", 10, 47, 16},
+        {"fixture+words=ascii-space+initials=spelled", 68, "ن", 2, 9, 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1, sura %2, %3")
