@@ -213,7 +213,7 @@ void drawVerseRuns(ChanceResult &result, const CountedText &text, const Claim &c
                    std::mt19937_64 &random, int draws)
 {
     const QuantityEvaluator evaluator(text, claim.quantity);
-    const std::size_t n = text.verses.size();
+    const std::size_t n = text.verseCount();
     std::vector<qint64> prefix(n + 1, 0);
     for (std::size_t v = 0; v < n; ++v)
         prefix[v + 1] = prefix[v] + evaluator.verseValue(v);
@@ -254,7 +254,7 @@ void drawLetterSets(ChanceResult &result, const CountedText &text, const Claim &
 {
     const int s = distinctLetterCount(claim.quantity);
     const int letters = baseLetterCount(text);
-    std::vector<std::size_t> all(text.verses.size());
+    std::vector<std::size_t> all(text.verseCount());
     std::iota(all.begin(), all.end(), 0);
     QHash<QString, qint64> cache;
     const auto valueOf = [&](std::vector<int> columns) {
@@ -284,7 +284,7 @@ void drawLetterSets(ChanceResult &result, const CountedText &text, const Claim &
     result.offeredShape =
         QStringLiteral("every choice of %1 letter(s) of the %2, over the whole text").arg(s).arg(letters);
     result.offered = static_cast<double>(binomial(letters, s));
-    if (result.offered * static_cast<double>(text.verses.size()) * s > kExactBudget) {
+    if (result.offered * static_cast<double>(text.verseCount()) * s > kExactBudget) {
         estimateOffered(result);
         return;
     }
@@ -310,7 +310,7 @@ void drawWords(ChanceResult &result, const CountedText &text, const Claim &claim
     };
     QHash<QString, WordFigures> figures;
     QHash<QString, QString> folded;
-    for (std::size_t v = 0; v < text.verses.size(); ++v) {
+    for (std::size_t v = 0; v < text.verseCount(); ++v) {
         const CountedVerse &verse = text.verses[v];
         for (const QString &word : verse.forms) {
             QString form = word;

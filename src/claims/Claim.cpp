@@ -126,7 +126,7 @@ std::vector<std::size_t> scopeVerses(const CountedText &text, const ClaimScope &
     };
     switch (scope.kind) {
     case ScopeKind::Whole:
-        verses.resize(text.verses.size());
+        verses.resize(text.verseCount());
         for (std::size_t v = 0; v < verses.size(); ++v)
             verses[v] = v;
         break;
@@ -190,8 +190,8 @@ qint64 QuantityEvaluator::verseValue(std::size_t verse) const
     switch (m_quantity.kind) {
     case QuantityKind::Letters:
     case QuantityKind::Word: return occurrences(verse);
-    case QuantityKind::TotalLetters: return v.letters;
-    case QuantityKind::TotalWords: return v.words;
+    case QuantityKind::TotalLetters: return m_text.verseLetters(verse);
+    case QuantityKind::TotalWords: return m_text.verseWords(verse);
     case QuantityKind::TotalVerses: return v.aya > 0 ? 1 : 0; // a counted basmala is not a numbered verse
     case QuantityKind::SumVerseNumbers: return occurrences(verse) > 0 ? v.aya : 0;
     case QuantityKind::SumSuraNumbers: return occurrences(verse) > 0 ? 1 : 0;

@@ -2,6 +2,8 @@
 
 #include "WordAlignment.h"
 
+#include "counting/VerseCounts.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -20,6 +22,21 @@ int CountedText::verseIndex(int sura, int aya) const
         return -1;
     const std::size_t index = begin + static_cast<std::size_t>(aya - verses[begin].aya);
     return index < end ? static_cast<int>(index) : -1;
+}
+
+int CountedText::sourceCount(std::size_t verse, int column) const
+{
+    return source->count(static_cast<int>(verse), symbols[static_cast<std::size_t>(column)]);
+}
+
+int CountedText::verseLetters(std::size_t verse) const
+{
+    return source ? source->letters(static_cast<int>(verse)) : verseLetterCounts[verse];
+}
+
+int CountedText::verseWords(std::size_t verse) const
+{
+    return source ? source->words(static_cast<int>(verse)) : verseWordCounts[verse];
 }
 
 std::size_t CountedText::suraBegin(int sura) const
@@ -65,14 +82,16 @@ CountedText countVerses(const QString &variant, const QString &profile, const st
         verse.sura = verses[v].sura;
         verse.aya = verses[v].aya;
         verse.forms = verseWords(verses[v].text);
-        verse.words = static_cast<int>(verse.forms.size());
+        text.verseWordCounts.push_back(static_cast<int>(verse.forms.size()));
+        int letterCount = 0;
         for (const QChar c : verses[v].text) {
             const auto found = columns.constFind(c);
             if (found == columns.constEnd())
                 continue;
             ++text.counts[v * width + static_cast<std::size_t>(*found)];
-            ++verse.letters;
+            ++letterCount;
         }
+        text.verseLetterCounts.push_back(letterCount);
         text.verses.push_back(std::move(verse));
     }
     text.hasForms = true;

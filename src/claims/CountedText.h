@@ -4,11 +4,16 @@
 // what every claim and comparison is computed from. Immutable once made,
 // so that threads may share it.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 #include <vector>
+
+namespace velmora::counting {
+class VariantCounts;
+}
 
 namespace velmora::claims {
 
@@ -16,8 +21,6 @@ struct CountedVerse
 {
     int sura = 0;
     int aya = 0;       // 0 for an unnumbered basmala counted before verse 1
-    int letters = 0;   // letters counted in the verse, every column together
-    int words = 0;     // words counted in the verse
     QStringList forms; // the counted words, in order; empty when not asked for
 };
 
@@ -28,15 +31,33 @@ public:
     QString profile;        // its profile's name
     QStringList letters;    // the counted letters: the columns of the counts
     std::vector<int> abjad; // the abjad value of each column (0 when it has none)
-    std::vector<CountedVerse> verses;
-    std::vector<int> counts; // verses × letters, verse by verse
-    bool hasForms = false;   // whether the verses hold their words
+    // Implicitly shared: the variants of a profile that count the same
+    // verses (one basmala rule) share one list.
+    QList<CountedVerse> verses;
+    // Without a source: the counts, verses × letters verse by verse, and
+    // the letters (every column together) and the words of each verse.
+    std::vector<int> counts;
+    std::vector<int> verseLetterCounts;
+    std::vector<int> verseWordCounts;
+    bool hasForms = false; // whether the verses hold their words
 
+    // A variant of a loaded profile reads its counts from the counting
+    // library, verse i being row i, instead of copying them into `counts`:
+    // a claim tried under every variant reads a few columns of a few suras.
+    std::shared_ptr<const counting::VariantCounts> source;
+    std::vector<int> symbols; // with a source: the symbol of each column
+
+    std::size_t verseCount() const { return static_cast<std::size_t>(verses.size()); }
     int columnCount() const { return static_cast<int>(letters.size()); }
     int count(std::size_t verse, int column) const
     {
+        if (source)
+            return sourceCount(verse, column);
         return counts[verse * static_cast<std::size_t>(letters.size()) + static_cast<std::size_t>(column)];
     }
+    // The letters and the words counted in a verse.
+    int verseLetters(std::size_t verse) const;
+    int verseWords(std::size_t verse) const;
     // The column of `letter`, or -1 when the variant does not count it.
     int column(const QString &letter) const { return static_cast<int>(letters.indexOf(letter)); }
     // The index of verse sura:aya, or -1.
@@ -48,6 +69,8 @@ public:
     void indexSuras();
 
 private:
+    int sourceCount(std::size_t verse, int column) const;
+
     std::vector<std::size_t> m_suraBegin; // 116 entries
 };
 

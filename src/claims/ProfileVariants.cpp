@@ -22,39 +22,43 @@ counting::SwitchValues with(counting::SwitchValues base, int index, int value)
 
 } // namespace
 
-CountedText countedText(const counting::VariantCounts &counts, bool withForms)
+CountedText countedVerses(const counting::VariantCounts &counts, bool withForms)
 {
     CountedText text;
-    text.variant = counts.variant().toString();
-    text.profile = counts.variant().profile;
-    const counting::LetterRules &rules = counts.rules();
-    std::vector<int> symbols;
-    for (int symbol = 0; symbol < counts.symbolCount(); ++symbol) {
-        if (!counts.counts(symbol))
-            continue;
-        symbols.push_back(symbol);
-        text.letters.append(rules.symbolText(symbol));
-        text.abjad.push_back(symbol < counting::kLetters ? rules.letters[static_cast<std::size_t>(symbol)].abjad : 0);
-    }
     const int rows = counts.rowCount();
-    const std::size_t width = symbols.size();
-    text.counts.resize(static_cast<std::size_t>(rows) * width);
-    text.verses.resize(static_cast<std::size_t>(rows));
+    text.verses.resize(rows);
     for (int row = 0; row < rows; ++row) {
-        CountedVerse &verse = text.verses[static_cast<std::size_t>(row)];
+        CountedVerse &verse = text.verses[row];
         const counting::VerseKey key = counts.key(row);
         verse.sura = key.sura;
         verse.aya = key.verse;
-        verse.letters = counts.letters(row);
-        verse.words = counts.words(row);
         if (withForms)
             verse.forms = counts.wordsOf(row);
-        int *out = text.counts.data() + static_cast<std::size_t>(row) * width;
-        for (std::size_t c = 0; c < width; ++c)
-            out[c] = counts.count(row, symbols[c]);
     }
     text.hasForms = withForms;
     text.indexSuras();
+    return text;
+}
+
+CountedText countedText(const std::shared_ptr<const counting::VariantCounts> &counts, bool withForms)
+{
+    return countedText(counts, countedVerses(*counts, withForms));
+}
+
+CountedText countedText(const std::shared_ptr<const counting::VariantCounts> &counts, const CountedText &verses)
+{
+    CountedText text = verses;
+    text.variant = counts->variant().toString();
+    text.profile = counts->variant().profile;
+    const counting::LetterRules &rules = counts->rules();
+    for (int symbol = 0; symbol < counts->symbolCount(); ++symbol) {
+        if (!counts->counts(symbol))
+            continue;
+        text.symbols.push_back(symbol);
+        text.letters.append(rules.symbolText(symbol));
+        text.abjad.push_back(symbol < counting::kLetters ? rules.letters[static_cast<std::size_t>(symbol)].abjad : 0);
+    }
+    text.source = counts;
     return text;
 }
 
@@ -73,6 +77,7 @@ QString ProfileVariants::addFolder(const QString &folder)
     const std::lock_guard lock(m_mutex);
     m_texts.clear();
     m_withWords.clear();
+    m_verseLists.clear();
     return name;
 }
 
@@ -118,7 +123,27 @@ CountedTextPtr ProfileVariants::text(const QString &variant)
         if (found != cache.constEnd())
             return *found;
     }
-    auto made = std::make_shared<const CountedText>(countedText(*m_profiles.counts(resolved), withForms));
+    const std::shared_ptr<const counting::VariantCounts> counts = m_profiles.counts(resolved);
+    CountedTextPtr made;
+    if (withForms) {
+        made = std::make_shared<const CountedText>(countedText(counts, true));
+    } else {
+        // The verses without their words depend only on the profile and
+        // the basmala rule: made once and shared by the variants.
+        const QString rowsKey = resolved.profile + QLatin1Char('|')
+            + QString::number(static_cast<int>(resolved.values.basmala));
+        std::shared_ptr<const CountedText> verses;
+        {
+            const std::lock_guard lock(m_mutex);
+            verses = m_verseLists.value(rowsKey);
+        }
+        if (!verses) {
+            verses = std::make_shared<const CountedText>(countedVerses(*counts, false));
+            const std::lock_guard lock(m_mutex);
+            m_verseLists.insert(rowsKey, verses);
+        }
+        made = std::make_shared<const CountedText>(countedText(counts, *verses));
+    }
     const std::lock_guard lock(m_mutex);
     (withForms ? m_withWords : m_texts).insert(key, made);
     return made;

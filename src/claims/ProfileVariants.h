@@ -49,12 +49,19 @@ private:
     counting::CountingProfiles m_profiles;
     QHash<QString, QString> m_folders; // profile → folder
     std::mutex m_mutex;
-    QHash<QString, CountedTextPtr> m_texts;     // by variant string, without forms
-    QHash<QString, CountedTextPtr> m_withWords; // by variant string, with forms
+    QHash<QString, CountedTextPtr> m_texts;      // by variant string, without forms
+    QHash<QString, CountedTextPtr> m_withWords;  // by variant string, with forms
+    QHash<QString, CountedTextPtr> m_verseLists; // the verses alone, by profile and basmala rule
     bool m_withForms = false;
 };
 
 // The counted text of one variant's counts.
-CountedText countedText(const counting::VariantCounts &counts, bool withForms);
+CountedText countedText(const std::shared_ptr<const counting::VariantCounts> &counts, bool withForms);
+// The same on the verses of `verses` (made by countedVerses from a variant
+// with the same rows).
+CountedText countedText(const std::shared_ptr<const counting::VariantCounts> &counts, const CountedText &verses);
+// The verses of a variant's counts, with their words when `withForms`, and
+// no columns.
+CountedText countedVerses(const counting::VariantCounts &counts, bool withForms);
 
 } // namespace velmora::claims

@@ -17,7 +17,7 @@ std::vector<int> columnMap(const CountedText &text, const QStringList &letters)
 
 void addCounts(const CountedText &text, const std::vector<int> &map, std::size_t width, std::vector<qint64> &counts)
 {
-    for (std::size_t v = 0; v < text.verses.size(); ++v) {
+    for (std::size_t v = 0; v < text.verseCount(); ++v) {
         const int sura = text.verses[v].sura;
         if (sura < 1 || sura > 114)
             continue;
@@ -98,8 +98,8 @@ TextComparison compareTexts(const CountedText &a, const CountedText &b)
 
     std::vector<qint64> scratch(width);
     const auto consider = [&](int sura, int aya, int va, int vb) {
-        const bool wordsDiffer = (va >= 0 ? a.verses[static_cast<std::size_t>(va)].words : 0)
-            != (vb >= 0 ? b.verses[static_cast<std::size_t>(vb)].words : 0);
+        const bool wordsDiffer = (va >= 0 ? a.verseWords(static_cast<std::size_t>(va)) : 0)
+            != (vb >= 0 ? b.verseWords(static_cast<std::size_t>(vb)) : 0);
         if (!wordsDiffer && !countsDiffer(a, va, b, vb, mapA, mapB, scratch))
             return;
         VerseDifference d;
@@ -108,22 +108,22 @@ TextComparison compareTexts(const CountedText &a, const CountedText &b)
         d.verseA = va;
         d.verseB = vb;
         if (va >= 0) {
-            d.lettersA = a.verses[static_cast<std::size_t>(va)].letters;
-            d.wordsA = a.verses[static_cast<std::size_t>(va)].words;
+            d.lettersA = a.verseLetters(static_cast<std::size_t>(va));
+            d.wordsA = a.verseWords(static_cast<std::size_t>(va));
         }
         if (vb >= 0) {
-            d.lettersB = b.verses[static_cast<std::size_t>(vb)].letters;
-            d.wordsB = b.verses[static_cast<std::size_t>(vb)].words;
+            d.lettersB = b.verseLetters(static_cast<std::size_t>(vb));
+            d.wordsB = b.verseWords(static_cast<std::size_t>(vb));
         }
         result.verses.push_back(d);
     };
     // Both texts are in mushaf order: walk them side by side.
     std::size_t i = 0;
     std::size_t j = 0;
-    while (i < a.verses.size() || j < b.verses.size()) {
+    while (i < a.verseCount() || j < b.verseCount()) {
         const auto key = [](const CountedVerse &v) { return qint64(v.sura) * 100000 + v.aya; };
-        const qint64 ka = i < a.verses.size() ? key(a.verses[i]) : std::numeric_limits<qint64>::max();
-        const qint64 kb = j < b.verses.size() ? key(b.verses[j]) : std::numeric_limits<qint64>::max();
+        const qint64 ka = i < a.verseCount() ? key(a.verses[i]) : std::numeric_limits<qint64>::max();
+        const qint64 kb = j < b.verseCount() ? key(b.verses[j]) : std::numeric_limits<qint64>::max();
         if (ka == kb) {
             consider(a.verses[i].sura, a.verses[i].aya, static_cast<int>(i), static_cast<int>(j));
             ++i;

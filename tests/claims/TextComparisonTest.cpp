@@ -46,10 +46,10 @@ TEST(TextComparison, TotalDifferenceIsTheDifferenceOfTheTotals)
     const TextComparison c = compareTexts(a, b);
     qint64 lettersA = 0;
     qint64 lettersB = 0;
-    for (const CountedVerse &v : a.verses)
-        lettersA += v.letters;
-    for (const CountedVerse &v : b.verses)
-        lettersB += v.letters;
+    for (std::size_t v = 0; v < a.verseCount(); ++v)
+        lettersA += a.verseLetters(v);
+    for (std::size_t v = 0; v < b.verseCount(); ++v)
+        lettersB += b.verseLetters(v);
     EXPECT_EQ(c.totalDifference(), lettersA - lettersB);
     EXPECT_EQ(c.verses.back().aya, 2);
     EXPECT_EQ(c.verses.back().verseA, -1);
