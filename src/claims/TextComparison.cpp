@@ -1,5 +1,6 @@
 #include "TextComparison.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace velmora::claims {
@@ -39,10 +40,7 @@ bool countsDiffer(const CountedText &a, int va, const CountedText &b, int vb, co
         for (int c = 0; c < b.columnCount(); ++c)
             scratch[static_cast<std::size_t>(mapB[static_cast<std::size_t>(c)])] -= b.count(
                 static_cast<std::size_t>(vb), c);
-    for (qint64 d : scratch)
-        if (d != 0)
-            return true;
-    return false;
+    return std::ranges::any_of(scratch, [](qint64 d) { return d != 0; });
 }
 
 } // namespace
