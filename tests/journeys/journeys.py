@@ -305,7 +305,8 @@ def expect_box(text, file_key=None, seconds=60):
     def step(c):
         texts = message_box(c, text, seconds)
         if file_key:
-            paths = [m for t in texts for m in re.findall(r"(/\S+\.(?:csv|xlsx|png|svg))", t)]
+            paths = [m for t in texts for m in re.findall(r"(/\S+?\.(?:csv|xlsx|png|svg|html|pdf))", t)]
+            paths = [p for p in paths if p.endswith(file_key)] or paths
             check(paths, f"the message names no file: {texts}")
             check(os.path.isfile(paths[0]), f"the message names {paths[0]}, which does not exist")
             c.files[file_key] = paths[0]
@@ -425,6 +426,40 @@ def expect_png_where_said(c):
     check(line and folder in line[0], f"the export line {line} does not name {folder}")
 
 
+def screenshot(name):
+    """A picture of the screen as it is now, kept beside the journey's last one."""
+    def step(c):
+        c.program.screen.screenshot(os.path.join(c.out, f"{name}.png"))
+    step.__name__ = f"screenshot {name}.png"
+    return step
+
+
+def open_tool(title):
+    def step(c):
+        c.program.click(c.program.need("menu item", "أدوات", within=c.program.main))
+        c.program.click(c.program.need("menu item", title))
+        c.tool = wait_until(lambda: c.program.window("dialog", title), 30, f"the window {title!r} did not open")
+    step.__name__ = f"Tools › {title}"
+    return step
+
+
+def expect_label(part, seconds=30):
+    def step(c):
+        wait_until(lambda: any(part in t for t in c.program.texts(c.tool)), seconds,
+                   f"no text with {part!r} in the window; it shows {c.program.texts(c.tool)}")
+    step.__name__ = f"the window says {part!r}"
+    return step
+
+
+def expect_pdf(c):
+    path = c.files["pdf"]
+    with open(path, "rb") as report:
+        check(report.read(5) == b"%PDF-", f"{path} is not a PDF file")
+    html = path[:-len("pdf")] + "html"
+    check(os.path.isfile(html), f"the report's HTML {html} is missing beside its PDF")
+    keep_for_inspection(c, path, html)
+
+
 def quit_within(milliseconds):
     def step(c):
         c.program.click(c.program.need("menu item", "ملف"))
@@ -499,6 +534,15 @@ JOURNEYS = [
         menu("ملف", "مسح"), expect_status(NO_FILTER), expect_marked(VIEW_LETTERS, False)]),
     ("charts-png", "large", [], {}, [
         open_charts, export_png, expect_box(CHART_DONE, "png", 30), expect_png_where_said]),
+    # The published ق claim: 57 + 57 = 114 in suras 42 and 50, divisible by
+    # 19 under the default variant; its report saved as HTML and PDF.
+    ("claim-checker", "large", [], {}, [
+        open_tool("فحص ادعاء"), click("push button", "تحقق"), expect_label("114 — صحيح", 60),
+        pause(1), screenshot("claim-checker-answer"), click("push button", "حفظ التقرير"),
+        expect_box("حُفظ التقرير", "pdf", 30), expect_pdf]),
+    ("comparison", "large", [], {}, [
+        open_tool("مقارنة"), click("push button", "قارن"), expect_label("الفرق الكلي", 60),
+        pause(1), screenshot("comparison-window")]),
     ("quit", "large", [], {}, [quit_within(300)]),
     ("small-screen", "small", [], {}, [expect_within_screen, expect_menus_reachable]),
     ("small-screen-scale-2", "small", [], {"QT_SCALE_FACTOR": "2"}, [expect_menus_reachable]),
