@@ -161,6 +161,53 @@
     </message>
 </context>
 <context>
+    <name>Chance</name>
+    <message>
+        <source>الكمية نفسها في %1 سور مختلفة تسحب بالتساوي دون إرجاع</source>
+        <translation>the same quantity over %1 distinct suras drawn uniformly without replacement</translation>
+    </message>
+    <message>
+        <source>هذه الكمية في كل مجموعة من %1 سور</source>
+        <translation>this quantity over every set of %1 suras</translation>
+    </message>
+    <message>
+        <source>%1 من الحروف الـ%2 في كل مجموعة من %3 سور</source>
+        <translation>%1 letter(s) of the %2 over every set of %3 suras</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها في %1 آيات متتالية تبدأ بآية تسحب بالتساوي</source>
+        <translation>the same quantity over %1 consecutive verses starting at a verse drawn uniformly</translation>
+    </message>
+    <message>
+        <source>هذه الكمية في كل سلسلة من %1 آيات متتالية</source>
+        <translation>this quantity over every run of %1 consecutive verses</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لـ%1 من الحروف تسحب بالتساوي من الـ%2، في النص كله</source>
+        <translation>the same quantity for %1 letter(s) drawn uniformly from the %2, over the whole text</translation>
+    </message>
+    <message>
+        <source>كل اختيار لـ%1 من الحروف الـ%2، في النص كله</source>
+        <translation>every choice of %1 letter(s) of the %2, over the whole text</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة مختلفة، في النص كله</source>
+        <translation>the same quantity for a word form drawn uniformly from the %1 distinct forms, over the whole text</translation>
+    </message>
+    <message>
+        <source>كل صيغة كلمة مختلفة، في النص كله</source>
+        <translation>every distinct word form, over the whole text</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها في سلسلة سور متتالية تسحب بالتساوي من %1 سلسلة</source>
+        <translation>the same quantity over a run of consecutive suras drawn uniformly from the %1 runs</translation>
+    </message>
+    <message>
+        <source>هذه الكمية في كل سلسلة من السور المتتالية</source>
+        <translation>this quantity over every run of consecutive suras</translation>
+    </message>
+</context>
+<context>
     <name>Charts</name>
     <message>
         <source>الحرف: %1
@@ -257,6 +304,22 @@ Rank: %6</translation>
     <message>
         <source>أوقف الحساب</source>
         <translation>The computation was stopped</translation>
+    </message>
+    <message>
+        <source>رقم السورة %1 خارج المدى 1–114</source>
+        <translation>Sura number %1 is outside 1–114</translation>
+    </message>
+    <message>
+        <source>لا تفتتح أي سورة بالحروف %1</source>
+        <translation>No sura opens with the letters %1</translation>
+    </message>
+    <message>
+        <source>لا توجد الآية %1:%2 في النص</source>
+        <translation>There is no verse %1:%2 in the text</translation>
+    </message>
+    <message>
+        <source>نهاية المدى %1:%2 قبل بدايته</source>
+        <translation>The range ends at %1:%2, before it begins</translation>
     </message>
 </context>
 <context>

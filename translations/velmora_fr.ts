@@ -161,6 +161,53 @@
     </message>
 </context>
 <context>
+    <name>Chance</name>
+    <message>
+        <source>الكمية نفسها في %1 سور مختلفة تسحب بالتساوي دون إرجاع</source>
+        <translation>la même quantité sur %1 sourates distinctes tirées uniformément sans remise</translation>
+    </message>
+    <message>
+        <source>هذه الكمية في كل مجموعة من %1 سور</source>
+        <translation>cette quantité sur chaque ensemble de %1 sourates</translation>
+    </message>
+    <message>
+        <source>%1 من الحروف الـ%2 في كل مجموعة من %3 سور</source>
+        <translation>%1 lettre(s) parmi les %2 sur chaque ensemble de %3 sourates</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها في %1 آيات متتالية تبدأ بآية تسحب بالتساوي</source>
+        <translation>la même quantité sur %1 versets consécutifs à partir d&apos;un verset tiré uniformément</translation>
+    </message>
+    <message>
+        <source>هذه الكمية في كل سلسلة من %1 آيات متتالية</source>
+        <translation>cette quantité sur chaque suite de %1 versets consécutifs</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لـ%1 من الحروف تسحب بالتساوي من الـ%2، في النص كله</source>
+        <translation>la même quantité pour %1 lettre(s) tirée(s) uniformément parmi les %2, sur tout le texte</translation>
+    </message>
+    <message>
+        <source>كل اختيار لـ%1 من الحروف الـ%2، في النص كله</source>
+        <translation>chaque choix de %1 lettre(s) parmi les %2, sur tout le texte</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة مختلفة، في النص كله</source>
+        <translation>la même quantité pour une forme de mot tirée uniformément parmi les %1 formes distinctes, sur tout le texte</translation>
+    </message>
+    <message>
+        <source>كل صيغة كلمة مختلفة، في النص كله</source>
+        <translation>chaque forme de mot distincte, sur tout le texte</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها في سلسلة سور متتالية تسحب بالتساوي من %1 سلسلة</source>
+        <translation>la même quantité sur une suite de sourates consécutives tirée uniformément parmi les %1 suites</translation>
+    </message>
+    <message>
+        <source>هذه الكمية في كل سلسلة من السور المتتالية</source>
+        <translation>cette quantité sur chaque suite de sourates consécutives</translation>
+    </message>
+</context>
+<context>
     <name>Charts</name>
     <message>
         <source>الحرف: %1
@@ -257,6 +304,22 @@ Rang : %6</translation>
     <message>
         <source>أوقف الحساب</source>
         <translation>Le calcul a été interrompu</translation>
+    </message>
+    <message>
+        <source>رقم السورة %1 خارج المدى 1–114</source>
+        <translation>Le numéro de sourate %1 est hors de 1–114</translation>
+    </message>
+    <message>
+        <source>لا تفتتح أي سورة بالحروف %1</source>
+        <translation>Aucune sourate ne s&apos;ouvre par les lettres %1</translation>
+    </message>
+    <message>
+        <source>لا توجد الآية %1:%2 في النص</source>
+        <translation>Le texte n&apos;a pas de verset %1:%2</translation>
+    </message>
+    <message>
+        <source>نهاية المدى %1:%2 قبل بدايته</source>
+        <translation>La plage finit en %1:%2, avant son début</translation>
     </message>
 </context>
 <context>

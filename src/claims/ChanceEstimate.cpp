@@ -2,6 +2,7 @@
 
 #include "platform/table/ArabicFolding.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
@@ -145,6 +146,8 @@ void drawSuras(ChanceResult &result, const CountedText &text, const Claim &claim
     const std::vector<qint64> suraValues(values.begin() + 1, values.end());
     result.shape =
         QStringLiteral("the same quantity over %1 distinct suras drawn uniformly without replacement").arg(k);
+    result.shapeText =
+        QCoreApplication::translate("Chance", "الكمية نفسها في %1 سور مختلفة تسحب بالتساوي دون إرجاع").arg(k);
     Tally tally(result, claim.property);
     Sampler sampler(114, random);
     for (int d = 0; d < draws; ++d) {
@@ -163,6 +166,7 @@ void drawSuras(ChanceResult &result, const CountedText &text, const Claim &claim
         && (claim.quantity.kind == QuantityKind::Letters || claim.quantity.kind == QuantityKind::Abjad);
     if (!byLetters) {
         result.offeredShape = QStringLiteral("this quantity over every set of %1 suras").arg(k);
+        result.offeredShapeText = QCoreApplication::translate("Chance", "هذه الكمية في كل مجموعة من %1 سور").arg(k);
         result.offered = subsets;
         result.offeredHolding = exact;
         result.offeredExact = exact >= 0;
@@ -173,6 +177,8 @@ void drawSuras(ChanceResult &result, const CountedText &text, const Claim &claim
     const double sets = static_cast<double>(binomial(letters, s));
     result.offeredShape =
         QStringLiteral("%1 letter(s) of the %2 over every set of %3 suras").arg(s).arg(letters).arg(k);
+    result.offeredShapeText =
+        QCoreApplication::translate("Chance", "%1 من الحروف الـ%2 في كل مجموعة من %3 سور").arg(s).arg(letters).arg(k);
     result.offered = sets * subsets;
     const double perSet = claim.property.kind == PropertyKind::DivisibleBy ? 114.0 * k * modulusOf(claim.property)
                                                                            : 114.0 * k * 2000;
@@ -233,6 +239,8 @@ void drawVerseRuns(ChanceResult &result, const CountedText &text, const Claim &c
     };
     result.shape =
         QStringLiteral("the same quantity over %1 consecutive verses starting at a verse drawn uniformly").arg(length);
+    result.shapeText =
+        QCoreApplication::translate("Chance", "الكمية نفسها في %1 آيات متتالية تبدأ بآية تسحب بالتساوي").arg(length);
     const std::size_t starts = n - length + 1;
     Tally tally(result, claim.property);
     std::uniform_int_distribution<std::size_t> pick(0, starts - 1);
@@ -242,6 +250,8 @@ void drawVerseRuns(ChanceResult &result, const CountedText &text, const Claim &c
     for (std::size_t first = 0; first < starts; ++first)
         holding += claim.property.holds(runValue(first)) ? 1 : 0;
     result.offeredShape = QStringLiteral("this quantity over every run of %1 consecutive verses").arg(length);
+    result.offeredShapeText =
+        QCoreApplication::translate("Chance", "هذه الكمية في كل سلسلة من %1 آيات متتالية").arg(length);
     result.offered = static_cast<double>(starts);
     result.offeredHolding = static_cast<double>(holding);
     result.offeredExact = true;
@@ -272,6 +282,10 @@ void drawLetterSets(ChanceResult &result, const CountedText &text, const Claim &
     result.shape = QStringLiteral("the same quantity for %1 letter(s) drawn uniformly from the %2, over the whole text")
                        .arg(s)
                        .arg(letters);
+    result.shapeText = QCoreApplication::translate("Chance",
+                                                   "الكمية نفسها لـ%1 من الحروف تسحب بالتساوي من الـ%2، في النص كله")
+                           .arg(s)
+                           .arg(letters);
     Tally tally(result, claim.property);
     Sampler sampler(letters, random);
     for (int d = 0; d < draws; ++d) {
@@ -283,6 +297,8 @@ void drawLetterSets(ChanceResult &result, const CountedText &text, const Claim &
     }
     result.offeredShape =
         QStringLiteral("every choice of %1 letter(s) of the %2, over the whole text").arg(s).arg(letters);
+    result.offeredShapeText =
+        QCoreApplication::translate("Chance", "كل اختيار لـ%1 من الحروف الـ%2، في النص كله").arg(s).arg(letters);
     result.offered = static_cast<double>(binomial(letters, s));
     if (result.offered * static_cast<double>(text.verseCount()) * s > kExactBudget) {
         estimateOffered(result);
@@ -347,6 +363,9 @@ void drawWords(ChanceResult &result, const CountedText &text, const Claim &claim
         QStringLiteral(
             "the same quantity for a word form drawn uniformly from the %1 distinct forms, over the whole text")
             .arg(values.size());
+    result.shapeText = QCoreApplication::translate(
+                           "Chance", "الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة مختلفة، في النص كله")
+                           .arg(values.size());
     Tally tally(result, claim.property);
     if (!values.empty()) {
         std::uniform_int_distribution<std::size_t> pick(0, values.size() - 1);
@@ -357,6 +376,7 @@ void drawWords(ChanceResult &result, const CountedText &text, const Claim &claim
     for (qint64 value : values)
         holding += claim.property.holds(value) ? 1 : 0;
     result.offeredShape = QStringLiteral("every distinct word form, over the whole text");
+    result.offeredShapeText = QCoreApplication::translate("Chance", "كل صيغة كلمة مختلفة، في النص كله");
     result.offered = static_cast<double>(values.size());
     result.offeredHolding = holding;
     result.offeredExact = true;
@@ -379,6 +399,9 @@ void drawSuraRuns(ChanceResult &result, const CountedText &text, const Claim &cl
     };
     result.shape = QStringLiteral("the same quantity over a run of consecutive suras drawn uniformly from the %1 runs")
                        .arg(runs.size());
+    result.shapeText = QCoreApplication::translate("Chance",
+                                                   "الكمية نفسها في سلسلة سور متتالية تسحب بالتساوي من %1 سلسلة")
+                           .arg(runs.size());
     Tally tally(result, claim.property);
     std::uniform_int_distribution<std::size_t> pick(0, runs.size() - 1);
     for (int d = 0; d < draws; ++d)
@@ -387,6 +410,7 @@ void drawSuraRuns(ChanceResult &result, const CountedText &text, const Claim &cl
     for (const auto &run : runs)
         holding += claim.property.holds(runValue(run)) ? 1 : 0;
     result.offeredShape = QStringLiteral("this quantity over every run of consecutive suras");
+    result.offeredShapeText = QCoreApplication::translate("Chance", "هذه الكمية في كل سلسلة من السور المتتالية");
     result.offered = static_cast<double>(runs.size());
     result.offeredHolding = holding;
     result.offeredExact = true;

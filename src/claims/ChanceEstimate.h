@@ -18,7 +18,8 @@ inline constexpr int kDefaultDraws = 10000;
 
 struct ChanceResult
 {
-    QString shape; // what one draw is, in English
+    QString shape;     // what one draw is, in English (the command line's outputs)
+    QString shapeText; // the same in the interface language
     int draws = 0;
     quint64 seed = 0;
     qint64 hits = 0; // draws whose value has the property
@@ -39,6 +40,7 @@ struct ChanceResult
     // many of them have the property: counted exactly, or estimated from
     // the draws when `offeredExact` is false.
     QString offeredShape;
+    QString offeredShapeText; // in the interface language
     double offered = 0;
     double offeredHolding = 0;
     bool offeredExact = false;

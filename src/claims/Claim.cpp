@@ -12,11 +12,6 @@ namespace velmora::claims {
 
 namespace {
 
-QString translate(const char *text)
-{
-    return QCoreApplication::translate("Claims", text);
-}
-
 const QHash<int, QString> &initialsTable()
 {
     static const QHash<int, QString> table = [] {
@@ -119,7 +114,7 @@ std::vector<std::size_t> scopeVerses(const CountedText &text, const ClaimScope &
     const auto addSuras = [&](const std::vector<int> &suras) {
         for (int sura : suras) {
             if (sura < 1 || sura > 114)
-                throw Error(translate("رقم السورة %1 خارج المدى 1–114").arg(sura));
+                throw Error(QCoreApplication::translate("Claims", "رقم السورة %1 خارج المدى 1–114").arg(sura));
             for (std::size_t v = text.suraBegin(sura); v < text.suraBegin(sura + 1); ++v)
                 verses.push_back(v);
         }
@@ -134,7 +129,8 @@ std::vector<std::size_t> scopeVerses(const CountedText &text, const ClaimScope &
     case ScopeKind::Initials: {
         const std::vector<int> suras = surasWithInitials(scope.initials);
         if (suras.empty())
-            throw Error(translate("لا تفتتح أي سورة بالحروف %1").arg(scope.initials.join(QLatin1Char(','))));
+            throw Error(QCoreApplication::translate("Claims", "لا تفتتح أي سورة بالحروف %1")
+                            .arg(scope.initials.join(QLatin1Char(','))));
         addSuras(suras);
         break;
     }
@@ -142,11 +138,17 @@ std::vector<std::size_t> scopeVerses(const CountedText &text, const ClaimScope &
         const int first = text.verseIndex(scope.from.sura, scope.from.aya);
         const int last = text.verseIndex(scope.to.sura, scope.to.aya);
         if (first < 0)
-            throw Error(translate("لا توجد الآية %1:%2 في النص").arg(scope.from.sura).arg(scope.from.aya));
+            throw Error(QCoreApplication::translate("Claims", "لا توجد الآية %1:%2 في النص")
+                            .arg(scope.from.sura)
+                            .arg(scope.from.aya));
         if (last < 0)
-            throw Error(translate("لا توجد الآية %1:%2 في النص").arg(scope.to.sura).arg(scope.to.aya));
+            throw Error(QCoreApplication::translate("Claims", "لا توجد الآية %1:%2 في النص")
+                            .arg(scope.to.sura)
+                            .arg(scope.to.aya));
         if (last < first)
-            throw Error(translate("نهاية المدى %1:%2 قبل بدايته").arg(scope.to.sura).arg(scope.to.aya));
+            throw Error(QCoreApplication::translate("Claims", "نهاية المدى %1:%2 قبل بدايته")
+                            .arg(scope.to.sura)
+                            .arg(scope.to.aya));
         for (int v = first; v <= last; ++v)
             verses.push_back(static_cast<std::size_t>(v));
         break;

@@ -85,7 +85,7 @@ QString claimReportHtml(const ClaimAnswer &answer, const QString &programVersion
                 .arg(esc(tr("جدول المتغيرات")), esc(tr("المتغير")), esc(tr("القيمة")), esc(tr("الحكم")),
                      variantRows(table));
 
-    html += QStringLiteral("<h2>%1</h2>\n<p dir=\"ltr\">%2</p>\n").arg(esc(tr("الصدفة")), esc(chance.shape));
+    html += QStringLiteral("<h2>%1</h2>\n<p>%2</p>\n").arg(esc(tr("الصدفة")), esc(chance.shapeText));
     html += QStringLiteral("<p>%1</p>\n")
                 .arg(esc(tr("%1 سحبة، البذرة %2: %3 منها تحقق الخاصية (%4)، مجال الثقة 95٪ (ويلسون) من %5 إلى %6؛ "
                             "التقدير الساذج %7")
@@ -97,8 +97,8 @@ QString claimReportHtml(const ClaimAnswer &answer, const QString &programVersion
     if (chance.exactFraction >= 0)
         html += QStringLiteral("<p>%1</p>\n")
                     .arg(esc(tr("النسبة الدقيقة بالعد الكامل: %1").arg(percent(chance.exactFraction))));
-    html += QStringLiteral("<p>%1 <span dir=\"ltr\">%2</span>: %3</p>\n")
-                .arg(esc(tr("ما يعرضه النص من كميات بهذا الشكل")), esc(chance.offeredShape),
+    html += QStringLiteral("<p>%1 %2: %3</p>\n")
+                .arg(esc(tr("ما يعرضه النص من كميات بهذا الشكل")), esc(chance.offeredShapeText),
                      esc((chance.offeredExact ? tr("%1 منها %2 تحقق الخاصية (عد دقيق)")
                                               : tr("%1 منها نحو %2 تحقق الخاصية (تقدير من السحبات)"))
                              .arg(QString::number(chance.offered, 'f', 0),

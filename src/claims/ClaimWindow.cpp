@@ -283,10 +283,14 @@ void ClaimWindow::checkClick(bool wait)
     connect(watcher, &QFutureWatcherBase::progressValueChanged, dialog, &QProgressDialog::setValue);
     connect(dialog, &QProgressDialog::canceled, watcher, &QFutureWatcherBase::cancel);
     connect(watcher, &QFutureWatcherBase::finished, this, [watcher, dialog, finish, this]() mutable {
+        // Closing a progress dialog emits canceled(): whether the user
+        // cancelled is read first, and the dialog let go of the work.
+        const bool canceled = watcher->isCanceled();
+        disconnect(dialog, nullptr, watcher, nullptr);
         dialog->close();
         watcher->deleteLater();
         m_check->setEnabled(true);
-        if (!watcher->isCanceled())
+        if (!canceled)
             runGuarded(finish);
     });
     m_check->setEnabled(false);
@@ -317,7 +321,7 @@ void ClaimWindow::showAnswer(const ClaimAnswer &answer)
     }
     const ChanceResult &chance = answer.chance;
     QString text = tr("الصدفة (%1): %2 سحبة بالبذرة %3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6، التقدير الساذج %7.")
-                       .arg(chance.shape)
+                       .arg(chance.shapeText)
                        .arg(chance.draws)
                        .arg(chance.seed)
                        .arg(percent(chance.fraction), percent(chance.interval.low), percent(chance.interval.high),
@@ -325,7 +329,7 @@ void ClaimWindow::showAnswer(const ClaimAnswer &answer)
     text += QLatin1Char('\n')
         + (chance.offeredExact ? tr("يعرض النص %1 كمية من هذا الشكل (%2)، منها %3 تحقق الخاصية (عد دقيق).")
                                : tr("يعرض النص %1 كمية من هذا الشكل (%2)، منها نحو %3 تحقق الخاصية (تقدير)."))
-              .arg(QString::number(chance.offered, 'f', 0), chance.offeredShape,
+              .arg(QString::number(chance.offered, 'f', 0), chance.offeredShapeText,
                    QString::number(chance.offeredHolding, 'f', 0));
     m_chance->setText(text);
     m_chart->setRemainders(chance.remainders);

@@ -12,15 +12,21 @@
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace velmora::claims {
 namespace {
@@ -91,6 +97,40 @@ TEST_F(ClaimWindows, ChecksTheClaimAndSavesTheReportWithoutReplacingAFile)
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
     EXPECT_EQ(m_messages.files.size(), 2);
+}
+
+// The buttons as a person presses them: the work runs away from the window,
+// and its answer is shown once it is done.
+TEST_F(ClaimWindows, TheButtonsShowTheAnswerOnceTheWorkIsDone)
+{
+    const auto waitFor = [](const std::function<bool()> &done) {
+        QDeadlineTimer deadline(10000);
+        while (!done() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        return done();
+    };
+    ClaimWindow claims(m_source, {QStringLiteral("t"), QStringLiteral("m")});
+    child<QComboBox>(claims, "ScopeBox")->setCurrentIndex(0);
+    child<QSpinBox>(claims, "NumberBox")->setValue(2);
+    child<QPushButton>(claims, "CheckButton")->click();
+    ASSERT_TRUE(waitFor([&] { return claims.answer().has_value(); }))
+        << m_messages.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(claims.answer()->variants.value, 2);
+    EXPECT_TRUE(child<QLabel>(claims, "ValueLabel")->text().startsWith(QStringLiteral("2")));
+    EXPECT_EQ(child<QTableWidget>(claims, "VariantTable")->rowCount(), 3);
+    EXPECT_TRUE(child<QPushButton>(claims, "CheckButton")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(claims, "ExportButton")->isEnabled());
+    // The chance estimate reads in the interface language alone.
+    const QString chance = child<QLabel>(claims, "ChanceLabel")->text();
+    EXPECT_FALSE(chance.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << chance.toStdString();
+
+    ComparisonWindow comparison(m_source, {QStringLiteral("t"), QStringLiteral("m")}, [](int, int) {});
+    child<QPushButton>(comparison, "CompareButton")->click();
+    ASSERT_TRUE(waitFor([&] { return comparison.comparison().has_value(); }))
+        << m_messages.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(comparison.comparison()->totalDifference(), -2);
+    EXPECT_EQ(child<QTableWidget>(comparison, "VerseTable")->rowCount(), 1);
+    EXPECT_TRUE(m_messages.errors.isEmpty());
 }
 
 TEST_F(ClaimWindows, FaultyBoxesAreNamed)
