@@ -321,6 +321,86 @@ Rank: %6</translation>
         <source>نهاية المدى %1:%2 قبل بدايته</source>
         <translation>The range ends at %1:%2, before it begins</translation>
     </message>
+    <message>
+        <source>الكلمة %1 (مع توحيد الرسم)</source>
+        <translation>the word %1 (folded)</translation>
+    </message>
+    <message>
+        <source>الكلمة %1</source>
+        <translation>the word %1</translation>
+    </message>
+    <message>
+        <source>الحروف %1</source>
+        <translation>the letters %1</translation>
+    </message>
+    <message>
+        <source>عدد الحروف %1</source>
+        <translation>count of the letters %1</translation>
+    </message>
+    <message>
+        <source>عدد %1</source>
+        <translation>count of %1</translation>
+    </message>
+    <message>
+        <source>عدد الحروف كلها</source>
+        <translation>number of letters</translation>
+    </message>
+    <message>
+        <source>عدد الكلمات</source>
+        <translation>number of words</translation>
+    </message>
+    <message>
+        <source>عدد الآيات</source>
+        <translation>number of verses</translation>
+    </message>
+    <message>
+        <source>مجموع أرقام الآيات التي فيها %1</source>
+        <translation>sum of the verse numbers where %1 occurs</translation>
+    </message>
+    <message>
+        <source>مجموع أرقام السور التي فيها %1</source>
+        <translation>sum of the sura numbers where %1 occurs</translation>
+    </message>
+    <message>
+        <source>مجموع الجمل لكل الحروف</source>
+        <translation>abjad sum of every letter</translation>
+    </message>
+    <message>
+        <source>مجموع الجمل للحروف %1</source>
+        <translation>abjad sum of the letters %1</translation>
+    </message>
+    <message>
+        <source>النص كله</source>
+        <translation>the whole text</translation>
+    </message>
+    <message>
+        <source>السور %1</source>
+        <translation>suras %1</translation>
+    </message>
+    <message>
+        <source>السور المفتتحة بـ%1</source>
+        <translation>the suras opening with %1</translation>
+    </message>
+    <message>
+        <source>الآيات %1:%2-%3:%4</source>
+        <translation>verses %1:%2-%3:%4</translation>
+    </message>
+    <message>
+        <source>يقبل القسمة على %1</source>
+        <translation>is divisible by %1</translation>
+    </message>
+    <message>
+        <source>يساوي %1</source>
+        <translation>equals %1</translation>
+    </message>
+    <message>
+        <source>عدد أولي</source>
+        <translation>is prime</translation>
+    </message>
+    <message>
+        <source>%1 في %2 %3</source>
+        <translation>%1 in %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -2066,6 +2146,18 @@ Share of the sura’s letters: %4</translation>
         <source>البرنامج: Velmora %1</source>
         <translation>Program: Velmora %1</translation>
     </message>
+    <message>
+        <source>لا تغيّر أي قاعدة أو زوج من القواعد الحكم (%1 متغيرا).</source>
+        <translation>No rule or pair of rules changes the verdict (%1 variants).</translation>
+    </message>
+    <message>
+        <source>الادعاء صحيح حسب %1 ما دامت لا تتغير أي من هذه: %2.</source>
+        <translation>The claim holds under %1 only while none of these is changed: %2.</translation>
+    </message>
+    <message>
+        <source>الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2.</source>
+        <translation>The claim does not hold under %1; it holds once one of these is changed: %2.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::claims::ClaimWindow</name>
@@ -2232,14 +2324,6 @@ Share of the sura’s letters: %4</translation>
     <message>
         <source>غير صحيح</source>
         <translation>does not hold</translation>
-    </message>
-    <message>
-        <source>لا تغيّر أي قاعدة أو زوج من القواعد الحكم (%1 متغيرا).</source>
-        <translation>No rule or pair of rules changes the verdict (%1 variants).</translation>
-    </message>
-    <message>
-        <source>يتغير الحكم إذا غُيّرت: %1</source>
-        <translation>The verdict changes when one of these is changed: %1</translation>
     </message>
     <message>
         <source>الصدفة (%1): %2 سحبة بالبذرة %3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6، التقدير الساذج %7.</source>

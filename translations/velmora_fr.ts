@@ -321,6 +321,86 @@ Rang : %6</translation>
         <source>نهاية المدى %1:%2 قبل بدايته</source>
         <translation>La plage finit en %1:%2, avant son début</translation>
     </message>
+    <message>
+        <source>الكلمة %1 (مع توحيد الرسم)</source>
+        <translation>le mot %1 (graphie unifiée)</translation>
+    </message>
+    <message>
+        <source>الكلمة %1</source>
+        <translation>le mot %1</translation>
+    </message>
+    <message>
+        <source>الحروف %1</source>
+        <translation>les lettres %1</translation>
+    </message>
+    <message>
+        <source>عدد الحروف %1</source>
+        <translation>nombre des lettres %1</translation>
+    </message>
+    <message>
+        <source>عدد %1</source>
+        <translation>occurrences de %1</translation>
+    </message>
+    <message>
+        <source>عدد الحروف كلها</source>
+        <translation>nombre de lettres</translation>
+    </message>
+    <message>
+        <source>عدد الكلمات</source>
+        <translation>nombre de mots</translation>
+    </message>
+    <message>
+        <source>عدد الآيات</source>
+        <translation>nombre de versets</translation>
+    </message>
+    <message>
+        <source>مجموع أرقام الآيات التي فيها %1</source>
+        <translation>somme des numéros des versets où figure %1</translation>
+    </message>
+    <message>
+        <source>مجموع أرقام السور التي فيها %1</source>
+        <translation>somme des numéros des sourates où figure %1</translation>
+    </message>
+    <message>
+        <source>مجموع الجمل لكل الحروف</source>
+        <translation>somme abjad de toutes les lettres</translation>
+    </message>
+    <message>
+        <source>مجموع الجمل للحروف %1</source>
+        <translation>somme abjad des lettres %1</translation>
+    </message>
+    <message>
+        <source>النص كله</source>
+        <translation>tout le texte</translation>
+    </message>
+    <message>
+        <source>السور %1</source>
+        <translation>les sourates %1</translation>
+    </message>
+    <message>
+        <source>السور المفتتحة بـ%1</source>
+        <translation>les sourates qui s&apos;ouvrent par %1</translation>
+    </message>
+    <message>
+        <source>الآيات %1:%2-%3:%4</source>
+        <translation>les versets %1:%2-%3:%4</translation>
+    </message>
+    <message>
+        <source>يقبل القسمة على %1</source>
+        <translation>est divisible par %1</translation>
+    </message>
+    <message>
+        <source>يساوي %1</source>
+        <translation>vaut %1</translation>
+    </message>
+    <message>
+        <source>عدد أولي</source>
+        <translation>est premier</translation>
+    </message>
+    <message>
+        <source>%1 في %2 %3</source>
+        <translation>%1 dans %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -2066,6 +2146,18 @@ Part des lettres de la sourate : %4</translation>
         <source>البرنامج: Velmora %1</source>
         <translation>Programme : Velmora %1</translation>
     </message>
+    <message>
+        <source>لا تغيّر أي قاعدة أو زوج من القواعد الحكم (%1 متغيرا).</source>
+        <translation>Aucune règle ni paire de règles ne change le verdict (%1 variantes).</translation>
+    </message>
+    <message>
+        <source>الادعاء صحيح حسب %1 ما دامت لا تتغير أي من هذه: %2.</source>
+        <translation>L&apos;affirmation tient sous %1 tant qu&apos;aucune de ces règles ne change : %2.</translation>
+    </message>
+    <message>
+        <source>الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2.</source>
+        <translation>L&apos;affirmation ne tient pas sous %1 ; elle tient dès qu&apos;une de ces règles change : %2.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::claims::ClaimWindow</name>
@@ -2232,14 +2324,6 @@ Part des lettres de la sourate : %4</translation>
     <message>
         <source>غير صحيح</source>
         <translation>faux</translation>
-    </message>
-    <message>
-        <source>لا تغيّر أي قاعدة أو زوج من القواعد الحكم (%1 متغيرا).</source>
-        <translation>Aucune règle ni paire de règles ne change le verdict (%1 variantes).</translation>
-    </message>
-    <message>
-        <source>يتغير الحكم إذا غُيّرت: %1</source>
-        <translation>Le verdict change si l&apos;un de ces choix change : %1</translation>
     </message>
     <message>
         <source>الصدفة (%1): %2 سحبة بالبذرة %3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6، التقدير الساذج %7.</source>

@@ -84,6 +84,68 @@ QString Claim::describe() const
     return QStringLiteral("%1 in %2 is %3").arg(quantity.describe(), scope.describe(), property.describe());
 }
 
+QString claimText(const Claim &claim)
+{
+    const ClaimQuantity &q = claim.quantity;
+    const QString letters = q.letters.join(QLatin1Char(' '));
+    const QString what = !q.word.isEmpty()
+        ? (q.foldWord ? QCoreApplication::translate("Claims", "الكلمة %1 (مع توحيد الرسم)")
+                      : QCoreApplication::translate("Claims", "الكلمة %1"))
+              .arg(q.word)
+        : QCoreApplication::translate("Claims", "الحروف %1").arg(letters);
+    QString quantity;
+    switch (q.kind) {
+    case QuantityKind::Letters: quantity = QCoreApplication::translate("Claims", "عدد الحروف %1").arg(letters); break;
+    case QuantityKind::Word: quantity = QCoreApplication::translate("Claims", "عدد %1").arg(what); break;
+    case QuantityKind::TotalLetters: quantity = QCoreApplication::translate("Claims", "عدد الحروف كلها"); break;
+    case QuantityKind::TotalWords: quantity = QCoreApplication::translate("Claims", "عدد الكلمات"); break;
+    case QuantityKind::TotalVerses: quantity = QCoreApplication::translate("Claims", "عدد الآيات"); break;
+    case QuantityKind::SumVerseNumbers:
+        quantity = QCoreApplication::translate("Claims", "مجموع أرقام الآيات التي فيها %1").arg(what);
+        break;
+    case QuantityKind::SumSuraNumbers:
+        quantity = QCoreApplication::translate("Claims", "مجموع أرقام السور التي فيها %1").arg(what);
+        break;
+    case QuantityKind::Abjad:
+        quantity = q.letters.isEmpty() ? QCoreApplication::translate("Claims", "مجموع الجمل لكل الحروف")
+                                       : QCoreApplication::translate("Claims", "مجموع الجمل للحروف %1").arg(letters);
+        break;
+    }
+    const ClaimScope &s = claim.scope;
+    QString scope;
+    switch (s.kind) {
+    case ScopeKind::Whole: scope = QCoreApplication::translate("Claims", "النص كله"); break;
+    case ScopeKind::Suras: {
+        QStringList numbers;
+        for (int sura : s.suras)
+            numbers.append(QString::number(sura));
+        scope = QCoreApplication::translate("Claims", "السور %1").arg(numbers.join(QLatin1Char(',')));
+        break;
+    }
+    case ScopeKind::Initials:
+        scope = QCoreApplication::translate("Claims", "السور المفتتحة بـ%1").arg(s.initials.join(QLatin1Char(',')));
+        break;
+    case ScopeKind::Verses:
+        scope = QCoreApplication::translate("Claims", "الآيات %1:%2-%3:%4")
+                    .arg(s.from.sura)
+                    .arg(s.from.aya)
+                    .arg(s.to.sura)
+                    .arg(s.to.aya);
+        break;
+    }
+    QString property;
+    switch (claim.property.kind) {
+    case PropertyKind::DivisibleBy:
+        property = QCoreApplication::translate("Claims", "يقبل القسمة على %1").arg(claim.property.number);
+        break;
+    case PropertyKind::Equals:
+        property = QCoreApplication::translate("Claims", "يساوي %1").arg(claim.property.number);
+        break;
+    case PropertyKind::Prime: property = QCoreApplication::translate("Claims", "عدد أولي"); break;
+    }
+    return QCoreApplication::translate("Claims", "%1 في %2 %3").arg(quantity, scope, property);
+}
+
 QString suraInitials(int sura)
 {
     return initialsTable().value(sura);

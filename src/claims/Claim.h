@@ -64,6 +64,10 @@ struct Claim
     QString describe() const;
 };
 
+// The claim in the interface language, for the window and the report
+// (describe() is the English of files and scripts).
+QString claimText(const Claim &claim);
+
 // The opening letters of the 29 suras that have them ("الم" for 2, "حم عسق" for 42).
 QString suraInitials(int sura);
 

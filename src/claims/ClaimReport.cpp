@@ -61,6 +61,15 @@ QString remainderChart(const ChanceResult &chance)
 
 } // namespace
 
+QString verdictSentence(const VariantTable &table)
+{
+    if (table.decisive.isEmpty())
+        return tr("لا تغيّر أي قاعدة أو زوج من القواعد الحكم (%1 متغيرا).").arg(table.rows.size());
+    return (table.holds ? tr("الادعاء صحيح حسب %1 ما دامت لا تتغير أي من هذه: %2.")
+                        : tr("الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2."))
+        .arg(table.chosen, table.decisive.join(QStringLiteral("؛ ")));
+}
+
 QString claimReportHtml(const ClaimAnswer &answer, const QString &programVersion, Qt::LayoutDirection direction)
 {
     const VariantTable &table = answer.variants;
@@ -69,13 +78,13 @@ QString claimReportHtml(const ClaimAnswer &answer, const QString &programVersion
                        .arg(esc(tr("تقرير فحص ادعاء")),
                             direction == Qt::RightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr"));
     html += QStringLiteral("<h1>%1</h1>\n").arg(esc(tr("تقرير فحص ادعاء")));
-    html += QStringLiteral("<h2>%1</h2><p dir=\"ltr\">%2</p>\n").arg(esc(tr("الادعاء")), esc(answer.claim.describe()));
+    html += QStringLiteral("<h2>%1</h2><p>%2</p>\n").arg(esc(tr("الادعاء")), esc(claimText(answer.claim)));
 
     html += QStringLiteral("<h2>%1</h2>\n").arg(esc(tr("الجواب")));
     html += QStringLiteral("<p>%1</p>\n")
                 .arg(
                     esc(tr("القيمة حسب %1: %2 — %3").arg(table.chosen).arg(table.value).arg(verdictText(table.holds))));
-    html += QStringLiteral("<p dir=\"ltr\">%1</p>\n").arg(esc(table.sentence()));
+    html += QStringLiteral("<p>%1</p>\n").arg(esc(verdictSentence(table)));
     if (!table.decisive.isEmpty())
         html += QStringLiteral("<p>%1 <span dir=\"ltr\">%2</span></p>\n")
                     .arg(esc(tr("القواعد الحاسمة:")), esc(table.decisive.join(QStringLiteral("; "))));
@@ -108,7 +117,9 @@ QString claimReportHtml(const ClaimAnswer &answer, const QString &programVersion
 
     html += QStringLiteral("<h2>%1</h2>\n").arg(esc(tr("مصدر البيانات")));
     for (auto it = answer.provenance.cbegin(); it != answer.provenance.cend(); ++it) {
-        html += QStringLiteral("<h3 dir=\"ltr\">%1</h3>\n<pre dir=\"ltr\">").arg(esc(it.key()));
+        // Long lines (a licence, a source address) wrap rather than run off the page.
+        html += QStringLiteral("<h3 dir=\"ltr\">%1</h3>\n<pre dir=\"ltr\" style=\"white-space: pre-wrap\">")
+                    .arg(esc(it.key()));
         html += esc(it.value().join(QLatin1Char('\n')));
         html += QStringLiteral("</pre>\n");
     }

@@ -9,6 +9,10 @@
 
 namespace velmora::claims {
 
+// One sentence, in the interface language, naming the rules that decide the
+// verdict: those whose change alone, or in a pair, turns it.
+QString verdictSentence(const VariantTable &table);
+
 // Headings and captions are in the interface language; texts from files
 // are escaped, never read as markup.
 QString claimReportHtml(const ClaimAnswer &answer, const QString &programVersion,

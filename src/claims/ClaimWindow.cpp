@@ -302,9 +302,7 @@ void ClaimWindow::showAnswer(const ClaimAnswer &answer)
     m_answer = answer;
     const VariantTable &table = answer.variants;
     m_value->setText(tr("%1 — %2 (%3)").arg(table.value).arg(table.holds ? tr("صحيح") : tr("غير صحيح"), table.chosen));
-    m_sentence->setText(table.decisive.isEmpty()
-                            ? tr("لا تغيّر أي قاعدة أو زوج من القواعد الحكم (%1 متغيرا).").arg(table.rows.size())
-                            : tr("يتغير الحكم إذا غُيّرت: %1").arg(table.decisive.join(QStringLiteral("؛ "))));
+    m_sentence->setText(verdictSentence(table));
     m_table->setRowCount(static_cast<int>(table.rows.size()));
     for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
         const VariantRow &row = table.rows[static_cast<std::size_t>(r)];

@@ -90,6 +90,46 @@ TEST(ClaimReport, HoldsEveryPartAndEscapesTextFromFiles)
     EXPECT_FALSE(html.contains(QStringLiteral("<fixture>")));
     EXPECT_TRUE(html.contains(QStringLiteral("42"))); // the seed
     EXPECT_TRUE(html.contains(QStringLiteral("1.10")));
+    // The claim, the verdict and the chance read in the interface language.
+    EXPECT_TRUE(html.contains(claimText(answer.claim).toHtmlEscaped()));
+    EXPECT_TRUE(html.contains(verdictSentence(answer.variants).toHtmlEscaped()));
+    EXPECT_TRUE(html.contains(answer.chance.shapeText.toHtmlEscaped()));
+    for (const QString &english : {answer.claim.describe(), answer.variants.sentence(), answer.chance.shape})
+        EXPECT_FALSE(html.contains(english.toHtmlEscaped())) << english.toStdString();
+}
+
+TEST(ClaimText, NamesTheQuantityTheScopeAndThePropertyInTheInterfaceLanguage)
+{
+    struct Case
+    {
+        QuantityKind quantity;
+        const char *letters;
+        const char *word;
+        ScopeKind scope;
+        PropertyKind property;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {QuantityKind::Letters, "ق", "", ScopeKind::Suras, PropertyKind::DivisibleBy,
+         "عدد الحروف ق في السور 42,50 يقبل القسمة على 19"},
+        {QuantityKind::Word, "", "الله", ScopeKind::Whole, PropertyKind::Equals,
+         "عدد الكلمة الله في النص كله يساوي 19"},
+        {QuantityKind::TotalVerses, "", "", ScopeKind::Verses, PropertyKind::Prime,
+         "عدد الآيات في الآيات 2:1-2:20 عدد أولي"},
+    };
+    for (const Case &c : cases) {
+        Claim claim;
+        claim.quantity.kind = c.quantity;
+        claim.quantity.letters = QString::fromUtf8(c.letters).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        claim.quantity.word = QString::fromUtf8(c.word);
+        claim.scope.kind = c.scope;
+        claim.scope.suras = {42, 50};
+        claim.scope.from = {2, 1};
+        claim.scope.to = {2, 20};
+        claim.property.kind = c.property;
+        claim.property.number = 19;
+        EXPECT_EQ(claimText(claim), QString::fromUtf8(c.expected));
+    }
 }
 
 } // namespace
