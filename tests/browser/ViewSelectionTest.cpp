@@ -50,6 +50,7 @@ TEST_F(ViewSelectionTest, EachViewSetsItsCaptionAndTableOnItsFirstRow)
             chooseView(c.view);
             EXPECT_EQ(ui->Label2->text(), QString::fromUtf8(c.caption)) << c.view;
             EXPECT_EQ(form->DataSource1.dataSet(), table) << c.view;
+            EXPECT_EQ(form->currentView(), c.view);
             EXPECT_EQ(table->recNo(), 1) << c.view;
             QCoreApplication::processEvents();
             EXPECT_EQ(ui->DBGrid1->currentIndex().row(), 0) << c.view;
@@ -155,6 +156,7 @@ TEST_F(ViewSelectionTest, ViewsSevenAndEightOpenTheirWindowsAndLeaveTheGrid)
     EXPECT_TRUE(ui->DBRichEditAIA->dataField().isEmpty());
 
     chooseView(View::Layout19);
+    EXPECT_EQ(form->currentView(), View::Verses) << "the grid still shows the verses";
     EXPECT_EQ(h19Shown, 1);
     EXPECT_EQ(sGridHarf2Shown, 1);
     EXPECT_EQ(ui->Label2->text(), QStringLiteral("عرض نص القرآن 19 حرف للسطر"));
