@@ -133,6 +133,55 @@ QByteArray answerText(const ClaimAnswer &answer)
     return text.toUtf8();
 }
 
+// The options that say which whole the claim counts, besides the letters
+// or the word.
+struct KindOptions
+{
+    QString total; // "letters", "words" or "verses"; empty when not given
+    bool abjad = false;
+    bool sumVerses = false;
+    bool sumSuras = false;
+};
+
+// Sets what `quantity` counts from the options given, or says why they do
+// not go together.
+void chooseQuantityKind(ClaimQuantity &quantity, const KindOptions &kind)
+{
+    const int kinds = (kind.total.isEmpty() ? 0 : 1) + (kind.abjad ? 1 : 0) + (kind.sumVerses ? 1 : 0)
+        + (kind.sumSuras ? 1 : 0);
+    if (kinds > 1)
+        throw UsageError(QStringLiteral("give one of --total, --abjad, --sum-verse-numbers and --sum-sura-numbers"));
+    if (!quantity.letters.isEmpty() && !quantity.word.isEmpty())
+        throw UsageError(QStringLiteral("give --letters or --word, not both"));
+    if (quantity.foldWord && quantity.word.isEmpty())
+        throw UsageError(QStringLiteral("--fold applies to --word"));
+    if (!kind.total.isEmpty()) {
+        if (!quantity.letters.isEmpty() || !quantity.word.isEmpty())
+            throw UsageError(QStringLiteral("--total counts every letter, word or verse: drop --letters and --word"));
+        quantity.kind = kind.total == QLatin1String("letters") ? QuantityKind::TotalLetters
+            : kind.total == QLatin1String("words")             ? QuantityKind::TotalWords
+                                                               : QuantityKind::TotalVerses;
+    } else if (kind.abjad) {
+        if (!quantity.word.isEmpty())
+            throw UsageError(QStringLiteral("--abjad sums letters: use --letters, or neither for every letter"));
+        quantity.kind = QuantityKind::Abjad;
+    } else if (kind.sumVerses || kind.sumSuras) {
+        if (quantity.letters.isEmpty() && quantity.word.isEmpty())
+            throw UsageError(QStringLiteral("%1 needs --letters or --word")
+                                 .arg(kind.sumVerses ? QStringLiteral("--sum-verse-numbers")
+                                                     : QStringLiteral("--sum-sura-numbers")));
+        quantity.kind = kind.sumVerses ? QuantityKind::SumVerseNumbers : QuantityKind::SumSuraNumbers;
+    } else if (!quantity.word.isEmpty()) {
+        quantity.kind = QuantityKind::Word;
+    } else if (!quantity.letters.isEmpty()) {
+        quantity.kind = QuantityKind::Letters;
+    } else {
+        throw UsageError(
+            QStringLiteral("say what to count: --letters, --word, --total, --abjad, --sum-verse-numbers or "
+                           "--sum-sura-numbers"));
+    }
+}
+
 } // namespace
 
 ClaimOptions parseClaimArguments(const QStringList &arguments)
@@ -142,10 +191,7 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
     ClaimScope &scope = options.claim.scope;
     bool scopeGiven = false;
     bool propertyGiven = false;
-    QString total;
-    bool abjad = false;
-    bool sumVerses = false;
-    bool sumSuras = false;
+    KindOptions kind;
     ArgumentReader args(arguments);
     while (args.next()) {
         const QString &arg = args.current();
@@ -178,16 +224,16 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
         } else if (arg == QLatin1String("--fold")) {
             quantity.foldWord = true;
         } else if (arg == QLatin1String("--total")) {
-            total = args.value();
-            if (total != QLatin1String("letters") && total != QLatin1String("words")
-                && total != QLatin1String("verses"))
-                throw UsageError(QStringLiteral("--total: \"%1\" is not letters, words or verses").arg(total));
+            kind.total = args.value();
+            if (kind.total != QLatin1String("letters") && kind.total != QLatin1String("words")
+                && kind.total != QLatin1String("verses"))
+                throw UsageError(QStringLiteral("--total: \"%1\" is not letters, words or verses").arg(kind.total));
         } else if (arg == QLatin1String("--abjad")) {
-            abjad = true;
+            kind.abjad = true;
         } else if (arg == QLatin1String("--sum-verse-numbers")) {
-            sumVerses = true;
+            kind.sumVerses = true;
         } else if (arg == QLatin1String("--sum-sura-numbers")) {
-            sumSuras = true;
+            kind.sumSuras = true;
         } else if (arg == QLatin1String("--suras")) {
             setScope(scopeGiven, arg);
             const QString text = args.value();
@@ -228,38 +274,7 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
     if (options.help)
         return options;
 
-    const int kinds = (total.isEmpty() ? 0 : 1) + (abjad ? 1 : 0) + (sumVerses ? 1 : 0) + (sumSuras ? 1 : 0);
-    if (kinds > 1)
-        throw UsageError(QStringLiteral("give one of --total, --abjad, --sum-verse-numbers and --sum-sura-numbers"));
-    if (!quantity.letters.isEmpty() && !quantity.word.isEmpty())
-        throw UsageError(QStringLiteral("give --letters or --word, not both"));
-    if (quantity.foldWord && quantity.word.isEmpty())
-        throw UsageError(QStringLiteral("--fold applies to --word"));
-    if (!total.isEmpty()) {
-        if (!quantity.letters.isEmpty() || !quantity.word.isEmpty())
-            throw UsageError(QStringLiteral("--total counts every letter, word or verse: drop --letters and --word"));
-        quantity.kind = total == QLatin1String("letters") ? QuantityKind::TotalLetters
-            : total == QLatin1String("words")             ? QuantityKind::TotalWords
-                                                          : QuantityKind::TotalVerses;
-    } else if (abjad) {
-        if (!quantity.word.isEmpty())
-            throw UsageError(QStringLiteral("--abjad sums letters: use --letters, or neither for every letter"));
-        quantity.kind = QuantityKind::Abjad;
-    } else if (sumVerses || sumSuras) {
-        if (quantity.letters.isEmpty() && quantity.word.isEmpty())
-            throw UsageError(
-                QStringLiteral("%1 needs --letters or --word")
-                    .arg(sumVerses ? QStringLiteral("--sum-verse-numbers") : QStringLiteral("--sum-sura-numbers")));
-        quantity.kind = sumVerses ? QuantityKind::SumVerseNumbers : QuantityKind::SumSuraNumbers;
-    } else if (!quantity.word.isEmpty()) {
-        quantity.kind = QuantityKind::Word;
-    } else if (!quantity.letters.isEmpty()) {
-        quantity.kind = QuantityKind::Letters;
-    } else {
-        throw UsageError(
-            QStringLiteral("say what to count: --letters, --word, --total, --abjad, --sum-verse-numbers or "
-                           "--sum-sura-numbers"));
-    }
+    chooseQuantityKind(quantity, kind);
     return options;
 }
 
