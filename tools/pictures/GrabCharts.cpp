@@ -44,7 +44,7 @@ int main(int argc, char **argv)
     const std::optional<QString> started = velmora::pictures::startPictureTool(argc, argv, "charts_grab");
     if (!started)
         return 2;
-    const QString out = *started;
+    const QString &out = *started;
     PrintedMessages boxes;
     velmora::setMessageHandler(&boxes);
 

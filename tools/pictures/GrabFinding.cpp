@@ -34,7 +34,7 @@ int main(int argc, char **argv)
     const std::optional<QString> started = velmora::pictures::startPictureTool(argc, argv, "browser_grab_finding");
     if (!started)
         return 2;
-    const QString out = *started;
+    const QString &out = *started;
     velmora::MessageBoxHandler boxes;
     velmora::setMessageHandler(&boxes);
 

@@ -53,38 +53,14 @@ void chooseView(velmora::CategoryButtons &list, velmora::View view)
     QApplication::sendEvent(&list, &release);
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// Each table view of the main window in turn, timed, and the Uthmani
+// column of the verse view enlarged.
+void grabTableViews(velmora::TFormExport &form, const QString &out)
 {
-    QApplication app(argc, argv);
-    const std::optional<QString> started = velmora::pictures::startPictureTool(argc, argv, "browser_grab");
-    if (!started)
-        return 2;
-    const QString out = *started;
-    velmora::MessageBoxHandler boxes;
-    velmora::setMessageHandler(&boxes);
-
-    QElapsedTimer clock;
-    clock.start();
-    {
-        // Start-up step by step, for the figures only.
-        velmora::TFormExport probe;
-        std::printf("  main window created (tables loaded, per-sura table built) in %lld ms\n", clock.restart());
-        velmora::TFormQuranText verses(probe.store.QuranCDS.get());
-        std::printf("  verse window created in %lld ms\n", clock.restart());
-    }
-    clock.restart();
-    velmora::ProgramWindows windows = velmora::createWindows();
-    velmora::TFormExport &form = *windows.formExport;
     auto *categories = control<velmora::CategoryButtons>(form, "CategoryButtons1");
     auto *grid = control<velmora::DataGrid>(form, "DBGrid1");
-    form.show();
-    const bool exposed = QTest::qWaitForWindowExposed(&form);
-    std::printf("main window shown after %lld ms (exposed: %d)\n", clock.elapsed(), exposed);
-    save(form, out + QStringLiteral("view3-start.png"));
-
-    clock.restart();
+    QElapsedTimer clock;
+    clock.start();
     chooseView(*categories, velmora::View::Verses);
     QApplication::processEvents();
     std::printf("view 0 shown after %lld ms\n", clock.elapsed());
@@ -110,6 +86,38 @@ int main(int argc, char **argv)
         std::printf("view %d shown after %lld ms\n", index, clock.elapsed());
         save(form, out + QStringLiteral("view%1.png").arg(index));
     }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const std::optional<QString> started = velmora::pictures::startPictureTool(argc, argv, "browser_grab");
+    if (!started)
+        return 2;
+    const QString &out = *started;
+    velmora::MessageBoxHandler boxes;
+    velmora::setMessageHandler(&boxes);
+
+    QElapsedTimer clock;
+    clock.start();
+    {
+        // Start-up step by step, for the figures only.
+        velmora::TFormExport probe;
+        std::printf("  main window created (tables loaded, per-sura table built) in %lld ms\n", clock.restart());
+        velmora::TFormQuranText verses(probe.store.QuranCDS.get());
+        std::printf("  verse window created in %lld ms\n", clock.restart());
+    }
+    clock.restart();
+    velmora::ProgramWindows windows = velmora::createWindows();
+    velmora::TFormExport &form = *windows.formExport;
+    form.show();
+    const bool exposed = QTest::qWaitForWindowExposed(&form);
+    std::printf("main window shown after %lld ms (exposed: %d)\n", clock.elapsed(), exposed);
+    save(form, out + QStringLiteral("view3-start.png"));
+
+    grabTableViews(form, out);
 
     // The main window at the smallest size it allows.
     const QSize normal = form.size();
