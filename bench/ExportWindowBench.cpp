@@ -23,13 +23,24 @@
 #include <QProgressDialog>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
 
 using namespace velmora;
 
-constexpr int kLetterView = 1;
+// A control of the main window by its object name, its member's name.
+template <class T> T &control(TFormExport &form, const char *name)
+{
+    T *found = form.findChild<T *>(QLatin1String(name));
+    if (!found) {
+        std::fprintf(stderr, "the main window has no control named %s\n", name);
+        std::abort();
+    }
+    return *found;
+}
 
 // The main window on the bundled corpus, showing the letter view.
 TFormExport &letterViewWindow()
@@ -43,7 +54,7 @@ TFormExport &letterViewWindow()
         window = std::make_unique<TFormExport>();
         window->resize(1024, 768);
         window->show();
-        window->CategoryButtons1->activate(kLetterView);
+        control<CategoryButtons>(*window, "CategoryButtons1").activate(viewIndex(View::Letters));
         QApplication::processEvents();
         bench::releaseBeforeExit([] { window.reset(); });
     }
@@ -53,7 +64,7 @@ TFormExport &letterViewWindow()
 void exportThroughWindow(benchmark::State &state, int formatIndex)
 {
     TFormExport &form = letterViewWindow();
-    form.RadioGroup1->setItemIndex(formatIndex);
+    control<RadioGroup>(form, "RadioGroup1").setItemIndex(formatIndex);
     const QDir out(resolvePathNoCase(programFolder(), QStringLiteral("Data/Out/")));
     const QStringList before = out.entryList(QDir::Files);
     for (auto _ : state) {
@@ -91,7 +102,7 @@ BENCHMARK(BM_SpreadsheetExportLetterViewThroughWindow)->Unit(benchmark::kMillise
 void cancelThroughWindow(benchmark::State &state, int formatIndex)
 {
     TFormExport &form = letterViewWindow();
-    form.RadioGroup1->setItemIndex(formatIndex);
+    control<RadioGroup>(form, "RadioGroup1").setItemIndex(formatIndex);
     double after = -1;
     for (auto _ : state) {
         QElapsedTimer clock;
@@ -131,7 +142,7 @@ BENCHMARK(BM_CancelSpreadsheetExportThroughWindow)->Unit(benchmark::kMillisecond
 void BM_CancelSpreadsheetSaveThroughWindow(benchmark::State &state)
 {
     TFormExport &form = letterViewWindow();
-    form.RadioGroup1->setItemIndex(0);
+    control<RadioGroup>(form, "RadioGroup1").setItemIndex(0);
     const QString writing = RecordProgressDialog::writtenText(0, 0).section(QLatin1Char(':'), 0, 0);
     double after = -1;
     for (auto _ : state) {

@@ -1,6 +1,5 @@
 #include "DrillDown.h"
 
-#include "ViewSelection.h"
 #include "corpus/CorpusStore.h"
 #include "platform/table/FilterExpression.h"
 #include "platform/table/Table.h"
@@ -10,12 +9,6 @@
 namespace velmora {
 
 namespace {
-
-constexpr int kSuraView = 2;
-constexpr int kPerSuraView = 3;
-constexpr int kWordsView = 4;
-constexpr int kDistinctWordsView = 5;
-constexpr int kSuraLetterRowsView = 6;
 
 QString lettersOf(int sura, const QString &letter)
 {
@@ -33,17 +26,17 @@ std::optional<DrillTarget> suraLetterTarget(int sura, int letterPosition)
 {
     if (letterPosition < 1 || letterPosition > kLetterCount)
         return std::nullopt;
-    return DrillTarget{kLetterView, lettersOf(sura, letterOrder()[static_cast<std::size_t>(letterPosition - 1)])};
+    return DrillTarget{View::Letters, lettersOf(sura, letterOrder()[static_cast<std::size_t>(letterPosition - 1)])};
 }
 
-std::optional<DrillTarget> drillTarget(CorpusStore &store, int view, int position, int column)
+std::optional<DrillTarget> drillTarget(CorpusStore &store, View view, int position, int column)
 {
     Table *table = viewBindsTable(view) ? viewTable(store, view) : nullptr;
     if (!table || !table->isActive() || position < 0 || position >= table->recordCount() || column < 0
         || column >= table->fieldCount())
         return std::nullopt;
     switch (view) {
-    case kPerSuraView: {
+    case View::PerSuraLetters: {
         const int sura = fieldOf(*table, "رقم");
         const QString &name = table->fields()[column].name;
         for (int letter = 0; letter < kLetterCount; ++letter) {
@@ -52,41 +45,41 @@ std::optional<DrillTarget> drillTarget(CorpusStore &store, int view, int positio
         }
         return std::nullopt;
     }
-    case kSuraLetterRowsView: {
+    case View::SuraLetterRows: {
         const int sura = fieldOf(*table, "SORANO");
         const int harf = fieldOf(*table, "HARF");
         if (sura < 0 || harf < 0)
             return std::nullopt;
-        return DrillTarget{kLetterView, lettersOf(table->integerAt(position, sura), table->textAt(position, harf))};
+        return DrillTarget{View::Letters, lettersOf(table->integerAt(position, sura), table->textAt(position, harf))};
     }
-    case kSuraView: {
+    case View::Suras: {
         const int sura = fieldOf(*table, "SoraNo");
         if (sura < 0)
             return std::nullopt;
-        return DrillTarget{kVerseView, QStringLiteral("SORANO = %1").arg(table->integerAt(position, sura))};
+        return DrillTarget{View::Verses, QStringLiteral("SORANO = %1").arg(table->integerAt(position, sura))};
     }
-    case kVerseView: {
+    case View::Verses: {
         const int sura = fieldOf(*table, "SORANO");
         const int verse = fieldOf(*table, "AIANO");
         if (sura < 0 || verse < 0)
             return std::nullopt;
-        return DrillTarget{kLetterView,
+        return DrillTarget{View::Letters,
                            QStringLiteral("SORANO = %1 and AIANO = %2")
                                .arg(table->integerAt(position, sura))
                                .arg(table->integerAt(position, verse))};
     }
-    case kDistinctWordsView:
-    case kWordsView: {
+    case View::DistinctWords:
+    case View::Words: {
         const int word = fieldOf(*table, "MOT");
         if (word < 0)
             return std::nullopt;
-        return DrillTarget{kWordsView, QStringLiteral("MOT = %1").arg(quoteFilterText(table->textAt(position, word)))};
+        return DrillTarget{View::Words, QStringLiteral("MOT = %1").arg(quoteFilterText(table->textAt(position, word)))};
     }
     default: return std::nullopt;
     }
 }
 
-ViewState captureView(int view, Table *table)
+ViewState captureView(View view, Table *table)
 {
     ViewState state;
     state.view = view;
@@ -131,9 +124,9 @@ std::optional<std::pair<int, int>> parseSuraVerse(const QString &text)
     return std::make_pair(match.captured(1).toInt(), match.captured(2).toInt());
 }
 
-bool viewHasVerses(int view)
+bool viewHasVerses(View view)
 {
-    return view == kVerseView || view == kLetterView || view == kWordsView;
+    return view == View::Verses || view == View::Letters || view == View::Words;
 }
 
 int findVerse(const Table &table, int sura, int verse)

@@ -34,8 +34,6 @@
 
 namespace velmora {
 
-TFormExport *FormExport = nullptr;
-
 TFormExport::TFormExport(QWidget *parent)
     : TFormExport(QString(), parent)
 { }
@@ -43,7 +41,6 @@ TFormExport::TFormExport(QWidget *parent)
 TFormExport::TFormExport(const QString &corpusFolder, QWidget *parent)
     : QMainWindow(parent)
 {
-    FormExport = this;
     m_provenance.folder = corpusFolder;
     buildLayout();
     connectHandlers();
@@ -56,8 +53,6 @@ TFormExport::~TFormExport()
     // The controls go before the data source and the tables they show.
     delete takeCentralWidget();
     delete FormCharts;
-    if (FormExport == this)
-        FormExport = nullptr;
 }
 
 void TFormExport::connectHandlers()
@@ -230,11 +225,12 @@ void TFormExport::refreshFilterMarks()
     if (!CategoryButtons1 || !Label2)
         return;
     const QList<CategoryButtons::Category> categories = viewCategories();
-    for (int view = 0; view < categories.size(); ++view) {
-        const Table *table = viewTable(store, view);
+    for (int index = 0; index < categories.size(); ++index) {
+        const std::optional<View> view = viewAt(index);
+        const Table *table = view ? viewTable(store, *view) : nullptr;
         const bool marked = table && table->isActive() && table->filterActive();
-        CategoryButtons1->setCaption(view,
-                                     marked ? filterMarked(categories.at(view).caption) : categories.at(view).caption);
+        CategoryButtons1->setCaption(
+            index, marked ? filterMarked(categories.at(index).caption) : categories.at(index).caption);
     }
     const Table *shown = DataSource1.dataSet();
     const bool shownFiltered = shown && shown->isActive() && shown->filterActive();
@@ -251,9 +247,8 @@ void TFormExport::CategoryButtons1Click()
 {
     runGuarded([this] {
         // Before any category was selected there is no view to apply.
-        const int view = CategoryButtons1->selectedIndex();
-        if (view >= 0)
-            applyView(view);
+        if (const std::optional<View> view = viewAt(CategoryButtons1->selectedIndex()))
+            applyView(*view);
     });
 }
 
@@ -264,21 +259,21 @@ void TFormExport::bindView(Table *table)
         table->first();
 }
 
-void TFormExport::applyView(int view)
+void TFormExport::applyView(View view)
 {
     if (viewBindsTable(view)) {
         m_currentView = view;
         // Chosen from the list, the menu, a drill-down or the way back: the
         // list frames the view shown.
-        CategoryButtons1->setSelectedIndex(view);
+        CategoryButtons1->setSelectedIndex(viewIndex(view));
     }
-    if (view != kVerseView) {
+    if (view != View::Verses) {
         // Emptied and hidden before the data source shows another table,
         // so the box is never bound to a field the table lacks.
         DBRichEditAIA->setDataField({});
         DBRichEditAIA->hide();
     }
-    if (view == kVerseView) {
+    if (view == View::Verses) {
         setLabel2(viewLabelCaption(view));
         bindView(viewTable(store, view));
         m_richEditFillsPanel = true;
@@ -290,11 +285,11 @@ void TFormExport::applyView(int view)
     } else if (viewBindsTable(view)) {
         setLabel2(viewLabelCaption(view));
         bindView(viewTable(store, view));
-    } else if (view == kAnalysisView) {
+    } else if (view == View::Analysis) {
         setLabel2(viewLabelCaption(view), false);
         if (m_windows.showSGridHarf2)
             m_windows.showSGridHarf2();
-    } else if (view == kLayout19View) {
+    } else if (view == View::Layout19) {
         setLabel2(viewLabelCaption(view), false);
         if (m_windows.showH19)
             m_windows.showH19();
@@ -394,6 +389,7 @@ void TFormExport::ChartsMenuItemClick()
         // Made on first use, so start-up does not pay for the charts.
         if (!FormCharts) {
             FormCharts = new TFormCharts(store, this);
+            FormCharts->setObjectName(QStringLiteral("FormCharts"));
             // A heat-map cell shows its letters here, as a double-click on
             // the per-sura table does.
             connect(FormCharts, &TFormCharts::drillDownRequested, this, [this](int sura, int letterPosition) {
@@ -412,7 +408,7 @@ void TFormExport::ChartsMenuItemClick()
 
 bool TFormExport::eventFilter(QObject *watched, QEvent *event)
 {
-    // Once view 0 has been applied the verse box fills the bottom panel.
+    // Once the verse view has been applied the verse box fills the bottom panel.
     if (watched == Panel2 && event->type() == QEvent::Resize && m_richEditFillsPanel)
         DBRichEditAIA->setGeometry(Panel2->rect());
     return QMainWindow::eventFilter(watched, event);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ViewSelection.h"
 #include "corpus/CorpusProvenance.h"
 #include "corpus/CorpusStore.h"
 #include "platform/table/Table.h"
@@ -42,7 +43,9 @@ struct SecondaryWindows
 
 // The main window: the category list of views on the left, the data grid
 // of the table shown, the verse box and the letter totals below. It owns
-// the corpus tables, which the other windows reach through FormExport.
+// the corpus tables and the data source that the grid and the verse box
+// share, and the charts window once it is opened. Its controls are
+// private; each carries its member's name as its object name.
 class TFormExport : public QMainWindow
 {
     Q_OBJECT
@@ -60,40 +63,6 @@ public:
     CorpusStore store;
     DataSource DataSource1;
 
-    // --- controls
-    CategoryPanelGroup *CategoryPanelGroup1 = nullptr;
-    CategoryPanel *CategoryPanel1 = nullptr;
-    CategoryPanel *CategoryPanel2 = nullptr;
-    CategoryPanel *CategoryPanel3 = nullptr;
-    CategoryPanel *CategoryPanel4 = nullptr;
-    CategoryButtons *CategoryButtons1 = nullptr;
-    RadioGroup *RadioGroup1 = nullptr;
-    QPushButton *Button1 = nullptr;
-    QLabel *Label1 = nullptr;
-    WordWrapButton *Button2 = nullptr;
-    QWidget *Panel1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QWidget *Panel3 = nullptr;
-    DataGrid *DBGrid1 = nullptr;
-    QWidget *Panel2 = nullptr;
-    DBRichEdit *DBRichEditAIA = nullptr;
-    Memo *MemoText = nullptr;
-    QStatusBar *StatusBar1 = nullptr;
-    QLabel *ProfileLabel = nullptr; // in the status bar: the profile of the open corpus
-    QMenu *PopupMenu1 = nullptr;
-    QAction *ChartsMenuItem = nullptr;
-
-    // The charts window, made on first use; owned by this window.
-    TFormCharts *FormCharts = nullptr;
-    QAction *MenuOpen = nullptr;  // "فتح"
-    QAction *MenuCopy = nullptr;  // "نسخ"
-    QAction *MenuPaste = nullptr; // "لصق"
-    QAction *MenuClear = nullptr; // "مسح": the filter and the selection cleared
-    QAction *MenuClose = nullptr; // "غلق": back to the bundled corpus
-    QAction *MenuQuit = nullptr;  // "انهاء" (Ctrl+Q)
-    QAction *MenuHelp = nullptr;  // "إعانة البرنامج"
-    QAction *MenuAbout = nullptr; // "عن البرنامج"
-
     // The index of the column whose title the last title click made bold.
     int PreviousColumnIndex = 0;
 
@@ -110,8 +79,6 @@ public:
     void ChartsMenuItemClick();
 
     // --- finding: filter bar, status bar, drill-down, go to, copy
-    FilterBar *FilterBar1 = nullptr;
-    StatusInfo *StatusInfo1 = nullptr;
     void openFilterBar();  // Ctrl+F
     void applyFilterBar(); // Enter in the bar
     void clearFilter();    // Escape in the bar
@@ -123,7 +90,7 @@ public:
     bool goBack();                            // Alt+Left; false when there is nowhere to go
     void goToVerse(const QString &suraVerse); // Ctrl+G: "sura:verse"
     void copySelection();                     // Ctrl+C and File › "نسخ"
-    int currentView() const { return m_currentView; }
+    View currentView() const { return m_currentView; }
     void MenuOpenClick();
     void MenuClearClick();
     void MenuCloseClick();
@@ -162,16 +129,51 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // --- controls
+    CategoryPanelGroup *CategoryPanelGroup1 = nullptr;
+    CategoryPanel *CategoryPanel1 = nullptr;
+    CategoryPanel *CategoryPanel2 = nullptr;
+    CategoryPanel *CategoryPanel3 = nullptr;
+    CategoryPanel *CategoryPanel4 = nullptr;
+    CategoryButtons *CategoryButtons1 = nullptr;
+    RadioGroup *RadioGroup1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QLabel *Label1 = nullptr;
+    WordWrapButton *Button2 = nullptr;
+    QWidget *Panel1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QWidget *Panel3 = nullptr;
+    DataGrid *DBGrid1 = nullptr;
+    QWidget *Panel2 = nullptr;
+    DBRichEdit *DBRichEditAIA = nullptr;
+    Memo *MemoText = nullptr;
+    QStatusBar *StatusBar1 = nullptr;
+    QLabel *ProfileLabel = nullptr; // in the status bar: the profile of the open corpus
+    QMenu *PopupMenu1 = nullptr;
+    QAction *ChartsMenuItem = nullptr;
+    QAction *MenuOpen = nullptr;  // "فتح"
+    QAction *MenuCopy = nullptr;  // "نسخ"
+    QAction *MenuPaste = nullptr; // "لصق"
+    QAction *MenuClear = nullptr; // "مسح": the filter and the selection cleared
+    QAction *MenuClose = nullptr; // "غلق": back to the bundled corpus
+    QAction *MenuQuit = nullptr;  // "انهاء" (Ctrl+Q)
+    QAction *MenuHelp = nullptr;  // "إعانة البرنامج"
+    QAction *MenuAbout = nullptr; // "عن البرنامج"
+    FilterBar *FilterBar1 = nullptr;
+    StatusInfo *StatusInfo1 = nullptr;
+    // The charts window, made on first use; owned by this window.
+    TFormCharts *FormCharts = nullptr;
+
     void buildLayout();
     void buildMenus();
     QWidget *buildCategoryGroup();
     QWidget *buildGridPanel();
     QWidget *buildBottomPanel();
     void connectHandlers();
-    void applyView(int view);
+    void applyView(View view);
     void bindView(Table *table);
     void buildFinding();
-    void showDrillTarget(int view, const QString &filter);
+    void showDrillTarget(View view, const QString &filter);
     void loadCorpus(const QString &folder);
     // The profile and, when its tables disagree, that the corpus is
     // inconsistent, in the status bar.
@@ -191,11 +193,8 @@ private:
     QString m_label2Base; // Label2's caption without the filter mark
     bool m_label2NamesShownTable = true;
     // The view shown: at start the per-sura table, before any category.
-    int m_currentView = 3;
+    View m_currentView = View::PerSuraLetters;
     std::vector<ViewState> m_history; // where Alt+Left goes back to
 };
-
-// The one main window of the program, set when it starts being built.
-extern TFormExport *FormExport;
 
 } // namespace velmora

@@ -53,6 +53,7 @@ QString describeTitle(const QString &fieldName)
 void TFormExport::buildFinding()
 {
     FilterBar1 = new FilterBar(Panel1);
+    FilterBar1->setObjectName(QStringLiteral("FilterBar1"));
     if (auto *layout = qobject_cast<QVBoxLayout *>(Panel1->layout()))
         layout->insertWidget(1, FilterBar1); // between the caption and the grid
     connect(FilterBar1, &FilterBar::applyRequested, this, &TFormExport::applyFilterBar);
@@ -66,6 +67,7 @@ void TFormExport::buildFinding()
     connect(&DataSource1, &DataSource::structureChanged, this, refreshFields);
 
     StatusInfo1 = new StatusInfo(DataSource1, StatusBar1);
+    StatusInfo1->setObjectName(QStringLiteral("StatusInfo1"));
 
     DBGrid1->tableModel()->setTitleToolTip(describeTitle);
     // Several cells may be selected for copying. A title click orders the
@@ -135,7 +137,7 @@ void TFormExport::clearFilter()
     });
 }
 
-void TFormExport::showDrillTarget(int view, const QString &filter)
+void TFormExport::showDrillTarget(View view, const QString &filter)
 {
     Table *target = viewTable(store, view);
     if (!target || !target->isActive())

@@ -48,6 +48,14 @@ QFont tahoma(int pixels)
     return font;
 }
 
+// Gives `object` the name of the member that holds it: the controls are
+// private, and tests and the picture tools find them by that name.
+template <typename T> T *named(T *object, const char *name)
+{
+    object->setObjectName(QLatin1String(name));
+    return object;
+}
+
 QMenu *addEntries(QMenu *menu, const QStringList &entries)
 {
     for (const QString &entry : entries) {
@@ -111,11 +119,10 @@ void TFormExport::buildLayout()
     fitCaption(*Label1);
     fitCaption(*Button2);
 
-    StatusBar1 = new QStatusBar(this);
+    StatusBar1 = named(new QStatusBar(this), "StatusBar1");
     StatusBar1->setFixedHeight(kStatusBarHeight);
     setStatusBar(StatusBar1);
-    ProfileLabel = new QLabel(StatusBar1);
-    ProfileLabel->setObjectName(QStringLiteral("ProfileLabel"));
+    ProfileLabel = named(new QLabel(StatusBar1), "ProfileLabel");
     StatusBar1->addPermanentWidget(ProfileLabel);
 
     DataSource1.setDataSet(&store.ClientDataSet1);
@@ -151,84 +158,81 @@ void TFormExport::buildMenus()
     QMenu *file = addEntries(bar->addMenu(tr("ملف")),
                              {tr("فتح"), tr("نسخ"), tr("لصق"), tr("مسح"), {}, tr("غلق"), {}, tr("انهاء")});
     QMenu *help = addEntries(bar->addMenu(tr("إعانة")), {tr("إعانة البرنامج"), {}, tr("عن البرنامج")});
-    MenuOpen = file->actions().at(0);
-    MenuCopy = file->actions().at(1);
-    MenuPaste = file->actions().at(2);
-    MenuClear = file->actions().at(3);
-    MenuClose = file->actions().at(5);
-    MenuQuit = file->actions().at(7);
+    MenuOpen = named(file->actions().at(0), "MenuOpen");
+    MenuCopy = named(file->actions().at(1), "MenuCopy");
+    MenuPaste = named(file->actions().at(2), "MenuPaste");
+    MenuClear = named(file->actions().at(3), "MenuClear");
+    MenuClose = named(file->actions().at(5), "MenuClose");
+    MenuQuit = named(file->actions().at(7), "MenuQuit");
     MenuQuit->setShortcut(QKeySequence::Quit);
     MenuQuit->setShortcutContext(Qt::ApplicationShortcut);
-    MenuOpen->setObjectName(QStringLiteral("MenuOpen"));
-    MenuCopy->setObjectName(QStringLiteral("MenuCopy"));
-    MenuPaste->setObjectName(QStringLiteral("MenuPaste"));
-    MenuClear->setObjectName(QStringLiteral("MenuClear"));
-    MenuClose->setObjectName(QStringLiteral("MenuClose"));
-    MenuQuit->setObjectName(QStringLiteral("MenuQuit"));
     connectPasteCountWindow(MenuPaste, this, [this] { return m_provenance.about; });
-    MenuHelp = help->actions().at(0);
-    MenuAbout = help->actions().at(2);
-    ChartsMenuItem = bar->addAction(tr("رسوم بيانية"));
+    MenuHelp = named(help->actions().at(0), "MenuHelp");
+    MenuAbout = named(help->actions().at(2), "MenuAbout");
+    ChartsMenuItem = named(bar->addAction(tr("رسوم بيانية")), "ChartsMenuItem");
     claims::addToolsMenu(bar, this,
                          {[this] { return corpusFolder(); },
                           [this](int sura, int verse) { goToVerse(QStringLiteral("%1:%2").arg(sura).arg(verse)); }});
 
-    PopupMenu1 = new QMenu(this);
+    PopupMenu1 = named(new QMenu(this), "PopupMenu1");
     addEntries(PopupMenu1, viewMenuCaptions());
 }
 
 QWidget *TFormExport::buildCategoryGroup()
 {
-    CategoryPanelGroup1 = new CategoryPanelGroup;
+    CategoryPanelGroup1 = named(new CategoryPanelGroup, "CategoryPanelGroup1");
     CategoryPanelGroup1->setFixedWidth(kGroupWidth);
 
-    CategoryPanel1 = CategoryPanelGroup1->addPanel(tr("عروض احصائية لمكونات نص القرآن الكريم"), 177);
-    CategoryPanel2 = CategoryPanelGroup1->addPanel(tr("تصدير محتوى البيانات"), 176);
-    CategoryPanel3 = CategoryPanelGroup1->addPanel(tr("إختيار عامل الفرز"), 112);
-    CategoryPanel4 = CategoryPanelGroup1->addPanel(tr("عرض نص القرآن الكريم"), 158);
+    CategoryPanel1 = named(CategoryPanelGroup1->addPanel(tr("عروض احصائية لمكونات نص القرآن الكريم"), 177),
+                           "CategoryPanel1");
+    CategoryPanel2 = named(CategoryPanelGroup1->addPanel(tr("تصدير محتوى البيانات"), 176), "CategoryPanel2");
+    CategoryPanel3 = named(CategoryPanelGroup1->addPanel(tr("إختيار عامل الفرز"), 112), "CategoryPanel3");
+    CategoryPanel4 = named(CategoryPanelGroup1->addPanel(tr("عرض نص القرآن الكريم"), 158), "CategoryPanel4");
 
-    CategoryButtons1 = new CategoryButtons(CategoryPanel1->body());
+    CategoryButtons1 = named(new CategoryButtons(CategoryPanel1->body()), "CategoryButtons1");
     CategoryButtons1->setCategories(viewCategories());
     CategoryButtons1->setGeometry(0, 0, 237, 151);
     CategoryButtons1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(CategoryButtons1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu1->popup(CategoryButtons1->mapToGlobal(pos)); });
 
-    RadioGroup1 = new RadioGroup(tr("...إختيار شكل التصدير"), {tr("تصدير الى إكسال"), tr("تصدير الى  CSV")},
-                                 CategoryPanel2->body());
+    RadioGroup1 = named(new RadioGroup(tr("...إختيار شكل التصدير"), {tr("تصدير الى إكسال"), tr("تصدير الى  CSV")},
+                                       CategoryPanel2->body()),
+                        "RadioGroup1");
     RadioGroup1->setGeometry(0, 0, 237, 97);
-    Button1 = new QPushButton(tr("تفعيل التصدير"), CategoryPanel2->body());
+    Button1 = named(new QPushButton(tr("تفعيل التصدير"), CategoryPanel2->body()), "Button1");
     Button1->setGeometry(75, 116, 82, 25);
 
-    Label1 = new QLabel(tr("انقر بالماوز على عنوان العمود الذي ترغب فرزه"), CategoryPanel3->body());
+    Label1 = named(new QLabel(tr("انقر بالماوز على عنوان العمود الذي ترغب فرزه"), CategoryPanel3->body()), "Label1");
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
     Label1->setFont(tahoma(13));
     Label1->setGeometry(48, 24, 122, 48);
 
-    Button2 = new WordWrapButton(tr("عرض نص القرآن الكريم كاملا حسب الرسم الأول بدون شكل مع دمج الواو"),
-                                 CategoryPanel4->body());
+    Button2 = named(new WordWrapButton(tr("عرض نص القرآن الكريم كاملا حسب الرسم الأول بدون شكل مع دمج الواو"),
+                                       CategoryPanel4->body()),
+                    "Button2");
     Button2->setGeometry(35, 40, 166, 49);
     return CategoryPanelGroup1;
 }
 
 QWidget *TFormExport::buildGridPanel()
 {
-    Panel1 = new QWidget;
+    Panel1 = named(new QWidget, "Panel1");
     auto *layout = new QVBoxLayout(Panel1);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(4);
 
-    Label2 = new QLabel(tr("عرض البيانات"), Panel1);
+    Label2 = named(new QLabel(tr("عرض البيانات"), Panel1), "Label2");
     Label2->setFixedHeight(28);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setFont(tahoma(19));
     layout->addWidget(Label2);
 
-    Panel3 = new QWidget(Panel1);
+    Panel3 = named(new QWidget(Panel1), "Panel3");
     auto *gridLayout = new QVBoxLayout(Panel3);
     gridLayout->setContentsMargins(1, 1, 1, 1);
-    DBGrid1 = new DataGrid(DataSource1, Panel3);
+    DBGrid1 = named(new DataGrid(DataSource1, Panel3), "DBGrid1");
     DBGrid1->horizontalHeader()->setFont(tahoma(11));
     gridLayout->addWidget(DBGrid1);
     layout->addWidget(Panel3, 1);
@@ -237,11 +241,11 @@ QWidget *TFormExport::buildGridPanel()
 
 QWidget *TFormExport::buildBottomPanel()
 {
-    Panel2 = new QWidget;
+    Panel2 = named(new QWidget, "Panel2");
     Panel2->setFixedHeight(kBottomPanelHeight);
     Panel2->installEventFilter(this);
 
-    DBRichEditAIA = new DBRichEdit(DataSource1, Panel2);
+    DBRichEditAIA = named(new DBRichEdit(DataSource1, Panel2), "DBRichEditAIA");
     DBRichEditAIA->setGeometry(784, 6, 313, 138);
     QFont verseFont(QStringLiteral("KacstBook"));
     verseFont.setPixelSize(21);
@@ -253,7 +257,7 @@ QWidget *TFormExport::buildBottomPanel()
     DBRichEditAIA->setPalette(versePalette);
     DBRichEditAIA->hide();
 
-    MemoText = new Memo(Panel2);
+    MemoText = named(new Memo(Panel2), "MemoText");
     MemoText->setGeometry(1, 1, 777, 145);
     MemoText->setLayoutDirection(Qt::LeftToRight);
     MemoText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -15,6 +15,13 @@ QString translated(const char *text)
 
 } // namespace
 
+std::optional<View> viewAt(int index)
+{
+    if (index < 0 || index >= kViewCount)
+        return std::nullopt;
+    return static_cast<View>(index);
+}
+
 QList<CategoryButtons::Category> viewCategories()
 {
     struct Entry
@@ -43,40 +50,42 @@ QStringList viewMenuCaptions()
 {
     QStringList captions;
     const QList<CategoryButtons::Category> categories = viewCategories();
-    for (int view = 0; view < 6; ++view)
-        captions.append(categories.at(view).caption);
+    for (const View view :
+         {View::Verses, View::Letters, View::Suras, View::PerSuraLetters, View::Words, View::DistinctWords})
+        captions.append(categories.at(viewIndex(view)).caption);
     captions.append(translated(QT_TRANSLATE_NOOP("ViewSelection", "عرض عمودي لحروف سور القرآن الكريم")));
     return captions;
 }
 
-QString viewLabelCaption(int view)
+QString viewLabelCaption(View view)
 {
     switch (view) {
-    case 0: return QCoreApplication::translate("ViewSelection", " عرض نص القرآن الكريم آية آية");
-    case 1: return QCoreApplication::translate("ViewSelection", " عرض نص القرآن الكريم حرف حرف");
-    case 2: return QCoreApplication::translate("ViewSelection", "عرض سور القرآن الكريم");
-    case 3: return QCoreApplication::translate("ViewSelection", "عرض افقي لحروف سور القرآن الكريم");
-    case 4: return QCoreApplication::translate("ViewSelection", "قاموس كلمات القرآن الكريم بالتكرار");
-    case 5: return QCoreApplication::translate("ViewSelection", "قاموس كلمات القرآن الكريم بدون تكرار");
-    case 6: return QCoreApplication::translate("ViewSelection", "عرض حروف سور القرآن الكريم 1");
-    case 7: return QCoreApplication::translate("ViewSelection", "عرض حروف سور القرآن الكريم 2");
-    case 8: return QCoreApplication::translate("ViewSelection", "عرض نص القرآن 19 حرف للسطر");
-    default: break;
+    case View::Verses: return QCoreApplication::translate("ViewSelection", " عرض نص القرآن الكريم آية آية");
+    case View::Letters: return QCoreApplication::translate("ViewSelection", " عرض نص القرآن الكريم حرف حرف");
+    case View::Suras: return QCoreApplication::translate("ViewSelection", "عرض سور القرآن الكريم");
+    case View::PerSuraLetters: return QCoreApplication::translate("ViewSelection", "عرض افقي لحروف سور القرآن الكريم");
+    case View::Words: return QCoreApplication::translate("ViewSelection", "قاموس كلمات القرآن الكريم بالتكرار");
+    case View::DistinctWords:
+        return QCoreApplication::translate("ViewSelection", "قاموس كلمات القرآن الكريم بدون تكرار");
+    case View::SuraLetterRows: return QCoreApplication::translate("ViewSelection", "عرض حروف سور القرآن الكريم 1");
+    case View::Analysis: return QCoreApplication::translate("ViewSelection", "عرض حروف سور القرآن الكريم 2");
+    case View::Layout19: return QCoreApplication::translate("ViewSelection", "عرض نص القرآن 19 حرف للسطر");
     }
     return {};
 }
 
-Table *viewTable(CorpusStore &store, int view)
+Table *viewTable(CorpusStore &store, View view)
 {
     switch (view) {
-    case 0: return store.QuranCDS.get();
-    case 1: return store.QuranHarfCDS.get();
-    case 2: return store.SoraCDS.get();
-    case 3: return &store.ClientDataSet1;
-    case 4: return store.MotsCDS.get();
-    case 5: return store.DicMotsCDS.get();
-    case 6: return store.SoraHarfCDS.get();
-    default: break;
+    case View::Verses: return store.QuranCDS.get();
+    case View::Letters: return store.QuranHarfCDS.get();
+    case View::Suras: return store.SoraCDS.get();
+    case View::PerSuraLetters: return &store.ClientDataSet1;
+    case View::Words: return store.MotsCDS.get();
+    case View::DistinctWords: return store.DicMotsCDS.get();
+    case View::SuraLetterRows: return store.SoraHarfCDS.get();
+    case View::Analysis:
+    case View::Layout19: break;
     }
     return nullptr;
 }

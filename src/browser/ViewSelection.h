@@ -6,16 +6,36 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace velmora {
 
 class CorpusStore;
 class Table;
 
+// The views of the main window, in the order of its category list. The
+// first seven bind the grid to a table; the last two show another window.
+enum class View {
+    Verses,         // the verse table, one verse a row, with the verse box
+    Letters,        // the letter table, one letter a row
+    Suras,          // the sura table
+    PerSuraLetters, // one row a sura, one column a letter (built at start-up)
+    Words,          // every word in text order
+    DistinctWords,  // every distinct word, with its count
+    SuraLetterRows, // one row a sura and a letter
+    Analysis,       // the analysis window
+    Layout19,       // the text laid out nineteen letters a line
+};
+
 inline constexpr int kViewCount = 9;
-inline constexpr int kVerseView = 0;
-inline constexpr int kLetterView = 1;
-inline constexpr int kAnalysisView = 7;
-inline constexpr int kLayout19View = 8;
+
+// A view's index in the category list, and the view at an index (nothing
+// outside 0..8, as for a click on no category).
+constexpr int viewIndex(View view)
+{
+    return static_cast<int>(view);
+}
+std::optional<View> viewAt(int index);
 
 // The nine categories of the main window's category list, in view order,
 // captioned in the interface language.
@@ -26,16 +46,16 @@ QList<CategoryButtons::Category> viewCategories();
 QStringList viewMenuCaptions();
 
 // The caption the view sets above the grid, in the interface language.
-QString viewLabelCaption(int view);
+QString viewLabelCaption(View view);
 
-// The table views 0 to 6 show; nullptr for views 7 and 8 and for a table
-// that start-up never created.
-Table *viewTable(CorpusStore &store, int view);
+// The table a table view shows; nullptr for the views that show another
+// window and for a table that start-up never created.
+Table *viewTable(CorpusStore &store, View view);
 
-// True for the views that bind the grid to a table (0 to 6).
-inline bool viewBindsTable(int view)
+// True for the views that bind the grid to a table (all but the last two).
+inline bool viewBindsTable(View view)
 {
-    return view >= 0 && view < kAnalysisView;
+    return view != View::Analysis && view != View::Layout19;
 }
 
 } // namespace velmora

@@ -11,6 +11,7 @@
 #include "platform/services/Error.h"
 #include "platform/services/ProgramFolder.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QRegularExpression>
@@ -210,7 +211,10 @@ TEST_F(AboutPages, TheMainWindowOpensTheManualInItsLanguage)
         SCOPED_TRACE(languageCode(c.language).toStdString());
         ASSERT_TRUE(applyLanguage(c.language));
         TFormExport form;
-        for (QAction *menu : {form.MenuHelp, form.MenuAbout}) {
+        QAction *help = form.findChild<QAction *>(QStringLiteral("MenuHelp"));
+        QAction *about = form.findChild<QAction *>(QStringLiteral("MenuAbout"));
+        ASSERT_TRUE(help && about);
+        for (QAction *menu : {help, about}) {
             QString title;
             Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
             QTimer::singleShot(0, [&] {
@@ -222,7 +226,7 @@ TEST_F(AboutPages, TheMainWindowOpensTheManualInItsLanguage)
             });
             menu->trigger();
             EXPECT_EQ(direction, c.direction);
-            EXPECT_EQ(title, QString::fromUtf8(menu == form.MenuHelp ? c.helpTitle : c.aboutTitle));
+            EXPECT_EQ(title, QString::fromUtf8(menu == help ? c.helpTitle : c.aboutTitle));
         }
     }
     setProgramFolder(QString());

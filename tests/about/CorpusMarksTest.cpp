@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace velmora::test {
 namespace {
 
@@ -57,6 +59,15 @@ protected:
         return folder;
     }
 
+    // The window's label of the open profile, in its status bar.
+    static const QLabel &profileLabel(const TFormExport &form)
+    {
+        const auto *label = form.findChild<QLabel *>(QStringLiteral("ProfileLabel"));
+        if (!label)
+            throw std::logic_error("the main window has no ProfileLabel");
+        return *label;
+    }
+
     static QString aboutText(TFormExport &form)
     {
         TFormAbout about(&form);
@@ -84,11 +95,13 @@ TEST_F(CorpusMarks, AnInconsistentCorpusIsShownWithOneErrorAndMarkedSo)
     // And what it loaded is shown all the same
     EXPECT_EQ(form.store.QuranCDS->recordCount(), 7);
     EXPECT_EQ(form.store.ClientDataSet1.recordCount(), 3);
-    EXPECT_EQ(form.MemoText->toPlainText().split(u'\n').size(), 32);
+    const auto *memo = form.findChild<Memo *>(QStringLiteral("MemoText"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->toPlainText().split(u'\n').size(), 32);
     // And the status bar and the About window say it is inconsistent
-    EXPECT_EQ(form.ProfileLabel->text(), QStringLiteral("المدونة: tanzil — غير متسقة"));
-    EXPECT_TRUE(form.ProfileLabel->toolTip().contains(QString::fromUtf8(kDisagreement).toHtmlEscaped()))
-        << form.ProfileLabel->toolTip().toStdString();
+    EXPECT_EQ(profileLabel(form).text(), QStringLiteral("المدونة: tanzil — غير متسقة"));
+    EXPECT_TRUE(profileLabel(form).toolTip().contains(QString::fromUtf8(kDisagreement).toHtmlEscaped()))
+        << profileLabel(form).toolTip().toStdString();
     const QString about = aboutText(form);
     EXPECT_TRUE(about.contains(QStringLiteral("المدونة غير متسقة"))) << about.toStdString();
     EXPECT_TRUE(about.contains(QString::fromUtf8(kDisagreement))) << about.toStdString();
@@ -96,7 +109,7 @@ TEST_F(CorpusMarks, AnInconsistentCorpusIsShownWithOneErrorAndMarkedSo)
     // When a sound corpus is opened afterwards, the marks go
     form.openCorpus(writeCorpus(QStringLiteral("sound"), QStringLiteral("tanzil")));
     EXPECT_EQ(boxes.errors.size(), 1);
-    EXPECT_EQ(form.ProfileLabel->text(), QStringLiteral("المدونة: tanzil"));
+    EXPECT_EQ(profileLabel(form).text(), QStringLiteral("المدونة: tanzil"));
     EXPECT_FALSE(aboutText(form).contains(QStringLiteral("غير متسقة")));
 }
 
@@ -107,8 +120,8 @@ TEST_F(CorpusMarks, AboutValuesAreShownAsWrittenNotAsMarkup)
     ASSERT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join(u'\n').toStdString();
 
     // The status bar shows the tags as text
-    EXPECT_EQ(form.ProfileLabel->textFormat(), Qt::PlainText);
-    EXPECT_EQ(form.ProfileLabel->text(), QStringLiteral("المدونة: ") + kMarkup);
+    EXPECT_EQ(profileLabel(form).textFormat(), Qt::PlainText);
+    EXPECT_EQ(profileLabel(form).text(), QStringLiteral("المدونة: ") + kMarkup);
     // And so does the About window
     EXPECT_TRUE(aboutText(form).contains(kMarkup)) << aboutText(form).toStdString();
 }
@@ -137,7 +150,7 @@ TEST_F(CorpusMarks, AMessageQuotingAFileShowsItsMarkupAsText)
     setMessageHandler(previous);
     EXPECT_EQ(format, Qt::PlainText);
     EXPECT_TRUE(shown.contains(kMarkup)) << shown.toStdString();
-    EXPECT_EQ(form.ProfileLabel->text(), QStringLiteral("المدونة: ") + kMarkup + QStringLiteral(" — غير متسقة"));
+    EXPECT_EQ(profileLabel(form).text(), QStringLiteral("المدونة: ") + kMarkup + QStringLiteral(" — غير متسقة"));
 }
 
 } // namespace

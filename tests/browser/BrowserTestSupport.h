@@ -4,16 +4,32 @@
 #include "platform/services/Messages.h"
 #include "platform/table/Table.h"
 
+#include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <stdexcept>
 
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStatusBar;
 class QWidget;
 
 namespace velmora {
 class CategoryButtons;
+class CategoryPanel;
+class CategoryPanelGroup;
 class DataGrid;
+class DBRichEdit;
+class FilterBar;
+class Memo;
+class RadioGroup;
+class StatusInfo;
+class TFormExport;
+class WordWrapButton;
 }
 
 namespace velmora::test {
@@ -47,11 +63,74 @@ void moveMouse(QWidget &widget, const QPoint &pos);
 // The texts of one column of the grid's model, top to bottom.
 QStringList columnTexts(const DataGrid &grid, int column);
 
+// The one child of `parent` of type T whose object name is `name`. The
+// windows' controls are private and carry their members' names; a name
+// that is missing or taken twice throws, so the test fails naming it.
+template <typename T> T *child(const QObject &parent, const QString &name)
+{
+    const QList<T *> found = parent.findChildren<T *>(name);
+    if (found.size() != 1)
+        throw std::logic_error(QStringLiteral("%1 children of type %2 are named \"%3\"")
+                                   .arg(found.size())
+                                   .arg(QLatin1String(T::staticMetaObject.className()), name)
+                                   .toStdString());
+    return found.first();
+}
+
+// The main window's controls, found by their object names, under the names
+// of the window's members. The charts window, made on first use, is not
+// among them: child<TFormCharts>(form, "FormCharts") finds it once shown.
+struct MainWindowControls
+{
+    explicit MainWindowControls(const TFormExport &form);
+
+    CategoryPanelGroup *CategoryPanelGroup1;
+    CategoryPanel *CategoryPanel1;
+    CategoryPanel *CategoryPanel2;
+    CategoryPanel *CategoryPanel3;
+    CategoryPanel *CategoryPanel4;
+    CategoryButtons *CategoryButtons1;
+    RadioGroup *RadioGroup1;
+    QPushButton *Button1;
+    QLabel *Label1;
+    WordWrapButton *Button2;
+    QWidget *Panel1;
+    QLabel *Label2;
+    QWidget *Panel3;
+    DataGrid *DBGrid1;
+    QWidget *Panel2;
+    DBRichEdit *DBRichEditAIA;
+    Memo *MemoText;
+    QStatusBar *StatusBar1;
+    QLabel *ProfileLabel;
+    QMenu *PopupMenu1;
+    QAction *ChartsMenuItem;
+    QAction *MenuOpen;
+    QAction *MenuCopy;
+    QAction *MenuPaste;
+    QAction *MenuClear;
+    QAction *MenuClose;
+    QAction *MenuQuit;
+    QAction *MenuHelp;
+    QAction *MenuAbout;
+    FilterBar *FilterBar1;
+    StatusInfo *StatusInfo1;
+};
+
 } // namespace velmora::test
 
 #include "browser/MainWindow.h"
 
 #include <gmock/gmock.h>
+
+#include <ostream>
+
+namespace velmora {
+
+// A view in a test's failure message: its name.
+std::ostream &operator<<(std::ostream &out, View view);
+
+} // namespace velmora
 
 namespace velmora::test {
 
@@ -68,10 +147,12 @@ protected:
         form->setSecondaryWindows(
             {[this] { ++quranTextShown; }, [this] { ++sGridHarf2Shown; }, [this] { ++h19Shown; }});
         form->show();
+        ui = std::make_unique<MainWindowControls>(*form);
     }
 
     void TearDown() override
     {
+        ui.reset();
         form.reset();
         folder.reset();
     }
@@ -79,11 +160,12 @@ protected:
     // Runs before the window is created: a test may remove files here.
     virtual void prepareFolder(ProgramFolder &) { }
 
-    void chooseView(int view) { clickCategory(*form->CategoryButtons1, view); }
+    void chooseView(View view) { clickCategory(*ui->CategoryButtons1, viewIndex(view)); }
 
     RecordingMessages boxes;
     std::unique_ptr<ProgramFolder> folder;
     std::unique_ptr<TFormExport> form;
+    std::unique_ptr<MainWindowControls> ui;
     int quranTextShown = 0;
     int sGridHarf2Shown = 0;
     int h19Shown = 0;

@@ -163,9 +163,11 @@ TEST_P(DamagedInputTest, OneClearErrorTheProgramGoesOnAndNoTableFileChanges)
         // And every window is there and every view can be shown
         ASSERT_TRUE(windows.formExport && windows.formQuranText && windows.formSGridHarf2 && windows.formH19);
         windows.formExport->show();
-        for (int view : {1, 2, 3, 4, 5, 6, 0}) {
-            clickCategory(*windows.formExport->CategoryButtons1, view);
-            windows.formExport->DBGrid1->grab();
+        const MainWindowControls ui(*windows.formExport);
+        for (const View view : {View::Letters, View::Suras, View::PerSuraLetters, View::Words, View::DistinctWords,
+                                View::SuraLetterRows, View::Verses}) {
+            clickCategory(*ui.CategoryButtons1, viewIndex(view));
+            ui.DBGrid1->grab();
         }
         EXPECT_EQ(boxes.errors.size(), 1) << boxes.errors.join(u'\n').toStdString();
     }

@@ -21,8 +21,6 @@ namespace {
 
 using FileMenuTest = MainWindowTest;
 
-constexpr int kSuraView = 2;
-constexpr int kPerSuraView = 3;
 const QString kMark = QStringLiteral("(مرشح)");
 
 QAction *fileEntry(TFormExport &form, const char *name)
@@ -30,43 +28,44 @@ QAction *fileEntry(TFormExport &form, const char *name)
     return form.findChild<QAction *>(QString::fromLatin1(name));
 }
 
-QList<int> markedViews(const TFormExport &form)
+QList<View> markedViews(const TFormExport &form)
 {
-    QList<int> marked;
-    const QList<CategoryButtons::Category> &categories = form.CategoryButtons1->categories();
-    for (int view = 0; view < categories.size(); ++view)
-        if (categories.at(view).caption.contains(kMark))
-            marked.append(view);
+    QList<View> marked;
+    const QList<CategoryButtons::Category> &categories =
+        child<CategoryButtons>(form, QStringLiteral("CategoryButtons1"))->categories();
+    for (int index = 0; index < categories.size(); ++index)
+        if (categories.at(index).caption.contains(kMark))
+            marked.append(viewAt(index).value());
     return marked;
 }
 
 TEST_F(FileMenuTest, ADrillDownFramesItsViewAndMarksItsFilteredTableUntilTheFilterIsCleared)
 {
-    chooseView(kPerSuraView);
+    chooseView(View::PerSuraLetters);
     form->DBGrid1DblClick(1, 2); // sura 2, letter ا
-    EXPECT_EQ(form->CategoryButtons1->selectedIndex(), kLetterView);
-    EXPECT_EQ(markedViews(*form), QList<int>{kLetterView});
-    EXPECT_EQ(form->Label2->text(), TFormExport::filterMarked(viewLabelCaption(kLetterView)));
+    EXPECT_EQ(ui->CategoryButtons1->selectedIndex(), viewIndex(View::Letters));
+    EXPECT_EQ(markedViews(*form), QList<View>{View::Letters});
+    EXPECT_EQ(ui->Label2->text(), TFormExport::filterMarked(viewLabelCaption(View::Letters)));
 
     ASSERT_TRUE(form->goBack());
-    EXPECT_EQ(form->CategoryButtons1->selectedIndex(), kPerSuraView);
-    EXPECT_EQ(form->Label2->text(), viewLabelCaption(kPerSuraView)) << "the per-sura table is not filtered";
+    EXPECT_EQ(ui->CategoryButtons1->selectedIndex(), viewIndex(View::PerSuraLetters));
+    EXPECT_EQ(ui->Label2->text(), viewLabelCaption(View::PerSuraLetters)) << "the per-sura table is not filtered";
     // The filter stays with the letter table, and says so while another view shows.
-    EXPECT_EQ(markedViews(*form), QList<int>{kLetterView});
+    EXPECT_EQ(markedViews(*form), QList<View>{View::Letters});
 
-    chooseView(kSuraView);
-    EXPECT_EQ(markedViews(*form), QList<int>{kLetterView});
-    chooseView(kLetterView);
-    EXPECT_EQ(form->Label2->text(), TFormExport::filterMarked(viewLabelCaption(kLetterView)));
+    chooseView(View::Suras);
+    EXPECT_EQ(markedViews(*form), QList<View>{View::Letters});
+    chooseView(View::Letters);
+    EXPECT_EQ(ui->Label2->text(), TFormExport::filterMarked(viewLabelCaption(View::Letters)));
 
     // File › "مسح": the filter and the selection go, and with them the marks.
-    form->DBGrid1->selectAll();
-    ASSERT_FALSE(form->DBGrid1->selectionModel()->selectedIndexes().isEmpty());
+    ui->DBGrid1->selectAll();
+    ASSERT_FALSE(ui->DBGrid1->selectionModel()->selectedIndexes().isEmpty());
     fileEntry(*form, "MenuClear")->trigger();
     EXPECT_FALSE(form->store.QuranHarfCDS->filterActive());
-    EXPECT_TRUE(form->DBGrid1->selectionModel()->selectedIndexes().isEmpty());
+    EXPECT_TRUE(ui->DBGrid1->selectionModel()->selectedIndexes().isEmpty());
     EXPECT_TRUE(markedViews(*form).isEmpty());
-    EXPECT_EQ(form->Label2->text(), viewLabelCaption(kLetterView));
+    EXPECT_EQ(ui->Label2->text(), viewLabelCaption(View::Letters));
     EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
 }
 

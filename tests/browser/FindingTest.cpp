@@ -31,19 +31,14 @@ using FindingTest = MainWindowTest;
 // Waits for the filter bar's filter to be computed and applied (or to fail).
 bool filterSettled(TFormExport &form)
 {
-    return QTest::qWaitFor([&] { return !form.FilterBar1->filterRunning(); }, 60000);
+    const FilterBar *bar = child<FilterBar>(form, QStringLiteral("FilterBar1"));
+    return QTest::qWaitFor([bar] { return !bar->filterRunning(); }, 60000);
 }
-
-constexpr int kSuraView = 2;
-constexpr int kPerSuraView = 3;
-constexpr int kWordsView = 4;
-constexpr int kDistinctWordsView = 5;
-constexpr int kSuraLetterRowsView = 6;
 
 // Every letter cell of the per-sura table leads to as many letters as it counts.
 TEST_F(FindingTest, DrillDownFromEveryPerSuraLetterCellShowsAsManyLettersAsTheCellCounts)
 {
-    chooseView(kPerSuraView);
+    chooseView(View::PerSuraLetters);
     Table &perSura = form->store.ClientDataSet1;
     Table &letters = *form->store.QuranHarfCDS;
     int cells = 0;
@@ -52,10 +47,10 @@ TEST_F(FindingTest, DrillDownFromEveryPerSuraLetterCellShowsAsManyLettersAsTheCe
             const int column = 2 + letter;
             const int count = perSura.integerAt(position, column);
             form->DBGrid1DblClick(position, column);
-            ASSERT_EQ(form->currentView(), kLetterView);
+            ASSERT_EQ(form->currentView(), View::Letters);
             ASSERT_EQ(form->DataSource1.dataSet(), &letters);
             EXPECT_EQ(letters.recordCount(), count) << "sura row " << position << " letter " << letter;
-            EXPECT_EQ(form->DBGrid1->tableModel()->rowCount(), count);
+            EXPECT_EQ(ui->DBGrid1->tableModel()->rowCount(), count);
             for (int row = 0; row < letters.recordCount(); ++row)
                 EXPECT_EQ(letters.textAt(row, letters.fieldIndex(QStringLiteral("HARF"))),
                           perSura.fields()[column].name);
@@ -68,7 +63,7 @@ TEST_F(FindingTest, DrillDownFromEveryPerSuraLetterCellShowsAsManyLettersAsTheCe
     EXPECT_FALSE(form->goBack()); // back at the start: nowhere further
     // The public entry the charts window calls: sura 2, letter ل (23rd).
     form->drillDownSuraLetter(2, 23);
-    EXPECT_EQ(form->currentView(), kLetterView);
+    EXPECT_EQ(form->currentView(), View::Letters);
     EXPECT_EQ(letters.recordCount(), perSura.integerAt(1, 2 + 22));
     EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join(QLatin1Char('\n')).toStdString();
 }
@@ -77,14 +72,14 @@ TEST_F(FindingTest, DrillDownFromSurasVersesWordsAndLetterRows)
 {
     const struct
     {
-        int view;
+        View view;
         const char *countField;
-        int targetView;
+        View targetView;
     } cases[] = {
-        {kSuraView, "AiaCount", kVerseView},
-        {kVerseView, "NBHARFTZ", kLetterView},
-        {kDistinctWordsView, "NBOCC", kWordsView},
-        {kSuraLetterRowsView, "NBREOCC", kLetterView},
+        {View::Suras, "AiaCount", View::Verses},
+        {View::Verses, "NBHARFTZ", View::Letters},
+        {View::DistinctWords, "NBOCC", View::Words},
+        {View::SuraLetterRows, "NBREOCC", View::Letters},
     };
     for (const auto &c : cases) {
         chooseView(c.view);
@@ -106,7 +101,7 @@ TEST_F(FindingTest, DrillDownFromSurasVersesWordsAndLetterRows)
 
 TEST_F(FindingTest, BackRestoresTheFilterTheOrderAndTheCurrentRecord)
 {
-    chooseView(kVerseView);
+    chooseView(View::Verses);
     Table &verses = *form->store.QuranCDS;
     form->DBGrid1TitleClick(verses.fieldIndex(QStringLiteral("AIANO")));
     verses.setFilter(QStringLiteral("SORANO >= 2"));
@@ -115,9 +110,9 @@ TEST_F(FindingTest, BackRestoresTheFilterTheOrderAndTheCurrentRecord)
     const QString current = verses.fieldByName(QStringLiteral("LINENO")).asString();
 
     form->DBGrid1DblClick(2, 0);
-    ASSERT_EQ(form->currentView(), kLetterView);
+    ASSERT_EQ(form->currentView(), View::Letters);
     ASSERT_TRUE(form->goBack());
-    EXPECT_EQ(form->currentView(), kVerseView);
+    EXPECT_EQ(form->currentView(), View::Verses);
     EXPECT_EQ(form->DataSource1.dataSet(), &verses);
     EXPECT_EQ(verses.filter(), QStringLiteral("SORANO >= 2"));
     EXPECT_TRUE(verses.filterActive());
@@ -128,7 +123,7 @@ TEST_F(FindingTest, BackRestoresTheFilterTheOrderAndTheCurrentRecord)
 
 TEST_F(FindingTest, TheFilterBarAppliesOnEnterClearsOnEscapeAndTheStatusBarFollows)
 {
-    chooseView(kLetterView);
+    chooseView(View::Letters);
     Table &letters = *form->store.QuranHarfCDS;
     const int all = letters.recordCount();
     // Ctrl+F: the window's action for that key opens the bar.
@@ -139,46 +134,46 @@ TEST_F(FindingTest, TheFilterBarAppliesOnEnterClearsOnEscapeAndTheStatusBarFollo
     }
     ASSERT_NE(find, nullptr);
     find->trigger();
-    ASSERT_TRUE(form->FilterBar1->isVisible());
-    form->FilterBar1->fieldBox->setCurrentText(QStringLiteral("HARF"));
-    form->FilterBar1->valueEdit->setText(QStringLiteral("ل"));
-    QTest::keyClick(form->FilterBar1->valueEdit, Qt::Key_Return);
+    ASSERT_TRUE(ui->FilterBar1->isVisible());
+    ui->FilterBar1->fieldBox->setCurrentText(QStringLiteral("HARF"));
+    ui->FilterBar1->valueEdit->setText(QStringLiteral("ل"));
+    QTest::keyClick(ui->FilterBar1->valueEdit, Qt::Key_Return);
     ASSERT_TRUE(filterSettled(*form));
     ASSERT_TRUE(letters.filterActive());
     EXPECT_EQ(letters.filter(), QStringLiteral("HARF = 'ل'"));
     const int lam = letters.recordCount();
     EXPECT_GT(lam, 0);
     EXPECT_LT(lam, all);
-    EXPECT_EQ(form->DBGrid1->tableModel()->rowCount(), lam);
-    EXPECT_EQ(form->StatusInfo1->recordLabel->text(), QStringLiteral("1 / %1 من %2").arg(lam).arg(all));
-    EXPECT_EQ(form->StatusInfo1->filterLabel->text(), QStringLiteral("مرشح: \u2066HARF = 'ل'\u2069"));
+    EXPECT_EQ(ui->DBGrid1->tableModel()->rowCount(), lam);
+    EXPECT_EQ(ui->StatusInfo1->recordLabel->text(), QStringLiteral("1 / %1 من %2").arg(lam).arg(all));
+    EXPECT_EQ(ui->StatusInfo1->filterLabel->text(), QStringLiteral("مرشح: \u2066HARF = 'ل'\u2069"));
 
     // The filter belongs to the table: it stays across a change of view.
-    chooseView(kSuraView);
-    EXPECT_EQ(form->StatusInfo1->filterLabel->text(), QStringLiteral("بدون ترشيح"));
-    chooseView(kLetterView);
+    chooseView(View::Suras);
+    EXPECT_EQ(ui->StatusInfo1->filterLabel->text(), QStringLiteral("بدون ترشيح"));
+    chooseView(View::Letters);
     EXPECT_EQ(letters.recordCount(), lam);
     EXPECT_EQ(letters.recNo(), 1);
 
     // A free expression wins over the chooser; a faulty one changes nothing.
-    form->FilterBar1->expressionEdit->setText(QStringLiteral("HARF = 'ل' and SORANO = "));
-    QTest::keyClick(form->FilterBar1->expressionEdit, Qt::Key_Return);
+    ui->FilterBar1->expressionEdit->setText(QStringLiteral("HARF = 'ل' and SORANO = "));
+    QTest::keyClick(ui->FilterBar1->expressionEdit, Qt::Key_Return);
     ASSERT_EQ(boxes.errors.size(), 1);
     EXPECT_TRUE(boxes.errors.front().startsWith(QStringLiteral("Filter expression, position 25: expected a number")));
     EXPECT_EQ(letters.recordCount(), lam);
-    form->FilterBar1->expressionEdit->setText(QStringLiteral("HARF = 'ل' and SORANO = 1"));
-    QTest::keyClick(form->FilterBar1->expressionEdit, Qt::Key_Return);
+    ui->FilterBar1->expressionEdit->setText(QStringLiteral("HARF = 'ل' and SORANO = 1"));
+    QTest::keyClick(ui->FilterBar1->expressionEdit, Qt::Key_Return);
     ASSERT_TRUE(filterSettled(*form));
     EXPECT_LT(letters.recordCount(), lam);
 
     form->DBGrid1TitleClick(letters.fieldIndex(QStringLiteral("SORANO")));
-    EXPECT_EQ(form->StatusInfo1->orderLabel->text(), QStringLiteral("الترتيب: SORANO تصاعدي ↑"));
+    EXPECT_EQ(ui->StatusInfo1->orderLabel->text(), QStringLiteral("الترتيب: SORANO تصاعدي ↑"));
 
-    QTest::keyClick(form->FilterBar1->valueEdit, Qt::Key_Escape);
+    QTest::keyClick(ui->FilterBar1->valueEdit, Qt::Key_Escape);
     EXPECT_FALSE(letters.filterActive());
     EXPECT_EQ(letters.recordCount(), all);
-    EXPECT_EQ(form->StatusInfo1->filterLabel->text(), QStringLiteral("بدون ترشيح"));
-    EXPECT_TRUE(form->FilterBar1->valueEdit->text().isEmpty());
+    EXPECT_EQ(ui->StatusInfo1->filterLabel->text(), QStringLiteral("بدون ترشيح"));
+    EXPECT_TRUE(ui->FilterBar1->valueEdit->text().isEmpty());
 }
 
 // What the filter bar refuses, each with its message, leaving the filter
@@ -186,10 +181,10 @@ TEST_F(FindingTest, TheFilterBarAppliesOnEnterClearsOnEscapeAndTheStatusBarFollo
 // expression the engine gives up on.
 TEST_F(FindingTest, TheFilterBarRefusesWhatItCannotAnswerExactly)
 {
-    chooseView(kVerseView);
+    chooseView(View::Verses);
     Table &verses = *form->store.QuranCDS;
     form->openFilterBar();
-    FilterBar &bar = *form->FilterBar1;
+    FilterBar &bar = *ui->FilterBar1;
     bar.expressionEdit->setText(QStringLiteral("SORANO = 2"));
     QTest::keyClick(bar.expressionEdit, Qt::Key_Return);
     ASSERT_TRUE(filterSettled(*form));
@@ -254,7 +249,7 @@ TEST_F(FindingTest, ASlowFilterCanBeStoppedAndThePreviousFilterStays)
     form->DataSource1.setDataSet(&slow);
     const auto unbind = qScopeGuard([this] { form->DataSource1.setDataSet(nullptr); });
     form->openFilterBar();
-    FilterBar &bar = *form->FilterBar1;
+    FilterBar &bar = *ui->FilterBar1;
     bar.expressionEdit->setText(QStringLiteral("N <= 10"));
     QTest::keyClick(bar.expressionEdit, Qt::Key_Return);
     ASSERT_TRUE(filterSettled(*form));
@@ -269,7 +264,7 @@ TEST_F(FindingTest, ASlowFilterCanBeStoppedAndThePreviousFilterStays)
         << bar.progressLabel->text().toStdString();
     // The window still answers while the filter runs.
     EXPECT_EQ(slow.filter(), QStringLiteral("N <= 10"));
-    EXPECT_EQ(form->DBGrid1->tableModel()->rowCount(), 10);
+    EXPECT_EQ(ui->DBGrid1->tableModel()->rowCount(), 10);
 
     QTest::keyClick(bar.expressionEdit, Qt::Key_Escape);
     EXPECT_FALSE(bar.filterRunning());
@@ -292,7 +287,7 @@ TEST_F(FindingTest, ASlowFilterCanBeStoppedAndThePreviousFilterStays)
 
 TEST_F(FindingTest, AnExportWritesTheFilteredRows)
 {
-    chooseView(kLetterView);
+    chooseView(View::Letters);
     Table &letters = *form->store.QuranHarfCDS;
     letters.setFilter(QStringLiteral("SORANO = 2"));
     letters.setFiltered(true);
@@ -311,13 +306,13 @@ TEST_F(FindingTest, AnExportWritesTheFilteredRows)
 
 TEST_F(FindingTest, GoToAVerseOrSayWhyNot)
 {
-    chooseView(kWordsView);
+    chooseView(View::Words);
     Table &words = *form->store.MotsCDS;
     form->goToVerse(QStringLiteral("2:2"));
     EXPECT_EQ(words.fieldByName(QStringLiteral("SORANO")).asInteger(), 2);
     EXPECT_EQ(words.fieldByName(QStringLiteral("AIANO")).asInteger(), 2);
     QCoreApplication::processEvents(); // the grid catches up with the cursor once the loop turns
-    EXPECT_EQ(form->DBGrid1->currentIndex().row(), words.recNo() - 1);
+    EXPECT_EQ(ui->DBGrid1->currentIndex().row(), words.recNo() - 1);
     form->goToVerse(QStringLiteral("٣/١")); // Arabic-Indic digits
     EXPECT_EQ(words.fieldByName(QStringLiteral("SORANO")).asInteger(), 3);
     EXPECT_TRUE(boxes.messages.isEmpty());
@@ -335,10 +330,10 @@ TEST_F(FindingTest, GoToAVerseOrSayWhyNot)
 
 TEST_F(FindingTest, CopyGivesTabSeparatedCellsWithTitlesForWholeRows)
 {
-    chooseView(kSuraView);
+    chooseView(View::Suras);
     Table &suras = *form->store.SoraCDS;
-    QItemSelectionModel *selection = form->DBGrid1->selectionModel();
-    const TableModel *model = form->DBGrid1->tableModel();
+    QItemSelectionModel *selection = ui->DBGrid1->selectionModel();
+    const TableModel *model = ui->DBGrid1->tableModel();
     selection->select(QItemSelection(model->index(1, 1), model->index(2, 0)), QItemSelectionModel::ClearAndSelect);
     form->copySelection();
     EXPECT_EQ(QApplication::clipboard()->text(),
@@ -355,8 +350,8 @@ TEST_F(FindingTest, CopyGivesTabSeparatedCellsWithTitlesForWholeRows)
 
 TEST_F(FindingTest, ColumnTitlesExplainTheirFields)
 {
-    chooseView(kLetterView);
-    const TableModel *model = form->DBGrid1->tableModel();
+    chooseView(View::Letters);
+    const TableModel *model = ui->DBGrid1->tableModel();
     const int sura = form->store.QuranHarfCDS->fieldIndex(QStringLiteral("SORANO"));
     EXPECT_EQ(model->headerData(sura, Qt::Horizontal, Qt::ToolTipRole).toString(),
               QStringLiteral("رقم السورة\nsura number"));

@@ -14,7 +14,7 @@ namespace {
 class GridBehaviourTest : public MainWindowTest
 {
 protected:
-    DataGrid &grid() { return *form->DBGrid1; }
+    DataGrid &grid() { return *ui->DBGrid1; }
 
     void clickTitle(int column)
     {
@@ -42,8 +42,8 @@ protected:
 
 TEST_F(GridBehaviourTest, ATitleClickBoldsItsTitleAndOrdersTheTable)
 {
-    chooseView(2);        // the suras: 9 columns
-    const int column = 4; // "OrdreNouzoul", 3 2 1 in the sura order
+    chooseView(View::Suras); // the suras: 9 columns
+    const int column = 4;    // "OrdreNouzoul", 3 2 1 in the sura order
     ASSERT_EQ(grid().titleCaption(column), QStringLiteral("OrdreNouzoul"));
     clickTitle(column);
     EXPECT_EQ(form->PreviousColumnIndex, column);
@@ -74,7 +74,7 @@ TEST_F(GridBehaviourTest, ARememberedColumnBeyondTheNewTableIsSkipped)
     // The per-sura table: the last of its 36 columns.
     clickTitle(35);
     EXPECT_EQ(form->PreviousColumnIndex, 35);
-    chooseView(6); // 4 columns
+    chooseView(View::SuraLetterRows); // 4 columns
     EXPECT_EQ(boldTitles(), QList<bool>(4, false)) << "new columns start plain";
     clickTitle(3);
     EXPECT_TRUE(grid().titleBold(3));
@@ -86,11 +86,11 @@ TEST_F(GridBehaviourTest, ARememberedColumnBeyondTheNewTableIsSkipped)
 
 TEST_F(GridBehaviourTest, TheOrderSurvivesAViewChange)
 {
-    chooseView(4); // word occurrences, ordered by the word
+    chooseView(View::Words); // word occurrences, ordered by the word
     clickTitle(4);
     const QStringList ordered = columnTexts(grid(), 0);
-    chooseView(2);
-    chooseView(4);
+    chooseView(View::Suras);
+    chooseView(View::Words);
     EXPECT_EQ(columnTexts(grid(), 0), ordered);
     EXPECT_EQ(form->store.MotsCDS->recNo(), 1);
     EXPECT_EQ(boldTitles(), QList<bool>(6, false));
@@ -98,7 +98,7 @@ TEST_F(GridBehaviourTest, TheOrderSurvivesAViewChange)
 
 TEST_F(GridBehaviourTest, ThePointerMovesTheCurrentRowExceptOverTheFirstColumn)
 {
-    chooseView(1); // the letters
+    chooseView(View::Letters); // the letters
     Table &letters = *form->store.QuranHarfCDS;
     QWidget &cells = *grid().viewport();
     const QPoint origin = cells.geometry().topLeft();
@@ -127,7 +127,7 @@ TEST_F(GridBehaviourTest, ThePointerMovesTheCurrentRowExceptOverTheFirstColumn)
 
 TEST_F(GridBehaviourTest, TheDrawHandlerMarksLetterCellsOnlyInTheLetterView)
 {
-    chooseView(1);
+    chooseView(View::Letters);
     Table &letters = *form->store.QuranHarfCDS;
     const int harf = letters.fieldIndex(QStringLiteral("HARF"));
     letters.setRecNo(10);
@@ -161,7 +161,7 @@ TEST_F(GridBehaviourTest, TheDrawHandlerMarksLetterCellsOnlyInTheLetterView)
     EXPECT_EQ(cell.background, kSkyBlue);
     EXPECT_EQ(cell.textColour, kRed);
 
-    chooseView(6); // letter rows per sura: a HARF column, but not the letter view
+    chooseView(View::SuraLetterRows); // letter rows per sura: a HARF column, but not the letter view
     const int soraHarf = form->store.SoraHarfCDS->fieldIndex(QStringLiteral("HARF"));
     form->store.SoraHarfCDS->setRecNo(2);
     cell = draw(2, soraHarf);

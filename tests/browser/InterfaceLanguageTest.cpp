@@ -136,6 +136,7 @@ TEST_P(InterfaceLanguageTest, TheMainWindowShowsItsCaptionsInTheLanguageAndLaysO
     const Interface &expected = GetParam();
     TFormExport form;
     form.show();
+    const MainWindowControls ui(form);
     ASSERT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
 
     EXPECT_TRUE(form.windowTitle().startsWith(QString::fromUtf8(expected.titleStart)))
@@ -150,42 +151,42 @@ TEST_P(InterfaceLanguageTest, TheMainWindowShowsItsCaptionsInTheLanguageAndLaysO
     EXPECT_EQ(menus[3]->text(), QString::fromUtf8(expected.toolsMenu));
 
     QStringList panels;
-    for (const CategoryPanel *panel : form.CategoryPanelGroup1->panels())
+    for (const CategoryPanel *panel : ui.CategoryPanelGroup1->panels())
         panels << panel->caption();
     EXPECT_EQ(panels, utf8List(expected.panels, 4));
-    EXPECT_EQ(form.CategoryButtons1->categories().at(0).caption, QString::fromUtf8(expected.firstCategory));
-    EXPECT_EQ(form.Button1->text(), QString::fromUtf8(expected.exportButton));
-    EXPECT_TRUE(form.ProfileLabel->text().startsWith(QString::fromUtf8(expected.profileStart)))
-        << form.ProfileLabel->text().toStdString();
-    EXPECT_EQ(form.StatusInfo1->filterLabel->text(), QString::fromUtf8(expected.noFilter));
-    clickCategory(*form.CategoryButtons1, 2);
-    EXPECT_EQ(form.Label2->text(), QString::fromUtf8(expected.suraViewCaption));
+    EXPECT_EQ(ui.CategoryButtons1->categories().at(0).caption, QString::fromUtf8(expected.firstCategory));
+    EXPECT_EQ(ui.Button1->text(), QString::fromUtf8(expected.exportButton));
+    EXPECT_TRUE(ui.ProfileLabel->text().startsWith(QString::fromUtf8(expected.profileStart)))
+        << ui.ProfileLabel->text().toStdString();
+    EXPECT_EQ(ui.StatusInfo1->filterLabel->text(), QString::fromUtf8(expected.noFilter));
+    clickCategory(*ui.CategoryButtons1, viewIndex(View::Suras));
+    EXPECT_EQ(ui.Label2->text(), QString::fromUtf8(expected.suraViewCaption));
 
     // No caption is cut: the Arabic boxes stay as designed, a longer
     // translation gets the lines it needs.
     if (expected.language == Language::Arabic) {
-        EXPECT_EQ(form.Label1->geometry(), QRect(48, 24, 122, 48));
-        EXPECT_EQ(form.Button2->geometry(), QRect(35, 40, 166, 49));
+        EXPECT_EQ(ui.Label1->geometry(), QRect(48, 24, 122, 48));
+        EXPECT_EQ(ui.Button2->geometry(), QRect(35, 40, 166, 49));
     } else {
-        EXPECT_GE(form.Label1->height(), form.Label1->heightForWidth(form.Label1->width()));
-        EXPECT_GE(form.Button2->height(), form.Button2->heightForWidth(form.Button2->width()));
-        EXPECT_EQ(form.Label1->width(), 122);
-        EXPECT_EQ(form.Button2->width(), 166);
+        EXPECT_GE(ui.Label1->height(), ui.Label1->heightForWidth(ui.Label1->width()));
+        EXPECT_GE(ui.Button2->height(), ui.Button2->heightForWidth(ui.Button2->width()));
+        EXPECT_EQ(ui.Label1->width(), 122);
+        EXPECT_EQ(ui.Button2->width(), 166);
     }
 
     // The category group stands at the start edge of the reading direction's
     // mirror: the left in Arabic, the right in English and French; the grid
     // panel takes the rest.
     EXPECT_EQ(form.layoutDirection(), expected.direction);
-    EXPECT_EQ(form.FilterBar1->layoutDirection(), expected.direction);
-    const int groupX = form.CategoryPanelGroup1->mapTo(&form, QPoint(0, 0)).x();
-    const int gridX = form.Panel1->mapTo(&form, QPoint(0, 0)).x();
+    EXPECT_EQ(ui.FilterBar1->layoutDirection(), expected.direction);
+    const int groupX = ui.CategoryPanelGroup1->mapTo(&form, QPoint(0, 0)).x();
+    const int gridX = ui.Panel1->mapTo(&form, QPoint(0, 0)).x();
     if (expected.direction == Qt::RightToLeft) {
         EXPECT_EQ(groupX, 0);
-        EXPECT_EQ(gridX, form.CategoryPanelGroup1->width());
+        EXPECT_EQ(gridX, ui.CategoryPanelGroup1->width());
     } else {
         EXPECT_EQ(gridX, 0);
-        EXPECT_EQ(groupX + form.CategoryPanelGroup1->width(), form.width());
+        EXPECT_EQ(groupX + ui.CategoryPanelGroup1->width(), form.width());
     }
 }
 
@@ -195,8 +196,9 @@ TEST_P(InterfaceLanguageTest, AFaultyFilterIsToldInTheLanguage)
 {
     TFormExport form;
     form.show();
+    const MainWindowControls ui(form);
     form.openFilterBar();
-    form.FilterBar1->expressionEdit->setText(QStringLiteral("SORANO = "));
+    ui.FilterBar1->expressionEdit->setText(QStringLiteral("SORANO = "));
     form.applyFilterBar();
     EXPECT_EQ(boxes.errors, QStringList{QString::fromUtf8(GetParam().filterError)});
     EXPECT_FALSE(form.DataSource1.dataSet()->filterActive());

@@ -52,23 +52,22 @@ QStringList actionTexts(const QList<QAction *> &actions)
 TEST_F(MainWindowTest, StartsOnTheLastRowOfThePerSuraTableWithTheTotalsInTheMemo)
 {
     EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
-    EXPECT_EQ(FormExport, form.get());
-    EXPECT_EQ(form->Label2->text(), kPerSuraCaption);
+    EXPECT_EQ(ui->Label2->text(), kPerSuraCaption);
     EXPECT_EQ(form->DataSource1.dataSet(), &form->store.ClientDataSet1);
-    EXPECT_EQ(form->DBGrid1->tableModel()->rowCount(), 3);
-    EXPECT_EQ(form->DBGrid1->tableModel()->columnCount(), 36);
-    EXPECT_EQ(form->DBGrid1->currentRow(), 3);
+    EXPECT_EQ(ui->DBGrid1->tableModel()->rowCount(), 3);
+    EXPECT_EQ(ui->DBGrid1->tableModel()->columnCount(), 36);
+    EXPECT_EQ(ui->DBGrid1->currentRow(), 3);
     QCoreApplication::processEvents();
-    EXPECT_EQ(form->DBGrid1->currentIndex().row(), 2);
+    EXPECT_EQ(ui->DBGrid1->currentIndex().row(), 2);
 
-    const QStringList memo = form->MemoText->toPlainText().split(QLatin1Char('\n'));
+    const QStringList memo = ui->MemoText->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(memo.size(), 32);
     EXPECT_EQ(memo.first(), QStringLiteral("مجموع أعداد كل حرف :"));
     EXPECT_TRUE(memo.last().startsWith(QStringLiteral("العدد الإجمالي لكل الحروف في نص القرآن الكريم : ")));
-    EXPECT_TRUE(form->MemoText->isVisible());
-    EXPECT_FALSE(form->DBRichEditAIA->isVisible());
-    EXPECT_TRUE(form->DBRichEditAIA->dataField().isEmpty());
-    EXPECT_EQ(form->RadioGroup1->itemIndex(), -1);
+    EXPECT_TRUE(ui->MemoText->isVisible());
+    EXPECT_FALSE(ui->DBRichEditAIA->isVisible());
+    EXPECT_TRUE(ui->DBRichEditAIA->dataField().isEmpty());
+    EXPECT_EQ(ui->RadioGroup1->itemIndex(), -1);
 }
 
 TEST_F(MainWindowTest, LayoutCaptionsAndMenus)
@@ -89,34 +88,34 @@ TEST_F(MainWindowTest, LayoutCaptionsAndMenus)
         EXPECT_EQ(form->width(), 1110);
         EXPECT_EQ(form->height() - form->menuBar()->height(), 797);
     }
-    EXPECT_EQ(form->Panel2->height(), 150);
-    EXPECT_EQ(form->StatusBar1->height(), 19);
-    EXPECT_EQ(form->CategoryPanelGroup1->width(), 241);
+    EXPECT_EQ(ui->Panel2->height(), 150);
+    EXPECT_EQ(ui->StatusBar1->height(), 19);
+    EXPECT_EQ(ui->CategoryPanelGroup1->width(), 241);
     // The category group stands at the left edge, the grid panel right of it.
-    EXPECT_EQ(form->CategoryPanelGroup1->mapTo(form.get(), QPoint(0, 0)).x(), 0);
-    EXPECT_EQ(form->Panel1->mapTo(form.get(), QPoint(0, 0)).x(), 241);
-    EXPECT_EQ(form->MemoText->layoutDirection(), Qt::LeftToRight);
-    EXPECT_FALSE(form->MemoText->isReadOnly());
+    EXPECT_EQ(ui->CategoryPanelGroup1->mapTo(form.get(), QPoint(0, 0)).x(), 0);
+    EXPECT_EQ(ui->Panel1->mapTo(form.get(), QPoint(0, 0)).x(), 241);
+    EXPECT_EQ(ui->MemoText->layoutDirection(), Qt::LeftToRight);
+    EXPECT_FALSE(ui->MemoText->isReadOnly());
 
     QStringList headers;
-    for (const CategoryPanel *panel : form->CategoryPanelGroup1->panels()) {
+    for (const CategoryPanel *panel : ui->CategoryPanelGroup1->panels()) {
         headers << panel->caption();
         EXPECT_FALSE(panel->isCollapsed());
     }
     EXPECT_EQ(headers,
               QStringList({"عروض احصائية لمكونات نص القرآن الكريم", "تصدير محتوى البيانات", "إختيار عامل الفرز",
                            "عرض نص القرآن الكريم"}));
-    ASSERT_EQ(form->CategoryButtons1->categories().size(), 9);
-    EXPECT_EQ(form->CategoryButtons1->categories().at(8).caption, QStringLiteral("عرض نص القرآن 19 حرف للسطر"));
-    EXPECT_EQ(form->CategoryButtons1->categories().at(3).colour, QColor(255, 235, 234));
-    EXPECT_EQ(form->RadioGroup1->title(), QStringLiteral("...إختيار شكل التصدير"));
-    EXPECT_EQ(form->RadioGroup1->items(), QStringList({"تصدير الى إكسال", "تصدير الى  CSV"}));
-    EXPECT_EQ(form->Button1->text(), QStringLiteral("تفعيل التصدير"));
-    EXPECT_EQ(form->Label1->text(), QStringLiteral("انقر بالماوز على عنوان العمود الذي ترغب فرزه"));
-    EXPECT_EQ(form->Button2->caption(),
+    ASSERT_EQ(ui->CategoryButtons1->categories().size(), 9);
+    EXPECT_EQ(ui->CategoryButtons1->categories().at(8).caption, QStringLiteral("عرض نص القرآن 19 حرف للسطر"));
+    EXPECT_EQ(ui->CategoryButtons1->categories().at(3).colour, QColor(255, 235, 234));
+    EXPECT_EQ(ui->RadioGroup1->title(), QStringLiteral("...إختيار شكل التصدير"));
+    EXPECT_EQ(ui->RadioGroup1->items(), QStringList({"تصدير الى إكسال", "تصدير الى  CSV"}));
+    EXPECT_EQ(ui->Button1->text(), QStringLiteral("تفعيل التصدير"));
+    EXPECT_EQ(ui->Label1->text(), QStringLiteral("انقر بالماوز على عنوان العمود الذي ترغب فرزه"));
+    EXPECT_EQ(ui->Button2->caption(),
               QStringLiteral("عرض نص القرآن الكريم كاملا حسب الرسم الأول بدون شكل مع دمج الواو"));
-    EXPECT_EQ(form->Label2->font().pixelSize(), 19);
-    EXPECT_TRUE(form->Label2->alignment().testFlag(Qt::AlignHCenter));
+    EXPECT_EQ(ui->Label2->font().pixelSize(), 19);
+    EXPECT_TRUE(ui->Label2->alignment().testFlag(Qt::AlignHCenter));
 
     const QList<QAction *> menus = form->menuBar()->actions();
     ASSERT_EQ(menus.size(), 4);
@@ -126,15 +125,15 @@ TEST_F(MainWindowTest, LayoutCaptionsAndMenus)
     EXPECT_EQ(menus[1]->text(), QStringLiteral("إعانة"));
     EXPECT_EQ(actionTexts(menus[1]->menu()->actions()), QStringList({"إعانة البرنامج", "-", "عن البرنامج"}));
     EXPECT_EQ(menus[2]->text(), QStringLiteral("رسوم بيانية"));
-    EXPECT_EQ(menus[2], form->ChartsMenuItem);
+    EXPECT_EQ(menus[2], ui->ChartsMenuItem);
     EXPECT_EQ(menus[3]->text(), QStringLiteral("أدوات"));
     EXPECT_EQ(actionTexts(menus[3]->menu()->actions()), QStringList({"فحص ادعاء", "مقارنة"}));
-    EXPECT_EQ(form->PopupMenu1->actions().size(), 7);
+    EXPECT_EQ(ui->PopupMenu1->actions().size(), 7);
 }
 
 TEST_F(MainWindowTest, MenuEntriesChangeNothing)
 {
-    QList<QAction *> entries = form->PopupMenu1->actions();
+    QList<QAction *> entries = ui->PopupMenu1->actions();
     // The charts entry opens its window: its own tests cover it.
     for (QAction *menu : form->menuBar()->actions()) {
         if (menu->menu())
@@ -143,8 +142,8 @@ TEST_F(MainWindowTest, MenuEntriesChangeNothing)
     // "فتح", "لصق", "إعانة البرنامج" and "عن البرنامج" open windows of their own;
     // "مسح", "غلق" and "انهاء" have their own tests (FileMenuAndMarksTest); the
     // tools menu opens the claim and comparison windows (tests/claims).
-    for (QAction *command : {form->MenuOpen, form->MenuPaste, form->MenuHelp, form->MenuAbout, form->MenuClear,
-                             form->MenuClose, form->MenuQuit})
+    for (QAction *command :
+         {ui->MenuOpen, ui->MenuPaste, ui->MenuHelp, ui->MenuAbout, ui->MenuClear, ui->MenuClose, ui->MenuQuit})
         entries.removeOne(command);
     for (QAction *menu : form->menuBar()->actions()) {
         if (menu->menu() && menu->text() == QStringLiteral("أدوات")) {
@@ -155,7 +154,7 @@ TEST_F(MainWindowTest, MenuEntriesChangeNothing)
     ASSERT_EQ(entries.size(), 7 + 8 + 3 - 7);
     for (QAction *entry : entries)
         entry->trigger();
-    EXPECT_EQ(form->Label2->text(), kPerSuraCaption);
+    EXPECT_EQ(ui->Label2->text(), kPerSuraCaption);
     EXPECT_EQ(form->DataSource1.dataSet(), &form->store.ClientDataSet1);
     EXPECT_TRUE(boxes.errors.isEmpty());
     EXPECT_TRUE(boxes.messages.isEmpty());
@@ -167,10 +166,9 @@ TEST_F(MainWindowTest, TheChartsEntryOpensOneChartsWindowBesideTheMainWindow)
     // The window's remembered size goes to a settings file of this test.
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    EXPECT_EQ(form->FormCharts, nullptr) << "made on first use";
-    form->ChartsMenuItem->trigger();
-    TFormCharts *charts = form->FormCharts;
-    ASSERT_NE(charts, nullptr);
+    EXPECT_TRUE(form->findChildren<TFormCharts *>().isEmpty()) << "made on first use";
+    ui->ChartsMenuItem->trigger();
+    TFormCharts *charts = child<TFormCharts>(*form, QStringLiteral("FormCharts"));
     EXPECT_TRUE(charts->isVisible());
     EXPECT_EQ(charts->windowModality(), Qt::NonModal);
     const auto *heatMap = charts->findChild<HeatMapView *>(QStringLiteral("heatMap"));
@@ -178,8 +176,8 @@ TEST_F(MainWindowTest, TheChartsEntryOpensOneChartsWindowBesideTheMainWindow)
     EXPECT_EQ(heatMap->matrix().rowCount(), 3) << "drawn from the loaded tables";
 
     charts->close();
-    form->ChartsMenuItem->trigger();
-    EXPECT_EQ(form->FormCharts, charts);
+    ui->ChartsMenuItem->trigger();
+    EXPECT_EQ(child<TFormCharts>(*form, QStringLiteral("FormCharts")), charts);
     EXPECT_TRUE(charts->isVisible());
     EXPECT_EQ(form->DataSource1.dataSet(), &form->store.ClientDataSet1);
     EXPECT_TRUE(boxes.errors.isEmpty());
@@ -189,22 +187,22 @@ TEST_F(MainWindowTest, TheChartsEntryOpensOneChartsWindowBesideTheMainWindow)
 TEST_F(MainWindowTest, TheMemoHidesForGoodWhenTheFocusLeavesIt)
 {
     QApplication::setActiveWindow(form.get());
-    form->DBGrid1->setFocus(Qt::MouseFocusReason);
-    EXPECT_TRUE(form->MemoText->isVisible()) << "leaving another control hides nothing";
+    ui->DBGrid1->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(ui->MemoText->isVisible()) << "leaving another control hides nothing";
 
-    form->MemoText->setFocus(Qt::MouseFocusReason);
-    EXPECT_TRUE(form->MemoText->isVisible());
-    form->Button1->setFocus(Qt::TabFocusReason);
-    EXPECT_FALSE(form->MemoText->isVisible());
+    ui->MemoText->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(ui->MemoText->isVisible());
+    ui->Button1->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(ui->MemoText->isVisible());
 
-    chooseView(0);
-    chooseView(3);
-    EXPECT_FALSE(form->MemoText->isVisible());
+    chooseView(View::Verses);
+    chooseView(View::PerSuraLetters);
+    EXPECT_FALSE(ui->MemoText->isVisible());
 }
 
 TEST_F(MainWindowTest, Button2ShowsTheVerseWindow)
 {
-    clickAt(*form->Button2, form->Button2->rect().center());
+    clickAt(*ui->Button2, ui->Button2->rect().center());
     EXPECT_EQ(quranTextShown, 1);
 }
 
@@ -218,21 +216,22 @@ TEST_F(MissingVerseFileTest, OneErrorBoxAndAnEmptyGrid)
 {
     ASSERT_EQ(boxes.errors.size(), 1);
     EXPECT_TRUE(boxes.errors.first().contains(QStringLiteral("Quran.cds"))) << boxes.errors.first().toStdString();
-    EXPECT_EQ(form->Label2->text(), QStringLiteral("عرض البيانات"));
-    EXPECT_TRUE(form->MemoText->toPlainText().isEmpty());
-    EXPECT_EQ(form->DBGrid1->tableModel()->rowCount(), 0);
-    EXPECT_EQ(form->DBGrid1->tableModel()->columnCount(), 0);
+    EXPECT_EQ(ui->Label2->text(), QStringLiteral("عرض البيانات"));
+    EXPECT_TRUE(ui->MemoText->toPlainText().isEmpty());
+    EXPECT_EQ(ui->DBGrid1->tableModel()->rowCount(), 0);
+    EXPECT_EQ(ui->DBGrid1->tableModel()->columnCount(), 0);
 
     // Every view of a table that is missing, empty or closed shows an
     // empty grid and reports nothing.
-    for (int view : {1, 2, 3, 4, 5, 6, 0}) {
+    for (const View view : {View::Letters, View::Suras, View::PerSuraLetters, View::Words, View::DistinctWords,
+                            View::SuraLetterRows, View::Verses}) {
         chooseView(view);
-        EXPECT_EQ(form->DBGrid1->tableModel()->rowCount(), 0) << view;
-        form->DBGrid1->grab();
+        EXPECT_EQ(ui->DBGrid1->tableModel()->rowCount(), 0) << view;
+        ui->DBGrid1->grab();
     }
-    EXPECT_EQ(form->DBGrid1->tableModel()->columnCount(), 9);
-    EXPECT_TRUE(form->DBRichEditAIA->toPlainText().isEmpty());
-    moveMouse(*form->DBGrid1->viewport(), QPoint(5, 5));
+    EXPECT_EQ(ui->DBGrid1->tableModel()->columnCount(), 9);
+    EXPECT_TRUE(ui->DBRichEditAIA->toPlainText().isEmpty());
+    moveMouse(*ui->DBGrid1->viewport(), QPoint(5, 5));
     EXPECT_EQ(boxes.errors.size(), 1);
 }
 
@@ -261,7 +260,7 @@ TEST(StartupTest, WithTheVerseFileMissingEveryWindowIsStillCreated)
     ASSERT_TRUE(windows.formExport && windows.formQuranText && windows.formSGridHarf2 && windows.formH19);
     EXPECT_EQ(boxes.errors.size(), 1);
     EXPECT_TRUE(windows.formQuranText->RichEditQuranText->toPlainText().isEmpty());
-    EXPECT_EQ(windows.formExport->DBGrid1->tableModel()->rowCount(), 0);
+    EXPECT_EQ(MainWindowControls(*windows.formExport).DBGrid1->tableModel()->rowCount(), 0);
 }
 
 } // namespace
@@ -273,13 +272,13 @@ namespace {
 TEST_F(MainWindowTest, Button1ExportsTheShownTableInTheChosenFormat)
 {
     const QDir out(folder->path() + QStringLiteral("Data/Out"));
-    form->Button1->click();
+    ui->Button1->click();
     EXPECT_TRUE(out.entryList(QDir::Files).isEmpty()) << "no format chosen: nothing written";
     EXPECT_TRUE(boxes.messages.isEmpty());
 
-    chooseView(2);
-    form->RadioGroup1->setItemIndex(1);
-    form->Button1->click();
+    chooseView(View::Suras);
+    ui->RadioGroup1->setItemIndex(1);
+    ui->Button1->click();
     EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
     const QStringList files = out.entryList(QDir::Files);
     ASSERT_EQ(files.size(), 1);
@@ -297,16 +296,16 @@ TEST_F(MainWindowTest, Button1ExportsTheShownTableInTheChosenFormat)
 TEST_F(MainWindowTest, AnExportThroughTheWindowMovesTheGridABoundedNumberOfTimes)
 {
     // Given the letter view, with the grid's current cell watched.
-    chooseView(1);
+    chooseView(View::Letters);
     QCoreApplication::processEvents();
     Table &letters = *form->store.QuranHarfCDS;
     ASSERT_GT(letters.recordCount(), 20);
-    QSignalSpy moves(form->DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged);
+    QSignalSpy moves(ui->DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged);
 
     // When both formats are exported through the button.
     for (const int format : {0, 1}) {
-        form->RadioGroup1->setItemIndex(format);
-        form->Button1->click();
+        ui->RadioGroup1->setItemIndex(format);
+        ui->Button1->click();
     }
 
     // Then the grid moved at most a few times, not once per record, and
@@ -315,13 +314,13 @@ TEST_F(MainWindowTest, AnExportThroughTheWindowMovesTheGridABoundedNumberOfTimes
     EXPECT_EQ(boxes.messages.size(), 2);
     EXPECT_LE(moves.count(), 4);
     QCoreApplication::processEvents();
-    EXPECT_EQ(form->DBGrid1->currentIndex().row(), letters.recordCount() - 1);
+    EXPECT_EQ(ui->DBGrid1->currentIndex().row(), letters.recordCount() - 1);
 }
 
 TEST_F(MainWindowTest, CancellingTheProgressDialogStopsTheExportAndSaysSo)
 {
-    chooseView(1);
-    form->RadioGroup1->setItemIndex(1);
+    chooseView(View::Letters);
+    ui->RadioGroup1->setItemIndex(1);
     const QDir out(folder->path() + QStringLiteral("Data/Out"));
     // The dialog is cancelled from the event loop that the export lets run.
     bool cancelled = false;
@@ -331,7 +330,7 @@ TEST_F(MainWindowTest, CancellingTheProgressDialogStopsTheExportAndSaysSo)
             cancelled = true;
         }
     });
-    form->Button1->click();
+    ui->Button1->click();
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(boxes.messages, QStringList{kExportCancelledMessage});
     EXPECT_TRUE(boxes.errors.isEmpty());
@@ -341,7 +340,7 @@ TEST_F(MainWindowTest, CancellingTheProgressDialogStopsTheExportAndSaysSo)
 
 TEST_F(MainWindowTest, TheCategoryListWorksFromTheKeyboard)
 {
-    CategoryButtons &list = *form->CategoryButtons1;
+    CategoryButtons &list = *ui->CategoryButtons1;
     const auto press = [&list](int key) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
         QCoreApplication::sendEvent(&list, &event);
@@ -376,7 +375,7 @@ TEST_F(MainWindowTest, TheCategoryListWorksFromTheKeyboard)
 
 TEST_F(MainWindowTest, TheCategoryListShowsItsNineEntriesToAccessibilityTools)
 {
-    CategoryButtons &list = *form->CategoryButtons1;
+    CategoryButtons &list = *ui->CategoryButtons1;
     clickCategory(list, 2);
     QAccessibleInterface *access = QAccessible::queryAccessibleInterface(&list);
     ASSERT_NE(access, nullptr);
@@ -395,15 +394,15 @@ TEST_F(MainWindowTest, TheCategoryListShowsItsNineEntriesToAccessibilityTools)
 
 TEST_F(MainWindowTest, TabLeavesTheGridAndTheMemo)
 {
-    EXPECT_FALSE(form->DBGrid1->tabKeyNavigation());
-    EXPECT_TRUE(form->MemoText->tabChangesFocus());
-    EXPECT_TRUE(form->DBRichEditAIA->tabChangesFocus());
+    EXPECT_FALSE(ui->DBGrid1->tabKeyNavigation());
+    EXPECT_TRUE(ui->MemoText->tabChangesFocus());
+    EXPECT_TRUE(ui->DBRichEditAIA->tabChangesFocus());
     // Ctrl+Tab inside the memo puts a tab in its text.
-    form->MemoText->setReadOnly(false);
-    form->MemoText->moveCursor(QTextCursor::End);
+    ui->MemoText->setReadOnly(false);
+    ui->MemoText->moveCursor(QTextCursor::End);
     QKeyEvent ctrlTab(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier);
-    QCoreApplication::sendEvent(form->MemoText, &ctrlTab);
-    EXPECT_TRUE(form->MemoText->toPlainText().endsWith(QLatin1Char('\t')));
+    QCoreApplication::sendEvent(ui->MemoText, &ctrlTab);
+    EXPECT_TRUE(ui->MemoText->toPlainText().endsWith(QLatin1Char('\t')));
 }
 
 TEST(MessageBoxHandlerTest, ShowsTheErrorWithItsIconOkAndTheApplicationTitle)

@@ -45,8 +45,8 @@ QString writeProfile(const ProgramFolder &folder, const QString &name, int suras
 TEST_F(MainWindowTest, OpeningAFolderLoadsItAsAtStartUp)
 {
     const QString other = writeProfile(*folder, QStringLiteral("other"), 5, true);
-    form->MemoText->hide();
-    chooseView(0); // the verse view binds the verse box
+    ui->MemoText->hide();
+    chooseView(View::Verses); // the verse view binds the verse box
     QSignalSpy opened(form.get(), &TFormExport::corpusOpened);
 
     form->openCorpus(other);
@@ -55,22 +55,22 @@ TEST_F(MainWindowTest, OpeningAFolderLoadsItAsAtStartUp)
     EXPECT_EQ(opened.count(), 1);
     EXPECT_EQ(form->store.QuranCDS->recordCount(), 10);
     EXPECT_EQ(form->DataSource1.dataSet(), &form->store.ClientDataSet1);
-    EXPECT_EQ(form->DBGrid1->tableModel()->rowCount(), 5);
-    EXPECT_EQ(form->DBGrid1->currentRow(), 5);
-    EXPECT_EQ(form->Label2->text(), QStringLiteral("عرض افقي لحروف سور القرآن الكريم"));
-    EXPECT_TRUE(form->MemoText->isVisible()) << "the totals are shown again";
-    EXPECT_EQ(form->MemoText->toPlainText().split(QLatin1Char('\n')).size(), 32);
-    EXPECT_FALSE(form->DBRichEditAIA->isVisible());
-    EXPECT_EQ(form->ProfileLabel->text(), QStringLiteral("المدونة: other"));
+    EXPECT_EQ(ui->DBGrid1->tableModel()->rowCount(), 5);
+    EXPECT_EQ(ui->DBGrid1->currentRow(), 5);
+    EXPECT_EQ(ui->Label2->text(), QStringLiteral("عرض افقي لحروف سور القرآن الكريم"));
+    EXPECT_TRUE(ui->MemoText->isVisible()) << "the totals are shown again";
+    EXPECT_EQ(ui->MemoText->toPlainText().split(QLatin1Char('\n')).size(), 32);
+    EXPECT_FALSE(ui->DBRichEditAIA->isVisible());
+    EXPECT_EQ(ui->ProfileLabel->text(), QStringLiteral("المدونة: other"));
     EXPECT_EQ(form->corpusFolder(), QDir(other).absolutePath() + QLatin1Char('/'));
 }
 
 TEST_F(MainWindowTest, TheProfileIsTheFolderNameWhenTheFilesCarryNoAbout)
 {
-    EXPECT_EQ(form->ProfileLabel->text(), QStringLiteral("المدونة: Dat"));
-    EXPECT_TRUE(form->statusBar()->isAncestorOf(form->ProfileLabel));
+    EXPECT_EQ(ui->ProfileLabel->text(), QStringLiteral("المدونة: Dat"));
+    EXPECT_TRUE(form->statusBar()->isAncestorOf(ui->ProfileLabel));
     form->openCorpus(writeProfile(*folder, QStringLiteral("plain"), 2, false));
-    EXPECT_EQ(form->ProfileLabel->text(), QStringLiteral("المدونة: plain"));
+    EXPECT_EQ(ui->ProfileLabel->text(), QStringLiteral("المدونة: plain"));
     EXPECT_EQ(form->store.SoraCDS->recordCount(), 2);
 }
 
@@ -89,16 +89,16 @@ TEST_F(MainWindowTest, AFolderThatFailsToLoadIsReportedAsAtStartUp)
     EXPECT_EQ(form->store.MotsCDS->recordCount(), 0);
     EXPECT_EQ(form->store.QuranCDS->recordCount(), 4);
     EXPECT_FALSE(form->store.ClientDataSet1.isActive());
-    EXPECT_EQ(form->DBGrid1->tableModel()->rowCount(), 0);
-    EXPECT_EQ(form->Label2->text(), QStringLiteral("عرض البيانات"));
-    EXPECT_TRUE(form->MemoText->toPlainText().isEmpty());
-    EXPECT_EQ(form->ProfileLabel->text(), QStringLiteral("المدونة: broken"));
+    EXPECT_EQ(ui->DBGrid1->tableModel()->rowCount(), 0);
+    EXPECT_EQ(ui->Label2->text(), QStringLiteral("عرض البيانات"));
+    EXPECT_TRUE(ui->MemoText->toPlainText().isEmpty());
+    EXPECT_EQ(ui->ProfileLabel->text(), QStringLiteral("المدونة: broken"));
 
     // A sound folder opened afterwards loads whole.
     boxes.errors.clear();
     form->openCorpus(folder->path() + QStringLiteral("Data/Dat"));
     EXPECT_TRUE(boxes.errors.isEmpty());
-    EXPECT_EQ(form->DBGrid1->tableModel()->rowCount(), 3);
+    EXPECT_EQ(ui->DBGrid1->tableModel()->rowCount(), 3);
 }
 
 TEST_F(MainWindowTest, OpenAsksForAFolderStartingAtTheDataFolder)
@@ -113,9 +113,9 @@ TEST_F(MainWindowTest, OpenAsksForAFolderStartingAtTheDataFolder)
         dialog->selectFile(other);
         static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept is protected
     });
-    form->MenuOpen->trigger();
+    ui->MenuOpen->trigger();
     EXPECT_EQ(shownAt, QDir(programFolder() + QStringLiteral("Data")).absolutePath());
-    EXPECT_EQ(form->ProfileLabel->text(), QStringLiteral("المدونة: chosen"));
+    EXPECT_EQ(ui->ProfileLabel->text(), QStringLiteral("المدونة: chosen"));
     EXPECT_EQ(form->store.SoraCDS->recordCount(), 4);
 }
 
@@ -146,7 +146,8 @@ TEST(StartupCorpusTest, ACorpusFolderGivenAtStartIsOpenedInsteadOfDataDat)
     ProgramWindows windows = createWindows(other);
     EXPECT_TRUE(boxes.errors.isEmpty());
     EXPECT_EQ(windows.formExport->store.SoraCDS->recordCount(), 4);
-    EXPECT_EQ(windows.formExport->ProfileLabel->text(), QStringLiteral("المدونة: given"));
+    EXPECT_EQ(child<QLabel>(*windows.formExport, QStringLiteral("ProfileLabel"))->text(),
+              QStringLiteral("المدونة: given"));
     EXPECT_EQ(windows.formQuranText->RichEditQuranText->toPlainText().split(QLatin1Char('\n')).size(), 8);
 
     // A folder that does not exist fails as a missing table file does.
@@ -178,7 +179,7 @@ TEST_F(MainWindowTest, AboutShowsTheOpenCorpusWithItsFiguresAndTheNotice)
         shown = modal->windowTitle();
         modal->close();
     });
-    form->MenuAbout->trigger();
+    ui->MenuAbout->trigger();
     EXPECT_EQ(shown, QStringLiteral("عن البرنامج"));
 }
 

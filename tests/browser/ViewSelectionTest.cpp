@@ -21,19 +21,19 @@ namespace {
 
 struct ViewCase
 {
-    int view;
+    View view;
     const char *caption;
     Table *(*table)(CorpusStore &);
 };
 
 const ViewCase kViews[] = {
-    {0, " عرض نص القرآن الكريم آية آية", [](CorpusStore &s) { return s.QuranCDS.get(); }},
-    {1, " عرض نص القرآن الكريم حرف حرف", [](CorpusStore &s) { return s.QuranHarfCDS.get(); }},
-    {2, "عرض سور القرآن الكريم", [](CorpusStore &s) { return s.SoraCDS.get(); }},
-    {3, "عرض افقي لحروف سور القرآن الكريم", [](CorpusStore &s) { return &s.ClientDataSet1; }},
-    {4, "قاموس كلمات القرآن الكريم بالتكرار", [](CorpusStore &s) { return s.MotsCDS.get(); }},
-    {5, "قاموس كلمات القرآن الكريم بدون تكرار", [](CorpusStore &s) { return s.DicMotsCDS.get(); }},
-    {6, "عرض حروف سور القرآن الكريم 1", [](CorpusStore &s) { return s.SoraHarfCDS.get(); }},
+    {View::Verses, " عرض نص القرآن الكريم آية آية", [](CorpusStore &s) { return s.QuranCDS.get(); }},
+    {View::Letters, " عرض نص القرآن الكريم حرف حرف", [](CorpusStore &s) { return s.QuranHarfCDS.get(); }},
+    {View::Suras, "عرض سور القرآن الكريم", [](CorpusStore &s) { return s.SoraCDS.get(); }},
+    {View::PerSuraLetters, "عرض افقي لحروف سور القرآن الكريم", [](CorpusStore &s) { return &s.ClientDataSet1; }},
+    {View::Words, "قاموس كلمات القرآن الكريم بالتكرار", [](CorpusStore &s) { return s.MotsCDS.get(); }},
+    {View::DistinctWords, "قاموس كلمات القرآن الكريم بدون تكرار", [](CorpusStore &s) { return s.DicMotsCDS.get(); }},
+    {View::SuraLetterRows, "عرض حروف سور القرآن الكريم 1", [](CorpusStore &s) { return s.SoraHarfCDS.get(); }},
 };
 
 using ViewSelectionTest = MainWindowTest;
@@ -46,15 +46,16 @@ TEST_F(ViewSelectionTest, EachViewSetsItsCaptionAndTableOnItsFirstRow)
         table->setRecNo(2);
         // Twice: choosing the view already shown applies it again.
         for (int round = 0; round < 2; ++round) {
-            form->Label2->clear();
+            ui->Label2->clear();
             chooseView(c.view);
-            EXPECT_EQ(form->Label2->text(), QString::fromUtf8(c.caption)) << c.view;
+            EXPECT_EQ(ui->Label2->text(), QString::fromUtf8(c.caption)) << c.view;
             EXPECT_EQ(form->DataSource1.dataSet(), table) << c.view;
+            EXPECT_EQ(form->currentView(), c.view);
             EXPECT_EQ(table->recNo(), 1) << c.view;
             QCoreApplication::processEvents();
-            EXPECT_EQ(form->DBGrid1->currentIndex().row(), 0) << c.view;
-            EXPECT_EQ(form->DBGrid1->tableModel()->rowCount(), table->recordCount()) << c.view;
-            EXPECT_EQ(form->DBRichEditAIA->isVisibleTo(form.get()), c.view == 0) << c.view;
+            EXPECT_EQ(ui->DBGrid1->currentIndex().row(), 0) << c.view;
+            EXPECT_EQ(ui->DBGrid1->tableModel()->rowCount(), table->recordCount()) << c.view;
+            EXPECT_EQ(ui->DBRichEditAIA->isVisibleTo(form.get()), c.view == View::Verses) << c.view;
             table->setRecNo(2);
         }
     }
@@ -63,13 +64,13 @@ TEST_F(ViewSelectionTest, EachViewSetsItsCaptionAndTableOnItsFirstRow)
 
 TEST_F(ViewSelectionTest, AClickOnNoCategoryAppliesTheEarlierViewAgain)
 {
-    CategoryButtons &list = *form->CategoryButtons1;
+    CategoryButtons &list = *ui->CategoryButtons1;
     const QPoint nowhere(5, list.height() - 1);
     ASSERT_EQ(list.indexAt(nowhere), -1);
     clickAt(list, nowhere);
-    EXPECT_EQ(form->Label2->text(), QStringLiteral("عرض افقي لحروف سور القرآن الكريم")) << "nothing selected yet";
+    EXPECT_EQ(ui->Label2->text(), QStringLiteral("عرض افقي لحروف سور القرآن الكريم")) << "nothing selected yet";
 
-    chooseView(2);
+    chooseView(View::Suras);
     form->store.SoraCDS->setRecNo(3);
     clickAt(list, nowhere);
     EXPECT_EQ(form->DataSource1.dataSet(), form->store.SoraCDS.get());
@@ -78,18 +79,18 @@ TEST_F(ViewSelectionTest, AClickOnNoCategoryAppliesTheEarlierViewAgain)
 
 TEST_F(ViewSelectionTest, TheVerseBoxFollowsTheCurrentVerseInViewZero)
 {
-    chooseView(0);
+    chooseView(View::Verses);
     Table &verses = *form->store.QuranCDS;
-    DBRichEdit &box = *form->DBRichEditAIA;
+    DBRichEdit &box = *ui->DBRichEditAIA;
     EXPECT_TRUE(box.isVisible());
     EXPECT_EQ(box.dataField(), QStringLiteral("AIATANZIL"));
-    EXPECT_EQ(box.geometry(), form->Panel2->rect());
-    const QObjectList stack = form->Panel2->children();
-    EXPECT_GT(stack.indexOf(form->MemoText), stack.indexOf(&box)) << "the memo lies above the verse box";
+    EXPECT_EQ(box.geometry(), ui->Panel2->rect());
+    const QObjectList stack = ui->Panel2->children();
+    EXPECT_GT(stack.indexOf(ui->MemoText), stack.indexOf(&box)) << "the memo lies above the verse box";
 
     const int text = verses.fieldIndex(QStringLiteral("AIATANZIL"));
     EXPECT_EQ(box.toPlainText(), verses.textAt(0, text));
-    form->DBGrid1->setCurrentIndex(form->DBGrid1->model()->index(3, 0));
+    ui->DBGrid1->setCurrentIndex(ui->DBGrid1->model()->index(3, 0));
     EXPECT_EQ(verses.recNo(), 4);
     EXPECT_EQ(box.toPlainText(), verses.textAt(3, text));
 
@@ -105,8 +106,8 @@ TEST_F(ViewSelectionTest, TheVerseBoxFollowsTheCurrentVerseInViewZero)
 
 TEST_F(ViewSelectionTest, EveryVerseIsShownInTheVerseFormatFromTheFirstOn)
 {
-    chooseView(0);
-    DBRichEdit &box = *form->DBRichEditAIA;
+    chooseView(View::Verses);
+    DBRichEdit &box = *ui->DBRichEditAIA;
     // The format of every character of the verse shown.
     const auto checkAllText = [&box](int recNo) {
         ASSERT_FALSE(box.toPlainText().isEmpty()) << recNo;
@@ -121,45 +122,46 @@ TEST_F(ViewSelectionTest, EveryVerseIsShownInTheVerseFormatFromTheFirstOn)
     };
     checkAllText(1);
     for (const int row : {2, 1}) { // two row changes
-        form->DBGrid1->setCurrentIndex(form->DBGrid1->model()->index(row, 0));
+        ui->DBGrid1->setCurrentIndex(ui->DBGrid1->model()->index(row, 0));
         checkAllText(row + 1);
     }
 }
 
 TEST_F(ViewSelectionTest, LeavingViewZeroEmptiesAndHidesTheVerseBoxBeforeRebinding)
 {
-    chooseView(0);
-    ASSERT_FALSE(form->DBRichEditAIA->toPlainText().isEmpty());
+    chooseView(View::Verses);
+    ASSERT_FALSE(ui->DBRichEditAIA->toPlainText().isEmpty());
     bool hiddenAtRebinding = false;
     QString textAtRebinding = QStringLiteral("unset");
     QObject::connect(&form->DataSource1, &DataSource::dataSetChanged, form.get(), [&] {
-        hiddenAtRebinding = !form->DBRichEditAIA->isVisible();
-        textAtRebinding = form->DBRichEditAIA->toPlainText();
+        hiddenAtRebinding = !ui->DBRichEditAIA->isVisible();
+        textAtRebinding = ui->DBRichEditAIA->toPlainText();
     });
-    chooseView(4);
+    chooseView(View::Words);
     EXPECT_TRUE(hiddenAtRebinding);
     EXPECT_TRUE(textAtRebinding.isEmpty());
-    EXPECT_TRUE(form->DBRichEditAIA->dataField().isEmpty());
+    EXPECT_TRUE(ui->DBRichEditAIA->dataField().isEmpty());
 }
 
 TEST_F(ViewSelectionTest, ViewsSevenAndEightOpenTheirWindowsAndLeaveTheGrid)
 {
-    chooseView(0);
+    chooseView(View::Verses);
     form->store.QuranCDS->setRecNo(2);
-    chooseView(kAnalysisView);
+    chooseView(View::Analysis);
     EXPECT_EQ(sGridHarf2Shown, 1);
-    EXPECT_EQ(form->Label2->text(), QStringLiteral("عرض حروف سور القرآن الكريم 2"));
+    EXPECT_EQ(ui->Label2->text(), QStringLiteral("عرض حروف سور القرآن الكريم 2"));
     EXPECT_EQ(form->DataSource1.dataSet(), form->store.QuranCDS.get());
     EXPECT_EQ(form->store.QuranCDS->recNo(), 2);
-    EXPECT_FALSE(form->DBRichEditAIA->isVisible());
-    EXPECT_TRUE(form->DBRichEditAIA->dataField().isEmpty());
+    EXPECT_FALSE(ui->DBRichEditAIA->isVisible());
+    EXPECT_TRUE(ui->DBRichEditAIA->dataField().isEmpty());
 
-    chooseView(kLayout19View);
+    chooseView(View::Layout19);
+    EXPECT_EQ(form->currentView(), View::Verses) << "the grid still shows the verses";
     EXPECT_EQ(h19Shown, 1);
     EXPECT_EQ(sGridHarf2Shown, 1);
-    EXPECT_EQ(form->Label2->text(), QStringLiteral("عرض نص القرآن 19 حرف للسطر"));
+    EXPECT_EQ(ui->Label2->text(), QStringLiteral("عرض نص القرآن 19 حرف للسطر"));
     EXPECT_EQ(form->DataSource1.dataSet(), form->store.QuranCDS.get());
-    EXPECT_EQ(form->DBGrid1->tableModel()->rowCount(), form->store.QuranCDS->recordCount());
+    EXPECT_EQ(ui->DBGrid1->tableModel()->rowCount(), form->store.QuranCDS->recordCount());
 }
 
 // Views 7 and 8 and the verse button with the real windows, each closed by
@@ -171,6 +173,7 @@ TEST(SecondaryWindowsTest, ShownModallyAndClosedLeaveTheMainWindowAsItWas)
     ProgramWindows windows = createWindows();
     TFormExport &form = *windows.formExport;
     form.show();
+    const MainWindowControls ui(form);
     QStringList shown;
     const auto closeWhenShown = [&shown] {
         QTimer::singleShot(0, [&shown] {
@@ -181,15 +184,15 @@ TEST(SecondaryWindowsTest, ShownModallyAndClosedLeaveTheMainWindowAsItWas)
         });
     };
     closeWhenShown();
-    clickCategory(*form.CategoryButtons1, kAnalysisView);
+    clickCategory(*ui.CategoryButtons1, viewIndex(View::Analysis));
     closeWhenShown();
-    clickCategory(*form.CategoryButtons1, kLayout19View);
+    clickCategory(*ui.CategoryButtons1, viewIndex(View::Layout19));
     closeWhenShown();
-    clickAt(*form.Button2, form.Button2->rect().center());
+    clickAt(*ui.Button2, ui.Button2->rect().center());
 
     EXPECT_EQ(shown, QStringList({"velmora::TFormSGridHarf2", "velmora::TFormH19", "velmora::TFormQuranText"}));
     EXPECT_EQ(form.DataSource1.dataSet(), &form.store.ClientDataSet1);
-    EXPECT_EQ(form.DBGrid1->currentRow(), 3);
+    EXPECT_EQ(ui.DBGrid1->currentRow(), 3);
     EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
 }
 

@@ -108,9 +108,8 @@ TEST_P(ChartsLanguageTest, TheWindowSpeaksTheLanguageAndRunsInItsDirection)
 {
     const LanguageCase &c = GetParam();
     TFormExport form;
-    form.ChartsMenuItem->trigger();
-    TFormCharts *charts = form.FormCharts;
-    ASSERT_NE(charts, nullptr);
+    part<QAction>(form, "ChartsMenuItem")->trigger();
+    TFormCharts *charts = part<TFormCharts>(form, "FormCharts");
     const ChartsWindowParts ui(*charts);
     ASSERT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
 

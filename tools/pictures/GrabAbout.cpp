@@ -12,6 +12,7 @@
 #include "GrabPicture.h"
 #include "PictureTool.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -43,7 +44,7 @@ int main(int argc, char **argv)
             help->close();
         }
     });
-    form.MenuHelp->trigger();
+    velmora::pictures::control<QAction>(form, "MenuHelp")->trigger();
 
     QTimer::singleShot(300, [&] {
         if (QWidget *about = QApplication::activeModalWidget()) {
@@ -57,7 +58,7 @@ int main(int argc, char **argv)
             about->close();
         }
     });
-    form.MenuAbout->trigger();
+    velmora::pictures::control<QAction>(form, "MenuAbout")->trigger();
     velmora::pictures::save(form, out + QStringLiteral("main.png"));
 
     velmora::setMessageHandler(nullptr);

@@ -44,7 +44,7 @@ int main(int argc, char **argv)
     const std::optional<QString> started = velmora::pictures::startPictureTool(argc, argv, "charts_grab");
     if (!started)
         return 2;
-    const QString out = *started;
+    const QString &out = *started;
     PrintedMessages boxes;
     velmora::setMessageHandler(&boxes);
 
@@ -54,8 +54,8 @@ int main(int argc, char **argv)
 
     QElapsedTimer timer;
     timer.start();
-    windows.formExport->ChartsMenuItem->trigger();
-    velmora::TFormCharts *charts = windows.formExport->FormCharts;
+    control<QAction>(*windows.formExport, "ChartsMenuItem")->trigger();
+    auto *charts = control<velmora::TFormCharts>(*windows.formExport, "FormCharts");
     (void)QTest::qWaitForWindowExposed(charts);
     QApplication::processEvents();
     std::printf("charts window shown in %lld ms\n", timer.elapsed());

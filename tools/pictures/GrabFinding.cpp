@@ -23,6 +23,7 @@
 
 namespace {
 
+using velmora::pictures::control;
 using velmora::pictures::save;
 
 } // namespace
@@ -33,7 +34,7 @@ int main(int argc, char **argv)
     const std::optional<QString> started = velmora::pictures::startPictureTool(argc, argv, "browser_grab_finding");
     if (!started)
         return 2;
-    const QString out = *started;
+    const QString &out = *started;
     velmora::MessageBoxHandler boxes;
     velmora::setMessageHandler(&boxes);
 
@@ -49,13 +50,15 @@ int main(int argc, char **argv)
     const int qaf = form.store.ClientDataSet1.fieldIndex(QStringLiteral("ق"));
     std::printf("cell sura 50, ق: %d\n", form.store.ClientDataSet1.integerAt(49, qaf));
     form.DBGrid1DblClick(49, qaf);
-    std::printf("after drill-down: view %d, %d rows\n", form.currentView(), form.DataSource1.dataSet()->recordCount());
+    std::printf("after drill-down: view %d, %d rows\n", velmora::viewIndex(form.currentView()),
+                form.DataSource1.dataSet()->recordCount());
     save(form, out + QStringLiteral("finding-drilldown.png"));
 
     form.goBack();
+    auto *filterBar = control<velmora::FilterBar>(form, "FilterBar1");
     form.openFilterBar();
-    form.FilterBar1->fieldBox->setCurrentText(QStringLiteral("SORANO"));
-    form.FilterBar1->valueEdit->setText(QStringLiteral("50"));
+    filterBar->fieldBox->setCurrentText(QStringLiteral("SORANO"));
+    filterBar->valueEdit->setText(QStringLiteral("50"));
     form.applyFilterBar();
     save(form, out + QStringLiteral("finding-filterbar-persura.png"));
     form.clearFilter();
@@ -63,7 +66,7 @@ int main(int argc, char **argv)
     // The letter view with a free expression.
     form.drillDownSuraLetter(50, 21);
     form.openFilterBar();
-    form.FilterBar1->expressionEdit->setText(QStringLiteral("SORANO = 50 and HARF in ('ق', 'ن') and AIANO <= 3"));
+    filterBar->expressionEdit->setText(QStringLiteral("SORANO = 50 and HARF in ('ق', 'ن') and AIANO <= 3"));
     form.applyFilterBar();
     save(form, out + QStringLiteral("finding-filterbar-expression.png"));
 

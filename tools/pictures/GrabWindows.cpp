@@ -24,6 +24,7 @@
 #include "GrabPicture.h"
 #include "PictureTool.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -38,17 +39,53 @@
 
 namespace {
 
+using velmora::pictures::control;
 using velmora::pictures::save;
 
-void chooseView(velmora::CategoryButtons &list, int view)
+void chooseView(velmora::CategoryButtons &list, velmora::View view)
 {
-    const QPointF pos = list.categoryRect(view).center();
+    const QPointF pos = list.categoryRect(velmora::viewIndex(view)).center();
     QMouseEvent press(QEvent::MouseButtonPress, pos, list.mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, pos, list.mapToGlobal(pos), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(&list, &press);
     QApplication::sendEvent(&list, &release);
+}
+
+// Each table view of the main window in turn, timed, and the Uthmani
+// column of the verse view enlarged.
+void grabTableViews(velmora::TFormExport &form, const QString &out)
+{
+    auto *categories = control<velmora::CategoryButtons>(form, "CategoryButtons1");
+    auto *grid = control<velmora::DataGrid>(form, "DBGrid1");
+    QElapsedTimer clock;
+    clock.start();
+    chooseView(*categories, velmora::View::Verses);
+    QApplication::processEvents();
+    std::printf("view 0 shown after %lld ms\n", clock.elapsed());
+    save(form, out + QStringLiteral("view0.png"));
+    // The Uthmani column, enlarged.
+    const int uthmani = form.store.QuranCDS->fieldIndex(velmora::kUthmaniField);
+    if (uthmani >= 0) {
+        const QModelIndex first = grid->model()->index(0, uthmani);
+        grid->scrollTo(first, QAbstractItemView::PositionAtTop);
+        QApplication::processEvents();
+        const QRect cells = grid->visualRect(first).united(grid->visualRect(grid->model()->index(5, uthmani)));
+        grid->viewport()->grab(cells).scaled(cells.size() * 2).save(out + QStringLiteral("view0-uthmani-zoom.png"));
+    }
+
+    // The other table views, pictured under their places in the list.
+    for (const velmora::View view :
+         {velmora::View::Letters, velmora::View::Suras, velmora::View::PerSuraLetters, velmora::View::Words,
+          velmora::View::DistinctWords, velmora::View::SuraLetterRows}) {
+        const int index = velmora::viewIndex(view);
+        clock.restart();
+        chooseView(*categories, view);
+        QApplication::processEvents();
+        std::printf("view %d shown after %lld ms\n", index, clock.elapsed());
+        save(form, out + QStringLiteral("view%1.png").arg(index));
+    }
 }
 
 } // namespace
@@ -59,7 +96,7 @@ int main(int argc, char **argv)
     const std::optional<QString> started = velmora::pictures::startPictureTool(argc, argv, "browser_grab");
     if (!started)
         return 2;
-    const QString out = *started;
+    const QString &out = *started;
     velmora::MessageBoxHandler boxes;
     velmora::setMessageHandler(&boxes);
 
@@ -80,32 +117,7 @@ int main(int argc, char **argv)
     std::printf("main window shown after %lld ms (exposed: %d)\n", clock.elapsed(), exposed);
     save(form, out + QStringLiteral("view3-start.png"));
 
-    clock.restart();
-    chooseView(*form.CategoryButtons1, 0);
-    QApplication::processEvents();
-    std::printf("view 0 shown after %lld ms\n", clock.elapsed());
-    save(form, out + QStringLiteral("view0.png"));
-    // The Uthmani column, enlarged.
-    const int uthmani = form.store.QuranCDS->fieldIndex(velmora::kUthmaniField);
-    if (uthmani >= 0) {
-        const QModelIndex first = form.DBGrid1->model()->index(0, uthmani);
-        form.DBGrid1->scrollTo(first, QAbstractItemView::PositionAtTop);
-        QApplication::processEvents();
-        const QRect cells = form.DBGrid1->visualRect(first).united(
-            form.DBGrid1->visualRect(form.DBGrid1->model()->index(5, uthmani)));
-        form.DBGrid1->viewport()
-            ->grab(cells)
-            .scaled(cells.size() * 2)
-            .save(out + QStringLiteral("view0-uthmani-zoom.png"));
-    }
-
-    for (int view = 1; velmora::viewBindsTable(view); ++view) {
-        clock.restart();
-        chooseView(*form.CategoryButtons1, view);
-        QApplication::processEvents();
-        std::printf("view %d shown after %lld ms\n", view, clock.elapsed());
-        save(form, out + QStringLiteral("view%1.png").arg(view));
-    }
+    grabTableViews(form, out);
 
     // The main window at the smallest size it allows.
     const QSize normal = form.size();
@@ -150,7 +162,7 @@ int main(int argc, char **argv)
             about->close();
         }
     });
-    form.MenuAbout->trigger();
+    control<QAction>(form, "MenuAbout")->trigger();
 
     // File › "فتح" on Data/Profiles/madina, chosen in the folder dialog.
     const QString madina = velmora::programFolder() + QStringLiteral("Data/Profiles/madina");
@@ -170,7 +182,7 @@ int main(int argc, char **argv)
             }
         });
     });
-    form.MenuOpen->trigger();
+    control<QAction>(form, "MenuOpen")->trigger();
     std::printf("madina opened through the menu in %lld ms\n", clock.elapsed());
     save(form, out + QStringLiteral("open-madina.png"));
 
@@ -185,14 +197,14 @@ int main(int argc, char **argv)
             about->close();
         }
     });
-    form.MenuAbout->trigger();
+    control<QAction>(form, "MenuAbout")->trigger();
     QTimer::singleShot(300, [&] {
         if (QWidget *help = QApplication::activeModalWidget()) {
             save(*help, out + QStringLiteral("help.png"));
             help->close();
         }
     });
-    form.MenuHelp->trigger();
+    control<QAction>(form, "MenuHelp")->trigger();
 
     velmora::setMessageHandler(nullptr);
     return 0;

@@ -1,6 +1,6 @@
 #include "ClaimCommand.h"
 
-#include "QueryCommand.h"
+#include "CommandArguments.h"
 
 #include "claims/ClaimAnswer.h"
 #include "claims/ClaimParsing.h"
@@ -17,16 +17,6 @@ namespace velmora::query {
 using namespace velmora::claims;
 
 namespace {
-
-qint64 parseNumber(const QString &option, const QString &text, qint64 lowest)
-{
-    bool ok = false;
-    const qint64 n = text.toLongLong(&ok);
-    if (!ok || n < lowest)
-        throw UsageError(
-            QStringLiteral("%1: \"%2\" is not a whole number of at least %3").arg(option, text).arg(lowest));
-    return n;
-}
 
 void setScope(bool &given, const QString &option)
 {
@@ -143,6 +133,55 @@ QByteArray answerText(const ClaimAnswer &answer)
     return text.toUtf8();
 }
 
+// The options that say which whole the claim counts, besides the letters
+// or the word.
+struct KindOptions
+{
+    QString total; // "letters", "words" or "verses"; empty when not given
+    bool abjad = false;
+    bool sumVerses = false;
+    bool sumSuras = false;
+};
+
+// Sets what `quantity` counts from the options given, or says why they do
+// not go together.
+void chooseQuantityKind(ClaimQuantity &quantity, const KindOptions &kind)
+{
+    const int kinds = (kind.total.isEmpty() ? 0 : 1) + (kind.abjad ? 1 : 0) + (kind.sumVerses ? 1 : 0)
+        + (kind.sumSuras ? 1 : 0);
+    if (kinds > 1)
+        throw UsageError(QStringLiteral("give one of --total, --abjad, --sum-verse-numbers and --sum-sura-numbers"));
+    if (!quantity.letters.isEmpty() && !quantity.word.isEmpty())
+        throw UsageError(QStringLiteral("give --letters or --word, not both"));
+    if (quantity.foldWord && quantity.word.isEmpty())
+        throw UsageError(QStringLiteral("--fold applies to --word"));
+    if (!kind.total.isEmpty()) {
+        if (!quantity.letters.isEmpty() || !quantity.word.isEmpty())
+            throw UsageError(QStringLiteral("--total counts every letter, word or verse: drop --letters and --word"));
+        quantity.kind = kind.total == QLatin1String("letters") ? QuantityKind::TotalLetters
+            : kind.total == QLatin1String("words")             ? QuantityKind::TotalWords
+                                                               : QuantityKind::TotalVerses;
+    } else if (kind.abjad) {
+        if (!quantity.word.isEmpty())
+            throw UsageError(QStringLiteral("--abjad sums letters: use --letters, or neither for every letter"));
+        quantity.kind = QuantityKind::Abjad;
+    } else if (kind.sumVerses || kind.sumSuras) {
+        if (quantity.letters.isEmpty() && quantity.word.isEmpty())
+            throw UsageError(QStringLiteral("%1 needs --letters or --word")
+                                 .arg(kind.sumVerses ? QStringLiteral("--sum-verse-numbers")
+                                                     : QStringLiteral("--sum-sura-numbers")));
+        quantity.kind = kind.sumVerses ? QuantityKind::SumVerseNumbers : QuantityKind::SumSuraNumbers;
+    } else if (!quantity.word.isEmpty()) {
+        quantity.kind = QuantityKind::Word;
+    } else if (!quantity.letters.isEmpty()) {
+        quantity.kind = QuantityKind::Letters;
+    } else {
+        throw UsageError(
+            QStringLiteral("say what to count: --letters, --word, --total, --abjad, --sum-verse-numbers or "
+                           "--sum-sura-numbers"));
+    }
+}
+
 } // namespace
 
 ClaimOptions parseClaimArguments(const QStringList &arguments)
@@ -152,59 +191,52 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
     ClaimScope &scope = options.claim.scope;
     bool scopeGiven = false;
     bool propertyGiven = false;
-    QString total;
-    bool abjad = false;
-    bool sumVerses = false;
-    bool sumSuras = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &arg = arguments[i];
-        const auto value = [&]() -> QString {
-            if (i + 1 >= arguments.size())
-                throw UsageError(QStringLiteral("%1 needs a value").arg(arg));
-            return arguments[++i];
-        };
-        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+    KindOptions kind;
+    ArgumentReader args(arguments);
+    while (args.next()) {
+        const QString &arg = args.current();
+        if (args.isHelp()) {
             options.help = true;
         } else if (arg == QLatin1String("--corpus")) {
-            options.corpus = value();
+            options.corpus = args.value();
         } else if (arg == QLatin1String("--variant")) {
-            options.variant = value();
+            options.variant = args.value();
         } else if (arg == QLatin1String("--seed")) {
             // Seeds stay below 2^53 so that JSON numbers carry them exactly.
-            options.seed = static_cast<quint64>(parseNumber(arg, value(), 0));
+            options.seed = static_cast<quint64>(args.numberValue(0));
             if (options.seed >= (1ULL << 53))
                 throw UsageError(QStringLiteral("--seed must be below 2^53"));
             options.seedGiven = true;
         } else if (arg == QLatin1String("--draws")) {
-            options.draws = static_cast<int>(std::min<qint64>(parseNumber(arg, value(), 1), 10000000));
+            options.draws = static_cast<int>(std::min<qint64>(args.numberValue(1), 10000000));
         } else if (arg == QLatin1String("--json")) {
             options.json = true;
         } else if (arg == QLatin1String("--letters")) {
-            const QString text = value();
+            const QString text = args.value();
             const std::optional<QStringList> letters = parseLetterList(text);
             if (!letters)
                 throw UsageError(QStringLiteral("--letters: \"%1\" is not a list of letters").arg(text));
             quantity.letters = *letters;
         } else if (arg == QLatin1String("--word")) {
-            quantity.word = value().trimmed();
+            quantity.word = args.value().trimmed();
             if (quantity.word.isEmpty() || quantity.word.contains(QRegularExpression(QStringLiteral("\\s"))))
                 throw UsageError(QStringLiteral("--word needs one word"));
         } else if (arg == QLatin1String("--fold")) {
             quantity.foldWord = true;
         } else if (arg == QLatin1String("--total")) {
-            total = value();
-            if (total != QLatin1String("letters") && total != QLatin1String("words")
-                && total != QLatin1String("verses"))
-                throw UsageError(QStringLiteral("--total: \"%1\" is not letters, words or verses").arg(total));
+            kind.total = args.value();
+            if (kind.total != QLatin1String("letters") && kind.total != QLatin1String("words")
+                && kind.total != QLatin1String("verses"))
+                throw UsageError(QStringLiteral("--total: \"%1\" is not letters, words or verses").arg(kind.total));
         } else if (arg == QLatin1String("--abjad")) {
-            abjad = true;
+            kind.abjad = true;
         } else if (arg == QLatin1String("--sum-verse-numbers")) {
-            sumVerses = true;
+            kind.sumVerses = true;
         } else if (arg == QLatin1String("--sum-sura-numbers")) {
-            sumSuras = true;
+            kind.sumSuras = true;
         } else if (arg == QLatin1String("--suras")) {
             setScope(scopeGiven, arg);
-            const QString text = value();
+            const QString text = args.value();
             const std::optional<std::vector<int>> suras = parseSuraList(text);
             if (!suras)
                 throw UsageError(
@@ -214,12 +246,12 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
         } else if (arg == QLatin1String("--initials")) {
             setScope(scopeGiven, arg);
             scope.kind = ScopeKind::Initials;
-            scope.initials = parseInitialsList(value());
+            scope.initials = parseInitialsList(args.value());
             if (scope.initials.isEmpty())
                 throw UsageError(QStringLiteral("--initials needs opening letters, such as ق or حم"));
         } else if (arg == QLatin1String("--verses")) {
             setScope(scopeGiven, arg);
-            const QString text = value();
+            const QString text = args.value();
             const auto range = parseVerseRange(text);
             if (!range)
                 throw UsageError(QStringLiteral("--verses: \"%1\" is not of the form 2:1-2:20").arg(text));
@@ -228,10 +260,10 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
             scope.to = range->second;
         } else if (arg == QLatin1String("--divisible-by")) {
             setProperty(propertyGiven, arg);
-            options.claim.property = {PropertyKind::DivisibleBy, parseNumber(arg, value(), 2)};
+            options.claim.property = {PropertyKind::DivisibleBy, args.numberValue(2)};
         } else if (arg == QLatin1String("--equals")) {
             setProperty(propertyGiven, arg);
-            options.claim.property = {PropertyKind::Equals, parseNumber(arg, value(), 0)};
+            options.claim.property = {PropertyKind::Equals, args.numberValue(0)};
         } else if (arg == QLatin1String("--prime")) {
             setProperty(propertyGiven, arg);
             options.claim.property = {PropertyKind::Prime, 0};
@@ -242,38 +274,7 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
     if (options.help)
         return options;
 
-    const int kinds = (total.isEmpty() ? 0 : 1) + (abjad ? 1 : 0) + (sumVerses ? 1 : 0) + (sumSuras ? 1 : 0);
-    if (kinds > 1)
-        throw UsageError(QStringLiteral("give one of --total, --abjad, --sum-verse-numbers and --sum-sura-numbers"));
-    if (!quantity.letters.isEmpty() && !quantity.word.isEmpty())
-        throw UsageError(QStringLiteral("give --letters or --word, not both"));
-    if (quantity.foldWord && quantity.word.isEmpty())
-        throw UsageError(QStringLiteral("--fold applies to --word"));
-    if (!total.isEmpty()) {
-        if (!quantity.letters.isEmpty() || !quantity.word.isEmpty())
-            throw UsageError(QStringLiteral("--total counts every letter, word or verse: drop --letters and --word"));
-        quantity.kind = total == QLatin1String("letters") ? QuantityKind::TotalLetters
-            : total == QLatin1String("words")             ? QuantityKind::TotalWords
-                                                          : QuantityKind::TotalVerses;
-    } else if (abjad) {
-        if (!quantity.word.isEmpty())
-            throw UsageError(QStringLiteral("--abjad sums letters: use --letters, or neither for every letter"));
-        quantity.kind = QuantityKind::Abjad;
-    } else if (sumVerses || sumSuras) {
-        if (quantity.letters.isEmpty() && quantity.word.isEmpty())
-            throw UsageError(
-                QStringLiteral("%1 needs --letters or --word")
-                    .arg(sumVerses ? QStringLiteral("--sum-verse-numbers") : QStringLiteral("--sum-sura-numbers")));
-        quantity.kind = sumVerses ? QuantityKind::SumVerseNumbers : QuantityKind::SumSuraNumbers;
-    } else if (!quantity.word.isEmpty()) {
-        quantity.kind = QuantityKind::Word;
-    } else if (!quantity.letters.isEmpty()) {
-        quantity.kind = QuantityKind::Letters;
-    } else {
-        throw UsageError(
-            QStringLiteral("say what to count: --letters, --word, --total, --abjad, --sum-verse-numbers or "
-                           "--sum-sura-numbers"));
-    }
+    chooseQuantityKind(quantity, kind);
     return options;
 }
 
@@ -310,24 +311,15 @@ QString claimHelpText()
 
 int runClaim(const QStringList &arguments, std::FILE *out, std::FILE *err)
 {
-    const auto fail = [&](int status, const QString &message) {
-        std::fputs(("velmora-query claim: " + message + '\n').toUtf8().constData(), err);
-        if (status == 2)
-            std::fputs("Try velmora-query claim --help.\n", err);
-        return status;
-    };
+    const CommandReport report("velmora-query claim", err);
     ClaimOptions options;
     try {
         options = parseClaimArguments(arguments);
     } catch (const UsageError &error) {
-        return fail(2, error.message());
+        return report.fail(2, error.message());
     }
-    const auto write = [out](const QByteArray &bytes) {
-        std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), out);
-        std::fflush(out);
-    };
     if (options.help) {
-        write(claimHelpText().toUtf8());
+        writeOut(out, claimHelpText().toUtf8());
         return 0;
     }
     try {
@@ -347,11 +339,11 @@ int runClaim(const QStringList &arguments, std::FILE *out, std::FILE *err)
         const quint64 seed = options.seedGiven ? options.seed : freshSeed();
         const ClaimAnswer answer = checkClaim(source, options.claim, chosen, seed,
                                               options.draws > 0 ? options.draws : kDefaultDraws);
-        write(options.json ? answerJson(answer) : answerText(answer));
+        writeOut(out, options.json ? answerJson(answer) : answerText(answer));
         for (const QString &message : skipped)
-            std::fputs(("velmora-query claim: a profile was left out: " + message + '\n').toUtf8().constData(), err);
+            report.say(QStringLiteral("a profile was left out: ") + message);
     } catch (const Error &error) {
-        return fail(1, error.message());
+        return report.fail(1, error.message());
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "CompareCommand.h"
 
+#include "CommandArguments.h"
 #include "QueryCommand.h"
 
 #include "claims/ProfileVariants.h"
@@ -89,21 +90,17 @@ std::unique_ptr<Table> comparisonTable(const TextComparison &c, CompareBy by)
 CompareOptions parseCompareArguments(const QStringList &arguments)
 {
     CompareOptions options;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &arg = arguments[i];
-        const auto value = [&]() -> QString {
-            if (i + 1 >= arguments.size())
-                throw UsageError(QStringLiteral("%1 needs a value").arg(arg));
-            return arguments[++i];
-        };
-        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+    ArgumentReader args(arguments);
+    while (args.next()) {
+        const QString &arg = args.current();
+        if (args.isHelp()) {
             options.help = true;
         } else if (arg == QLatin1String("--a")) {
-            options.a = value();
+            options.a = args.value();
         } else if (arg == QLatin1String("--b")) {
-            options.b = value();
+            options.b = args.value();
         } else if (arg == QLatin1String("--by")) {
-            const QString by = value();
+            const QString by = args.value();
             if (by == QLatin1String("letter"))
                 options.by = CompareBy::Letter;
             else if (by == QLatin1String("sura-letter"))
@@ -115,7 +112,7 @@ CompareOptions parseCompareArguments(const QStringList &arguments)
         } else if (arg == QLatin1String("--no-clobber")) {
             options.noClobber = true;
         } else if (arg == QLatin1String("--csv")) {
-            options.csv = value();
+            options.csv = args.value();
             if (options.csv.isEmpty())
                 throw UsageError(QStringLiteral("the output file name is empty"));
         } else {
@@ -149,21 +146,15 @@ QString compareHelpText()
 
 int runCompare(const QStringList &arguments, std::FILE *out, std::FILE *err)
 {
-    const auto fail = [&](int status, const QString &message) {
-        std::fputs(("velmora-query compare: " + message + '\n').toUtf8().constData(), err);
-        if (status == 2)
-            std::fputs("Try velmora-query compare --help.\n", err);
-        return status;
-    };
+    const CommandReport report("velmora-query compare", err);
     CompareOptions options;
     try {
         options = parseCompareArguments(arguments);
     } catch (const UsageError &error) {
-        return fail(2, error.message());
+        return report.fail(2, error.message());
     }
     if (options.help) {
-        const QByteArray help = compareHelpText().toUtf8();
-        std::fwrite(help.constData(), 1, static_cast<std::size_t>(help.size()), out);
+        writeOut(out, compareHelpText().toUtf8());
         return 0;
     }
     try {
@@ -175,7 +166,7 @@ int runCompare(const QStringList &arguments, std::FILE *out, std::FILE *err)
         const std::unique_ptr<Table> table = comparisonTable(comparison, options.by);
         writeCsvAnswer(*table, options.csv, options.noClobber, out);
     } catch (const Error &error) {
-        return fail(1, error.message());
+        return report.fail(1, error.message());
     }
     return 0;
 }

@@ -159,23 +159,19 @@ void writeAnswer(const QueryOptions &options, Table &table, std::FILE *out)
 QueryOptions parseQueryArguments(const QStringList &arguments)
 {
     QueryOptions options;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &arg = arguments[i];
-        const auto value = [&]() -> QString {
-            if (i + 1 >= arguments.size())
-                throw UsageError(QStringLiteral("%1 needs a value").arg(arg));
-            return arguments[++i];
-        };
-        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+    ArgumentReader args(arguments);
+    while (args.next()) {
+        const QString &arg = args.current();
+        if (args.isHelp()) {
             options.help = true;
         } else if (arg == QLatin1String("--corpus")) {
-            options.corpus = value();
+            options.corpus = args.value();
         } else if (arg == QLatin1String("--where")) {
-            options.where = value();
+            options.where = args.value();
         } else if (arg == QLatin1String("--order")) {
-            options.order = splitList(value());
+            options.order = splitList(args.value());
         } else if (arg == QLatin1String("--fields")) {
-            options.fields = splitList(value());
+            options.fields = splitList(args.value());
             if (options.fields.isEmpty())
                 throw UsageError(QStringLiteral("--fields needs at least one field name"));
         } else if (arg == QLatin1String("--no-clobber")) {
@@ -183,11 +179,11 @@ QueryOptions parseQueryArguments(const QStringList &arguments)
         } else if (arg == QLatin1String("--count")) {
             setMode(options, OutputMode::Count, arg);
         } else if (arg == QLatin1String("--csv")) {
-            setMode(options, OutputMode::Csv, arg, value());
+            setMode(options, OutputMode::Csv, arg, args.value());
         } else if (arg == QLatin1String("--tsv")) {
-            setMode(options, OutputMode::Tsv, arg, value());
+            setMode(options, OutputMode::Tsv, arg, args.value());
         } else if (arg == QLatin1String("--xlsx")) {
-            setMode(options, OutputMode::Xlsx, arg, value());
+            setMode(options, OutputMode::Xlsx, arg, args.value());
             if (options.output == QLatin1String("-"))
                 throw UsageError(
                     QStringLiteral("--xlsx needs a file name: a workbook is not written to standard output"));
@@ -257,12 +253,7 @@ QString queryHelpText()
 
 int runQuery(const QStringList &arguments, std::FILE *out, std::FILE *err)
 {
-    const auto fail = [&](int status, const QString &message) {
-        std::fputs(("velmora-query: " + message + '\n').toUtf8().constData(), err);
-        if (status == 2)
-            std::fputs("Try velmora-query --help.\n", err);
-        return status;
-    };
+    const CommandReport report("velmora-query", err);
     QueryOptions options;
     std::optional<QueryTable> which;
     try {
@@ -276,7 +267,7 @@ int runQuery(const QStringList &arguments, std::FILE *out, std::FILE *err)
             throw UsageError(
                 QStringLiteral("no table is called \"%1\"; the tables are: %2").arg(options.table, queryTableNames()));
     } catch (const UsageError &error) {
-        return fail(2, error.message());
+        return report.fail(2, error.message());
     }
     try {
         QString folder = options.corpus.isEmpty() ? programFolder() + QStringLiteral("Data/Dat/") : options.corpus;
@@ -298,11 +289,11 @@ int runQuery(const QStringList &arguments, std::FILE *out, std::FILE *err)
             projected = projectFields(table, options.fields);
         writeAnswer(options, projected ? *projected : table, out);
     } catch (const Error &error) {
-        return fail(1, error.message());
+        return report.fail(1, error.message());
     } catch (const ExportCancelled &) {
-        return fail(1, QStringLiteral("interrupted: nothing was written"));
+        return report.fail(1, QStringLiteral("interrupted: nothing was written"));
     } catch (const OutputInterrupted &) {
-        return fail(1, QStringLiteral("interrupted: nothing was written"));
+        return report.fail(1, QStringLiteral("interrupted: nothing was written"));
     }
     return 0;
 }

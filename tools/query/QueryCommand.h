@@ -2,6 +2,8 @@
 
 // velmora-query: the table engine and its filters on the command line.
 
+#include "CommandArguments.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,19 +28,6 @@ struct QueryOptions
     OutputMode mode = OutputMode::None;
     QString output;         // file name, or "-" for standard output
     bool noClobber = false; // an existing output file is left alone
-};
-
-// A command line that cannot be understood: exit status 2.
-class UsageError
-{
-public:
-    explicit UsageError(QString message)
-        : m_message(std::move(message))
-    { }
-    const QString &message() const { return m_message; }
-
-private:
-    QString m_message;
 };
 
 // Reads the arguments after the program name; UsageError on a fault.
