@@ -6,6 +6,7 @@
 #include "RemainderChart.h"
 #include "platform/services/Error.h"
 #include "platform/services/Messages.h"
+#include "platform/widgets/ScreenFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -157,7 +158,7 @@ void ClaimWindow::build()
     column->addWidget(m_table, 1);
     column->addWidget(m_chance);
     column->addWidget(m_chart);
-    resize(720, 760);
+    resizeWithinScreen(*this, QSize(720, 760));
 
     connect(m_quantity, &QComboBox::currentIndexChanged, this, [this] { updateControls(); });
     connect(m_scope, &QComboBox::currentIndexChanged, this, [this] { updateControls(); });

@@ -3,6 +3,7 @@
 #include "DifferenceModel.h"
 #include "platform/services/Error.h"
 #include "platform/services/Messages.h"
+#include "platform/widgets/ScreenFit.h"
 
 #include <QComboBox>
 #include <QFutureWatcher>
@@ -84,6 +85,7 @@ void ComparisonWindow::build()
     m_verses->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_verses->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_verses->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_verses->horizontalHeader()->setDefaultSectionSize(62);
     m_textA = new QTextBrowser;
     m_textA->setObjectName(QStringLiteral("TextA"));
     m_textB = new QTextBrowser;
@@ -95,6 +97,9 @@ void ComparisonWindow::build()
     auto *lower = new QSplitter(Qt::Horizontal);
     lower->addWidget(m_verses);
     lower->addWidget(sides);
+    // The verse list gets the width of its six columns; the two texts share the rest.
+    lower->setStretchFactor(1, 1);
+    lower->setSizes({460, 640});
     auto *main = new QSplitter(Qt::Vertical);
     main->addWidget(m_map);
     main->addWidget(lower);
@@ -103,7 +108,7 @@ void ComparisonWindow::build()
     column->addLayout(top);
     column->addWidget(m_summary);
     column->addWidget(main, 1);
-    resize(1100, 800);
+    resizeWithinScreen(*this, QSize(1100, 800));
 
     connect(m_compare, &QPushButton::clicked, this, [this] { runGuarded([this] { compareClick(); }); });
     connect(m_verses, &QTableWidget::currentCellChanged, this,

@@ -488,6 +488,18 @@ def expect_within_screen(c):
               f"the {role} ({x},{y} {w}×{h}) is not within the {width}×{height} screen")
 
 
+def expect_tool_within_screen(c):
+    width, height = c.program.screen.size
+    x, y, w, h = c.program.box(c.tool)
+    check(x >= 0 and y >= 0 and x + w <= width and y + h <= height,
+          f"the window {c.tool.name!r} ({x},{y} {w}×{h}) is not within the {width}×{height} screen")
+
+
+def close_tool(c):
+    c.program.screen.key("Escape")
+    wait_until(lambda: not showing(c.tool), 5, f"the window {c.tool.name!r} did not close")
+
+
 def expect_menus_reachable(c):
     width, height = c.program.screen.size
     for entry in ("ملف", "إعانة"):
@@ -546,6 +558,9 @@ JOURNEYS = [
     ("quit", "large", [], {}, [quit_within(300)]),
     ("small-screen", "small", [], {}, [expect_within_screen, expect_menus_reachable]),
     ("small-screen-scale-2", "small", [], {"QT_SCALE_FACTOR": "2"}, [expect_menus_reachable]),
+    ("small-screen-tools", "small", [], {}, [
+        open_tool("فحص ادعاء"), expect_tool_within_screen, screenshot("small-screen-claim-checker"), close_tool,
+        open_tool("مقارنة"), expect_tool_within_screen, screenshot("small-screen-comparison")]),
 ]
 
 
