@@ -348,6 +348,8 @@ TEST_F(QueryToolTest, AFailedStandardOutputIsAnError)
          {QStringLiteral("Sora"), QStringLiteral("--count")},
          "exec \"$0\" \"$@\" >&-",
          "standard output"},
+        {"the help to a full device", {QStringLiteral("--help")}, "exec \"$0\" \"$@\" > /dev/full", "standard output"},
+        {"the help to a closed output", {QStringLiteral("--help")}, "exec \"$0\" \"$@\" >&-", "standard output"},
         {"a device by name",
          {QStringLiteral("Sora"), QStringLiteral("--tsv"), QStringLiteral("/dev/full")},
          "",

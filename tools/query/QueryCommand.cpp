@@ -259,7 +259,12 @@ int runQuery(const QStringList &arguments, std::FILE *out, std::FILE *err)
     try {
         options = parseQueryArguments(arguments);
         if (options.help) {
-            writeBytes(out, queryHelpText().toUtf8());
+            // Standard output may be full or closed: said, not thrown out of main.
+            try {
+                writeBytes(out, queryHelpText().toUtf8());
+            } catch (const Error &error) {
+                return report.fail(1, error.message());
+            }
             return 0;
         }
         which = findQueryTable(options.table);
