@@ -548,12 +548,12 @@ QStringList CountingProfiles::names() const
 
 Variant CountingProfiles::variant(const QString &text) const
 {
-    const VariantSpec spec = parseVariantSpec(text);
-    const ProfileCounter *profile = find(spec.profile);
+    const VariantSpec written = parseVariantSpec(text);
+    const ProfileCounter *profile = find(written.profile);
     if (!profile)
         throw Error(QCoreApplication::translate("Variant", "الملف الشخصي «%1» غير محمّل؛ المحمّلة: %2")
-                        .arg(spec.profile, names().join(QLatin1String(", "))));
-    return resolveVariant(spec, profile->defaults());
+                        .arg(written.profile, names().join(QLatin1String(", "))));
+    return resolveVariant(written, profile->defaults());
 }
 
 std::shared_ptr<const VariantCounts> CountingProfiles::counts(const Variant &variant) const
