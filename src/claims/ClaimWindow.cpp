@@ -5,6 +5,7 @@
 #include "ClaimReportFiles.h"
 #include "RemainderChart.h"
 #include "platform/services/Error.h"
+#include "BackgroundWork.h"
 #include "platform/services/Messages.h"
 #include "platform/widgets/ScreenFit.h"
 
@@ -12,12 +13,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
-#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPromise>
 #include <QPushButton>
 #include <QSpinBox>
@@ -260,42 +259,9 @@ void ClaimWindow::checkClick(bool wait)
         };
         promise.addResult(checkClaim(*source, claim, variant, seed, kDefaultDraws, progress));
     });
-    auto finish = [this, future]() mutable {
-        try {
-            future.waitForFinished(); // rethrows the worker's failure
-            if (future.resultCount() > 0)
-                showAnswer(future.result());
-        } catch (const QUnhandledException &failure) {
-            if (failure.exception())
-                std::rethrow_exception(failure.exception());
-            throw;
-        }
-    };
-    if (wait) {
-        runGuarded(finish); // waits, and shows the worker's failure
-        return;
-    }
-    auto *dialog = new QProgressDialog(tr("فحص الادعاء في كل المتغيرات…"), tr("إلغاء"), 0, 0, this);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setMinimumDuration(100);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    auto *watcher = new QFutureWatcher<ClaimAnswer>(this);
-    connect(watcher, &QFutureWatcherBase::progressRangeChanged, dialog, &QProgressDialog::setRange);
-    connect(watcher, &QFutureWatcherBase::progressValueChanged, dialog, &QProgressDialog::setValue);
-    connect(dialog, &QProgressDialog::canceled, watcher, &QFutureWatcherBase::cancel);
-    connect(watcher, &QFutureWatcherBase::finished, this, [watcher, dialog, finish, this]() mutable {
-        // Closing a progress dialog emits canceled(): whether the user
-        // cancelled is read first, and the dialog let go of the work.
-        const bool canceled = watcher->isCanceled();
-        disconnect(dialog, nullptr, watcher, nullptr);
-        dialog->close();
-        watcher->deleteLater();
-        m_check->setEnabled(true);
-        if (!canceled)
-            runGuarded(finish);
-    });
-    m_check->setEnabled(false);
-    watcher->setFuture(future);
+    watchWork(
+        this, m_check, future, tr("فحص الادعاء في كل المتغيرات…"), tr("إلغاء"),
+        [this](const ClaimAnswer &answer) { showAnswer(answer); }, wait);
 }
 
 void ClaimWindow::showAnswer(const ClaimAnswer &answer)

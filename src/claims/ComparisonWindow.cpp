@@ -2,16 +2,15 @@
 
 #include "DifferenceModel.h"
 #include "platform/services/Error.h"
+#include "BackgroundWork.h"
 #include "platform/services/Messages.h"
 #include "platform/widgets/ScreenFit.h"
 
 #include <QComboBox>
-#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
@@ -148,34 +147,11 @@ void ComparisonWindow::compareClick(bool wait)
         result.comparison = compareTexts(*result.a, *result.b);
         return result;
     });
-    auto finish = [this, future]() mutable {
-        try {
-            showResult(future.result()); // rethrows the worker's failure
-        } catch (const QUnhandledException &failure) {
-            if (failure.exception())
-                std::rethrow_exception(failure.exception());
-            throw;
-        }
-    };
-    if (wait) {
-        runGuarded(finish); // waits, and shows the worker's failure
-        return;
-    }
     // The counts of a variant not made before take a moment: a dialog
     // without steps shows that the work goes on.
-    auto *dialog = new QProgressDialog(tr("المقارنة جارية…"), QString(), 0, 0, this);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setMinimumDuration(100);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    auto *watcher = new QFutureWatcher<Result>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, dialog, finish]() mutable {
-        dialog->close();
-        watcher->deleteLater();
-        m_compare->setEnabled(true);
-        runGuarded(finish);
-    });
-    m_compare->setEnabled(false);
-    watcher->setFuture(future);
+    watchWork(
+        this, m_compare, future, tr("المقارنة جارية…"), QString(), [this](const Result &result) { showResult(result); },
+        wait);
 }
 
 void ComparisonWindow::showResult(const Result &result)
