@@ -42,7 +42,7 @@ struct Variant
     bool operator==(const Variant &) const = default;
 };
 
-// `spec` applied over a profile's defaults (its profile name kept).
-Variant resolveVariant(const VariantSpec &spec, const SwitchValues &defaults);
+// `written` applied over a profile's defaults (its profile name kept).
+Variant resolveVariant(const VariantSpec &written, const SwitchValues &defaults);
 
 } // namespace velmora::counting

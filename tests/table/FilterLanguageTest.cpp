@@ -20,9 +20,9 @@ FilterOp parsedOp(const QString &expression)
 }
 
 // FIELD, the operator as spelled, and operands that fit it.
-QString conditionWith(const FilterOperatorSpec &spec, QStringView spelling)
+QString conditionWith(const FilterOperatorSpec &entry, QStringView spelling)
 {
-    switch (spec.operands) {
+    switch (entry.operands) {
     case FilterOperands::Range: return QStringLiteral("F %1 1 %2 2").arg(spelling, kFilterAnd);
     case FilterOperands::List: return QStringLiteral("F %1 (1, 2)").arg(spelling);
     case FilterOperands::One: break;
@@ -33,17 +33,17 @@ QString conditionWith(const FilterOperatorSpec &spec, QStringView spelling)
 TEST(FilterLanguageTest, EverySpellingOfTheTableParsesToItsOperator)
 {
     ASSERT_EQ(filterOperators().size(), 12u);
-    for (const FilterOperatorSpec &spec : filterOperators()) {
-        EXPECT_EQ(filterOpText(spec.op), spec.spelling.toString());
-        EXPECT_EQ(parsedOp(conditionWith(spec, spec.spelling)), spec.op) << spec.spelling.toString().toStdString();
-        EXPECT_EQ(parsedOp(conditionWith(spec, spec.spelling.toString().toUpper())), spec.op);
-        for (QStringView alternate : spec.alternates) {
+    for (const FilterOperatorSpec &entry : filterOperators()) {
+        EXPECT_EQ(filterOpText(entry.op), entry.spelling.toString());
+        EXPECT_EQ(parsedOp(conditionWith(entry, entry.spelling)), entry.op) << entry.spelling.toString().toStdString();
+        EXPECT_EQ(parsedOp(conditionWith(entry, entry.spelling.toString().toUpper())), entry.op);
+        for (QStringView alternate : entry.alternates) {
             if (!alternate.isEmpty()) {
-                EXPECT_EQ(parsedOp(conditionWith(spec, alternate)), spec.op) << alternate.toString().toStdString();
+                EXPECT_EQ(parsedOp(conditionWith(entry, alternate)), entry.op) << alternate.toString().toStdString();
             }
         }
-        EXPECT_EQ(isOrderingOp(spec.op), spec.fields == FilterFieldKinds::Integers);
-        EXPECT_EQ(isTextOnlyOp(spec.op), spec.fields == FilterFieldKinds::Texts);
+        EXPECT_EQ(isOrderingOp(entry.op), entry.fields == FilterFieldKinds::Integers);
+        EXPECT_EQ(isTextOnlyOp(entry.op), entry.fields == FilterFieldKinds::Texts);
     }
     // The connectives, in any case.
     const auto tree = parseFilterExpression(QStringLiteral("NOT F = 1 AND F = 2 Or F = 3"));
@@ -53,9 +53,9 @@ TEST(FilterLanguageTest, EverySpellingOfTheTableParsesToItsOperator)
 TEST(FilterLanguageTest, TheReadmeQuotesTheDescriptionMadeFromTheTable)
 {
     const QString description = describeFilterLanguage();
-    for (const FilterOperatorSpec &spec : filterOperators())
-        EXPECT_TRUE(description.contains(QStringLiteral("FIELD %1 ").arg(spec.spelling)))
-            << spec.spelling.toString().toStdString();
+    for (const FilterOperatorSpec &entry : filterOperators())
+        EXPECT_TRUE(description.contains(QStringLiteral("FIELD %1 ").arg(entry.spelling)))
+            << entry.spelling.toString().toStdString();
     EXPECT_TRUE(description.contains(QString::number(kMaxFilterNesting)));
 
     QFile readme(QStringLiteral(VELMORA_README));

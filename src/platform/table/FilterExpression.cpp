@@ -32,10 +32,10 @@ const std::vector<QStringView> &languageSymbols()
 {
     static const std::vector<QStringView> symbols = [] {
         std::vector<QStringView> list = {kFilterOpenGroup, kFilterCloseGroup, kFilterListSeparator, kFilterMinus};
-        for (const FilterOperatorSpec &spec : filterOperators()) {
-            if (!isNameChar(spec.spelling.front()))
-                list.push_back(spec.spelling);
-            for (QStringView alternate : spec.alternates) {
+        for (const FilterOperatorSpec &entry : filterOperators()) {
+            if (!isNameChar(entry.spelling.front()))
+                list.push_back(entry.spelling);
+            for (QStringView alternate : entry.alternates) {
                 if (!alternate.isEmpty())
                     list.push_back(alternate);
             }
@@ -262,16 +262,16 @@ private:
         node->fieldPosition = field.position;
         node->position = field.position;
         node->opPosition = peek().position;
-        const FilterOperatorSpec *spec = takeOperator();
-        if (!spec) {
+        const FilterOperatorSpec *entry = takeOperator();
+        if (!entry) {
             QStringList spellings;
             for (const FilterOperatorSpec &each : filterOperators())
                 spellings.append(each.spelling.toString());
             fail(FilterTexts::tr("an operator (%1) after the field %2")
                      .arg(spellings.join(QStringLiteral(", ")), field.text));
         }
-        node->op = spec->op;
-        parseOperands(*spec, *node);
+        node->op = entry->op;
+        parseOperands(*entry, *node);
         return node;
     }
 
@@ -280,18 +280,18 @@ private:
     const FilterOperatorSpec *takeOperator()
     {
         const Token &token = peek();
-        for (const FilterOperatorSpec &spec : filterOperators()) {
+        for (const FilterOperatorSpec &entry : filterOperators()) {
             if (token.kind == TokenKind::Symbol) {
-                bool spelled = isSymbol(token, spec.spelling);
-                for (QStringView alternate : spec.alternates)
+                bool spelled = isSymbol(token, entry.spelling);
+                for (QStringView alternate : entry.alternates)
                     spelled = spelled || (!alternate.isEmpty() && isSymbol(token, alternate));
                 if (spelled) {
                     take();
-                    return &spec;
+                    return &entry;
                 }
                 continue;
             }
-            const QList<QStringView> words = spec.spelling.split(QLatin1Char(' '));
+            const QList<QStringView> words = entry.spelling.split(QLatin1Char(' '));
             if (!isKeyword(token, words.front()))
                 continue;
             const QString first = take().text;
@@ -300,25 +300,25 @@ private:
                     fail(FilterTexts::tr("'%1' after '%2'").arg(words[w].toString(), first));
                 take();
             }
-            return &spec;
+            return &entry;
         }
         return nullptr;
     }
 
-    void parseOperands(const FilterOperatorSpec &spec, FilterNode &node)
+    void parseOperands(const FilterOperatorSpec &entry, FilterNode &node)
     {
-        switch (spec.operands) {
+        switch (entry.operands) {
         case FilterOperands::One: node.values.push_back(parseValue()); return;
         case FilterOperands::Range:
             node.values.push_back(parseValue());
             if (!isKeyword(peek(), kFilterAnd))
-                fail(FilterTexts::tr("'%1' after the first value of '%2'").arg(kFilterAnd, spec.spelling));
+                fail(FilterTexts::tr("'%1' after the first value of '%2'").arg(kFilterAnd, entry.spelling));
             take();
             node.values.push_back(parseValue());
             return;
         case FilterOperands::List:
             if (!isSymbol(peek(), kFilterOpenGroup))
-                fail(FilterTexts::tr("'%1' after '%2'").arg(kFilterOpenGroup, spec.spelling));
+                fail(FilterTexts::tr("'%1' after '%2'").arg(kFilterOpenGroup, entry.spelling));
             take();
             node.values.push_back(parseValue());
             while (isSymbol(peek(), kFilterListSeparator)) {
@@ -327,7 +327,7 @@ private:
             }
             if (!isSymbol(peek(), kFilterCloseGroup))
                 fail(FilterTexts::tr("'%1' or '%2' in the list of '%3'")
-                         .arg(kFilterListSeparator, kFilterCloseGroup, spec.spelling));
+                         .arg(kFilterListSeparator, kFilterCloseGroup, entry.spelling));
             take();
             return;
         }

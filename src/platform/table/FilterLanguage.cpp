@@ -26,15 +26,15 @@ constexpr FilterOperatorSpec kOperators[] = {
     {FilterOp::Matches, u"matches", {}, Ops::One, Kinds::Texts},
 };
 
-QString exampleOperands(const FilterOperatorSpec &spec)
+QString exampleOperands(const FilterOperatorSpec &entry)
 {
-    const bool texts = spec.fields == Kinds::Texts;
-    switch (spec.operands) {
+    const bool texts = entry.fields == Kinds::Texts;
+    switch (entry.operands) {
     case Ops::Range: return QStringLiteral("10 %1 19").arg(kFilterAnd);
     case Ops::List: return QStringLiteral("(1%1 2%1 3)").arg(kFilterListSeparator);
     case Ops::One: break;
     }
-    if (spec.op == FilterOp::Matches)
+    if (entry.op == FilterOp::Matches)
         return QStringLiteral("'regular expression'");
     return texts ? QStringLiteral("'text'") : QStringLiteral("5");
 }
@@ -49,25 +49,25 @@ std::span<const FilterOperatorSpec> filterOperators()
 const FilterOperatorSpec &filterOperator(FilterOp op)
 {
     return *std::find_if(std::begin(kOperators), std::end(kOperators),
-                         [op](const FilterOperatorSpec &spec) { return spec.op == op; });
+                         [op](const FilterOperatorSpec &entry) { return entry.op == op; });
 }
 
 QString describeFilterLanguage()
 {
     QStringList lines;
-    for (const FilterOperatorSpec &spec : kOperators) {
-        QString line = QStringLiteral("FIELD %1 %2").arg(spec.spelling, exampleOperands(spec));
+    for (const FilterOperatorSpec &entry : kOperators) {
+        QString line = QStringLiteral("FIELD %1 %2").arg(entry.spelling, exampleOperands(entry));
         QStringList notes;
         QStringList alternates;
-        for (QStringView alternate : spec.alternates) {
+        for (QStringView alternate : entry.alternates) {
             if (!alternate.isEmpty())
                 alternates.append(alternate.toString());
         }
         if (!alternates.isEmpty())
             notes.append(QStringLiteral("also ") + alternates.join(QStringLiteral(", ")));
-        if (spec.fields == Kinds::Integers)
+        if (entry.fields == Kinds::Integers)
             notes.append(QStringLiteral("integer fields only"));
-        else if (spec.fields == Kinds::Texts)
+        else if (entry.fields == Kinds::Texts)
             notes.append(QStringLiteral("text fields only"));
         if (!notes.isEmpty())
             line = line.leftJustified(36) + notes.join(QStringLiteral("; "));
