@@ -74,7 +74,7 @@ BENCHMARK(BM_ClaimsLetterClaimEveryVariantWarm)->Unit(benchmark::kMillisecond);
 void BM_ClaimsMonteCarlo10000(benchmark::State &state)
 {
     const std::unique_ptr<ProfileVariants> source = bundledProfiles();
-    const CountedTextPtr text = source->text(QStringLiteral("tanzil"));
+    const CountedTextPtr text = source->text(QStringLiteral("tanzil"), false);
     const Claim claim = qafIn42And50();
     quint64 seed = 1;
     for (auto _ : state)
@@ -85,8 +85,8 @@ BENCHMARK(BM_ClaimsMonteCarlo10000)->Unit(benchmark::kMillisecond);
 void BM_ClaimsCompareSuraLetter(benchmark::State &state)
 {
     const std::unique_ptr<ProfileVariants> source = bundledProfiles();
-    const CountedTextPtr a = source->text(QStringLiteral("tanzil"));
-    const CountedTextPtr b = source->text(QStringLiteral("madina"));
+    const CountedTextPtr a = source->text(QStringLiteral("tanzil"), false);
+    const CountedTextPtr b = source->text(QStringLiteral("madina"), false);
     for (auto _ : state)
         benchmark::DoNotOptimize(compareTexts(*a, *b));
 }
@@ -95,9 +95,8 @@ BENCHMARK(BM_ClaimsCompareSuraLetter)->Unit(benchmark::kMillisecond);
 void BM_ClaimsCompareVerseWithAlignment(benchmark::State &state)
 {
     const std::unique_ptr<ProfileVariants> source = bundledProfiles();
-    source->setWithForms(true);
-    const CountedTextPtr a = source->text(QStringLiteral("tanzil"));
-    const CountedTextPtr b = source->text(QStringLiteral("madina"));
+    const CountedTextPtr a = source->text(QStringLiteral("tanzil"), true);
+    const CountedTextPtr b = source->text(QStringLiteral("madina"), true);
     std::size_t verses = 0;
     for (auto _ : state) {
         const TextComparison comparison = compareTexts(*a, *b);
@@ -115,10 +114,9 @@ void BM_ClaimsCompareVerseWithAlignmentCold(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<ProfileVariants> source = bundledProfiles();
-        source->setWithForms(true);
         state.ResumeTiming();
-        const CountedTextPtr a = source->text(QStringLiteral("tanzil"));
-        const CountedTextPtr b = source->text(QStringLiteral("madina"));
+        const CountedTextPtr a = source->text(QStringLiteral("tanzil"), true);
+        const CountedTextPtr b = source->text(QStringLiteral("madina"), true);
         const TextComparison comparison = compareTexts(*a, *b);
         for (const VerseDifference &verse : comparison.verses)
             benchmark::DoNotOptimize(alignVerse(*a, *b, verse));

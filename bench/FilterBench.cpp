@@ -58,7 +58,7 @@ void BM_FilterVerseTableContains(benchmark::State &state)
 BENCHMARK(BM_FilterVerseTableContains)->Unit(benchmark::kMillisecond);
 
 // The window's path: planned on the interface thread, computed with a
-// cancel flag and a progress callback (here on the same thread), applied.
+// cancellation token and a progress callback (here on the same thread), applied.
 // Beside BM_FilterLetterTableThreeConditionsOrderedByHarf it shows what the
 // checkpoints cost.
 void BM_FilterLetterTablePlannedComputedApplied(benchmark::State &state)
@@ -67,15 +67,15 @@ void BM_FilterLetterTablePlannedComputedApplied(benchmark::State &state)
     table.loadFromFile(bench::datFolder() + QStringLiteral("HarfTZ.cds"));
     table.setIndexFieldNames({QStringLiteral("HARF")});
     const QString expression = QStringLiteral("HARF in ('ق', 'ن') and not SORANO between 2 and 9 or H10 >= 900");
-    std::atomic<bool> cancel{false};
+    const CancelToken cancel;
     std::atomic<int> done{0};
     for (auto _ : state) {
         state.PauseTiming();
         table.setFilter(QString());
         state.ResumeTiming();
         const FilterPlan plan = table.planFilter(expression, ArabicFolding{});
-        auto matches = plan.computeMatches(&cancel, [&done](int rows, int) { done.store(rows); });
-        table.applyFilter(plan, std::move(*matches));
+        auto matches = plan.computeMatches(WorkControl{cancel, [&done](int rows, int) { done.store(rows); }});
+        table.applyFilter(plan, std::move(matches));
         benchmark::DoNotOptimize(table.recordCount());
     }
     state.counters["matching"] = table.recordCount();

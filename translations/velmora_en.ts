@@ -302,10 +302,6 @@ Rank: %6</translation>
         <translation>No corpus is loaded</translation>
     </message>
     <message>
-        <source>أوقف الحساب</source>
-        <translation>The computation was stopped</translation>
-    </message>
-    <message>
         <source>رقم السورة %1 خارج المدى 1–114</source>
         <translation>Sura number %1 is outside 1–114</translation>
     </message>
@@ -2345,6 +2341,14 @@ Share of the sura’s letters: %4</translation>
         <source>حُفظ التقرير في %1 و%2</source>
         <translation>The report was saved in %1 and %2</translation>
     </message>
+    <message>
+        <source>تحميل النصوص…</source>
+        <translation>Loading the texts…</translation>
+    </message>
+    <message>
+        <source>لم تحمّل النصوص بعد</source>
+        <translation>The texts are not loaded yet</translation>
+    </message>
 </context>
 <context>
     <name>velmora::claims::ComparisonWindow</name>
@@ -2399,6 +2403,18 @@ Share of the sura’s letters: %4</translation>
     <message>
         <source>أ = %1، ب = %2: الفرق الكلي %3 حرفا، %4 آية مختلفة</source>
         <translation>A = %1, B = %2: total difference %3 letters, %4 verses differ</translation>
+    </message>
+    <message>
+        <source>تحميل النصوص…</source>
+        <translation>Loading the texts…</translation>
+    </message>
+    <message>
+        <source>لم تحمّل النصوص بعد</source>
+        <translation>The texts are not loaded yet</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

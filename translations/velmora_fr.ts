@@ -302,10 +302,6 @@ Rang : %6</translation>
         <translation>Aucun corpus n&apos;est chargé</translation>
     </message>
     <message>
-        <source>أوقف الحساب</source>
-        <translation>Le calcul a été interrompu</translation>
-    </message>
-    <message>
         <source>رقم السورة %1 خارج المدى 1–114</source>
         <translation>Le numéro de sourate %1 est hors de 1–114</translation>
     </message>
@@ -2345,6 +2341,14 @@ Part des lettres de la sourate : %4</translation>
         <source>حُفظ التقرير في %1 و%2</source>
         <translation>Le rapport a été enregistré dans %1 et %2</translation>
     </message>
+    <message>
+        <source>تحميل النصوص…</source>
+        <translation>Chargement des textes…</translation>
+    </message>
+    <message>
+        <source>لم تحمّل النصوص بعد</source>
+        <translation>Les textes ne sont pas encore chargés</translation>
+    </message>
 </context>
 <context>
     <name>velmora::claims::ComparisonWindow</name>
@@ -2399,6 +2403,18 @@ Part des lettres de la sourate : %4</translation>
     <message>
         <source>أ = %1، ب = %2: الفرق الكلي %3 حرفا، %4 آية مختلفة</source>
         <translation>A = %1, B = %2 : différence totale %3 lettres, %4 versets diffèrent</translation>
+    </message>
+    <message>
+        <source>تحميل النصوص…</source>
+        <translation>Chargement des textes…</translation>
+    </message>
+    <message>
+        <source>لم تحمّل النصوص بعد</source>
+        <translation>Les textes ne sont pas encore chargés</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

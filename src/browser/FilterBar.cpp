@@ -14,10 +14,6 @@
 #include <QPointer>
 #include <QRegularExpression>
 
-#include <atomic>
-#include <exception>
-#include <optional>
-
 namespace velmora {
 
 namespace {
@@ -95,24 +91,6 @@ QString composeFilter(const QString &field, bool isInteger, FilterOp op, const Q
     return QStringLiteral("(%1 %2 %3)").arg(first, kFilterOr, condition(alsoField, isInteger, op, value));
 }
 
-// One filter being computed. The worker writes the counters; the
-// interface thread reads them.
-struct FilterBar::Run
-{
-    std::atomic<bool> cancel{false};
-    std::atomic<int> done{0};
-    int total = 0;
-    QPointer<Table> table;
-    FilterPlan plan;
-};
-
-// What a run gives back to the interface thread.
-struct FilterBar::Outcome
-{
-    std::optional<std::vector<std::uint8_t>> matches; // none when cancelled or failed
-    std::exception_ptr error;
-};
-
 FilterBar::FilterBar(QWidget *parent)
     : QWidget(parent)
 {
@@ -160,9 +138,10 @@ FilterBar::FilterBar(QWidget *parent)
     connect(fieldBox, &QComboBox::currentIndexChanged, this, &FilterBar::updateMadinaBox);
     connect(cancelButton, &QPushButton::clicked, this, &FilterBar::cancelFilter);
 
-    m_pool.setMaxThreadCount(1);
     m_progressTimer.setInterval(100);
     connect(&m_progressTimer, &QTimer::timeout, this, &FilterBar::showProgress);
+    connect(&m_work, &WorkRunner::progressChanged, this, [this](int done, int) { m_done = done; });
+    connect(&m_work, &WorkRunner::ended, this, &FilterBar::runEnded);
     // Escape anywhere in the window stops a filter being computed; the
     // action is enabled only then, so Escape clears the bar otherwise.
     m_cancelAction = new QAction(this);
@@ -174,71 +153,48 @@ FilterBar::FilterBar(QWidget *parent)
     hide();
 }
 
-FilterBar::~FilterBar()
-{
-    if (m_run)
-        m_run->cancel = true;
-    m_pool.waitForDone();
-}
+FilterBar::~FilterBar() = default;
 
 void FilterBar::runFilter(Table &table, const FilterPlan &plan)
 {
     cancelFilter();
-    auto run = std::make_shared<Run>();
-    run->total = plan.rowCount();
-    run->table = &table;
-    run->plan = plan;
-    m_run = run;
+    m_done = 0;
+    m_total = plan.rowCount();
     m_runClock.start();
     m_progressTimer.start();
     m_cancelAction->setEnabled(true);
-    m_pool.start([this, run] {
-        Outcome outcome;
-        try {
-            outcome.matches = run->plan.computeMatches(
-                &run->cancel, [&run](int done, int) { run->done.store(done, std::memory_order_relaxed); });
-        } catch (...) {
-            outcome.error = std::current_exception();
-        }
-        // Delivered on the interface thread; the destructor waits for this
-        // worker, so the bar is still there to receive it.
-        QMetaObject::invokeMethod(
-            this, [this, run, outcome = std::move(outcome)] { finishRun(run, outcome); }, Qt::QueuedConnection);
-    });
+    // The work holds its copy of the plan, which keeps the rows it reads
+    // alive; the table is reached only on this thread, if it still exists.
+    m_work.start([plan](const WorkControl &control) { return plan.computeMatches(control); },
+                 [this, plan, target = QPointer<Table>(&table)](WorkOutcome<std::vector<std::uint8_t>> outcome) {
+                     runGuarded([&] {
+                         std::vector<std::uint8_t> matches = outcome.take();
+                         if (!target)
+                             return;
+                         target->applyFilter(plan, std::move(matches));
+                         emit filterApplied();
+                     });
+                 });
 }
 
 void FilterBar::cancelFilter()
 {
-    if (!m_run)
-        return;
-    m_run->cancel = true;
-    m_run.reset();
+    m_work.cancel();
+}
+
+void FilterBar::runEnded()
+{
     m_progressTimer.stop();
     m_cancelAction->setEnabled(false);
     progressLabel->hide();
     cancelButton->hide();
 }
 
-void FilterBar::finishRun(const std::shared_ptr<Run> &run, Outcome outcome)
-{
-    if (run != m_run)
-        return; // cancelled, or replaced by a newer filter
-    cancelFilter();
-    runGuarded([&] {
-        if (outcome.error)
-            std::rethrow_exception(outcome.error);
-        if (!run->table || !outcome.matches)
-            return;
-        run->table->applyFilter(run->plan, std::move(*outcome.matches));
-        emit filterApplied();
-    });
-}
-
 void FilterBar::showProgress()
 {
-    if (!m_run || m_runClock.elapsed() < 300)
+    if (!m_work.isRunning() || m_runClock.elapsed() < 300)
         return;
-    progressLabel->setText(tr("تم فحص %1 من %2 سجلًا").arg(m_run->done.load()).arg(m_run->total));
+    progressLabel->setText(tr("تم فحص %1 من %2 سجلًا").arg(m_done).arg(m_total));
     progressLabel->show();
     cancelButton->show();
 }

@@ -6,13 +6,13 @@
 // shows the rows done and a cancel button, and Escape cancels it, leaving
 // the previous filter in place.
 
+#include "platform/concurrent/WorkRunner.h"
 #include "platform/table/ArabicFolding.h"
 #include "platform/table/FieldDef.h"
 #include "platform/table/FilterExpression.h"
 #include "platform/table/Table.h"
 
 #include <QElapsedTimer>
-#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 
@@ -51,7 +51,7 @@ class FilterBar : public QWidget
 
 public:
     explicit FilterBar(QWidget *parent = nullptr);
-    ~FilterBar() override; // cancels a filter being computed and waits for it
+    ~FilterBar() override; // cancels a filter being computed and waits for it (the runner does)
 
     // The fields of the table shown, for the chooser.
     void setFields(const FieldDefs &fields);
@@ -67,7 +67,7 @@ public:
     // `table` when it is done (an error goes to the error box); a filter
     // still being computed is cancelled first.
     void runFilter(Table &table, const FilterPlan &plan);
-    bool filterRunning() const { return m_run != nullptr; }
+    bool filterRunning() const { return m_work.isRunning(); }
     // Stops the filter being computed; the table keeps its previous filter.
     void cancelFilter();
 
@@ -90,17 +90,15 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    struct Run;
-    struct Outcome;
-
     void updateMadinaBox();
-    void finishRun(const std::shared_ptr<Run> &run, Outcome outcome);
+    void runEnded();
     void showProgress();
 
     FieldDefs m_fields;
-    QThreadPool m_pool;         // one thread: the filter being computed
-    std::shared_ptr<Run> m_run; // the run whose result is awaited
-    QTimer m_progressTimer;     // refreshes the rows done
+    WorkRunner m_work; // the filter being computed
+    int m_done = 0;    // rows done of m_total, as the work last told
+    int m_total = 0;
+    QTimer m_progressTimer; // refreshes the rows done
     QElapsedTimer m_runClock;
     QAction *m_cancelAction = nullptr; // Escape anywhere in the window while a filter runs
 };

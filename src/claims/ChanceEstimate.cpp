@@ -34,19 +34,27 @@ int modulusOf(const ClaimProperty &property)
     return 19;
 }
 
-// The draws, tallied.
+// Draws between looks at the cancellation token.
+constexpr int kDrawsPerCheck = 256;
+
+// The draws, tallied; the token is looked at every kDrawsPerCheck draws.
 class Tally
 {
 public:
-    Tally(ChanceResult &result, const ClaimProperty &property)
+    Tally(ChanceResult &result, const ClaimProperty &property, const CancelToken &cancel)
         : m_result(result)
         , m_property(property)
+        , m_cancel(cancel)
     {
         m_result.modulus = modulusOf(property);
         m_result.remainders.assign(static_cast<std::size_t>(m_result.modulus), 0);
     }
     void add(qint64 value)
     {
+        if (++m_sinceCheck == kDrawsPerCheck) {
+            m_sinceCheck = 0;
+            m_cancel.check();
+        }
         if (m_property.holds(value))
             ++m_result.hits;
         ++m_result.remainders[static_cast<std::size_t>(remainderOf(value, m_result.modulus))];
@@ -55,6 +63,8 @@ public:
 private:
     ChanceResult &m_result;
     const ClaimProperty &m_property;
+    const CancelToken &m_cancel;
+    int m_sinceCheck = 0;
 };
 
 // k distinct indexes of [0, n), uniformly, by a partial Fisher-Yates shuffle.
@@ -140,7 +150,7 @@ void estimateOffered(ChanceResult &result)
 
 // Letters, word or totals over k distinct suras drawn uniformly.
 void drawSuras(ChanceResult &result, const CountedText &text, const Claim &claim, int k, std::mt19937_64 &random,
-               int draws)
+               int draws, const CancelToken &cancel)
 {
     const std::vector<qint64> values = QuantityEvaluator(text, claim.quantity).perSura();
     const std::vector<qint64> suraValues(values.begin() + 1, values.end());
@@ -148,7 +158,7 @@ void drawSuras(ChanceResult &result, const CountedText &text, const Claim &claim
         QStringLiteral("the same quantity over %1 distinct suras drawn uniformly without replacement").arg(k);
     result.shapeText =
         QCoreApplication::translate("Chance", "الكمية نفسها في %1 سور مختلفة تسحب بالتساوي دون إرجاع").arg(k);
-    Tally tally(result, claim.property);
+    Tally tally(result, claim.property, cancel);
     Sampler sampler(114, random);
     for (int d = 0; d < draws; ++d) {
         sampler.draw(k);
@@ -216,7 +226,7 @@ void drawSuras(ChanceResult &result, const CountedText &text, const Claim &claim
 
 // The quantity over `length` consecutive verses starting at a verse drawn uniformly.
 void drawVerseRuns(ChanceResult &result, const CountedText &text, const Claim &claim, std::size_t length,
-                   std::mt19937_64 &random, int draws)
+                   std::mt19937_64 &random, int draws, const CancelToken &cancel)
 {
     const QuantityEvaluator evaluator(text, claim.quantity);
     const std::size_t n = text.verseCount();
@@ -242,7 +252,7 @@ void drawVerseRuns(ChanceResult &result, const CountedText &text, const Claim &c
     result.shapeText =
         QCoreApplication::translate("Chance", "الكمية نفسها في %1 آيات متتالية تبدأ بآية تسحب بالتساوي").arg(length);
     const std::size_t starts = n - length + 1;
-    Tally tally(result, claim.property);
+    Tally tally(result, claim.property, cancel);
     std::uniform_int_distribution<std::size_t> pick(0, starts - 1);
     for (int d = 0; d < draws; ++d)
         tally.add(runValue(pick(random)));
@@ -260,7 +270,7 @@ void drawVerseRuns(ChanceResult &result, const CountedText &text, const Claim &c
 
 // Over the whole text: other letters of the same number, drawn from the 28.
 void drawLetterSets(ChanceResult &result, const CountedText &text, const Claim &claim, std::mt19937_64 &random,
-                    int draws)
+                    int draws, const CancelToken &cancel)
 {
     const int s = distinctLetterCount(claim.quantity);
     const int letters = baseLetterCount(text);
@@ -286,7 +296,7 @@ void drawLetterSets(ChanceResult &result, const CountedText &text, const Claim &
                                                    "الكمية نفسها لـ%1 من الحروف تسحب بالتساوي من الـ%2، في النص كله")
                            .arg(s)
                            .arg(letters);
-    Tally tally(result, claim.property);
+    Tally tally(result, claim.property, cancel);
     Sampler sampler(letters, random);
     for (int d = 0; d < draws; ++d) {
         sampler.draw(s);
@@ -314,7 +324,8 @@ void drawLetterSets(ChanceResult &result, const CountedText &text, const Claim &
 }
 
 // Over the whole text: another word form drawn uniformly from the distinct ones.
-void drawWords(ChanceResult &result, const CountedText &text, const Claim &claim, std::mt19937_64 &random, int draws)
+void drawWords(ChanceResult &result, const CountedText &text, const Claim &claim, std::mt19937_64 &random, int draws,
+               const CancelToken &cancel)
 {
     struct WordFigures
     {
@@ -366,7 +377,7 @@ void drawWords(ChanceResult &result, const CountedText &text, const Claim &claim
     result.shapeText = QCoreApplication::translate(
                            "Chance", "الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة مختلفة، في النص كله")
                            .arg(values.size());
-    Tally tally(result, claim.property);
+    Tally tally(result, claim.property, cancel);
     if (!values.empty()) {
         std::uniform_int_distribution<std::size_t> pick(0, values.size() - 1);
         for (int d = 0; d < draws; ++d)
@@ -384,7 +395,8 @@ void drawWords(ChanceResult &result, const CountedText &text, const Claim &claim
 }
 
 // Totals over the whole text: the same total over a run of consecutive suras.
-void drawSuraRuns(ChanceResult &result, const CountedText &text, const Claim &claim, std::mt19937_64 &random, int draws)
+void drawSuraRuns(ChanceResult &result, const CountedText &text, const Claim &claim, std::mt19937_64 &random, int draws,
+                  const CancelToken &cancel)
 {
     const std::vector<qint64> values = QuantityEvaluator(text, claim.quantity).perSura();
     std::vector<qint64> prefix(115, 0);
@@ -402,7 +414,7 @@ void drawSuraRuns(ChanceResult &result, const CountedText &text, const Claim &cl
     result.shapeText = QCoreApplication::translate("Chance",
                                                    "الكمية نفسها في سلسلة سور متتالية تسحب بالتساوي من %1 سلسلة")
                            .arg(runs.size());
-    Tally tally(result, claim.property);
+    Tally tally(result, claim.property, cancel);
     std::uniform_int_distribution<std::size_t> pick(0, runs.size() - 1);
     for (int d = 0; d < draws; ++d)
         tally.add(runValue(runs[pick(random)]));
@@ -482,7 +494,8 @@ quint64 freshSeed()
     return static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()) % 1000000007ULL;
 }
 
-ChanceResult estimateChance(const CountedText &text, const Claim &claim, quint64 seed, int draws)
+ChanceResult estimateChance(const CountedText &text, const Claim &claim, quint64 seed, int draws,
+                            const CancelToken &cancel)
 {
     ChanceResult result;
     std::mt19937_64 random(seed);
@@ -495,16 +508,16 @@ ChanceResult estimateChance(const CountedText &text, const Claim &claim, quint64
         suras = surasWithInitials(scope.initials);
     if (scope.kind == ScopeKind::Verses) {
         const std::size_t length = scopeVerses(text, scope).size();
-        drawVerseRuns(result, text, claim, length, random, draws);
+        drawVerseRuns(result, text, claim, length, random, draws, cancel);
     } else if (!suras.empty() && suras.size() < 114) {
         scopeVerses(text, scope); // the same errors as the claim's value
-        drawSuras(result, text, claim, static_cast<int>(suras.size()), random, draws);
+        drawSuras(result, text, claim, static_cast<int>(suras.size()), random, draws, cancel);
     } else if (!claim.quantity.word.isEmpty()) {
-        drawWords(result, text, claim, random, draws);
+        drawWords(result, text, claim, random, draws, cancel);
     } else if (!claim.quantity.letters.isEmpty()) {
-        drawLetterSets(result, text, claim, random, draws);
+        drawLetterSets(result, text, claim, random, draws, cancel);
     } else {
-        drawSuraRuns(result, text, claim, random, draws);
+        drawSuraRuns(result, text, claim, random, draws, cancel);
     }
     finish(result, draws, seed, claim.property);
     if (!result.offeredExact)

@@ -7,6 +7,7 @@
 
 #include "Claim.h"
 #include "ClaimStatistics.h"
+#include "platform/concurrent/CancelToken.h"
 
 #include <QString>
 
@@ -48,8 +49,10 @@ struct ChanceResult
 
 // Draws `draws` quantities of the claim's shape from `text` with a
 // generator seeded by `seed`. The same seed gives the same result.
-// Throws Error where the claim's scope is not in the text.
-ChanceResult estimateChance(const CountedText &text, const Claim &claim, quint64 seed, int draws = kDefaultDraws);
+// Throws Error where the claim's scope is not in the text, and Cancelled
+// once `cancel` is cancelled (looked at between draws).
+ChanceResult estimateChance(const CountedText &text, const Claim &claim, quint64 seed, int draws = kDefaultDraws,
+                            const CancelToken &cancel = {});
 
 // Of all ways to pick k of `values` (distinct positions), how many sum to a
 // value with `property`; -1 when that would take too long to count.

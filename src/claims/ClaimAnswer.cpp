@@ -8,12 +8,12 @@ QString variantProfile(const QString &variant)
 }
 
 ClaimAnswer checkClaim(VariantSource &source, const Claim &claim, const QString &chosen, quint64 seed, int draws,
-                       const Progress &progress)
+                       const WorkControl &control)
 {
     ClaimAnswer answer;
     answer.claim = claim;
-    answer.variants = tabulateVariants(source, claim, chosen, progress);
-    answer.chance = estimateChance(*source.text(chosen), claim, seed, draws);
+    answer.variants = tabulateVariants(source, claim, chosen, control);
+    answer.chance = estimateChance(*source.text(chosen, claimNeedsForms(claim)), claim, seed, draws, control.cancel);
     for (const VariantRow &row : answer.variants.rows) {
         const QString profile = variantProfile(row.variant);
         if (!answer.provenance.contains(profile))

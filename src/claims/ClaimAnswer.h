@@ -22,9 +22,11 @@ struct ClaimAnswer
 };
 
 // Checks `claim` under `chosen` and the alternatives of `source`, with a
-// chance estimate of `draws` draws seeded by `seed` under `chosen`.
+// chance estimate of `draws` draws seeded by `seed` under `chosen`. The
+// control's token is looked at between variants and between draws
+// (Cancelled); its progress is told the variants done.
 ClaimAnswer checkClaim(VariantSource &source, const Claim &claim, const QString &chosen, quint64 seed,
-                       int draws = kDefaultDraws, const Progress &progress = {});
+                       int draws = kDefaultDraws, const WorkControl &control = {});
 
 // The profile name of a variant string: what comes before the first '+'.
 QString variantProfile(const QString &variant);

@@ -4,8 +4,8 @@
 #include "ClaimReport.h"
 #include "ClaimReportFiles.h"
 #include "RemainderChart.h"
-#include "platform/services/Error.h"
 #include "BackgroundWork.h"
+#include "platform/services/Error.h"
 #include "platform/services/Messages.h"
 #include "platform/widgets/ScreenFit.h"
 
@@ -17,12 +17,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPromise>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace velmora::claims {
 
@@ -35,16 +34,41 @@ QString percent(double share)
 
 } // namespace
 
-ClaimWindow::ClaimWindow(VariantSource &source, const QStringList &variants, QWidget *parent)
+ClaimWindow::ClaimWindow(std::shared_ptr<VariantSource> source, const QStringList &variants, QWidget *parent)
     : QDialog(parent)
-    , m_source(source)
 {
     setObjectName(QStringLiteral("ClaimWindow"));
     setWindowTitle(tr("فحص ادعاء"));
     setLayoutDirection(Qt::RightToLeft);
     build();
-    setVariants(variants);
+    connect(&m_work, &WorkRunner::ended, this, &ClaimWindow::updateWorkControls);
     updateControls();
+    if (source)
+        setSource(std::move(source), variants);
+    else
+        showLoading();
+}
+
+void ClaimWindow::showLoading()
+{
+    m_work.cancelAndWait();
+    m_source.reset();
+    m_loading->show();
+    updateWorkControls();
+}
+
+void ClaimWindow::setSource(std::shared_ptr<VariantSource> source, const QStringList &variants)
+{
+    m_work.cancelAndWait();
+    m_source = std::move(source);
+    m_loading->hide();
+    setVariants(variants);
+    updateWorkControls();
+}
+
+void ClaimWindow::updateWorkControls()
+{
+    m_check->setEnabled(m_source && !m_work.isRunning());
 }
 
 ClaimWindow::~ClaimWindow() = default;
@@ -149,7 +173,18 @@ void ClaimWindow::build()
     m_chance->setTextFormat(Qt::PlainText);
     m_chart = new RemainderChart;
 
+    m_loading = new QWidget;
+    m_loading->setObjectName(QStringLiteral("LoadingIndicator"));
+    auto *loadingRow = new QHBoxLayout(m_loading);
+    loadingRow->setContentsMargins(0, 0, 0, 0);
+    auto *loadingBar = new QProgressBar;
+    loadingBar->setRange(0, 0);
+    loadingRow->addWidget(new QLabel(tr("تحميل النصوص…")));
+    loadingRow->addWidget(loadingBar, 1);
+    m_loading->hide();
+
     auto *column = new QVBoxLayout(this);
+    column->addWidget(m_loading);
     column->addLayout(form);
     column->addLayout(buttons);
     column->addWidget(m_value);
@@ -248,20 +283,16 @@ void ClaimWindow::checkClick(bool wait)
     if (!ok || seed >= (1ULL << 53))
         throw Error(tr("البذرة «%1» ليست عددا صحيحا موجبا").arg(m_seed->text()));
     const QString variant = m_variant->currentText().trimmed();
-    m_source.setWithForms(!claim.quantity.word.isEmpty());
-
-    VariantSource *source = &m_source;
-    QFuture<ClaimAnswer> future = QtConcurrent::run([source, claim, variant, seed](QPromise<ClaimAnswer> &promise) {
-        const Progress progress = [&promise](int done, int total) {
-            promise.setProgressRange(0, total);
-            promise.setProgressValue(done);
-            return !promise.isCanceled();
-        };
-        promise.addResult(checkClaim(*source, claim, variant, seed, kDefaultDraws, progress));
-    });
-    watchWork(
-        this, m_check, future, tr("فحص الادعاء في كل المتغيرات…"), tr("إلغاء"),
-        [this](const ClaimAnswer &answer) { showAnswer(answer); }, wait);
+    if (!m_source)
+        throw Error(tr("لم تحمّل النصوص بعد"));
+    runWithProgress(
+        m_work, this,
+        [source = m_source, claim, variant, seed](const WorkControl &control) {
+            return checkClaim(*source, claim, variant, seed, kDefaultDraws, control);
+        },
+        tr("فحص الادعاء في كل المتغيرات…"), tr("إلغاء"), [this](const ClaimAnswer &answer) { showAnswer(answer); },
+        wait);
+    updateWorkControls();
 }
 
 void ClaimWindow::showAnswer(const ClaimAnswer &answer)

@@ -7,6 +7,7 @@
 
 #include "ClaimAnswer.h"
 #include "VariantSource.h"
+#include "platform/concurrent/WorkRunner.h"
 
 #include <QDialog>
 
@@ -20,6 +21,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class QWidget;
 
 namespace velmora::claims {
 
@@ -30,12 +32,18 @@ class ClaimWindow : public QDialog
     Q_OBJECT
 
 public:
-    // `source` outlives the window; `variants` fill the variant box, the
-    // first chosen.
-    ClaimWindow(VariantSource &source, const QStringList &variants, QWidget *parent = nullptr);
-    ~ClaimWindow() override;
+    // `variants` of `source` fill the variant box, the first chosen; a null
+    // `source` is one still being loaded. The window and its work share it.
+    ClaimWindow(std::shared_ptr<VariantSource> source, const QStringList &variants, QWidget *parent = nullptr);
+    ~ClaimWindow() override; // cancels the check under way and waits for it
 
+    // The texts are being loaded: the check under way is cancelled and
+    // waited for, the source let go, and the window shows that it waits.
+    void showLoading();
+    // The loaded texts (null when loading failed), and their variants.
+    void setSource(std::shared_ptr<VariantSource> source, const QStringList &variants);
     void setVariants(const QStringList &variants);
+    bool checkRunning() const { return m_work.isRunning(); }
 
     // The claim the controls describe; throws Error naming the faulty box.
     Claim readClaim() const;
@@ -52,8 +60,9 @@ private:
     void build();
     void showAnswer(const ClaimAnswer &answer);
     void updateControls();
+    void updateWorkControls();
 
-    VariantSource &m_source;
+    std::shared_ptr<VariantSource> m_source;
     std::optional<ClaimAnswer> m_answer;
 
     QComboBox *m_quantity = nullptr;
@@ -73,6 +82,9 @@ private:
     QTableWidget *m_table = nullptr;
     QLabel *m_chance = nullptr;
     RemainderChart *m_chart = nullptr;
+    QWidget *m_loading = nullptr; // shown while the texts are loaded
+
+    WorkRunner m_work; // last: stopped before anything it reports to goes
 };
 
 } // namespace velmora::claims

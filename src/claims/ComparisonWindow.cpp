@@ -1,8 +1,8 @@
 #include "ComparisonWindow.h"
 
+#include "BackgroundWork.h"
 #include "DifferenceModel.h"
 #include "platform/services/Error.h"
-#include "BackgroundWork.h"
 #include "platform/services/Messages.h"
 #include "platform/widgets/ScreenFit.h"
 
@@ -11,13 +11,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace velmora::claims {
 
@@ -32,17 +32,42 @@ QString markedWordsHtml(const QStringList &words, const std::vector<bool> &chang
     return QStringLiteral("<p dir=\"rtl\" style=\"font-size:16pt\">%1</p>").arg(parts.join(QLatin1Char(' ')));
 }
 
-ComparisonWindow::ComparisonWindow(VariantSource &source, const QStringList &variants,
+ComparisonWindow::ComparisonWindow(std::shared_ptr<VariantSource> source, const QStringList &variants,
                                    std::function<void(int, int)> showVerse, QWidget *parent)
     : QDialog(parent)
-    , m_source(source)
     , m_showVerse(std::move(showVerse))
 {
     setObjectName(QStringLiteral("ComparisonWindow"));
     setWindowTitle(tr("مقارنة"));
     setLayoutDirection(Qt::RightToLeft);
     build();
+    connect(&m_work, &WorkRunner::ended, this, &ComparisonWindow::updateWorkControls);
+    if (source)
+        setSource(std::move(source), variants);
+    else
+        showLoading();
+}
+
+void ComparisonWindow::showLoading()
+{
+    m_work.cancelAndWait();
+    m_source.reset();
+    m_loading->show();
+    updateWorkControls();
+}
+
+void ComparisonWindow::setSource(std::shared_ptr<VariantSource> source, const QStringList &variants)
+{
+    m_work.cancelAndWait();
+    m_source = std::move(source);
+    m_loading->hide();
     setVariants(variants);
+    updateWorkControls();
+}
+
+void ComparisonWindow::updateWorkControls()
+{
+    m_compare->setEnabled(m_source && !m_work.isRunning());
 }
 
 ComparisonWindow::~ComparisonWindow() = default;
@@ -103,7 +128,18 @@ void ComparisonWindow::build()
     main->addWidget(m_map);
     main->addWidget(lower);
 
+    m_loading = new QWidget;
+    m_loading->setObjectName(QStringLiteral("LoadingIndicator"));
+    auto *loadingRow = new QHBoxLayout(m_loading);
+    loadingRow->setContentsMargins(0, 0, 0, 0);
+    auto *loadingBar = new QProgressBar;
+    loadingBar->setRange(0, 0);
+    loadingRow->addWidget(new QLabel(tr("تحميل النصوص…")));
+    loadingRow->addWidget(loadingBar, 1);
+    m_loading->hide();
+
     auto *column = new QVBoxLayout(this);
+    column->addWidget(m_loading);
     column->addLayout(top);
     column->addWidget(m_summary);
     column->addWidget(main, 1);
@@ -138,20 +174,24 @@ void ComparisonWindow::compareClick(bool wait)
     const QString b = m_variantB->currentText().trimmed();
     if (a.isEmpty() || b.isEmpty())
         throw Error(tr("اختر المتغيرين للمقارنة"));
-    m_source.setWithForms(true); // the word alignment needs the words
-    VariantSource *source = &m_source;
-    QFuture<Result> future = QtConcurrent::run([source, a, b] {
-        Result result;
-        result.a = source->text(a);
-        result.b = source->text(b);
-        result.comparison = compareTexts(*result.a, *result.b);
-        return result;
-    });
-    // The counts of a variant not made before take a moment: a dialog
-    // without steps shows that the work goes on.
-    watchWork(
-        this, m_compare, future, tr("المقارنة جارية…"), QString(), [this](const Result &result) { showResult(result); },
-        wait);
+    if (!m_source)
+        throw Error(tr("لم تحمّل النصوص بعد"));
+    // The counts of a variant not made before take a moment: the dialog
+    // counts the two texts made and the comparison.
+    runWithProgress(
+        m_work, this,
+        [source = m_source, a, b](const WorkControl &control) {
+            Result result;
+            control.step(0, 3);
+            result.a = source->text(a, true); // the word alignment needs the words
+            control.step(1, 3);
+            result.b = source->text(b, true);
+            control.step(2, 3);
+            result.comparison = compareTexts(*result.a, *result.b, control.cancel);
+            return result;
+        },
+        tr("المقارنة جارية…"), tr("إلغاء"), [this](const Result &result) { showResult(result); }, wait);
+    updateWorkControls();
 }
 
 void ComparisonWindow::showResult(const Result &result)

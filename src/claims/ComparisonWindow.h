@@ -6,10 +6,12 @@
 
 #include "TextComparison.h"
 #include "VariantSource.h"
+#include "platform/concurrent/WorkRunner.h"
 
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QComboBox;
@@ -18,6 +20,7 @@ class QPushButton;
 class QTableView;
 class QTableWidget;
 class QTextBrowser;
+class QWidget;
 
 namespace velmora::claims {
 
@@ -29,14 +32,23 @@ class ComparisonWindow : public QDialog
 
 public:
     // `showVerse` shows sura:verse in the main window (on a double-click).
-    ComparisonWindow(VariantSource &source, const QStringList &variants, std::function<void(int, int)> showVerse,
-                     QWidget *parent = nullptr);
-    ~ComparisonWindow() override;
+    // A null `source` is one still being loaded; the window and its work
+    // share it.
+    ComparisonWindow(std::shared_ptr<VariantSource> source, const QStringList &variants,
+                     std::function<void(int, int)> showVerse, QWidget *parent = nullptr);
+    ~ComparisonWindow() override; // cancels the comparison under way and waits for it
 
+    // The texts are being loaded: the comparison under way is cancelled
+    // and waited for, the source let go, and the window shows that it waits.
+    void showLoading();
+    // The loaded texts (null when loading failed), and their variants.
+    void setSource(std::shared_ptr<VariantSource> source, const QStringList &variants);
     void setVariants(const QStringList &variants);
+    bool compareRunning() const { return m_work.isRunning(); }
 
     // Compares the two chosen variants off the interface thread, with
-    // progress; waits for the work when `wait` is true (tests).
+    // progress and a cancel button; waits for the work when `wait` is true
+    // (tests).
     void compareClick(bool wait = false);
     // Shows verse `row` of the differing verses side by side.
     void showVerseRow(int row);
@@ -54,8 +66,9 @@ private:
     };
     void build();
     void showResult(const Result &result);
+    void updateWorkControls();
 
-    VariantSource &m_source;
+    std::shared_ptr<VariantSource> m_source;
     std::function<void(int, int)> m_showVerse;
     std::optional<TextComparison> m_comparison;
     CountedTextPtr m_a;
@@ -70,6 +83,9 @@ private:
     QTableWidget *m_verses = nullptr;
     QTextBrowser *m_textA = nullptr;
     QTextBrowser *m_textB = nullptr;
+    QWidget *m_loading = nullptr; // shown while the texts are loaded
+
+    WorkRunner m_work; // last: stopped before anything it reports to goes
 };
 
 // The words of a verse as HTML, those flagged in `changed` marked.

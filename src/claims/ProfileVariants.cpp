@@ -81,21 +81,24 @@ QString ProfileVariants::addFolder(const QString &folder)
     return name;
 }
 
-void ProfileVariants::addBundled(QStringList *skipped)
+void ProfileVariants::addBundled(QStringList *skipped, const WorkControl &control)
 {
     QStringList folders{resolvePathNoCase(programFolder(), QStringLiteral("Data/Dat/"))};
     const QDir profiles(resolvePathNoCase(programFolder(), QStringLiteral("Data/Profiles/")));
     for (const QString &name : profiles.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
         folders.append(profiles.filePath(name));
-    for (const QString &folder : folders) {
+    const int total = static_cast<int>(folders.size());
+    for (int done = 0; done < total; ++done) {
+        control.step(done, total);
         try {
-            addFolder(folder);
+            addFolder(folders[done]);
         } catch (const Error &error) {
             if (!skipped)
                 throw;
             skipped->append(error.message());
         }
     }
+    control.step(total, total);
 }
 
 QString ProfileVariants::normalize(const QString &variant) const
@@ -111,9 +114,8 @@ QString ProfileVariants::defaultVariant() const
     return names.first();
 }
 
-CountedTextPtr ProfileVariants::text(const QString &variant)
+CountedTextPtr ProfileVariants::text(const QString &variant, bool withForms)
 {
-    const bool withForms = m_withForms;
     const counting::Variant resolved = m_profiles.variant(variant);
     const QString key = resolved.toString();
     {

@@ -2,10 +2,18 @@
 
 // The loaded profiles as a source of variants: counts through the counting
 // library, turned into the claim checker's counted texts and kept.
+//
+// Thread contract: addFolder and addBundled fill the source on one thread
+// before it is shared (the tools menu loads it on a worker, then hands it
+// to the interface thread); from then on it is not changed, and every
+// const function and every VariantSource function is safe from any thread
+// at once: the kept texts are behind a mutex, the counts behind the
+// counting library's.
 
 #include "VariantSource.h"
 
 #include "counting/VerseCounts.h"
+#include "platform/concurrent/CancelToken.h"
 
 #include <QHash>
 
@@ -24,8 +32,9 @@ public:
     QString addFolder(const QString &folder);
     // The bundled profiles beside the program: Data/Dat, then each folder
     // of Data/Profiles (those that cannot be read are skipped and named in
-    // `skipped`).
-    void addBundled(QStringList *skipped = nullptr);
+    // `skipped`). The control's token is looked at between folders, and
+    // its progress told the folders read.
+    void addBundled(QStringList *skipped = nullptr, const WorkControl &control = {});
 
     QStringList profileNames() const { return m_profiles.names(); }
     // The stable string of `variant` (its switch pairs put in order);
@@ -34,11 +43,7 @@ public:
     // The variant of the default profile: the first loaded.
     QString defaultVariant() const;
 
-    // Whether counted texts are made with their words (for word claims and
-    // the word alignment); without them a variant is made faster.
-    void setWithForms(bool withForms) override { m_withForms = withForms; }
-
-    CountedTextPtr text(const QString &variant) override;
+    CountedTextPtr text(const QString &variant, bool withForms) override;
     QStringList alternatives(const QString &chosen) override;
     QList<VariantChange> changes(const QString &chosen, const QString &other) override;
     QStringList provenance(const QString &variant) override;
@@ -52,7 +57,6 @@ private:
     QHash<QString, CountedTextPtr> m_texts;      // by variant string, without forms
     QHash<QString, CountedTextPtr> m_withWords;  // by variant string, with forms
     QHash<QString, CountedTextPtr> m_verseLists; // the verses alone, by profile and basmala rule
-    bool m_withForms = false;
 };
 
 // The counted text of one variant's counts.

@@ -77,7 +77,7 @@ qint64 TextComparison::totalDifference() const
     return sum;
 }
 
-TextComparison compareTexts(const CountedText &a, const CountedText &b)
+TextComparison compareTexts(const CountedText &a, const CountedText &b, const CancelToken &cancel)
 {
     TextComparison result;
     result.variantA = a.variant;
@@ -119,6 +119,7 @@ TextComparison compareTexts(const CountedText &a, const CountedText &b)
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < a.verseCount() || j < b.verseCount()) {
+        cancel.check();
         const auto key = [](const CountedVerse &v) { return qint64(v.sura) * 100000 + v.aya; };
         const qint64 ka = i < a.verseCount() ? key(a.verses[i]) : std::numeric_limits<qint64>::max();
         const qint64 kb = j < b.verseCount() ? key(b.verses[j]) : std::numeric_limits<qint64>::max();

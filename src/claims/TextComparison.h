@@ -5,6 +5,7 @@
 
 #include "CountedText.h"
 #include "WordAlignment.h"
+#include "platform/concurrent/CancelToken.h"
 
 #include <QStringList>
 
@@ -55,8 +56,9 @@ private:
     }
 };
 
-// Compares `a` with `b`; verses are paired by sura and verse number.
-TextComparison compareTexts(const CountedText &a, const CountedText &b);
+// Compares `a` with `b`; verses are paired by sura and verse number. The
+// token is looked at between verses (Cancelled).
+TextComparison compareTexts(const CountedText &a, const CountedText &b, const CancelToken &cancel = {});
 
 // The word alignment of one differing verse.
 WordAlignment alignVerse(const CountedText &a, const CountedText &b, const VerseDifference &verse);

@@ -18,8 +18,12 @@ struct ToolsHooks
 };
 
 // Adds the menu to `bar`; its windows belong to `window` and are made on
-// first use. The profiles are loaded then, and again when the open corpus
-// has changed.
+// first use. They open at once; the profiles are read on a worker then,
+// and again when the open corpus has changed, each window showing that it
+// waits for them. Destroying `window` cancels and waits for every worker
+// the menu and its windows started.
+//
+// Interface thread only; the hooks are called there.
 void addToolsMenu(QMenuBar *bar, QWidget *window, ToolsHooks hooks);
 
 } // namespace velmora::claims

@@ -3,6 +3,11 @@
 // Where the counts of a variant come from, and which variants a claim is
 // tried under. The program and velmora-query give the loaded profiles; the
 // tests give small texts.
+//
+// Thread contract: a source is shared (std::shared_ptr) between the window
+// that shows it and the work that reads it; once made, every function here
+// may be called from any thread, from several at once. What a call needs is
+// passed to it: a source holds no per-call setting.
 
 #include "CountedText.h"
 
@@ -20,12 +25,10 @@ class VariantSource
 public:
     virtual ~VariantSource() = default;
 
-    // The counts of `variant`; throws Error naming what is wrong with it.
-    virtual CountedTextPtr text(const QString &variant) = 0;
-
-    // Whether the texts made from now on hold their words (word claims,
-    // the word alignment); without them a variant is made faster.
-    virtual void setWithForms(bool withForms) { Q_UNUSED(withForms); }
+    // The counts of `variant`, with the words of each verse when
+    // `withForms` (word claims, the word alignment; without them a variant
+    // is made faster). Throws Error naming what is wrong with it.
+    virtual CountedTextPtr text(const QString &variant, bool withForms) = 0;
 
     // The variants to try a claim under beside `chosen`: every loaded
     // profile × every combination of switches, or, where that is too many,

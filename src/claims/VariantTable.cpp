@@ -44,25 +44,27 @@ QString VariantTable::sentence() const
         .arg(chosen, decisive.join(QStringLiteral("; ")));
 }
 
+bool claimNeedsForms(const Claim &claim)
+{
+    return !claim.quantity.word.isEmpty();
+}
+
 VariantTable tabulateVariants(VariantSource &source, const Claim &claim, const QString &chosen,
-                              const Progress &progress)
+                              const WorkControl &control)
 {
     VariantTable table;
     table.chosen = chosen;
     const QStringList others = source.alternatives(chosen);
     const int total = static_cast<int>(others.size()) + 1;
     const auto evaluate = [&](const QString &variant) {
-        const CountedTextPtr text = source.text(variant);
+        const CountedTextPtr text = source.text(variant, claimNeedsForms(claim));
         VariantRow row;
         row.variant = variant;
         row.value = evaluateClaim(*text, claim.quantity, claim.scope);
         row.holds = claim.property.holds(row.value);
         return row;
     };
-    const auto tell = [&](int done) {
-        if (progress && !progress(done, total))
-            throw Error(QCoreApplication::translate("Claims", "أوقف الحساب"));
-    };
+    const auto tell = [&](int done) { control.step(done, total); };
     VariantRow first = evaluate(chosen);
     table.value = first.value;
     table.holds = first.holds;

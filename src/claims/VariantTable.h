@@ -5,8 +5,8 @@
 
 #include "Claim.h"
 #include "VariantSource.h"
+#include "platform/concurrent/CancelToken.h"
 
-#include <functional>
 #include <vector>
 
 namespace velmora::claims {
@@ -36,12 +36,13 @@ struct VariantTable
     QString sentence() const;
 };
 
-// `progress` (may be empty) is told how many variants are done of how
-// many; returning false stops the work with Error.
-using Progress = std::function<bool(int done, int total)>;
+// Whether the texts `claim` is computed from need their words.
+bool claimNeedsForms(const Claim &claim);
 
+// The control's token is looked at between variants (Cancelled), and its
+// progress told how many variants are done of how many.
 VariantTable tabulateVariants(VariantSource &source, const Claim &claim, const QString &chosen,
-                              const Progress &progress = {});
+                              const WorkControl &control = {});
 
 // The decisive changes of `rows` (the first row the chosen variant).
 QStringList decisiveChanges(const std::vector<VariantRow> &rows, bool chosenHolds);

@@ -36,7 +36,7 @@ protected:
             scope.kind = ScopeKind::Suras;
             scope.suras = std::move(suras);
         }
-        return evaluateClaim(*s_source->text(QString::fromUtf8(variant)), quantity, scope);
+        return evaluateClaim(*s_source->text(QString::fromUtf8(variant), false), quantity, scope);
     }
 
     static ProfileVariants *s_source;
@@ -83,8 +83,8 @@ TEST_F(BundledFigures, CountingTheBasmalasAddsItsWordsAndLettersToTheHundredAndT
 
 TEST_F(BundledFigures, ComparisonTotalIsTheDifferenceOfTheProfilesTotals)
 {
-    const CountedTextPtr tanzil = s_source->text(QStringLiteral("tanzil"));
-    const CountedTextPtr madina = s_source->text(QStringLiteral("madina"));
+    const CountedTextPtr tanzil = s_source->text(QStringLiteral("tanzil"), false);
+    const CountedTextPtr madina = s_source->text(QStringLiteral("madina"), false);
     const TextComparison comparison = compareTexts(*tanzil, *madina);
     EXPECT_EQ(comparison.totalDifference(),
               value("tanzil", QuantityKind::TotalLetters, "", {})
@@ -104,7 +104,7 @@ TEST_F(BundledFigures, OneLetterOverPairsOfSurasOffersTheTwentyEightLettersTimes
     claim.quantity.letters = {QString::fromUtf8("ق")};
     claim.scope.kind = ScopeKind::Suras;
     claim.scope.suras = {42, 50};
-    const ChanceResult chance = estimateChance(*s_source->text(QStringLiteral("tanzil")), claim, 7);
+    const ChanceResult chance = estimateChance(*s_source->text(QStringLiteral("tanzil"), false), claim, 7);
     EXPECT_EQ(chance.offered, 180348.0);
     EXPECT_TRUE(chance.offeredExact);
     EXPECT_TRUE(chance.interval.contains(chance.exactFraction));

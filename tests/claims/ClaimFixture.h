@@ -59,7 +59,9 @@ public:
         m_texts.insert(variant, std::make_shared<const CountedText>(std::move(text)));
     }
 
-    CountedTextPtr text(const QString &variant) override
+    // The fixture's texts always hold their words: `withForms` is asked for
+    // nothing here.
+    CountedTextPtr text(const QString &variant, bool /*withForms*/) override
     {
         if (!m_texts.contains(variant))
             throw Error(QStringLiteral("no variant %1").arg(variant));

@@ -64,7 +64,7 @@ protected:
 
     QTemporaryDir m_dir;
     velmora::test::RecordingMessages m_messages;
-    test::FixtureSource m_source = source();
+    std::shared_ptr<test::FixtureSource> m_source = std::make_shared<test::FixtureSource>(source());
 };
 
 TEST_F(ClaimWindows, ChecksTheClaimAndSavesTheReportWithoutReplacingAFile)
@@ -182,7 +182,7 @@ TEST(DifferenceModel, DivergingScaleAndTotals)
     test::FixtureSource s = source();
     DifferenceModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    model.setComparison(compareTexts(*s.text(QStringLiteral("t")), *s.text(QStringLiteral("m"))));
+    model.setComparison(compareTexts(*s.text(QStringLiteral("t"), true), *s.text(QStringLiteral("m"), true)));
     const int letters = model.columnCount() - 1;
     EXPECT_EQ(model.rowCount(), 115);
     EXPECT_EQ(model.cellValue(114, letters), -2);

@@ -65,17 +65,20 @@ TEST(VariantTable, APairDecidesWhereNeitherRuleAloneDoes)
     EXPECT_EQ(decisiveChanges(rows, true), (QStringList{QStringLiteral("c=1"), QStringLiteral("a=1+b=1")}));
 }
 
-TEST(VariantTable, ProgressCanStopTheWork)
+// The token is looked at between variants: cancelled while the second is
+// told, the work stops before the third.
+TEST(VariantTable, TheTokenStopsTheWorkBetweenVariants)
 {
     test::FixtureSource s = source();
     int calls = 0;
-    EXPECT_THROW(tabulateVariants(s, qafIsEven(), QStringLiteral("t"),
-                                  [&](int done, int total) {
-                                      ++calls;
-                                      EXPECT_EQ(total, 5);
-                                      return done < 2;
-                                  }),
-                 Error);
+    WorkControl control;
+    control.progress = [&](int done, int total) {
+        ++calls;
+        EXPECT_EQ(total, 5);
+        if (done == 2)
+            control.cancel.cancel();
+    };
+    EXPECT_THROW(tabulateVariants(s, qafIsEven(), QStringLiteral("t"), control), Cancelled);
     EXPECT_EQ(calls, 2);
 }
 

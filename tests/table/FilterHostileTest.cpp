@@ -159,19 +159,20 @@ TEST_F(FilterHostileTest, APlanIsComputedFollowedCancelledAndAppliedLater)
     EXPECT_EQ(m_table.filter(), QStringLiteral("ID = 1"));
     EXPECT_EQ(m_table.recordCount(), 1);
 
-    std::atomic<bool> cancel{true};
-    EXPECT_FALSE(plan.computeMatches(&cancel).has_value());
+    WorkControl cancelled;
+    cancelled.cancel.cancel();
+    EXPECT_THROW(plan.computeMatches(cancelled), Cancelled);
 
     std::vector<std::pair<int, int>> heard;
-    const auto matches = plan.computeMatches(nullptr, [&](int done, int total) { heard.emplace_back(done, total); });
-    ASSERT_TRUE(matches.has_value());
-    EXPECT_EQ(*matches, (std::vector<std::uint8_t>{0, 0, 1}));
+    const auto matches = plan.computeMatches(
+        WorkControl{CancelToken(), [&](int done, int total) { heard.emplace_back(done, total); }});
+    EXPECT_EQ(matches, (std::vector<std::uint8_t>{0, 0, 1}));
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.back(), std::make_pair(3, 3));
     for (std::size_t i = 1; i < heard.size(); ++i)
         EXPECT_LE(heard[i - 1].first, heard[i].first);
 
-    m_table.applyFilter(plan, *matches);
+    m_table.applyFilter(plan, matches);
     EXPECT_EQ(m_table.filter(), QStringLiteral("ID >= 2 and T contains 'ق'"));
     EXPECT_TRUE(m_table.filterActive());
     EXPECT_EQ(m_table.recordCount(), 1);
@@ -183,7 +184,7 @@ TEST_F(FilterHostileTest, APlanIsComputedFollowedCancelledAndAppliedLater)
     m_table.append();
     m_table.fieldByName(QStringLiteral("ID")).setAsInteger(4);
     m_table.post();
-    EXPECT_THROW(m_table.applyFilter(stale, *staleMatches), Error);
+    EXPECT_THROW(m_table.applyFilter(stale, staleMatches), Error);
     EXPECT_EQ(m_table.filter(), QStringLiteral("ID >= 2 and T contains 'ق'"));
 
     // A regular expression the engine gives up on is an error from the

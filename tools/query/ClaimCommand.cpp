@@ -324,7 +324,6 @@ int runClaim(const QStringList &arguments, std::FILE *out, std::FILE *err)
     }
     try {
         ProfileVariants source;
-        source.setWithForms(!options.claim.quantity.word.isEmpty());
         QStringList skipped;
         source.addBundled(&skipped);
         QString chosen = options.variant;

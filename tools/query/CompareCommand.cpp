@@ -27,7 +27,7 @@ CountedTextPtr loadSide(const QString &side, std::unique_ptr<ProfileVariants> &b
     if (QFileInfo(side).isDir()) {
         auto source = std::make_unique<ProfileVariants>();
         const QString name = source->addFolder(side);
-        const CountedTextPtr text = source->text(name);
+        const CountedTextPtr text = source->text(name, false);
         own.push_back(std::move(source));
         return text;
     }
@@ -35,7 +35,7 @@ CountedTextPtr loadSide(const QString &side, std::unique_ptr<ProfileVariants> &b
         bundled = std::make_unique<ProfileVariants>();
         bundled->addBundled();
     }
-    return bundled->text(side);
+    return bundled->text(side, false);
 }
 
 void addField(Table &table, const char *name, FieldType type)

@@ -2,6 +2,7 @@
 
 #include "ArabicFolding.h"
 #include "FieldDef.h"
+#include "platform/concurrent/CancelToken.h"
 
 #include <QObject>
 #include <QString>
@@ -40,12 +41,12 @@ std::shared_ptr<const TableFileRows> readTableFileRows(const QString &path);
 class FilterPlan
 {
 public:
-    // One byte per row, 1 where the row matches; nullopt when `cancel` was
-    // set meanwhile. FilterError names the record when a regular
-    // expression cannot be decided on it. `progress` hears, now and then
-    // and on the computing thread, the rows done and the rows in all.
-    std::optional<std::vector<std::uint8_t>> computeMatches(
-        const std::atomic<bool> *cancel = nullptr, const std::function<void(int done, int total)> &progress = {}) const;
+    // One byte per row, 1 where the row matches; throws Cancelled once the
+    // control's token is cancelled. FilterError names the record when a
+    // regular expression cannot be decided on it. The control's progress
+    // hears, now and then and on the computing thread, the rows done and
+    // the rows in all.
+    std::vector<std::uint8_t> computeMatches(const WorkControl &control = {}) const;
 
     const QString &expression() const { return m_expression; }
     int rowCount() const { return m_rowCount; }

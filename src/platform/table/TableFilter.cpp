@@ -22,8 +22,8 @@ QString typeName(FieldType type)
 
 } // namespace
 
-// Rows are evaluated in blocks of this many between looks at the cancel
-// flag and reports of progress.
+// Rows are evaluated in blocks of this many between looks at the token
+// and reports of progress.
 constexpr int kRowsPerBlock = 4096;
 
 // A filter computation under way: the rows and how it is followed.
@@ -31,14 +31,13 @@ struct RowFilter::Run
 {
     const std::vector<Column> &rows;
     int rowCount = 0;
-    const Control &control;
+    const WorkControl &control;
     int leafCount = 1;
     int leavesDone = 0;
 
     void checkpoint(int row) const
     {
-        if (control.cancel && control.cancel->load(std::memory_order_relaxed))
-            throw Cancelled{};
+        control.cancel.check();
         if (control.progress) {
             const qint64 done = static_cast<qint64>(leavesDone) * rowCount + row;
             control.progress(static_cast<int>(done / leafCount), rowCount);
@@ -257,7 +256,7 @@ void RowFilter::evaluate(int index, Run &run, std::vector<std::uint8_t> &mask) c
 }
 
 std::vector<std::uint8_t> RowFilter::matchAll(const std::vector<Column> &rows, int rowCount,
-                                              const Control &control) const
+                                              const WorkControl &control) const
 {
     Run run{rows, rowCount, control, std::max(1, static_cast<int>(m_leaves.size()))};
     std::vector<std::uint8_t> mask;
@@ -372,14 +371,9 @@ FilterPlan Table::planFilter(const QString &expression, const ArabicFolding &fol
     return plan;
 }
 
-std::optional<std::vector<std::uint8_t>> FilterPlan::computeMatches(const std::atomic<bool> *cancel,
-                                                                    const std::function<void(int, int)> &progress) const
+std::vector<std::uint8_t> FilterPlan::computeMatches(const WorkControl &control) const
 {
-    try {
-        return m_filter->matchAll(*m_rows, m_rowCount, RowFilter::Control{cancel, progress});
-    } catch (const RowFilter::Cancelled &) {
-        return std::nullopt;
-    }
+    return m_filter->matchAll(*m_rows, m_rowCount, control);
 }
 
 void Table::applyFilter(const FilterPlan &plan, std::vector<std::uint8_t> matches)
@@ -414,7 +408,7 @@ void Table::refilter(std::vector<std::uint8_t> *matches)
     d.unfiltered.clear();
     d.filterMask.clear();
     if (d.filterOn()) {
-        d.filterMask = matches ? std::move(*matches) : d.filter->matchAll(*d.storage, d.rowCount, RowFilter::Control{});
+        d.filterMask = matches ? std::move(*matches) : d.filter->matchAll(*d.storage, d.rowCount, WorkControl{});
         applyFilterMask(d);
     }
     // The current record stays current where it is still there; otherwise

@@ -6,12 +6,11 @@
 #include "ArabicFolding.h"
 #include "FilterExpression.h"
 #include "TableData.h"
+#include "platform/concurrent/CancelToken.h"
 
 #include <QRegularExpression>
 
-#include <atomic>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace velmora {
@@ -27,21 +26,13 @@ public:
     // the field's type.
     RowFilter(const FilterNode &tree, const TableData &data, const QString &tableName, const ArabicFolding &folding);
 
-    // How a computation is stopped and followed from another thread.
-    struct Control
-    {
-        const std::atomic<bool> *cancel = nullptr; // set: the computation stops
-        // Rows done of rows in all, now and then, from the computing thread.
-        std::function<void(int done, int total)> progress;
-    };
-    // Thrown by matchAll when `cancel` was set.
-    struct Cancelled
-    { };
-
     // One byte per row of `rows` (`rowCount` rows), 1 where the row
     // matches. FilterError names the record when a regular expression
-    // cannot be decided on it.
-    std::vector<std::uint8_t> matchAll(const std::vector<Column> &rows, int rowCount, const Control &control) const;
+    // cannot be decided on it. The control's token is looked at, and its
+    // progress told the rows done, between blocks of rows; Cancelled is
+    // thrown once the token is cancelled. Safe from any thread: the filter
+    // and the rows are only read.
+    std::vector<std::uint8_t> matchAll(const std::vector<Column> &rows, int rowCount, const WorkControl &control) const;
     // Whether one row matches (for a row added while the filter is on).
     bool matches(const TableData &data, int row) const;
 
