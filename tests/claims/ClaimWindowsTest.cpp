@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -26,7 +28,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace velmora::claims {
 namespace {
@@ -42,6 +47,50 @@ test::FixtureSource source()
     s.add(
         test::fixtureText(QStringLiteral("m"), {verse(1, 1, "ق قال"), verse(1, 2, "الحمد لله رب"), verse(2, 1, "ن")}));
     return s;
+}
+
+// The fixture's texts, with one call of text() held on the worker until the
+// test opens the gate: work caught in the middle of its run.
+class GatedSource : public VariantSource
+{
+public:
+    GatedSource(test::FixtureSource inner, int heldCall)
+        : m_inner(std::move(inner))
+        , m_heldCall(heldCall)
+    { }
+
+    CountedTextPtr text(const QString &variant, bool withForms) override
+    {
+        if (++m_calls == m_heldCall) {
+            held = true;
+            while (!m_open)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return m_inner.text(variant, withForms);
+    }
+    QStringList alternatives(const QString &chosen) override { return m_inner.alternatives(chosen); }
+    QList<VariantChange> changes(const QString &chosen, const QString &other) override
+    {
+        return m_inner.changes(chosen, other);
+    }
+    QStringList provenance(const QString &variant) override { return m_inner.provenance(variant); }
+
+    void open() { m_open = true; }
+    std::atomic<bool> held{false}; // a worker waits at the gate
+
+private:
+    test::FixtureSource m_inner;
+    int m_heldCall;
+    std::atomic<int> m_calls{0};
+    std::atomic<bool> m_open{false};
+};
+
+bool waitFor(const std::function<bool()> &done)
+{
+    QDeadlineTimer deadline(10000);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
 }
 
 template <class T> T *child(QWidget &window, const char *name)
@@ -103,12 +152,6 @@ TEST_F(ClaimWindows, ChecksTheClaimAndSavesTheReportWithoutReplacingAFile)
 // and its answer is shown once it is done.
 TEST_F(ClaimWindows, TheButtonsShowTheAnswerOnceTheWorkIsDone)
 {
-    const auto waitFor = [](const std::function<bool()> &done) {
-        QDeadlineTimer deadline(10000);
-        while (!done() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        return done();
-    };
     ClaimWindow claims(m_source, {QStringLiteral("t"), QStringLiteral("m")});
     child<QComboBox>(claims, "ScopeBox")->setCurrentIndex(0);
     child<QSpinBox>(claims, "NumberBox")->setValue(2);
@@ -131,6 +174,79 @@ TEST_F(ClaimWindows, TheButtonsShowTheAnswerOnceTheWorkIsDone)
     EXPECT_EQ(comparison.comparison()->totalDifference(), -2);
     EXPECT_EQ(child<QTableWidget>(comparison, "VerseTable")->rowCount(), 1);
     EXPECT_TRUE(m_messages.errors.isEmpty());
+}
+
+// Closing the progress dialog by its title bar (a close event, as Escape
+// gives too) cancels the work under way in either window; nothing is
+// shown, and the window checks again once the worker has let go.
+TEST_F(ClaimWindows, ClosingTheProgressDialogMidRunCancelsTheWork)
+{
+    struct Case
+    {
+        const char *window;
+        const char *button;
+        int heldCall; // the claim reads its chosen variant, then the others
+    };
+    for (const Case &c : {Case{"ClaimWindow", "CheckButton", 2}, Case{"ComparisonWindow", "CompareButton", 2}}) {
+        SCOPED_TRACE(c.window);
+        const auto source = std::make_shared<GatedSource>(*m_source, c.heldCall);
+        const QStringList variants{QStringLiteral("t"), QStringLiteral("m")};
+        std::unique_ptr<QDialog> window;
+        std::function<bool()> answered;
+        if (QLatin1String(c.window) == QLatin1String("ClaimWindow")) {
+            auto *claims = new ClaimWindow(source, variants);
+            child<QComboBox>(*claims, "ScopeBox")->setCurrentIndex(0);
+            answered = [claims] { return claims->answer().has_value(); };
+            window.reset(claims);
+        } else {
+            auto *comparison = new ComparisonWindow(source, variants, [](int, int) {});
+            answered = [comparison] { return comparison->comparison().has_value(); };
+            window.reset(comparison);
+        }
+        window->show();
+        QPushButton *button = child<QPushButton>(*window, c.button);
+        button->click();
+        ASSERT_TRUE(waitFor([&] { return source->held.load(); }));
+        EXPECT_FALSE(button->isEnabled());
+        const QPointer<QProgressDialog> dialog = window->findChild<QProgressDialog *>(
+            QStringLiteral("WorkProgressDialog"));
+        ASSERT_TRUE(dialog);
+        ASSERT_TRUE(waitFor([&] { return dialog->isVisible(); }));
+        dialog->close();
+        EXPECT_TRUE(button->isEnabled());
+        source->open();
+        // The worker stops at its next look at the token and lets go of
+        // its share of the source; the dialog has deleted itself.
+        ASSERT_TRUE(waitFor([&] { return source.use_count() == 2; }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(dialog);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(answered());
+        EXPECT_TRUE(m_messages.errors.isEmpty()) << m_messages.errors.join(QLatin1Char('\n')).toStdString();
+
+        button->click();
+        ASSERT_TRUE(waitFor(answered)) << m_messages.errors.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// A window deleted while its work runs cancels the work and waits for it:
+// when the destructor returns, no worker reads the source any more.
+TEST_F(ClaimWindows, DeletingTheWindowMidRunCancelsAndWaitsForItsWork)
+{
+    const auto source = std::make_shared<GatedSource>(*m_source, 2);
+    auto *window = new ClaimWindow(source, {QStringLiteral("t"), QStringLiteral("m")});
+    child<QPushButton>(*window, "CheckButton")->click();
+    ASSERT_TRUE(waitFor([&] { return source->held.load(); }));
+    EXPECT_EQ(source.use_count(), 3); // the test, the window, the work
+    std::thread opener([&source] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        source->open();
+    });
+    delete window;
+    EXPECT_EQ(source.use_count(), 1);
+    opener.join();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_messages.errors.isEmpty()) << m_messages.errors.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ClaimWindows, FaultyBoxesAreNamed)
