@@ -151,9 +151,10 @@ TEST_F(TableOrderTest, IndexFindsTheFirstMatchOrLeavesTheCursor)
             EXPECT_EQ(m_table.recNo(), 77);
             continue;
         }
+        const int wanted = key.toInt();
         const auto first = std::find_if(order.begin(), order.end(), [&](int row) {
             const QVariant &j = m_content.rows[static_cast<std::size_t>(row)][3];
-            return !j.isNull() && j.toInt() == key.toInt();
+            return !j.isNull() && j.toInt() == wanted;
         });
         EXPECT_EQ(m_table.recNo(), first - order.begin() + 1);
     }

@@ -1,22 +1,29 @@
 #include "WorkRunner.h"
 
-#include <QCoreApplication>
-#include <QMetaObject>
-#include <QPointer>
-
 #include <algorithm>
 #include <atomic>
 
 namespace velmora {
 
-// One run. The worker writes the counters; the interface thread reads
-// them. `body` and `deliver` are handed over through the thread's start
-// and join, which order them for the sanitizer as for the machine.
+namespace {
+
+// How often the interface thread looks for workers that are done, and how
+// often it tells progress.
+constexpr int kLookMs = 10;
+constexpr int kProgressMs = 100;
+
+} // namespace
+
+// One run. The worker writes the counters and, last, `finished`; the
+// interface thread reads them. What the work made is handed over through
+// the thread's start and join alone, never through Qt's event queue, so
+// the order is plain to the thread sanitizer as to the machine.
 struct WorkRunner::Run
 {
     WorkControl control;
     std::atomic<int> done{0};
     std::atomic<int> total{0};
+    std::atomic<bool> finished{false};
     int shownDone = -1;
     int shownTotal = -1;
     std::function<void()> deliver;
@@ -25,8 +32,8 @@ struct WorkRunner::Run
 WorkRunner::WorkRunner(QObject *parent)
     : QObject(parent)
 {
-    m_progressTimer.setInterval(100);
-    connect(&m_progressTimer, &QTimer::timeout, this, &WorkRunner::tellProgress);
+    m_lookTimer.setInterval(kLookMs);
+    connect(&m_lookTimer, &QTimer::timeout, this, &WorkRunner::look);
 }
 
 // No signal is emitted here: the owner is already being destroyed.
@@ -42,6 +49,7 @@ void WorkRunner::joinAll()
     for (Worker &worker : m_workers)
         worker.thread.join();
     m_workers.clear();
+    m_lookTimer.stop();
 }
 
 CancelToken WorkRunner::token() const
@@ -60,17 +68,29 @@ void WorkRunner::launch(std::function<void(const WorkControl &)> body, std::func
         counters->total.store(total, std::memory_order_relaxed);
     };
     m_run = run;
-    m_progressTimer.start();
-    // The worker holds its run (and so the counters) until it is joined;
-    // it posts its end to this object, which the destructor outlives by
-    // joining it.
-    std::thread thread([this, run, body = std::move(body)]() mutable {
+    m_progressClock.start();
+    // The worker holds its run (and so the counters) until it is joined.
+    std::thread thread([run, body = std::move(body)]() mutable {
         body(run->control);
         body = nullptr; // what the work held is released on its own thread
-        QMetaObject::invokeMethod(
-            this, [this, run] { arrive(run); }, Qt::QueuedConnection);
+        run->finished.store(true, std::memory_order_release);
     });
     m_workers.push_back({run, std::move(thread)});
+    m_lookTimer.start();
+}
+
+void WorkRunner::look()
+{
+    std::vector<std::shared_ptr<Run>> finished;
+    for (const Worker &worker : m_workers)
+        if (worker.run->finished.load(std::memory_order_acquire))
+            finished.push_back(worker.run);
+    for (const std::shared_ptr<Run> &run : finished)
+        arrive(run);
+    if (m_progressClock.isValid() && m_progressClock.elapsed() >= kProgressMs) {
+        m_progressClock.start();
+        tellProgress();
+    }
 }
 
 void WorkRunner::arrive(const std::shared_ptr<Run> &run)
@@ -81,6 +101,8 @@ void WorkRunner::arrive(const std::shared_ptr<Run> &run)
         return; // handed over already by wait()
     worker->thread.join();
     m_workers.erase(worker);
+    if (m_workers.empty())
+        m_lookTimer.stop();
     if (run != m_run)
         return; // cancelled or replaced
     const bool cancelled = run->control.cancel.isCancelled();
@@ -107,7 +129,7 @@ void WorkRunner::cancelAndWait()
 void WorkRunner::endRun()
 {
     m_run.reset();
-    m_progressTimer.stop();
+    m_progressClock.invalidate();
     emit ended();
 }
 

@@ -2,7 +2,9 @@
 
 // Work run away from the interface thread for an owner that lives on it (a
 // window, the filter bar, the tools menu): one run at a time, each on a
-// thread of its own.
+// thread of its own. While workers run, the interface thread looks every
+// 10 ms for those that are done and joins them before it reads what they
+// made.
 //
 // The work is a callable that owns what it reads (copies and shared_ptrs),
 // never a pointer into its owner or into a source the owner may let go of.
@@ -20,6 +22,7 @@
 
 #include "CancelToken.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -91,11 +94,13 @@ private:
     void arrive(const std::shared_ptr<Run> &run);
     void endRun();
     void joinAll();
+    void look();
     void tellProgress();
 
     std::shared_ptr<Run> m_run;    // the run whose answer is awaited
     std::vector<Worker> m_workers; // every worker not yet joined
-    QTimer m_progressTimer;
+    QTimer m_lookTimer;            // while workers run: who is done, and progress
+    QElapsedTimer m_progressClock; // since progress was last told; invalid with no run
 };
 
 template <class Work, class Finish> void WorkRunner::start(Work work, Finish finish)
