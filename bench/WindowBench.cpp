@@ -1,19 +1,27 @@
 // The windows on the full corpus: start-up until the main window is shown,
-// the nineteen-letter layout and the analysis load.
+// the nineteen-letter layout, the analysis load, and the longest stall of
+// the interface thread while the claim checker or the comparison opens.
 
 #include "BenchCommon.h"
 
 #include "analysis/LetterCountWindow.h"
 #include "browser/MainWindow.h"
 #include "browser/Startup.h"
+#include "claims/ToolsMenu.h"
 #include "corpus/CorpusStore.h"
 #include "layout19/NineteenLayoutWindow.h"
 #include "platform/services/ProgramFolder.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -92,5 +100,77 @@ void BM_AnalysisLoad(benchmark::State &state)
         load->click();
 }
 BENCHMARK(BM_AnalysisLoad)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Opening a tools window as the menu does, with no profile read yet (the
+// first opening, or the first after a corpus change), until the window
+// shows the loaded profiles. The figure is the longest stall of the
+// interface thread meanwhile: the longest gap between the ticks of a 1 ms
+// timer, the opening itself included, since it runs inside one tick. The
+// goal is under 100 ms.
+void longestStallOpening(benchmark::State &state, const char *menuItem, const char *windowName)
+{
+    pointAtBundledCorpus();
+    double worst = 0;
+    double loadedMs = 0;
+    for (auto _ : state) {
+        QWidget main;
+        auto *bar = new QMenuBar(&main);
+        claims::addToolsMenu(bar, &main, {[] { return bench::datFolder(); }, [](int, int) {}});
+        QAction *item = bar->findChild<QAction *>(QString::fromLatin1(menuItem));
+        main.show();
+        QApplication::processEvents();
+
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 longest = 0;
+        qint64 loadedAt = -1;
+        QEventLoop loop;
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        tick.setInterval(1);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+            QWidget *window = main.findChild<QWidget *>(QString::fromLatin1(windowName));
+            QWidget *loading = window ? window->findChild<QWidget *>(QStringLiteral("LoadingIndicator")) : nullptr;
+            if (loadedAt < 0 && loading && window->isVisible() && !loading->isVisible())
+                loadedAt = now;
+            // A little beyond the load: the window repaints with the profiles.
+            if (loadedAt >= 0 && now - loadedAt > 100'000'000)
+                loop.quit();
+            if (now > 60'000'000'000)
+                loop.quit();
+        });
+        QTimer::singleShot(0, item, &QAction::trigger);
+        clock.start();
+        tick.start();
+        loop.exec();
+        if (loadedAt < 0) {
+            state.SkipWithError("the window did not show the loaded profiles within a minute");
+            return;
+        }
+        const double stall = static_cast<double>(longest) / 1e9;
+        worst = std::max(worst, stall);
+        loadedMs += static_cast<double>(loadedAt) / 1e6;
+        state.SetIterationTime(stall);
+    }
+    state.counters["worst_stall_ms"] = worst * 1000;
+    // How long the profiles took to read on the worker: what the interface
+    // thread would have stood still for had it read them itself.
+    state.counters["profiles_shown_after_ms"] = loadedMs / static_cast<double>(state.iterations());
+}
+
+void BM_ClaimWindowOpeningLongestStall(benchmark::State &state)
+{
+    longestStallOpening(state, "ClaimMenuItem", "ClaimWindow");
+}
+BENCHMARK(BM_ClaimWindowOpeningLongestStall)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+void BM_ComparisonWindowOpeningLongestStall(benchmark::State &state)
+{
+    longestStallOpening(state, "ComparisonMenuItem", "ComparisonWindow");
+}
+BENCHMARK(BM_ComparisonWindowOpeningLongestStall)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 } // namespace
