@@ -5,6 +5,10 @@
 // A filter is computed away from the interface thread; past 300 ms the bar
 // shows the rows done and a cancel button, and Escape cancels it, leaving
 // the previous filter in place.
+//
+// Thread contract: interface thread only. The filter's work holds its copy
+// of the plan (which keeps the rows it reads alive) and never the table;
+// the result is applied on the interface thread if the table still exists.
 
 #include "platform/concurrent/WorkRunner.h"
 #include "platform/table/ArabicFolding.h"

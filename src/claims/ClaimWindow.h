@@ -4,6 +4,10 @@
 // it off the interface thread with a progress dialog, shows the value and
 // verdict, the variant table, the deciding rules and the chance estimate,
 // and saves the report.
+//
+// Thread contract: interface thread only. The check runs on the window's
+// WorkRunner and holds its own share of the source and copies of the
+// choices; the window's destructor cancels it and waits for it.
 
 #include "ClaimAnswer.h"
 #include "VariantSource.h"

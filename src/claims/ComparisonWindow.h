@@ -3,6 +3,10 @@
 // The comparison "مقارنة" of two texts or variants: the differences by sura
 // and letter as a heat map with totals, the verses that differ, and the two
 // texts of the chosen verse side by side with the differing words marked.
+//
+// Thread contract: interface thread only. The comparison runs on the
+// window's WorkRunner and holds its own share of the source and copies of
+// the two variant strings; the window's destructor cancels it and waits.
 
 #include "TextComparison.h"
 #include "VariantSource.h"
