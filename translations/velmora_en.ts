@@ -995,6 +995,13 @@ Rank: %6</translation>
     </message>
 </context>
 <context>
+    <name>LoadingIndicator</name>
+    <message>
+        <source>تحميل النصوص…</source>
+        <translation>Loading the texts…</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxHandler</name>
     <message>
         <source>فتح المجلد</source>
@@ -2342,10 +2349,6 @@ Share of the sura’s letters: %4</translation>
         <translation>The report was saved in %1 and %2</translation>
     </message>
     <message>
-        <source>تحميل النصوص…</source>
-        <translation>Loading the texts…</translation>
-    </message>
-    <message>
         <source>لم تحمّل النصوص بعد</source>
         <translation>The texts are not loaded yet</translation>
     </message>
@@ -2403,10 +2406,6 @@ Share of the sura’s letters: %4</translation>
     <message>
         <source>أ = %1، ب = %2: الفرق الكلي %3 حرفا، %4 آية مختلفة</source>
         <translation>A = %1, B = %2: total difference %3 letters, %4 verses differ</translation>
-    </message>
-    <message>
-        <source>تحميل النصوص…</source>
-        <translation>Loading the texts…</translation>
     </message>
     <message>
         <source>لم تحمّل النصوص بعد</source>

@@ -995,6 +995,13 @@ Rang : %6</translation>
     </message>
 </context>
 <context>
+    <name>LoadingIndicator</name>
+    <message>
+        <source>تحميل النصوص…</source>
+        <translation>Chargement des textes…</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxHandler</name>
     <message>
         <source>فتح المجلد</source>
@@ -2342,10 +2349,6 @@ Part des lettres de la sourate : %4</translation>
         <translation>Le rapport a été enregistré dans %1 et %2</translation>
     </message>
     <message>
-        <source>تحميل النصوص…</source>
-        <translation>Chargement des textes…</translation>
-    </message>
-    <message>
         <source>لم تحمّل النصوص بعد</source>
         <translation>Les textes ne sont pas encore chargés</translation>
     </message>
@@ -2403,10 +2406,6 @@ Part des lettres de la sourate : %4</translation>
     <message>
         <source>أ = %1، ب = %2: الفرق الكلي %3 حرفا، %4 آية مختلفة</source>
         <translation>A = %1, B = %2 : différence totale %3 lettres, %4 versets diffèrent</translation>
-    </message>
-    <message>
-        <source>تحميل النصوص…</source>
-        <translation>Chargement des textes…</translation>
     </message>
     <message>
         <source>لم تحمّل النصوص بعد</source>

@@ -5,6 +5,7 @@
 #include "ClaimReportFiles.h"
 #include "RemainderChart.h"
 #include "BackgroundWork.h"
+#include "LoadingIndicator.h"
 #include "platform/services/Error.h"
 #include "platform/services/Messages.h"
 #include "platform/widgets/ScreenFit.h"
@@ -17,7 +18,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -173,15 +173,7 @@ void ClaimWindow::build()
     m_chance->setTextFormat(Qt::PlainText);
     m_chart = new RemainderChart;
 
-    m_loading = new QWidget;
-    m_loading->setObjectName(QStringLiteral("LoadingIndicator"));
-    auto *loadingRow = new QHBoxLayout(m_loading);
-    loadingRow->setContentsMargins(0, 0, 0, 0);
-    auto *loadingBar = new QProgressBar;
-    loadingBar->setRange(0, 0);
-    loadingRow->addWidget(new QLabel(tr("تحميل النصوص…")));
-    loadingRow->addWidget(loadingBar, 1);
-    m_loading->hide();
+    m_loading = makeLoadingIndicator();
 
     auto *column = new QVBoxLayout(this);
     column->addWidget(m_loading);

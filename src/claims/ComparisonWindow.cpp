@@ -1,6 +1,7 @@
 #include "ComparisonWindow.h"
 
 #include "BackgroundWork.h"
+#include "LoadingIndicator.h"
 #include "DifferenceModel.h"
 #include "platform/services/Error.h"
 #include "platform/services/Messages.h"
@@ -11,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
@@ -128,15 +128,7 @@ void ComparisonWindow::build()
     main->addWidget(m_map);
     main->addWidget(lower);
 
-    m_loading = new QWidget;
-    m_loading->setObjectName(QStringLiteral("LoadingIndicator"));
-    auto *loadingRow = new QHBoxLayout(m_loading);
-    loadingRow->setContentsMargins(0, 0, 0, 0);
-    auto *loadingBar = new QProgressBar;
-    loadingBar->setRange(0, 0);
-    loadingRow->addWidget(new QLabel(tr("تحميل النصوص…")));
-    loadingRow->addWidget(loadingBar, 1);
-    m_loading->hide();
+    m_loading = makeLoadingIndicator();
 
     auto *column = new QVBoxLayout(this);
     column->addWidget(m_loading);

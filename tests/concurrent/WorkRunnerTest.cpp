@@ -107,7 +107,7 @@ TEST(WorkRunner, ACancelledOrReplacedRunGivesNothing)
     int answers = 0;
 
     HeldWork cancelled;
-    runner.start(cancelled, [&](WorkOutcome<int>) { ++answers; });
+    runner.start(cancelled, [&](const WorkOutcome<int> &) { ++answers; });
     ASSERT_TRUE(waitFor([&] { return cancelled.started->load(); }));
     runner.cancel();
     EXPECT_FALSE(runner.isRunning());
@@ -115,7 +115,7 @@ TEST(WorkRunner, ACancelledOrReplacedRunGivesNothing)
     ASSERT_TRUE(waitFor([&] { return cancelled.stopped->load(); })); // the worker saw its token
 
     HeldWork replaced;
-    runner.start(replaced, [&](WorkOutcome<int>) { ++answers; });
+    runner.start(replaced, [&](const WorkOutcome<int> &) { ++answers; });
     const CancelToken first = runner.token();
     int second = 0;
     runner.start([](const WorkControl &) { return 2; }, [&](WorkOutcome<int> outcome) { second = outcome.take(); });
@@ -130,7 +130,7 @@ TEST(WorkRunner, ACancelledOrReplacedRunGivesNothing)
             control.cancel.check();
             return 3;
         },
-        [&](WorkOutcome<int>) { ++answers; });
+        [&](const WorkOutcome<int> &) { ++answers; });
     runner.wait();
     QCoreApplication::processEvents();
     EXPECT_EQ(answers, 0);
@@ -145,7 +145,7 @@ TEST(WorkRunner, ItsEndWaitsForTheWorkerAndReleasesWhatTheWorkHeld)
     {
         WorkRunner runner;
         runner.start([work, shared](const WorkControl &control) { return work(control) + *shared; },
-                     [&](WorkOutcome<int>) { answered = true; });
+                     [&](const WorkOutcome<int> &) { answered = true; });
         ASSERT_TRUE(waitFor([&] { return work.started->load(); }));
         EXPECT_EQ(shared.use_count(), 2);
     }
@@ -157,7 +157,7 @@ TEST(WorkRunner, ItsEndWaitsForTheWorkerAndReleasesWhatTheWorkHeld)
     // The same when the owner only lets go of its run and waits.
     HeldWork again;
     WorkRunner runner;
-    runner.start(again, [&](WorkOutcome<int>) { answered = true; });
+    runner.start(again, [&](const WorkOutcome<int> &) { answered = true; });
     ASSERT_TRUE(waitFor([&] { return again.started->load(); }));
     runner.cancelAndWait();
     EXPECT_TRUE(again.stopped->load());

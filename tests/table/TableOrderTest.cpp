@@ -28,7 +28,7 @@ protected:
         for (int row = 0; row < 400; ++row) {
             const int pick = static_cast<int>(random() % 10);
             const QVariant i = pick == 0 ? QVariant() : QVariant(static_cast<int>(random() % 2001) - 1000);
-            const QString h = texts[static_cast<int>(random() % texts.size())];
+            const QString &h = texts[static_cast<int>(random() % texts.size())];
             const QVariant j = pick == 1 ? QVariant() : QVariant(static_cast<int>(random() % 4));
             m_content.rows.push_back({row, i, h.isEmpty() ? QVariant() : QVariant(h), j});
         }
