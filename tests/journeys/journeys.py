@@ -439,6 +439,9 @@ def open_tool(title):
         c.program.click(c.program.need("menu item", "أدوات", within=c.program.main))
         c.program.click(c.program.need("menu item", title))
         c.tool = wait_until(lambda: c.program.window("dialog", title), 30, f"the window {title!r} did not open")
+        # The window opens at once and reads its texts on a worker meanwhile.
+        wait_until(lambda: "تحميل النصوص…" not in c.program.texts(c.tool), 60,
+                   f"the window {title!r} kept loading its texts")
     step.__name__ = f"Tools › {title}"
     return step
 
