@@ -1,8 +1,8 @@
 #include "ComparisonWindow.h"
 
 #include "BackgroundWork.h"
-#include "LoadingIndicator.h"
 #include "DifferenceModel.h"
+#include "LoadingIndicator.h"
 #include "platform/services/Error.h"
 #include "platform/services/Messages.h"
 #include "platform/widgets/ScreenFit.h"
