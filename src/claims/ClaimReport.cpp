@@ -8,9 +8,11 @@ namespace velmora::claims {
 
 namespace {
 
+// lupdate files the texts of a free tr() under the enclosing namespace, so
+// they are looked up there.
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("ClaimReport", text);
+    return QCoreApplication::translate("velmora::claims", text);
 }
 
 QString esc(const QString &text)
