@@ -1,0 +1,30 @@
+#pragma once
+
+// A sentence for each value of each switch, in the interface language: what
+// the window shows beside a switch's name (tooltips, the paste window's
+// rules) so that `basmala=count` needs no manual to be read.
+
+#include "Switches.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace velmora::counting {
+
+// What value `value` of switch `index` counts, in one line; empty when
+// either is out of range.
+QString switchValueDescription(int index, int value);
+
+// "name=value: sentence" for switch `index` set as in `values`.
+QString describeSwitch(const SwitchValues &values, int index);
+
+// One line per switch whose value in `values` differs from `defaults`, in
+// the order of the switches; empty when none does.
+QStringList describeChangedSwitches(const SwitchValues &values, const SwitchValues &defaults);
+
+// One change between two variants as the variant table names it,
+// "basmala=count" or "profile=madina", followed by what it means; a text
+// that names no switch comes back as it is.
+QString describeChange(const QString &change);
+
+} // namespace velmora::counting
