@@ -4,10 +4,12 @@
 #include "ClaimReport.h"
 #include "ClaimReportFiles.h"
 #include "RemainderChart.h"
+#include "VariantTooltips.h"
 #include "platform/services/Error.h"
 #include "BackgroundWork.h"
 #include "platform/services/Messages.h"
 #include "platform/widgets/ScreenFit.h"
+#include "platform/widgets/WindowDirection.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,10 +43,11 @@ ClaimWindow::ClaimWindow(VariantSource &source, const QStringList &variants, QWi
 {
     setObjectName(QStringLiteral("ClaimWindow"));
     setWindowTitle(tr("فحص ادعاء"));
-    setLayoutDirection(Qt::RightToLeft);
+    setLayoutDirection(directionFromParent(parent));
     build();
     setVariants(variants);
     updateControls();
+    connectStaleAnswer();
 }
 
 ClaimWindow::~ClaimWindow() = default;
@@ -70,10 +73,12 @@ void ClaimWindow::build()
 
     m_letters = new QLineEdit(QStringLiteral("ق"));
     m_letters->setObjectName(QStringLiteral("LettersEdit"));
+    m_letters->setLayoutDirection(Qt::RightToLeft);
     form->addRow(tr("الحروف"), m_letters);
     auto *wordRow = new QHBoxLayout;
     m_word = new QLineEdit;
     m_word->setObjectName(QStringLiteral("WordEdit"));
+    m_word->setLayoutDirection(Qt::RightToLeft);
     m_fold = new QCheckBox(tr("مع توحيد الرسم"));
     m_fold->setObjectName(QStringLiteral("FoldBox"));
     wordRow->addWidget(m_word, 1);
@@ -90,6 +95,7 @@ void ClaimWindow::build()
     m_scope->setCurrentIndex(1);
     m_scopeText = new QLineEdit(QStringLiteral("42,50"));
     m_scopeText->setObjectName(QStringLiteral("ScopeEdit"));
+    m_scopeText->setLayoutDirection(Qt::RightToLeft);
     m_scopeText->setPlaceholderText(tr("42,50 أو 1-10 أو حم أو 2:1-2:20"));
     scopeRow->addWidget(m_scope);
     scopeRow->addWidget(m_scopeText, 1);
@@ -113,6 +119,8 @@ void ClaimWindow::build()
     m_variant->setObjectName(QStringLiteral("VariantBox"));
     m_variant->setEditable(true);
     m_variant->setLayoutDirection(Qt::LeftToRight);
+    connect(m_variant, &QComboBox::currentTextChanged, this,
+            [this](const QString &variant) { m_variant->setToolTip(variantTooltip(m_source, variant)); });
     form->addRow(tr("المتغير"), m_variant);
     m_seed = new QLineEdit(QString::number(freshSeed()));
     m_seed->setObjectName(QStringLiteral("SeedEdit"));
@@ -280,6 +288,9 @@ void ClaimWindow::showAnswer(const ClaimAnswer &answer)
             for (QTableWidgetItem *item : {variant, value, verdict})
                 item->setBackground(QColor(0xfd, 0xe2, 0xe1));
         }
+        const QString tip = r == 0 ? variantTooltip(m_source, row.variant) : changesTooltip(row.changes);
+        for (QTableWidgetItem *item : {variant, value, verdict})
+            item->setToolTip(tip);
         m_table->setItem(r, 0, variant);
         m_table->setItem(r, 1, value);
         m_table->setItem(r, 2, verdict);
@@ -299,17 +310,41 @@ void ClaimWindow::showAnswer(const ClaimAnswer &answer)
     m_chance->setText(text);
     m_chart->setRemainders(chance.remainders);
     m_seed->setText(QString::number(chance.seed));
-    m_export->setEnabled(true);
+    setAnswerCurrent(true);
 }
 
 QStringList ClaimWindow::exportClick()
 {
     if (!m_answer)
         throw Error(tr("افحص ادعاء قبل حفظ التقرير"));
+    if (!m_answerCurrent)
+        throw Error(tr("تغيّر الادعاء بعد فحصه: افحصه من جديد قبل حفظ التقرير"));
     const SavedReport saved = saveClaimReport(
         claimReportHtml(*m_answer, QCoreApplication::applicationVersion(), layoutDirection()), QStringLiteral("claim"));
     showFileMessage(tr("حُفظ التقرير في %1 و%2").arg(saved.html, saved.pdf), saved.pdf);
     return {saved.html, saved.pdf};
+}
+
+void ClaimWindow::connectStaleAnswer()
+{
+    const auto stale = [this] { setAnswerCurrent(false); };
+    for (QComboBox *box : {m_quantity, m_scope, m_property})
+        connect(box, &QComboBox::currentIndexChanged, this, stale);
+    connect(m_variant, &QComboBox::currentTextChanged, this, stale);
+    for (QLineEdit *edit : {m_letters, m_word, m_scopeText, m_seed})
+        connect(edit, &QLineEdit::textChanged, this, stale);
+    connect(m_fold, &QCheckBox::toggled, this, stale);
+    connect(m_number, &QSpinBox::valueChanged, this, stale);
+}
+
+void ClaimWindow::setAnswerCurrent(bool current)
+{
+    m_answerCurrent = current && m_answer.has_value();
+    // A shown answer that no longer matches the form is greyed, and cannot
+    // be saved as the form's claim.
+    for (QWidget *part : std::initializer_list<QWidget *>{m_value, m_sentence, m_table, m_chance, m_chart})
+        part->setEnabled(m_answerCurrent);
+    m_export->setEnabled(m_answerCurrent);
 }
 
 } // namespace velmora::claims

@@ -47,14 +47,20 @@ public:
     QStringList exportClick();
 
     const std::optional<ClaimAnswer> &answer() const { return m_answer; }
+    // Whether the shown answer is that of the claim the form describes: an
+    // edit of any box after the check makes it stale until checked again.
+    bool answerIsCurrent() const { return m_answerCurrent; }
 
 private:
     void build();
     void showAnswer(const ClaimAnswer &answer);
     void updateControls();
+    void connectStaleAnswer();
+    void setAnswerCurrent(bool current);
 
     VariantSource &m_source;
     std::optional<ClaimAnswer> m_answer;
+    bool m_answerCurrent = false;
 
     QComboBox *m_quantity = nullptr;
     QLineEdit *m_letters = nullptr;

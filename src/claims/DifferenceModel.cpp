@@ -22,12 +22,32 @@ void DifferenceModel::setComparison(const TextComparison &comparison)
 {
     beginResetModel();
     m_comparison = comparison;
-    m_extreme = 1;
-    if (!m_comparison.letters.isEmpty())
+    const int letters = static_cast<int>(m_comparison.letters.size());
+    m_columnExtremes.assign(static_cast<std::size_t>(letters), 1);
+    m_sharedExtreme = 1;
+    for (int letter = 0; letter < letters; ++letter) {
+        qint64 &extreme = m_columnExtremes[static_cast<std::size_t>(letter)];
         for (int sura = 1; sura <= 114; ++sura)
-            for (int letter = 0; letter < m_comparison.letters.size(); ++letter)
-                m_extreme = std::max(m_extreme, std::llabs(m_comparison.difference(sura, letter)));
+            extreme = std::max(extreme, std::llabs(m_comparison.difference(sura, letter)));
+        m_sharedExtreme = std::max(m_sharedExtreme, extreme);
+    }
     endResetModel();
+}
+
+void DifferenceModel::setColourScale(ColourScale scale)
+{
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(113, columnCount() - 2), {Qt::BackgroundRole});
+}
+
+qint64 DifferenceModel::colourExtreme(int column) const
+{
+    if (m_scale == ColourScale::Shared || column < 0 || column >= static_cast<int>(m_columnExtremes.size()))
+        return m_sharedExtreme;
+    return m_columnExtremes[static_cast<std::size_t>(column)];
 }
 
 int DifferenceModel::rowCount(const QModelIndex &parent) const
@@ -63,7 +83,8 @@ QVariant DifferenceModel::data(const QModelIndex &index, int role) const
         return value == 0 ? QString() : QString::number(value);
     }
     case Qt::BackgroundRole:
-        return total ? QColor(0xee, 0xee, 0xee) : divergingColour(cellValue(index.row(), index.column()), m_extreme);
+        return total ? QColor(0xee, 0xee, 0xee)
+                     : divergingColour(cellValue(index.row(), index.column()), colourExtreme(index.column()));
     case Qt::ToolTipRole:
         if (index.row() < 114 && !total)
             return tr("السورة %1، الحرف %2: %3 − %4 = %5")
@@ -85,6 +106,12 @@ QVariant DifferenceModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation == Qt::Horizontal)
         return section < m_comparison.letters.size() ? m_comparison.letters[section] : tr("المجموع");
     return section < 114 ? QVariant(section + 1) : QVariant(tr("المجموع"));
+}
+
+void NumberDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->direction = Qt::LeftToRight;
 }
 
 } // namespace velmora::claims

@@ -1,6 +1,7 @@
 #include "TextComparison.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace velmora::claims {
@@ -74,6 +75,15 @@ qint64 TextComparison::totalDifference() const
     qint64 sum = 0;
     for (int sura = 1; sura <= 114; ++sura)
         sum += suraDifference(sura);
+    return sum;
+}
+
+qint64 TextComparison::totalAbsoluteDifference() const
+{
+    qint64 sum = 0;
+    for (int sura = 1; sura <= 114; ++sura)
+        for (int letter = 0; letter < letters.size(); ++letter)
+            sum += std::llabs(difference(sura, letter));
     return sum;
 }
 
