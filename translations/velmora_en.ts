@@ -1161,6 +1161,89 @@ Rank: %6</translation>
     </message>
 </context>
 <context>
+    <name>SwitchDescriptions</name>
+    <message>
+        <source>أ إ آ ؤ ئ تعد ا ا ا و ي</source>
+        <translation>أ إ آ ؤ ئ count as ا ا ا و ي</translation>
+    </message>
+    <message>
+        <source>أ إ آ ؤ ئ حروف مستقلة</source>
+        <translation>أ إ آ ؤ ئ are letters of their own</translation>
+    </message>
+    <message>
+        <source>الهمزة المفردة ء لا تعد</source>
+        <translation>the lone hamza ء is not counted</translation>
+    </message>
+    <message>
+        <source>الهمزة المفردة ء حرف مستقل</source>
+        <translation>the lone hamza ء is a letter of its own</translation>
+    </message>
+    <message>
+        <source>الألف المقصورة ى تعد ي</source>
+        <translation>alif maqsura ى counts as ي</translation>
+    </message>
+    <message>
+        <source>الألف المقصورة ى حرف مستقل</source>
+        <translation>alif maqsura ى is a letter of its own</translation>
+    </message>
+    <message>
+        <source>التاء المربوطة ة تعد ه</source>
+        <translation>ta marbuta ة counts as ه</translation>
+    </message>
+    <message>
+        <source>التاء المربوطة ة تعد ت</source>
+        <translation>ta marbuta ة counts as ت</translation>
+    </message>
+    <message>
+        <source>التاء المربوطة ة حرف مستقل</source>
+        <translation>ta marbuta ة is a letter of its own</translation>
+    </message>
+    <message>
+        <source>ألف الوصل ٱ تعد ا</source>
+        <translation>alif wasla ٱ counts as ا</translation>
+    </message>
+    <message>
+        <source>ألف الوصل ٱ حرف مستقل</source>
+        <translation>alif wasla ٱ is a letter of its own</translation>
+    </message>
+    <message>
+        <source>كل فراغ يفصل بين الكلمات، والفراغ غير القابل للكسر منها</source>
+        <translation>every white space separates words, the no-break space included</translation>
+    </message>
+    <message>
+        <source>الفراغ العادي وحده يفصل بين الكلمات، وغيره يصل الحروف التي حوله</source>
+        <translation>only the ordinary space separates words; other white space joins the letters on either side</translation>
+    </message>
+    <message>
+        <source>البسملة غير المرقمة في أول السور 2 إلى 114 (إلا 9) لا تعد</source>
+        <translation>the unnumbered basmala heading suras 2 to 114 (but 9) is not counted</translation>
+    </message>
+    <message>
+        <source>البسملة غير المرقمة في أول السور 2 إلى 114 (إلا 9) تعد</source>
+        <translation>the unnumbered basmala heading suras 2 to 114 (but 9) is counted</translation>
+    </message>
+    <message>
+        <source>الحروف المقطعة تعد كما تكتب (الم ثلاثة حروف)</source>
+        <translation>the opening letters count as written (الم is three letters)</translation>
+    </message>
+    <message>
+        <source>الحروف المقطعة تعد كما تنطق (الم: ألف لام ميم)</source>
+        <translation>the opening letters count as spelled out (الم as ألف لام ميم)</translation>
+    </message>
+    <message>
+        <source>الألف الخنجرية (الصغيرة) علامة لا تعد</source>
+        <translation>the small (dagger) alif is a mark, not counted</translation>
+    </message>
+    <message>
+        <source>الألف الخنجرية (الصغيرة) تعد ا</source>
+        <translation>the small (dagger) alif counts as ا</translation>
+    </message>
+    <message>
+        <source>نص الملف الشخصي %1</source>
+        <translation>the text of profile %1</translation>
+    </message>
+</context>
+<context>
     <name>TFormExport</name>
     <message>
         <source>المدونة: %1</source>
@@ -1618,10 +1701,6 @@ Share of the sura’s letters: %4</translation>
         <translation>Count the letters of a pasted text</translation>
     </message>
     <message>
-        <source>قواعد العد: %1 (قاعدة الفصل بين الكلمات: %2)</source>
-        <translation>Counting rules: %1 (word rule: %2)</translation>
-    </message>
-    <message>
         <source>الصق النص هنا</source>
         <translation>Paste the text here</translation>
     </message>
@@ -1644,6 +1723,42 @@ Share of the sura’s letters: %4</translation>
     <message>
         <source>محارف ليست حروفا ولم تعد: %1</source>
         <translation>Characters that are not letters, left out: %1</translation>
+    </message>
+    <message>
+        <source>ملف شخصي، ثم +مفتاح=قيمة لكل قاعدة تغيَّر، مثل tanzil+basmala=count</source>
+        <translation>A profile, then +switch=value for each rule changed, such as tanzil+basmala=count</translation>
+    </message>
+    <message>
+        <source>المتغير</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>إغلاق</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>لا ملف شخصي اسمه «%1»؛ المتاحة: %2</source>
+        <translation>No profile is called “%1”; those offered: %2</translation>
+    </message>
+    <message>
+        <source>قواعد العد: %1</source>
+        <translation>Counting rules: %1</translation>
+    </message>
+    <message>
+        <source>كل القواعد قواعد الملف الشخصي %1 (قاعدة الفصل بين الكلمات: %2)</source>
+        <translation>Every rule is that of profile %1 (word rule: %2)</translation>
+    </message>
+    <message>
+        <source>ما يخالف قواعد الملف الشخصي %1:</source>
+        <translation>Differing from the rules of profile %1:</translation>
+    </message>
+    <message>
+        <source>المتغير لا يقرأ: %1</source>
+        <translation>The variant cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>صحح المتغير ليعد النص</source>
+        <translation>Correct the variant to count the text</translation>
     </message>
 </context>
 <context>
@@ -2345,6 +2460,10 @@ Share of the sura’s letters: %4</translation>
         <source>حُفظ التقرير في %1 و%2</source>
         <translation>The report was saved in %1 and %2</translation>
     </message>
+    <message>
+        <source>تغيّر الادعاء بعد فحصه: افحصه من جديد قبل حفظ التقرير</source>
+        <translation>The claim was changed after it was checked: check it again before saving the report</translation>
+    </message>
 </context>
 <context>
     <name>velmora::claims::ComparisonWindow</name>
@@ -2397,8 +2516,32 @@ Share of the sura’s letters: %4</translation>
         <translation>Comparing…</translation>
     </message>
     <message>
-        <source>أ = %1، ب = %2: الفرق الكلي %3 حرفا، %4 آية مختلفة</source>
-        <translation>A = %1, B = %2: total difference %3 letters, %4 verses differ</translation>
+        <source>سلم الألوان: لكل حرف سلمه (أشد لون لأكبر فرق في عمود الحرف)</source>
+        <translation>Colour scale: one per letter (the strongest colour for the largest difference in the letter’s column)</translation>
+    </message>
+    <message>
+        <source>سلم الألوان: سلم واحد لكل الحروف (أشد لون لأكبر فرق في الجدول)</source>
+        <translation>Colour scale: one for every letter (the strongest colour for the largest difference in the table)</translation>
+    </message>
+    <message>
+        <source>أ: %1</source>
+        <translation>A: %1</translation>
+    </message>
+    <message>
+        <source>ب: %1</source>
+        <translation>B: %1</translation>
+    </message>
+    <message>
+        <source>أ = %1، ب = %2: الفرق الصافي (أ − ب) %3 حرفا؛ مجموع الفروق المطلقة %4 حرفا؛ %5 آية مختلفة</source>
+        <translation>A = %1, B = %2: net difference (A − B) %3 letters; sum of absolute differences %4 letters; %5 verses differ</translation>
+    </message>
+    <message>
+        <source>أ: %1، الآية %2</source>
+        <translation>A: %1, verse %2</translation>
+    </message>
+    <message>
+        <source>ب: %1، الآية %2</source>
+        <translation>B: %1, verse %2</translation>
     </message>
 </context>
 <context>

@@ -1161,6 +1161,89 @@ Rang : %6</translation>
     </message>
 </context>
 <context>
+    <name>SwitchDescriptions</name>
+    <message>
+        <source>أ إ آ ؤ ئ تعد ا ا ا و ي</source>
+        <translation>أ إ آ ؤ ئ comptent comme ا ا ا و ي</translation>
+    </message>
+    <message>
+        <source>أ إ آ ؤ ئ حروف مستقلة</source>
+        <translation>أ إ آ ؤ ئ sont des lettres à part</translation>
+    </message>
+    <message>
+        <source>الهمزة المفردة ء لا تعد</source>
+        <translation>la hamza isolée ء n’est pas comptée</translation>
+    </message>
+    <message>
+        <source>الهمزة المفردة ء حرف مستقل</source>
+        <translation>la hamza isolée ء est une lettre à part</translation>
+    </message>
+    <message>
+        <source>الألف المقصورة ى تعد ي</source>
+        <translation>l’alif maqsoura ى compte comme ي</translation>
+    </message>
+    <message>
+        <source>الألف المقصورة ى حرف مستقل</source>
+        <translation>l’alif maqsoura ى est une lettre à part</translation>
+    </message>
+    <message>
+        <source>التاء المربوطة ة تعد ه</source>
+        <translation>le ta marbouta ة compte comme ه</translation>
+    </message>
+    <message>
+        <source>التاء المربوطة ة تعد ت</source>
+        <translation>le ta marbouta ة compte comme ت</translation>
+    </message>
+    <message>
+        <source>التاء المربوطة ة حرف مستقل</source>
+        <translation>le ta marbouta ة est une lettre à part</translation>
+    </message>
+    <message>
+        <source>ألف الوصل ٱ تعد ا</source>
+        <translation>l’alif wasla ٱ compte comme ا</translation>
+    </message>
+    <message>
+        <source>ألف الوصل ٱ حرف مستقل</source>
+        <translation>l’alif wasla ٱ est une lettre à part</translation>
+    </message>
+    <message>
+        <source>كل فراغ يفصل بين الكلمات، والفراغ غير القابل للكسر منها</source>
+        <translation>tout blanc sépare les mots, l’espace insécable compris</translation>
+    </message>
+    <message>
+        <source>الفراغ العادي وحده يفصل بين الكلمات، وغيره يصل الحروف التي حوله</source>
+        <translation>seule l’espace ordinaire sépare les mots ; tout autre blanc joint les lettres de part et d’autre</translation>
+    </message>
+    <message>
+        <source>البسملة غير المرقمة في أول السور 2 إلى 114 (إلا 9) لا تعد</source>
+        <translation>la basmala non numérotée en tête des sourates 2 à 114 (sauf la 9) n’est pas comptée</translation>
+    </message>
+    <message>
+        <source>البسملة غير المرقمة في أول السور 2 إلى 114 (إلا 9) تعد</source>
+        <translation>la basmala non numérotée en tête des sourates 2 à 114 (sauf la 9) est comptée</translation>
+    </message>
+    <message>
+        <source>الحروف المقطعة تعد كما تكتب (الم ثلاثة حروف)</source>
+        <translation>les lettres initiales comptent telles qu’écrites (الم fait trois lettres)</translation>
+    </message>
+    <message>
+        <source>الحروف المقطعة تعد كما تنطق (الم: ألف لام ميم)</source>
+        <translation>les lettres initiales comptent épelées (الم comme ألف لام ميم)</translation>
+    </message>
+    <message>
+        <source>الألف الخنجرية (الصغيرة) علامة لا تعد</source>
+        <translation>le petit alif (alif suscrit) est un signe, non compté</translation>
+    </message>
+    <message>
+        <source>الألف الخنجرية (الصغيرة) تعد ا</source>
+        <translation>le petit alif (alif suscrit) compte comme ا</translation>
+    </message>
+    <message>
+        <source>نص الملف الشخصي %1</source>
+        <translation>le texte du profil %1</translation>
+    </message>
+</context>
+<context>
     <name>TFormExport</name>
     <message>
         <source>المدونة: %1</source>
@@ -1618,10 +1701,6 @@ Part des lettres de la sourate : %4</translation>
         <translation>Compter les lettres d’un texte collé</translation>
     </message>
     <message>
-        <source>قواعد العد: %1 (قاعدة الفصل بين الكلمات: %2)</source>
-        <translation>Règles de comptage : %1 (séparation des mots : %2)</translation>
-    </message>
-    <message>
         <source>الصق النص هنا</source>
         <translation>Collez le texte ici</translation>
     </message>
@@ -1644,6 +1723,42 @@ Part des lettres de la sourate : %4</translation>
     <message>
         <source>محارف ليست حروفا ولم تعد: %1</source>
         <translation>Caractères qui ne sont pas des lettres, non comptés : %1</translation>
+    </message>
+    <message>
+        <source>ملف شخصي، ثم +مفتاح=قيمة لكل قاعدة تغيَّر، مثل tanzil+basmala=count</source>
+        <translation>Un profil, puis +clé=valeur pour chaque règle changée, par exemple tanzil+basmala=count</translation>
+    </message>
+    <message>
+        <source>المتغير</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>إغلاق</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>لا ملف شخصي اسمه «%1»؛ المتاحة: %2</source>
+        <translation>Aucun profil ne s’appelle « %1 » ; profils proposés : %2</translation>
+    </message>
+    <message>
+        <source>قواعد العد: %1</source>
+        <translation>Règles de comptage : %1</translation>
+    </message>
+    <message>
+        <source>كل القواعد قواعد الملف الشخصي %1 (قاعدة الفصل بين الكلمات: %2)</source>
+        <translation>Toutes les règles sont celles du profil %1 (règle des mots : %2)</translation>
+    </message>
+    <message>
+        <source>ما يخالف قواعد الملف الشخصي %1:</source>
+        <translation>Diffère des règles du profil %1 :</translation>
+    </message>
+    <message>
+        <source>المتغير لا يقرأ: %1</source>
+        <translation>La variante est illisible : %1</translation>
+    </message>
+    <message>
+        <source>صحح المتغير ليعد النص</source>
+        <translation>Corrigez la variante pour compter le texte</translation>
     </message>
 </context>
 <context>
@@ -2345,6 +2460,10 @@ Part des lettres de la sourate : %4</translation>
         <source>حُفظ التقرير في %1 و%2</source>
         <translation>Le rapport a été enregistré dans %1 et %2</translation>
     </message>
+    <message>
+        <source>تغيّر الادعاء بعد فحصه: افحصه من جديد قبل حفظ التقرير</source>
+        <translation>L’affirmation a changé après sa vérification : vérifiez-la de nouveau avant d’enregistrer le rapport</translation>
+    </message>
 </context>
 <context>
     <name>velmora::claims::ComparisonWindow</name>
@@ -2397,8 +2516,32 @@ Part des lettres de la sourate : %4</translation>
         <translation>Comparaison en cours…</translation>
     </message>
     <message>
-        <source>أ = %1، ب = %2: الفرق الكلي %3 حرفا، %4 آية مختلفة</source>
-        <translation>A = %1, B = %2 : différence totale %3 lettres, %4 versets diffèrent</translation>
+        <source>سلم الألوان: لكل حرف سلمه (أشد لون لأكبر فرق في عمود الحرف)</source>
+        <translation>Échelle de couleurs : une par lettre (la couleur la plus forte pour le plus grand écart de la colonne)</translation>
+    </message>
+    <message>
+        <source>سلم الألوان: سلم واحد لكل الحروف (أشد لون لأكبر فرق في الجدول)</source>
+        <translation>Échelle de couleurs : une seule pour toutes les lettres (la couleur la plus forte pour le plus grand écart du tableau)</translation>
+    </message>
+    <message>
+        <source>أ: %1</source>
+        <translation>A : %1</translation>
+    </message>
+    <message>
+        <source>ب: %1</source>
+        <translation>B : %1</translation>
+    </message>
+    <message>
+        <source>أ = %1، ب = %2: الفرق الصافي (أ − ب) %3 حرفا؛ مجموع الفروق المطلقة %4 حرفا؛ %5 آية مختلفة</source>
+        <translation>A = %1, B = %2 : écart net (A − B) %3 lettres ; somme des écarts absolus %4 lettres ; %5 versets diffèrent</translation>
+    </message>
+    <message>
+        <source>أ: %1، الآية %2</source>
+        <translation>A : %1, verset %2</translation>
+    </message>
+    <message>
+        <source>ب: %1، الآية %2</source>
+        <translation>B : %1, verset %2</translation>
     </message>
 </context>
 <context>
