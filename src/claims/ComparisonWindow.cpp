@@ -1,6 +1,7 @@
 #include "ComparisonWindow.h"
 
 #include "DifferenceModel.h"
+#include "counting/SwitchDescriptions.h"
 #include "platform/services/Error.h"
 #include "BackgroundWork.h"
 #include "platform/services/Messages.h"
@@ -26,7 +27,7 @@ QString signedNumber(qint64 value)
 {
     // Inside a left-to-right isolate, so that a right-to-left sentence
     // keeps the minus in front of the number.
-    return value < 0 ? QStringLiteral("\u2066%1\u2069").arg(value) : QString::number(value);
+    return value < 0 ? counting::leftToRightRun(QString::number(value)) : QString::number(value);
 }
 
 QString markedWordsHtml(const QStringList &words, const std::vector<bool> &changed)
@@ -217,8 +218,8 @@ void ComparisonWindow::showResult(const Result &result)
     }
     m_textA->clear();
     m_textB->clear();
-    m_paneA->setText(tr("أ: %1").arg(c.variantA));
-    m_paneB->setText(tr("ب: %1").arg(c.variantB));
+    m_paneA->setText(tr("أ: %1").arg(counting::leftToRightRun(c.variantA)));
+    m_paneB->setText(tr("ب: %1").arg(counting::leftToRightRun(c.variantB)));
 }
 
 QString ComparisonWindow::summaryText(const TextComparison &c)
@@ -226,7 +227,7 @@ QString ComparisonWindow::summaryText(const TextComparison &c)
     // The net difference lets letters that A counts more and letters that B
     // counts more cancel out; the sum of absolute differences does not.
     return tr("أ = %1، ب = %2: الفرق الصافي (أ − ب) %3 حرفا؛ مجموع الفروق المطلقة %4 حرفا؛ %5 آية مختلفة")
-        .arg(c.variantA, c.variantB)
+        .arg(counting::leftToRightRun(c.variantA), counting::leftToRightRun(c.variantB))
         .arg(signedNumber(c.totalDifference()))
         .arg(c.totalAbsoluteDifference())
         .arg(c.verses.size());
@@ -239,8 +240,8 @@ void ComparisonWindow::showVerseRow(int row)
     const VerseDifference &verse = m_comparison->verses[static_cast<std::size_t>(row)];
     const WordAlignment alignment = alignVerse(*m_a, *m_b, verse);
     const QString reference = QStringLiteral("%1:%2").arg(verse.sura).arg(verse.aya);
-    m_paneA->setText(tr("أ: %1، الآية %2").arg(m_comparison->variantA, reference));
-    m_paneB->setText(tr("ب: %1، الآية %2").arg(m_comparison->variantB, reference));
+    m_paneA->setText(tr("أ: %1، الآية %2").arg(counting::leftToRightRun(m_comparison->variantA), reference));
+    m_paneB->setText(tr("ب: %1، الآية %2").arg(counting::leftToRightRun(m_comparison->variantB), reference));
     const QStringList none;
     m_textA->setHtml(markedWordsHtml(
         verse.verseA >= 0 ? m_a->verses[static_cast<std::size_t>(verse.verseA)].forms : none, alignment.changedA));

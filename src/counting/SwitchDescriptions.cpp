@@ -40,6 +40,11 @@ QString translated(const char *text)
 
 } // namespace
 
+QString leftToRightRun(const QString &text)
+{
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
 QString switchValueDescription(int index, int value)
 {
     if (index < 0 || index >= kSwitchCount || value < 0 || value >= 3)
@@ -50,7 +55,7 @@ QString switchValueDescription(int index, int value)
 
 QString describeSwitch(const SwitchValues &values, int index)
 {
-    return values.describe(static_cast<Switch>(index)) + QStringLiteral(": ")
+    return leftToRightRun(values.describe(static_cast<Switch>(index))) + QStringLiteral(": ")
         + switchValueDescription(index, values.value(index));
 }
 
@@ -69,11 +74,11 @@ QString describeChange(const QString &change)
     const QString name = change.section(QLatin1Char('='), 0, 0);
     const QString value = change.section(QLatin1Char('='), 1);
     if (name == QLatin1String("profile"))
-        return change + QStringLiteral(": ")
+        return leftToRightRun(change) + QStringLiteral(": ")
             + translated(QT_TRANSLATE_NOOP("SwitchDescriptions", "نص الملف الشخصي %1")).arg(value);
     const int index = switchIndex(name);
     const QString sentence = switchValueDescription(index, switchValueIndex(index, value));
-    return sentence.isEmpty() ? change : change + QStringLiteral(": ") + sentence;
+    return sentence.isEmpty() ? change : leftToRightRun(change) + QStringLiteral(": ") + sentence;
 }
 
 } // namespace velmora::counting

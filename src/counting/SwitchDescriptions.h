@@ -15,7 +15,13 @@ namespace velmora::counting {
 // either is out of range.
 QString switchValueDescription(int index, int value);
 
-// "name=value: sentence" for switch `index` set as in `values`.
+// A code word of the variant strings ("basmala=count", "tanzil+hamza=keep")
+// as a left-to-right isolate, so that it reads whole inside a right-to-left
+// sentence and does not decide the direction of the sentence it opens.
+QString leftToRightRun(const QString &text);
+
+// "name=value: sentence" for switch `index` set as in `values`, the
+// name=value a left-to-right run.
 QString describeSwitch(const SwitchValues &values, int index);
 
 // One line per switch whose value in `values` differs from `defaults`, in

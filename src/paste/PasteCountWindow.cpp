@@ -160,13 +160,14 @@ void PasteCountWindow::applyVariant(const QString &text)
         const counting::Variant variant = counting::resolveVariant(written, profile->defaults);
         m_values = variant.values;
         m_variantValid = true;
-        QStringList lines{tr("قواعد العد: %1").arg(variant.toString())};
+        QStringList lines{tr("قواعد العد: %1").arg(counting::leftToRightRun(variant.toString()))};
         const QStringList changed = counting::describeChangedSwitches(variant.values, variant.defaults);
         if (changed.isEmpty())
             lines.append(tr("كل القواعد قواعد الملف الشخصي %1 (قاعدة الفصل بين الكلمات: %2)")
-                             .arg(variant.profile, counting::wordRuleName(variant.values.words)));
+                             .arg(counting::leftToRightRun(variant.profile),
+                                  counting::leftToRightRun(counting::wordRuleName(variant.values.words))));
         else
-            lines.append(tr("ما يخالف قواعد الملف الشخصي %1:").arg(variant.profile));
+            lines.append(tr("ما يخالف قواعد الملف الشخصي %1:").arg(counting::leftToRightRun(variant.profile)));
         lines.append(changed);
         m_rules->setText(lines.join(QLatin1Char('\n')));
     } catch (const Error &failure) {

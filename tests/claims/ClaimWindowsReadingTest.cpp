@@ -202,7 +202,8 @@ TEST_F(ClaimWindowsReading, TheVariantBoxAndTheVariantTableExplainEverySwitch)
         EXPECT_TRUE(tip.contains(counting::switchValueDescription(s, 0))) << s << tip.toStdString();
     }
     variant->setCurrentText(QStringLiteral("t+basmala=count"));
-    EXPECT_TRUE(variant->toolTip().contains(QStringLiteral("basmala=count: ") + counting::switchValueDescription(6, 1)))
+    EXPECT_TRUE(variant->toolTip().contains(counting::leftToRightRun(QStringLiteral("basmala=count"))
+                                            + QStringLiteral(": ") + counting::switchValueDescription(6, 1)))
         << variant->toolTip().toStdString();
     // A string that cannot be read says why.
     variant->setCurrentText(QStringLiteral("t+basmala=often"));
@@ -217,7 +218,8 @@ TEST_F(ClaimWindowsReading, TheVariantBoxAndTheVariantTableExplainEverySwitch)
     ASSERT_EQ(table->item(1, 0)->text(), QStringLiteral("t+basmala=count"));
     for (int column = 0; column < 3; ++column)
         EXPECT_EQ(table->item(1, column)->toolTip(),
-                  QStringLiteral("basmala=count: ") + counting::switchValueDescription(6, 1));
+                  counting::leftToRightRun(QStringLiteral("basmala=count")) + QStringLiteral(": ")
+                      + counting::switchValueDescription(6, 1));
     // The chosen variant's row names every switch it counts by.
     EXPECT_TRUE(table->item(0, 0)->toolTip().contains(counting::switchValueDescription(0, 0)));
 }
@@ -233,8 +235,10 @@ TEST_F(ClaimWindowsReading, TheComparisonNamesBothTotalsAndLabelsItsVersePanes)
     EXPECT_TRUE(summary.contains(QStringLiteral(" 0 "))) << summary.toStdString();
     EXPECT_TRUE(summary.contains(QStringLiteral(" 2 "))) << summary.toStdString();
     // Before a verse is chosen, each pane names its variant alone.
-    EXPECT_TRUE(window.paneLabel(true).endsWith(QStringLiteral(" t"))) << window.paneLabel(true).toStdString();
-    EXPECT_TRUE(window.paneLabel(false).endsWith(QStringLiteral(" n"))) << window.paneLabel(false).toStdString();
+    EXPECT_TRUE(window.paneLabel(true).endsWith(counting::leftToRightRun(QStringLiteral("t"))))
+        << window.paneLabel(true).toStdString();
+    EXPECT_TRUE(window.paneLabel(false).endsWith(counting::leftToRightRun(QStringLiteral("n"))))
+        << window.paneLabel(false).toStdString();
 
     window.showVerseRow(0);
     for (const bool sideA : {true, false}) {
@@ -248,7 +252,7 @@ TEST_F(ClaimWindowsReading, TheComparisonNamesBothTotalsAndLabelsItsVersePanes)
     ComparisonWindow other(m_source, {QStringLiteral("t"), QStringLiteral("m")}, {});
     other.compareClick(true);
     ASSERT_TRUE(other.comparison().has_value());
-    EXPECT_TRUE(child<QLabel>(other, "SummaryLabel")->text().contains(QStringLiteral("\u2066-2\u2069")));
+    EXPECT_TRUE(child<QLabel>(other, "SummaryLabel")->text().contains(counting::leftToRightRun(QStringLiteral("-2"))));
     EXPECT_EQ(signedNumber(-24), QStringLiteral("\u2066-24\u2069"));
     EXPECT_EQ(signedNumber(24), QStringLiteral("24"));
 

@@ -185,7 +185,8 @@ TEST(PasteCountWindow, CountsByTheChosenVariantAndNamesEveryRuleInForce)
     EXPECT_EQ(shownCount(*rules28, QStringLiteral("ي")), 0);
     const QString shown = rules->text();
     EXPECT_TRUE(shown.contains(QStringLiteral("tanzil+maksura=keep"))) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QStringLiteral("maksura=keep: ") + counting::switchValueDescription(2, 1)))
+    EXPECT_TRUE(shown.contains(counting::leftToRightRun(QStringLiteral("maksura=keep")) + QStringLiteral(": ")
+                               + counting::switchValueDescription(2, 1)))
         << shown.toStdString();
     EXPECT_FALSE(shown.contains(QStringLiteral("hamza="))) << shown.toStdString();
 
