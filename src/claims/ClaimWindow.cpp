@@ -9,6 +9,7 @@
 #include "BackgroundWork.h"
 #include "platform/services/Messages.h"
 #include "platform/widgets/ScreenFit.h"
+#include "platform/widgets/ScrollingContent.h"
 #include "platform/widgets/WindowDirection.h"
 
 #include <QCheckBox>
@@ -157,7 +158,7 @@ void ClaimWindow::build()
     m_chance->setTextFormat(Qt::PlainText);
     m_chart = new RemainderChart;
 
-    auto *column = new QVBoxLayout(this);
+    auto *column = new QVBoxLayout(scrollingContent(*this));
     column->addLayout(form);
     column->addLayout(buttons);
     column->addWidget(m_value);

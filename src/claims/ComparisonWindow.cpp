@@ -6,6 +6,7 @@
 #include "BackgroundWork.h"
 #include "platform/services/Messages.h"
 #include "platform/widgets/ScreenFit.h"
+#include "platform/widgets/ScrollingContent.h"
 #include "platform/widgets/WindowDirection.h"
 
 #include <QComboBox>
@@ -147,7 +148,7 @@ void ComparisonWindow::build()
     main->addWidget(m_map);
     main->addWidget(lower);
 
-    auto *column = new QVBoxLayout(this);
+    auto *column = new QVBoxLayout(scrollingContent(*this));
     column->addLayout(top);
     column->addWidget(m_summary);
     column->addLayout(scaleRow);

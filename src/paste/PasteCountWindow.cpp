@@ -7,6 +7,7 @@
 #include "platform/services/Error.h"
 #include "platform/services/Messages.h"
 #include "platform/widgets/ScreenFit.h"
+#include "platform/widgets/ScrollingContent.h"
 #include "platform/widgets/WindowDirection.h"
 
 #include <QAction>
@@ -57,7 +58,7 @@ PasteCountWindow::~PasteCountWindow()
 
 void PasteCountWindow::build()
 {
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(scrollingContent(*this));
     auto *form = new QFormLayout;
     m_variant = new QComboBox(this);
     m_variant->setObjectName(QStringLiteral("VariantBox"));

@@ -601,6 +601,12 @@ JOURNEYS = [
     ("small-screen-tools", "small", [], {}, [
         open_tool("فحص ادعاء"), expect_tool_within_screen, screenshot("small-screen-claim-checker"), close_tool,
         open_tool("مقارنة"), expect_tool_within_screen, screenshot("small-screen-comparison")]),
+    # At twice the scale the screen holds 683×384 of the program's pixels.
+    ("small-screen-scale-2-tools", "small", [], {"QT_SCALE_FACTOR": "2"}, [
+        open_tool("فحص ادعاء"), expect_tool_within_screen, screenshot("small-screen-scale-2-claim-checker"),
+        close_tool, open_tool("مقارنة"), expect_tool_within_screen,
+        screenshot("small-screen-scale-2-comparison"), close_tool, open_paste, expect_tool_within_screen,
+        screenshot("small-screen-scale-2-paste")]),
     ("small-screen-comparison-labels", "small", [], {}, [
         open_tool("مقارنة"), click("push button", "قارن"), expect_label("الفرق الصافي", 120),
         expect_tool_labels_within_screen("أ:", "ب:"), expect_tool_within_screen,
