@@ -135,7 +135,7 @@ void PasteCountWindow::build()
 
 void PasteCountWindow::setText(const QString &text)
 {
-    m_edit->setPlainText(text);
+    m_edit->setText(text);
     m_pause.stop();
     startCount();
 }

@@ -27,6 +27,34 @@ QString separatedPiece(const QString &before, const QString &piece, const QStrin
     return separated;
 }
 
+QString withShortLines(const QString &text, qsizetype longest)
+{
+    QString out = text;
+    qsizetype lineStart = 0;
+    qsizetype lastSpace = -1;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const QChar c = out.at(i);
+        if (c == QLatin1Char('\n') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
+            lineStart = i + 1;
+            lastSpace = -1;
+            continue;
+        }
+        if (c == QLatin1Char(' '))
+            lastSpace = i;
+        if (i - lineStart >= longest && lastSpace > lineStart) {
+            out[lastSpace] = QLatin1Char('\n');
+            lineStart = lastSpace + 1;
+            lastSpace = -1;
+        }
+    }
+    return out;
+}
+
+void PasteEdit::setText(const QString &text)
+{
+    setPlainText(withShortLines(text));
+}
+
 void PasteEdit::insertPiece(const QString &piece)
 {
     QTextCursor cursor = textCursor();
@@ -35,7 +63,7 @@ void PasteEdit::insertPiece(const QString &piece)
     const QTextBlock last = document()->findBlock(cursor.selectionEnd());
     const QString before = first.text().left(cursor.selectionStart() - first.position()).right(1);
     const QString after = last.text().mid(cursor.selectionEnd() - last.position(), 1);
-    cursor.insertText(separatedPiece(before, piece, after));
+    cursor.insertText(separatedPiece(before, withShortLines(piece), after));
     setTextCursor(cursor);
 }
 

@@ -14,6 +14,8 @@ class PasteEdit : public QPlainTextEdit
 public:
     using QPlainTextEdit::QPlainTextEdit;
 
+    // Replaces the text (its long lines broken at spaces).
+    void setText(const QString &text);
     // Pastes `piece` at the cursor as a paste from the clipboard would.
     void insertPiece(const QString &piece);
 
@@ -24,5 +26,15 @@ protected:
 // `piece` with a line break added on each side where it would otherwise
 // touch a non-space character of `before` or `after`.
 QString separatedPiece(const QString &before, const QString &piece, const QString &after);
+
+// `text` with every line longer than `longest` characters broken at its
+// spaces: a space at most `longest` characters after the line's start
+// becomes a line break. A line break separates words as a space does and
+// neither is a letter, so the counts stay the same; the box then lays out
+// short lines, and a keystroke in a text of megabytes pasted as one line
+// no longer lays the whole text out again. A run of `longest` characters
+// without a space is left whole.
+inline constexpr qsizetype kLongestLine = 4000;
+QString withShortLines(const QString &text, qsizetype longest = kLongestLine);
 
 } // namespace velmora

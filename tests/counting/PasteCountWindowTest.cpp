@@ -1,6 +1,9 @@
 #include "paste/PasteCountWindow.h"
 #include "paste/PasteEdit.h"
+#include "counting/LetterRules.h"
+#include "counting/ProfileText.h"
 #include "counting/SwitchDescriptions.h"
+#include "counting/TextForms.h"
 
 #include <QAction>
 #include <QApplication>
@@ -164,6 +167,55 @@ TEST(PasteEdit, APieceTouchingALetterIsSetApartByALineBreak)
     QApplication::clipboard()->setText(QStringLiteral("الله"));
     edit.paste();
     EXPECT_EQ(edit.toPlainText(), QStringLiteral("هو\nالله احد"));
+}
+
+TEST(PasteEdit, LongLinesAreBrokenAtSpacesAndCountTheSame)
+{
+    struct Case
+    {
+        const char *text;
+        qsizetype longest;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"قل هو الله احد", 100, "قل هو الله احد"},  // short enough
+        {"قل هو الله احد", 5, "قل هو\nالله\nاحد"},  // broken at the last space in reach
+        {"قل هو\nالله احد", 6, "قل هو\nالله\nاحد"}, // each line measured from its start
+        {"قلهواللهاحد", 3, "قلهواللهاحد"},          // no space: left whole
+        {"قل  هو", 2, "قل\n هو"},                   // the first space in reach becomes the break
+    };
+    for (const Case &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const QString shown = withShortLines(text, c.longest);
+        EXPECT_EQ(shown, QString::fromUtf8(c.shown)) << c.text;
+        // The same letters and words under either word rule.
+        for (const counting::WordRule rule : {counting::WordRule::AnySpace, counting::WordRule::AsciiSpace}) {
+            counting::SwitchValues values;
+            values.words = rule;
+            const counting::TextCounts before = counting::countText(text, counting::bundledLetterRules(), values);
+            const counting::TextCounts after = counting::countText(shown, counting::bundledLetterRules(), values);
+            EXPECT_EQ(after.letters, before.letters) << c.text;
+            EXPECT_EQ(after.words, before.words) << c.text;
+            EXPECT_EQ(after.skipped, before.skipped) << c.text;
+        }
+    }
+
+    // A pasted text of one very long line shows as lines of the longest
+    // length or less, and counts as before.
+    QString line;
+    while (line.size() < 3 * kLongestLine)
+        line += QStringLiteral("بسم الله الرحمن الرحيم ");
+    PasteCountWindow window(aboutOf("tanzil", "any-space"));
+    countText(window, line);
+    const QStringList lines =
+        window.findChild<QPlainTextEdit *>(QStringLiteral("PasteEdit"))->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_GE(lines.size(), 3);
+    for (const QString &shownLine : lines)
+        EXPECT_LE(shownLine.size(), kLongestLine + 1);
+    const counting::TextCounts whole = counting::countText(line, counting::bundledLetterRules(),
+                                                           counting::profileDefaults({}));
+    EXPECT_EQ(window.counts().words, whole.words);
+    EXPECT_EQ(window.counts().letters, whole.letters);
 }
 
 TEST(PasteCountWindow, CountsByTheChosenVariantAndNamesEveryRuleInForce)
