@@ -23,7 +23,11 @@ ClaimAnswer checkClaim(VariantSource &source, const Claim &claim, const QString 
                                               [](const FormCount &form) { return form.count == 0; }),
                                answer.forms.end());
     }
-    answer.chance = estimateChance(*text, claim, seed, draws);
+    // Each draw is evaluated under every variant of the table as well.
+    std::vector<CountedTextPtr> others;
+    for (std::size_t r = 1; r < answer.variants.rows.size(); ++r)
+        others.push_back(source.text(answer.variants.rows[r].variant));
+    answer.chance = estimateChance(*text, claim, seed, draws, others);
     for (const VariantRow &row : answer.variants.rows) {
         const QString profile = variantProfile(row.variant);
         if (!answer.provenance.contains(profile))
