@@ -46,7 +46,7 @@ QString asciiDigits(const QString &text);
 std::optional<std::vector<int>> parseSuraList(const QString &text);
 
 // "2:1-2:20", "9:128-129" (within one sura), "2:5" for one verse, or a
-// list of them separated by commas ("1:1-9:127,9:130-114:6"). The numbers
+// list of them separated by commas ("1:1-9:127,10:1-114:6"). The numbers
 // are not checked against the text here (scopeVerses does that).
 std::optional<std::vector<VerseRange>> parseVerseList(const QString &text);
 

@@ -94,7 +94,7 @@ void ClaimWindow::build()
     m_scope->setCurrentIndex(1);
     m_scopeText = new QLineEdit(QStringLiteral("42,50"));
     m_scopeText->setObjectName(QStringLiteral("ScopeEdit"));
-    m_scopeText->setPlaceholderText(tr("42,50 أو 1-10 أو حم أو 2:1-2:20,9:130-114:6"));
+    m_scopeText->setPlaceholderText(tr("42,50 أو 1-10 أو حم أو 2:1-2:20,10:1-114:6"));
     scopeRow->addWidget(m_scope);
     scopeRow->addWidget(m_scopeText, 1);
     form->addRow(tr("النطاق"), scopeRow);

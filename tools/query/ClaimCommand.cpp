@@ -423,7 +423,7 @@ QString claimHelpText()
                "           counts is an error, and so is a letter the variant folds away (أ under\n"
                "           hamza=fold: the message names the switch that keeps it).\n"
                "SCOPE      --suras 42,50 or 1-10    --initials ق or حم,الم\n"
-               "           --verses 2:1-2:20 or 1:1-9:127,9:130-114:6 or 9:128-129\n"
+               "           --verses 2:1-2:20 or 1:1-9:127,10:1-114:6 or 9:128-129\n"
                "           --except 9:128-129       verses or ranges left out of the scope\n"
                "           (default: the whole text; digits may be Arabic-Indic: ٥٠)\n"
                "PROPERTY   --divisible-by M (default 19)    --equals N    --prime\n"
