@@ -13,11 +13,6 @@ namespace velmora::claims {
 
 namespace {
 
-QString readTr(const char *text)
-{
-    return QCoreApplication::translate("Claims", text);
-}
-
 // Letters of the Persian and Urdu alphabets that stand for an Arabic letter.
 const QHash<char16_t, char16_t> &persianLetters()
 {
@@ -59,13 +54,14 @@ bool counted(QChar c)
 
 QString notALetter(QChar c)
 {
-    return readTr("«%1» (%2) ليس حرفا مما يعدّ في النص")
-        .arg(c == QChar(0x0640) ? readTr("التطويل") : QString(c), counting::codePointName(c.unicode()));
+    return QCoreApplication::translate("Claims", "«%1» (%2) ليس حرفا مما يعدّ في النص")
+        .arg(c == QChar(0x0640) ? QCoreApplication::translate("Claims", "التطويل") : QString(c),
+             counting::codePointName(c.unicode()));
 }
 
 QString readingText(QChar from, const QString &to)
 {
-    return readTr("%1 قُرئ %2").arg(QString(from), to);
+    return QCoreApplication::translate("Claims", "%1 قُرئ %2").arg(QString(from), to);
 }
 
 } // namespace
@@ -89,7 +85,7 @@ TypedReading readLetterList(const QString &text)
         }
     }
     if (result.items.isEmpty())
-        result.fault = readTr("لم يذكر أي حرف");
+        result.fault = QCoreApplication::translate("Claims", "لم يذكر أي حرف");
     return result;
 }
 
@@ -111,7 +107,7 @@ TypedReading readWordText(const QString &text, WordMatch match)
         }
         if (c.isSpace()) {
             if (match != WordMatch::Phrase && !word.isEmpty()) {
-                result.fault = readTr("«%1» ليست كلمة واحدة").arg(text.trimmed());
+                result.fault = QCoreApplication::translate("Claims", "«%1» ليست كلمة واحدة").arg(text.trimmed());
                 return result;
             }
             if (match == WordMatch::Phrase)
@@ -135,9 +131,9 @@ TypedReading readWordText(const QString &text, WordMatch match)
     }
     finish();
     if (marks)
-        result.readings.append(readTr("تُركت علامات التشكيل"));
+        result.readings.append(QCoreApplication::translate("Claims", "تُركت علامات التشكيل"));
     if (result.items.isEmpty())
-        result.fault = readTr("لم تذكر أي كلمة");
+        result.fault = QCoreApplication::translate("Claims", "لم تذكر أي كلمة");
     return result;
 }
 
