@@ -48,6 +48,11 @@ struct WordSource
     Initials initials = Initials::Written;
     std::once_flag once;
     std::shared_ptr<const WordBase> base;
+    // Each distinct word as the variants that asked so far mapped it: a
+    // variant shares the word of an earlier one that maps it the same way
+    // instead of holding a copy.
+    std::mutex sharedMutex;
+    std::vector<QStringList> sharedWords;
 
     const WordBase &get();
 };
@@ -391,6 +396,16 @@ void VariantCounts::makeForms() const
                 if (target >= 0)
                     word += m_rules->symbolText(target);
             }
+        }
+        const std::lock_guard lock(m_words->sharedMutex);
+        std::vector<QStringList> &shared = m_words->sharedWords;
+        shared.resize(distinct);
+        for (std::size_t w = 0; w < distinct; ++w) {
+            const auto same = std::find(shared[w].cbegin(), shared[w].cend(), m_mappedWords[w]);
+            if (same != shared[w].cend())
+                m_mappedWords[w] = *same;
+            else
+                shared[w].append(m_mappedWords[w]);
         }
     });
 }
