@@ -422,6 +422,7 @@ QStringList VariantCounts::wordsOf(int row) const
     const WordBase &base = m_words->get();
     const auto line = std::size_t(m_rowTable->rows.at(std::size_t(row)).line);
     QStringList list;
+    list.reserve(base.wordOffsets[line + 1] - base.wordOffsets[line]);
     for (int i = base.wordOffsets[line]; i < base.wordOffsets[line + 1]; ++i) {
         const QString &word = m_mappedWords[std::size_t(base.wordIds[std::size_t(i)])];
         if (!word.isEmpty())
