@@ -70,11 +70,7 @@ QString remainderChart(const ChanceResult &chance)
 
 QString verdictSentence(const VariantTable &table)
 {
-    if (table.decisive.isEmpty())
-        return tr("لا تغيّر أي قاعدة أو زوج من القواعد الحكم (%1 متغيرا).").arg(table.rows.size());
-    return (table.holds ? tr("الادعاء صحيح حسب %1 ما دامت لا تتغير أي من هذه: %2.")
-                        : tr("الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2."))
-        .arg(table.chosen, table.decisive.join(QStringLiteral("؛ ")));
+    return table.sentenceText();
 }
 
 QString claimReportHtml(const ClaimAnswer &answer, const QString &programVersion, Qt::LayoutDirection direction)

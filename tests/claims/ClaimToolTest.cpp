@@ -106,7 +106,7 @@ TEST(ClaimTool, FaultsAreNamedWithTheirExitStatus)
          "--abjad"},
         {{QStringLiteral("claim"), QStringLiteral("--letters"), QString::fromUtf8("ق"), QStringLiteral("--variant"),
           QStringLiteral("tanzil+colour=red")},
-         1,
+         2,
          "colour"},
         {{QStringLiteral("compare"), QStringLiteral("--a"), QStringLiteral("tanzil")}, 2, "--a and --b"},
         {{QStringLiteral("compare"), QStringLiteral("--a"), QStringLiteral("tanzil"), QStringLiteral("--b"),
