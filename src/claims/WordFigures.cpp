@@ -64,40 +64,33 @@ WordFigureScanner::WordFigureScanner(const QStringList &forms, bool fold)
     : m_forms(forms)
     , m_fold(fold)
 {
-    for (qsizetype i = 0; i < forms.size(); ++i) {
+    for (qsizetype i = 0; i < forms.size(); ++i)
         m_index.insert(forms[i], static_cast<int>(i));
-        const auto length = static_cast<std::size_t>(forms[i].size());
-        if (length >= m_lengths.size())
-            m_lengths.resize(length + 1, false);
-        m_lengths[length] = true;
-    }
 }
 
-std::vector<WordFigure> WordFigureScanner::figuresIn(const CountedText &text)
+std::vector<WordFigure> WordFigureScanner::figuresIn(const CountedText &text) const
 {
     std::vector<WordFigure> figures(static_cast<std::size_t>(m_forms.size()));
     for (std::size_t i = 0; i < figures.size(); ++i)
         figures[i].form = m_forms[static_cast<qsizetype>(i)];
     std::vector<Seen> seen(figures.size());
+    constexpr int kUnknown = -2;
+    std::vector<int> formOf; // by the text's index of a word: the form it is, -1 for none
     for (std::size_t v = 0; v < text.verseCount(); ++v) {
         const CountedVerse &verse = text.verses[static_cast<qsizetype>(v)];
-        auto found = m_lists.constFind(verse.forms.constData());
-        if (found == m_lists.constEnd() || verse.forms.isEmpty()) {
-            std::vector<int> held;
-            for (const QString &word : verse.forms) {
-                if (!m_fold
-                    && (static_cast<std::size_t>(word.size()) >= m_lengths.size()
-                        || !m_lengths[static_cast<std::size_t>(word.size())]))
-                    continue;
+        for (qsizetype w = 0; w < verse.forms.size(); ++w) {
+            const auto id = static_cast<std::size_t>(verse.forms.id(w));
+            if (id >= formOf.size())
+                formOf.resize(std::max(id + 1, 2 * formOf.size()), kUnknown);
+            if (formOf[id] == kUnknown) {
+                const QString &word = verse.forms[w];
                 const auto at = m_index.constFind(m_fold ? foldArabic(word) : word);
-                if (at != m_index.constEnd())
-                    held.push_back(*at);
+                formOf[id] = at == m_index.constEnd() ? -1 : *at;
             }
-            found = m_lists.insert(verse.forms.constData(), std::move(held));
-        }
-        for (int i : *found) {
-            Seen &s = seen[static_cast<std::size_t>(i)];
-            addOccurrence(figures[static_cast<std::size_t>(i)], verse, v, s.verse, s.sura);
+            if (formOf[id] < 0)
+                continue;
+            Seen &s = seen[static_cast<std::size_t>(formOf[id])];
+            addOccurrence(figures[static_cast<std::size_t>(formOf[id])], verse, v, s.verse, s.sura);
         }
     }
     return figures;

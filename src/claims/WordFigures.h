@@ -27,23 +27,18 @@ struct WordFigure
 std::vector<WordFigure> wordFigures(const CountedText &text, bool fold);
 
 // The figures of a few forms in one text after another, in the order of
-// `forms`: 0 for a form a text lacks. Faster than wordFigures, and faster
-// still on texts that share their verses' word lists (the variants of the
-// loaded profiles): a list met before is not read again. The texts must
-// outlive the scanner.
+// `forms`: 0 for a form a text lacks. Faster than wordFigures: each
+// distinct word of a text is looked up once, then known by its index.
 class WordFigureScanner
 {
 public:
     WordFigureScanner(const QStringList &forms, bool fold);
-    std::vector<WordFigure> figuresIn(const CountedText &text);
+    std::vector<WordFigure> figuresIn(const CountedText &text) const;
 
 private:
     QStringList m_forms;
     bool m_fold;
     QHash<QString, int> m_index;
-    std::vector<bool> m_lengths; // the lengths of the forms (folding never lengthens a word)
-    // By the data of a verse's word list: the forms it holds, once per occurrence.
-    QHash<const QString *, std::vector<int>> m_lists;
 };
 
 } // namespace velmora::claims
