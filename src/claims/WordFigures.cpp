@@ -3,7 +3,6 @@
 #include "platform/table/ArabicFolding.h"
 
 #include <algorithm>
-#include <bitset>
 
 namespace velmora::claims {
 
@@ -61,33 +60,37 @@ std::vector<WordFigure> wordFigures(const CountedText &text, bool fold)
     return figures;
 }
 
-std::vector<WordFigure> wordFiguresOf(const CountedText &text, const QStringList &forms, bool fold)
+WordFigureScanner::WordFigureScanner(const QStringList &forms, bool fold)
+    : m_forms(forms)
+    , m_fold(fold)
 {
-    std::vector<WordFigure> figures(static_cast<std::size_t>(forms.size()));
+    for (qsizetype i = 0; i < forms.size(); ++i)
+        m_index.insert(forms[i], static_cast<int>(i));
+}
+
+std::vector<WordFigure> WordFigureScanner::figuresIn(const CountedText &text) const
+{
+    std::vector<WordFigure> figures(static_cast<std::size_t>(m_forms.size()));
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        figures[i].form = m_forms[static_cast<qsizetype>(i)];
     std::vector<Seen> seen(figures.size());
-    QHash<QString, int> index;
-    // Most words of a verse are none of `forms`: their lengths rule them out
-    // before any hashing (folding never lengthens a word).
-    std::bitset<64> lengths;
-    bool anyLong = false;
-    for (qsizetype i = 0; i < forms.size(); ++i) {
-        figures[static_cast<std::size_t>(i)].form = forms[i];
-        index.insert(forms[i], static_cast<int>(i));
-        if (forms[i].size() < 64)
-            lengths.set(static_cast<std::size_t>(forms[i].size()));
-        else
-            anyLong = true;
-    }
+    constexpr int kUnknown = -2;
+    std::vector<int> formOf; // by the text's index of a word: the form it is, -1 for none
     for (std::size_t v = 0; v < text.verseCount(); ++v) {
         const CountedVerse &verse = text.verses[static_cast<qsizetype>(v)];
-        for (const QString &word : verse.forms) {
-            if (!fold && !anyLong && (word.size() >= 64 || !lengths.test(static_cast<std::size_t>(word.size()))))
+        for (qsizetype w = 0; w < verse.forms.size(); ++w) {
+            const auto id = static_cast<std::size_t>(verse.forms.id(w));
+            if (id >= formOf.size())
+                formOf.resize(std::max(id + 1, 2 * formOf.size()), kUnknown);
+            if (formOf[id] == kUnknown) {
+                const QString &word = verse.forms[w];
+                const auto at = m_index.constFind(m_fold ? foldArabic(word) : word);
+                formOf[id] = at == m_index.constEnd() ? -1 : *at;
+            }
+            if (formOf[id] < 0)
                 continue;
-            const auto at = index.constFind(fold ? foldArabic(word) : word);
-            if (at == index.constEnd())
-                continue;
-            Seen &s = seen[static_cast<std::size_t>(*at)];
-            addOccurrence(figures[static_cast<std::size_t>(*at)], verse, v, s.verse, s.sura);
+            Seen &s = seen[static_cast<std::size_t>(formOf[id])];
+            addOccurrence(figures[static_cast<std::size_t>(formOf[id])], verse, v, s.verse, s.sura);
         }
     }
     return figures;

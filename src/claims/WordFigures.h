@@ -26,8 +26,19 @@ struct WordFigure
 // `fold`), ordered by form; every figure at least 1. Needs the text's words.
 std::vector<WordFigure> wordFigures(const CountedText &text, bool fold);
 
-// The figures of `forms` alone in `text`, in the order of `forms`: 0 for a
-// form the text lacks. Faster than wordFigures for a few forms.
-std::vector<WordFigure> wordFiguresOf(const CountedText &text, const QStringList &forms, bool fold);
+// The figures of a few forms in one text after another, in the order of
+// `forms`: 0 for a form a text lacks. Faster than wordFigures: each
+// distinct word of a text is looked up once, then known by its index.
+class WordFigureScanner
+{
+public:
+    WordFigureScanner(const QStringList &forms, bool fold);
+    std::vector<WordFigure> figuresIn(const CountedText &text) const;
+
+private:
+    QStringList m_forms;
+    bool m_fold;
+    QHash<QString, int> m_index;
+};
 
 } // namespace velmora::claims

@@ -48,6 +48,11 @@ struct WordSource
     Initials initials = Initials::Written;
     std::once_flag once;
     std::shared_ptr<const WordBase> base;
+    // Each distinct word as the variants that asked so far mapped it: a
+    // variant shares the word of an earlier one that maps it the same way
+    // instead of holding a copy.
+    std::mutex sharedMutex;
+    std::vector<QStringList> sharedWords;
 
     const WordBase &get();
 };
@@ -383,13 +388,41 @@ void VariantCounts::makeForms() const
         const WordBase &base = m_words->get();
         const std::size_t distinct = base.distinctOffsets.size() - 1;
         m_mappedWords.resize(distinct);
+        std::vector<QString> texts(static_cast<std::size_t>(symbolCount()));
+        for (int symbol = 0; symbol < symbolCount(); ++symbol)
+            texts[std::size_t(symbol)] = m_rules->symbolText(symbol);
         for (std::size_t w = 0; w < distinct; ++w) {
             QString &word = m_mappedWords[w];
+            word.reserve(base.distinctOffsets[w + 1] - base.distinctOffsets[w]);
             for (int i = base.distinctOffsets[w]; i < base.distinctOffsets[w + 1]; ++i) {
                 const int target = m_targets[base.distinctSymbols[std::size_t(i)]];
                 if (target >= 0)
-                    word += m_rules->symbolText(target);
+                    word += texts[std::size_t(target)];
             }
+        }
+        // A word that keeps no letter is no word of this variant.
+        if (std::any_of(m_mappedWords.begin(), m_mappedWords.end(), [](const QString &w) { return w.isEmpty(); })) {
+            const std::size_t lines = base.wordOffsets.size() - 1;
+            m_keptOffsets.reserve(lines + 1);
+            for (std::size_t line = 0; line < lines; ++line) {
+                m_keptOffsets.push_back(int(m_keptIds.size()));
+                for (int i = base.wordOffsets[line]; i < base.wordOffsets[line + 1]; ++i) {
+                    const int id = base.wordIds[std::size_t(i)];
+                    if (!m_mappedWords[std::size_t(id)].isEmpty())
+                        m_keptIds.push_back(id);
+                }
+            }
+            m_keptOffsets.push_back(int(m_keptIds.size()));
+        }
+        const std::lock_guard lock(m_words->sharedMutex);
+        std::vector<QStringList> &shared = m_words->sharedWords;
+        shared.resize(distinct);
+        for (std::size_t w = 0; w < distinct; ++w) {
+            const auto same = std::find(shared[w].cbegin(), shared[w].cend(), m_mappedWords[w]);
+            if (same != shared[w].cend())
+                m_mappedWords[w] = *same;
+            else
+                shared[w].append(m_mappedWords[w]);
         }
     });
 }
@@ -406,12 +439,33 @@ QStringList VariantCounts::wordsOf(int row) const
     const WordBase &base = m_words->get();
     const auto line = std::size_t(m_rowTable->rows.at(std::size_t(row)).line);
     QStringList list;
+    list.reserve(base.wordOffsets[line + 1] - base.wordOffsets[line]);
     for (int i = base.wordOffsets[line]; i < base.wordOffsets[line + 1]; ++i) {
         const QString &word = m_mappedWords[std::size_t(base.wordIds[std::size_t(i)])];
         if (!word.isEmpty())
             list.append(word);
     }
     return list;
+}
+
+VariantCounts::WordIndex VariantCounts::wordIndex() const
+{
+    makeForms();
+    if (!m_keptOffsets.empty())
+        return {&m_keptOffsets, &m_keptIds};
+    const WordBase &base = m_words->get();
+    return {&base.wordOffsets, &base.wordIds};
+}
+
+const std::vector<QString> &VariantCounts::wordForms() const
+{
+    makeForms();
+    return m_mappedWords;
+}
+
+int VariantCounts::lineOf(int row) const
+{
+    return m_rowTable->rows.at(std::size_t(row)).line;
 }
 
 int VariantCounts::suraCount(int sura, int symbol) const
