@@ -28,6 +28,9 @@ namespace velmora::claims {
 
 namespace {
 
+// The role of the quantity box's items that tells a word's shape (WordMatch).
+constexpr int kWordMatchRole = Qt::UserRole + 1;
+
 QString percent(double share)
 {
     return QString::number(share * 100, 'f', 2) + QLatin1Char('%');
@@ -57,8 +60,6 @@ void ClaimWindow::build()
     const std::pair<QString, QuantityKind> quantities[] = {
         {tr("عدد الحروف"), QuantityKind::Letters},
         {tr("عدد كلمة"), QuantityKind::Word},
-        {tr("عدد عائلة كلمة (مع السوابق)"), QuantityKind::Word},
-        {tr("عدد عبارة"), QuantityKind::Word},
         {tr("عدد كل الحروف"), QuantityKind::TotalLetters},
         {tr("عدد الكلمات"), QuantityKind::TotalWords},
         {tr("عدد الآيات"), QuantityKind::TotalVerses},
@@ -70,6 +71,14 @@ void ClaimWindow::build()
     };
     for (const auto &[caption, kind] : quantities)
         m_quantity->addItem(caption, static_cast<int>(kind));
+    // A word family and a phrase count words too; the next role says how.
+    const std::pair<QString, WordMatch> wordShapes[] = {{tr("عدد عائلة كلمة (مع السوابق)"), WordMatch::Family},
+                                                        {tr("عدد عبارة"), WordMatch::Phrase}};
+    int at = m_quantity->findData(static_cast<int>(QuantityKind::Word));
+    for (const auto &[caption, match] : wordShapes) {
+        m_quantity->insertItem(++at, caption, static_cast<int>(QuantityKind::Word));
+        m_quantity->setItemData(at, static_cast<int>(match), kWordMatchRole);
+    }
     form->addRow(tr("الكمية"), m_quantity);
 
     m_letters = new QLineEdit(QStringLiteral("ق"));
@@ -212,9 +221,7 @@ Claim ClaimWindow::readClaim() const
         || ((q.kind == QuantityKind::SumVerseNumbers || q.kind == QuantityKind::SumSuraNumbers)
             && !m_word->text().trimmed().isEmpty());
     if (wantsWord) {
-        // The word boxes' places in the quantity box: a family, then a phrase, after the word.
-        const int place = m_quantity->currentIndex();
-        q.match = place == 2 ? WordMatch::Family : place == 3 ? WordMatch::Phrase : WordMatch::Forms;
+        q.match = static_cast<WordMatch>(m_quantity->currentData(kWordMatchRole).toInt());
         q.foldWord = m_fold->isChecked();
         const TypedReading words = readWordText(m_word->text(), q.match);
         if (!words.ok())
