@@ -1,8 +1,8 @@
 #pragma once
 
-// A sentence for each value of each switch, in the interface language: what
-// the window shows beside a switch's name (tooltips, the paste window's
-// rules) so that `basmala=count` needs no manual to be read.
+// A switch or a change between variants as a window shows it: its code word
+// ("basmala=count") followed by the sentence of the switch table that says
+// what it does, so that a variant string needs no manual to be read.
 
 #include "Switches.h"
 
@@ -10,10 +10,6 @@
 #include <QStringList>
 
 namespace velmora::counting {
-
-// What value `value` of switch `index` counts, in one line; empty when
-// either is out of range.
-QString switchValueDescription(int index, int value);
 
 // A code word of the variant strings ("basmala=count", "tanzil+hamza=keep")
 // as a left-to-right isolate, so that it reads whole inside a right-to-left
