@@ -154,6 +154,30 @@ void ClaimWindow::build()
     buttons->addWidget(m_export);
     buttons->addStretch();
 
+    buildAnswer();
+
+    auto *column = new QVBoxLayout(scrollingContent(*this));
+    column->addLayout(form);
+    column->addLayout(buttons);
+    column->addWidget(m_value);
+    column->addWidget(m_sentence);
+    column->addWidget(m_table, 1);
+    auto *chances = new QHBoxLayout;
+    chances->addWidget(m_chance, 1);
+    chances->addWidget(m_anyChance, 1);
+    column->addLayout(chances);
+    column->addWidget(m_chart);
+    resizeWithinScreen(*this, QSize(720, 760));
+
+    connect(m_quantity, &QComboBox::currentIndexChanged, this, [this] { updateControls(); });
+    connect(m_scope, &QComboBox::currentIndexChanged, this, [this] { updateControls(); });
+    connect(m_property, &QComboBox::currentIndexChanged, this, [this] { updateControls(); });
+    connect(m_check, &QPushButton::clicked, this, [this] { runGuarded([this] { checkClick(); }); });
+    connect(m_export, &QPushButton::clicked, this, [this] { runGuarded([this] { exportClick(); }); });
+}
+
+void ClaimWindow::buildAnswer()
+{
     m_value = new QLabel;
     m_value->setObjectName(QStringLiteral("ValueLabel"));
     QFont bold = m_value->font();
@@ -178,25 +202,6 @@ void ClaimWindow::build()
     m_anyChance->setWordWrap(true);
     m_anyChance->setTextFormat(Qt::PlainText);
     m_chart = new RemainderChart;
-
-    auto *column = new QVBoxLayout(scrollingContent(*this));
-    column->addLayout(form);
-    column->addLayout(buttons);
-    column->addWidget(m_value);
-    column->addWidget(m_sentence);
-    column->addWidget(m_table, 1);
-    auto *chances = new QHBoxLayout;
-    chances->addWidget(m_chance, 1);
-    chances->addWidget(m_anyChance, 1);
-    column->addLayout(chances);
-    column->addWidget(m_chart);
-    resizeWithinScreen(*this, QSize(720, 760));
-
-    connect(m_quantity, &QComboBox::currentIndexChanged, this, [this] { updateControls(); });
-    connect(m_scope, &QComboBox::currentIndexChanged, this, [this] { updateControls(); });
-    connect(m_property, &QComboBox::currentIndexChanged, this, [this] { updateControls(); });
-    connect(m_check, &QPushButton::clicked, this, [this] { runGuarded([this] { checkClick(); }); });
-    connect(m_export, &QPushButton::clicked, this, [this] { runGuarded([this] { exportClick(); }); });
 }
 
 void ClaimWindow::setVariants(const QStringList &variants)

@@ -53,6 +53,8 @@ public:
 
 private:
     void build();
+    // The answer's controls: value, sentence, variant table, chances, chart.
+    void buildAnswer();
     void showAnswer(const ClaimAnswer &answer);
     void updateControls();
     void connectStaleAnswer();

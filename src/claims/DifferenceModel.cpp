@@ -1,6 +1,7 @@
 #include "DifferenceModel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace velmora::claims {
@@ -10,7 +11,7 @@ QColor divergingColour(qint64 value, qint64 extreme)
     if (value == 0 || extreme <= 0)
         return QColor(Qt::white);
     const double t = std::min(1.0, static_cast<double>(std::llabs(value)) / static_cast<double>(extreme));
-    const int fade = static_cast<int>(255 * (1 - t) + 0.5);
+    const int fade = static_cast<int>(std::lround(255 * (1 - t)));
     return value > 0 ? QColor(255, fade, fade) : QColor(fade, fade, 255);
 }
 
