@@ -1,6 +1,7 @@
 #include "ComparisonWindow.h"
 
 #include "DifferenceModel.h"
+#include "VariantTooltips.h"
 #include "counting/SwitchDescriptions.h"
 #include "platform/services/Error.h"
 #include "BackgroundWork.h"
@@ -68,6 +69,8 @@ void ComparisonWindow::build()
         box->setEditable(true);
         box->setLayoutDirection(Qt::LeftToRight);
         box->setMinimumWidth(200);
+        connect(box, &QComboBox::currentTextChanged, this,
+                [this, box](const QString &variant) { box->setToolTip(variantTooltip(m_source, variant)); });
     }
     m_compare = new QPushButton(tr("قارن"));
     m_compare->setObjectName(QStringLiteral("CompareButton"));

@@ -9,6 +9,7 @@
 #include "claims/ClaimWindow.h"
 #include "claims/ComparisonWindow.h"
 #include "claims/DifferenceModel.h"
+#include "claims/VariantTooltips.h"
 #include "common/RecordingMessages.h"
 #include "counting/SwitchDescriptions.h"
 #include "platform/services/Error.h"
@@ -234,6 +235,9 @@ TEST_F(ClaimWindowsReading, TheComparisonNamesBothTotalsAndLabelsItsVersePanes)
     const QString summary = child<QLabel>(window, "SummaryLabel")->text();
     EXPECT_TRUE(summary.contains(QStringLiteral(" 0 "))) << summary.toStdString();
     EXPECT_TRUE(summary.contains(QStringLiteral(" 2 "))) << summary.toStdString();
+    // The variant boxes explain their variants as the claim checker's does.
+    EXPECT_EQ(child<QComboBox>(window, "VariantA")->toolTip(), variantTooltip(m_source, QStringLiteral("t")));
+    EXPECT_TRUE(child<QComboBox>(window, "VariantB")->toolTip().contains(counting::switchValueDescription(0, 0)));
     // Before a verse is chosen, each pane names its variant alone.
     EXPECT_TRUE(window.paneLabel(true).endsWith(counting::leftToRightRun(QStringLiteral("t"))))
         << window.paneLabel(true).toStdString();
