@@ -106,8 +106,8 @@ void ComparisonWindow::build()
     m_map->setModel(m_model);
     m_map->setItemDelegate(new NumberDelegate(m_map));
     // Each column as wide as its widest number or header ("المجموع"
-    // included), never narrower than a two-digit cell.
-    m_map->horizontalHeader()->setMinimumSectionSize(36);
+    // included), so that the 28 letters and the total fit a 1366-pixel screen.
+    m_map->horizontalHeader()->setMinimumSectionSize(24);
     m_map->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_map->verticalHeader()->setDefaultSectionSize(20);
 

@@ -15,6 +15,13 @@ QColor divergingColour(qint64 value, qint64 extreme)
     return value > 0 ? QColor(255, fade, fade) : QColor(fade, fade, 255);
 }
 
+QColor textColourOn(const QColor &background)
+{
+    // The brightness the eye sees (ITU-R BT.601 weights), 0 to 255.
+    const double brightness = 0.299 * background.red() + 0.587 * background.green() + 0.114 * background.blue();
+    return brightness < 140 ? QColor(Qt::white) : QColor(Qt::black);
+}
+
 DifferenceModel::DifferenceModel(QObject *parent)
     : QAbstractTableModel(parent)
 { }
@@ -41,7 +48,7 @@ void DifferenceModel::setColourScale(ColourScale scale)
         return;
     m_scale = scale;
     if (rowCount() > 0)
-        emit dataChanged(index(0, 0), index(113, columnCount() - 2), {Qt::BackgroundRole});
+        emit dataChanged(index(0, 0), index(113, columnCount() - 2), {Qt::BackgroundRole, Qt::ForegroundRole});
 }
 
 qint64 DifferenceModel::colourExtreme(int column) const
@@ -86,6 +93,7 @@ QVariant DifferenceModel::data(const QModelIndex &index, int role) const
     case Qt::BackgroundRole:
         return total ? QColor(0xee, 0xee, 0xee)
                      : divergingColour(cellValue(index.row(), index.column()), colourExtreme(index.column()));
+    case Qt::ForegroundRole: return textColourOn(data(index, Qt::BackgroundRole).value<QColor>());
     case Qt::ToolTipRole:
         if (index.row() < 114 && !total)
             return tr("السورة %1، الحرف %2: %3 − %4 = %5")

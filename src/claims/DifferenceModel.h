@@ -18,6 +18,10 @@ namespace velmora::claims {
 // white at 0, full red at +extreme, full blue at -extreme.
 QColor divergingColour(qint64 value, qint64 extreme);
 
+// The colour of a number drawn on `background`: white on a dark colour,
+// black otherwise, so that the strongest differences stay readable.
+QColor textColourOn(const QColor &background);
+
 // What a colour's full strength means: the largest difference of its own
 // letter (one letter that differs much leaves the others readable), or
 // the largest of the whole map (the letters compared with each other).

@@ -307,6 +307,9 @@ TEST(DifferenceModelScale, PerLetterByDefaultOrSharedAndNumbersLeftToRight)
 
     EXPECT_EQ(model.colourScale(), ColourScale::PerLetter);
     EXPECT_EQ(colour(0, alef), QColor(255, 0, 0));
+    // A number on the strongest colour is white; on a faint one, black.
+    EXPECT_EQ(model.data(model.index(0, alef), Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+    EXPECT_EQ(textColourOn(divergingColour(1, 10)), QColor(Qt::black));
     EXPECT_EQ(colour(1, noon), QColor(255, 0, 0)); // its own column's largest
     EXPECT_EQ(model.colourExtreme(noon), 1);
 
