@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -81,6 +82,10 @@ void PasteCountWindow::build()
     m_edit->setObjectName(QStringLiteral("PasteEdit"));
     // The pasted text reads right to left in every interface language.
     m_edit->setLayoutDirection(Qt::RightToLeft);
+    QTextOption lines = m_edit->document()->defaultTextOption();
+    lines.setTextDirection(Qt::RightToLeft);
+    lines.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    m_edit->document()->setDefaultTextOption(lines);
     m_edit->setPlaceholderText(tr("الصق النص هنا"));
     layout->addWidget(m_edit, 1);
 
