@@ -181,7 +181,7 @@ void TFormExport::buildMenus()
 QWidget *TFormExport::buildCategoryGroup()
 {
     CategoryPanelGroup1 = named(new CategoryPanelGroup, "CategoryPanelGroup1");
-    CategoryPanelGroup1->setFixedWidth(kGroupWidth);
+    CategoryPanelGroup1->setContentWidth(kGroupWidth);
 
     CategoryPanel1 = named(CategoryPanelGroup1->addPanel(tr("عروض احصائية لمكونات نص القرآن الكريم"), 177),
                            "CategoryPanel1");
@@ -191,7 +191,13 @@ QWidget *TFormExport::buildCategoryGroup()
 
     CategoryButtons1 = named(new CategoryButtons(CategoryPanel1->body()), "CategoryButtons1");
     CategoryButtons1->setCategories(viewCategories());
-    CategoryButtons1->setGeometry(0, 0, 237, 151);
+    // The list fills its panel's width; a caption too long for it (a
+    // translation, a large font) wraps, and the panel grows to hold it.
+    auto *listLayout = new QVBoxLayout(CategoryPanel1->body());
+    listLayout->setContentsMargins(0, 0, 4, 0);
+    listLayout->addWidget(CategoryButtons1);
+    const int listHeight = std::max(151, CategoryButtons1->heightForWidth(237));
+    CategoryPanel1->setExpandedHeight(CategoryPanel::kHeaderHeight + listHeight + 2);
     CategoryButtons1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(CategoryButtons1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu1->popup(CategoryButtons1->mapToGlobal(pos)); });

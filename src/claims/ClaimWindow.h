@@ -59,15 +59,23 @@ public:
     QStringList exportClick();
 
     const std::optional<ClaimAnswer> &answer() const { return m_answer; }
+    // Whether the shown answer is that of the claim the form describes: an
+    // edit of any box after the check makes it stale until checked again.
+    bool answerIsCurrent() const { return m_answerCurrent; }
 
 private:
     void build();
+    // The answer's controls: value, sentence, variant table, chances, chart.
+    void buildAnswer();
     void showAnswer(const ClaimAnswer &answer);
     void updateControls();
     void updateWorkControls();
+    void connectStaleAnswer();
+    void setAnswerCurrent(bool current);
 
     std::shared_ptr<VariantSource> m_source;
     std::optional<ClaimAnswer> m_answer;
+    bool m_answerCurrent = false;
 
     QComboBox *m_quantity = nullptr;
     QLineEdit *m_letters = nullptr;
@@ -75,6 +83,7 @@ private:
     QCheckBox *m_fold = nullptr;
     QComboBox *m_scope = nullptr;
     QLineEdit *m_scopeText = nullptr;
+    QLineEdit *m_except = nullptr;
     QComboBox *m_property = nullptr;
     QSpinBox *m_number = nullptr;
     QComboBox *m_variant = nullptr;
@@ -85,6 +94,7 @@ private:
     QLabel *m_sentence = nullptr;
     QTableWidget *m_table = nullptr;
     QLabel *m_chance = nullptr;
+    QLabel *m_anyChance = nullptr; // with the rules chosen afterwards
     RemainderChart *m_chart = nullptr;
     QWidget *m_loading = nullptr; // shown while the texts are loaded
 

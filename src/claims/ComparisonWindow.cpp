@@ -3,9 +3,13 @@
 #include "BackgroundWork.h"
 #include "DifferenceModel.h"
 #include "LoadingIndicator.h"
+#include "VariantTooltips.h"
+#include "counting/SwitchDescriptions.h"
 #include "platform/services/Error.h"
 #include "platform/services/Messages.h"
 #include "platform/widgets/ScreenFit.h"
+#include "platform/widgets/ScrollingContent.h"
+#include "platform/widgets/WindowDirection.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -20,6 +24,13 @@
 #include <QVBoxLayout>
 
 namespace velmora::claims {
+
+QString signedNumber(qint64 value)
+{
+    // Inside a left-to-right isolate, so that a right-to-left sentence
+    // keeps the minus in front of the number.
+    return value < 0 ? counting::leftToRightRun(QString::number(value)) : QString::number(value);
+}
 
 QString markedWordsHtml(const QStringList &words, const std::vector<bool> &changed)
 {
@@ -39,7 +50,7 @@ ComparisonWindow::ComparisonWindow(std::shared_ptr<VariantSource> source, const 
 {
     setObjectName(QStringLiteral("ComparisonWindow"));
     setWindowTitle(tr("مقارنة"));
-    setLayoutDirection(Qt::RightToLeft);
+    setLayoutDirection(directionFromParent(parent));
     build();
     connect(&m_work, &WorkRunner::ended, this, &ComparisonWindow::updateWorkControls);
     if (source)
@@ -83,23 +94,46 @@ void ComparisonWindow::build()
         box->setEditable(true);
         box->setLayoutDirection(Qt::LeftToRight);
         box->setMinimumWidth(200);
+        connect(box, &QComboBox::currentTextChanged, this,
+                [this, box](const QString &variant) { box->setToolTip(m_source ? variantTooltip(*m_source, variant) : QString()); });
     }
     m_compare = new QPushButton(tr("قارن"));
     m_compare->setObjectName(QStringLiteral("CompareButton"));
-    top->addWidget(new QLabel(tr("أ:")));
+    auto *labelA = new QLabel(tr("أ:"));
+    labelA->setObjectName(QStringLiteral("LabelA"));
+    labelA->setBuddy(m_variantA);
+    auto *labelB = new QLabel(tr("ب:"));
+    labelB->setObjectName(QStringLiteral("LabelB"));
+    labelB->setBuddy(m_variantB);
+    top->addWidget(labelA);
     top->addWidget(m_variantA, 1);
-    top->addWidget(new QLabel(tr("ب:")));
+    top->addWidget(labelB);
     top->addWidget(m_variantB, 1);
     top->addWidget(m_compare);
     m_summary = new QLabel;
     m_summary->setObjectName(QStringLiteral("SummaryLabel"));
     m_summary->setTextFormat(Qt::PlainText);
+    m_summary->setWordWrap(true);
+
+    auto *scaleRow = new QHBoxLayout;
+    m_scale = new QComboBox;
+    m_scale->setObjectName(QStringLiteral("ColourScaleBox"));
+    m_scale->addItem(tr("سلم الألوان: لكل حرف سلمه (أشد لون لأكبر فرق في عمود الحرف)"),
+                     static_cast<int>(ColourScale::PerLetter));
+    m_scale->addItem(tr("سلم الألوان: سلم واحد لكل الحروف (أشد لون لأكبر فرق في الجدول)"),
+                     static_cast<int>(ColourScale::Shared));
+    scaleRow->addWidget(m_scale);
+    scaleRow->addStretch();
 
     m_model = new DifferenceModel(this);
     m_map = new QTableView;
     m_map->setObjectName(QStringLiteral("DifferenceMap"));
     m_map->setModel(m_model);
-    m_map->horizontalHeader()->setDefaultSectionSize(40);
+    m_map->setItemDelegate(new NumberDelegate(m_map));
+    // Each column as wide as its widest number or header ("المجموع"
+    // included), so that the 28 letters and the total fit a 1366-pixel screen.
+    m_map->horizontalHeader()->setMinimumSectionSize(24);
+    m_map->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_map->verticalHeader()->setDefaultSectionSize(20);
 
     m_verses = new QTableWidget(0, 6);
@@ -109,15 +143,29 @@ void ComparisonWindow::build()
     m_verses->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_verses->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_verses->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_verses->horizontalHeader()->setDefaultSectionSize(62);
+    m_verses->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_textA = new QTextBrowser;
     m_textA->setObjectName(QStringLiteral("TextA"));
     m_textB = new QTextBrowser;
     m_textB->setObjectName(QStringLiteral("TextB"));
+    m_paneA = new QLabel;
+    m_paneA->setObjectName(QStringLiteral("PaneLabelA"));
+    m_paneB = new QLabel;
+    m_paneB->setObjectName(QStringLiteral("PaneLabelB"));
 
     auto *sides = new QSplitter(Qt::Horizontal);
-    sides->addWidget(m_textA);
-    sides->addWidget(m_textB);
+    for (auto [label, text] : {std::pair{m_paneA, m_textA}, std::pair{m_paneB, m_textB}}) {
+        // The verse reads right to left in every interface language.
+        text->setLayoutDirection(Qt::RightToLeft);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        auto *pane = new QWidget;
+        auto *paneColumn = new QVBoxLayout(pane);
+        paneColumn->setContentsMargins(0, 0, 0, 0);
+        paneColumn->addWidget(label);
+        paneColumn->addWidget(text, 1);
+        sides->addWidget(pane);
+    }
     auto *lower = new QSplitter(Qt::Horizontal);
     lower->addWidget(m_verses);
     lower->addWidget(sides);
@@ -130,13 +178,16 @@ void ComparisonWindow::build()
 
     m_loading = makeLoadingIndicator();
 
-    auto *column = new QVBoxLayout(this);
+    auto *column = new QVBoxLayout(scrollingContent(*this));
     column->addWidget(m_loading);
     column->addLayout(top);
     column->addWidget(m_summary);
+    column->addLayout(scaleRow);
     column->addWidget(main, 1);
     resizeWithinScreen(*this, QSize(1100, 800));
 
+    connect(m_scale, &QComboBox::currentIndexChanged, this,
+            [this] { m_model->setColourScale(static_cast<ColourScale>(m_scale->currentData().toInt())); });
     connect(m_compare, &QPushButton::clicked, this, [this] { runGuarded([this] { compareClick(); }); });
     connect(m_verses, &QTableWidget::currentCellChanged, this,
             [this](int row) { runGuarded([this, row] { showVerseRow(row); }); });
@@ -193,10 +244,7 @@ void ComparisonWindow::showResult(const Result &result)
     m_comparison = result.comparison;
     m_model->setComparison(result.comparison);
     const TextComparison &c = *m_comparison;
-    m_summary->setText(tr("أ = %1، ب = %2: الفرق الكلي %3 حرفا، %4 آية مختلفة")
-                           .arg(c.variantA, c.variantB)
-                           .arg(c.totalDifference())
-                           .arg(c.verses.size()));
+    m_summary->setText(summaryText(c));
     m_verses->setRowCount(static_cast<int>(c.verses.size()));
     for (int r = 0; r < static_cast<int>(c.verses.size()); ++r) {
         const VerseDifference &v = c.verses[static_cast<std::size_t>(r)];
@@ -206,6 +254,19 @@ void ComparisonWindow::showResult(const Result &result)
     }
     m_textA->clear();
     m_textB->clear();
+    m_paneA->setText(tr("أ: %1").arg(counting::leftToRightRun(c.variantA)));
+    m_paneB->setText(tr("ب: %1").arg(counting::leftToRightRun(c.variantB)));
+}
+
+QString ComparisonWindow::summaryText(const TextComparison &c)
+{
+    // The net difference lets letters that A counts more and letters that B
+    // counts more cancel out; the sum of absolute differences does not.
+    return tr("أ = %1، ب = %2: الفرق الصافي (أ − ب) %3 حرفا؛ مجموع الفروق المطلقة %4 حرفا؛ %5 آية مختلفة")
+        .arg(counting::leftToRightRun(c.variantA), counting::leftToRightRun(c.variantB))
+        .arg(signedNumber(c.totalDifference()))
+        .arg(c.totalAbsoluteDifference())
+        .arg(c.verses.size());
 }
 
 void ComparisonWindow::showVerseRow(int row)
@@ -214,11 +275,21 @@ void ComparisonWindow::showVerseRow(int row)
         return;
     const VerseDifference &verse = m_comparison->verses[static_cast<std::size_t>(row)];
     const WordAlignment alignment = alignVerse(*m_a, *m_b, verse);
+    const QString reference = QStringLiteral("%1:%2").arg(verse.sura).arg(verse.aya);
+    m_paneA->setText(tr("أ: %1، الآية %2").arg(counting::leftToRightRun(m_comparison->variantA), reference));
+    m_paneB->setText(tr("ب: %1، الآية %2").arg(counting::leftToRightRun(m_comparison->variantB), reference));
     const QStringList none;
     m_textA->setHtml(markedWordsHtml(
-        verse.verseA >= 0 ? m_a->verses[static_cast<std::size_t>(verse.verseA)].forms : none, alignment.changedA));
+        verse.verseA >= 0 ? m_a->verses[static_cast<std::size_t>(verse.verseA)].forms.toStringList() : none,
+        alignment.changedA));
     m_textB->setHtml(markedWordsHtml(
-        verse.verseB >= 0 ? m_b->verses[static_cast<std::size_t>(verse.verseB)].forms : none, alignment.changedB));
+        verse.verseB >= 0 ? m_b->verses[static_cast<std::size_t>(verse.verseB)].forms.toStringList() : none,
+        alignment.changedB));
+}
+
+QString ComparisonWindow::paneLabel(bool sideA) const
+{
+    return (sideA ? m_paneA : m_paneB)->text();
 }
 
 QString ComparisonWindow::sideHtml(bool sideA) const

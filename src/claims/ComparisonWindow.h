@@ -60,6 +60,12 @@ public:
     const std::optional<TextComparison> &comparison() const { return m_comparison; }
     // The HTML of one side of the shown verse, the differing words marked.
     QString sideHtml(bool sideA) const;
+    // The label above that side: its variant, and the verse once one is shown.
+    QString paneLabel(bool sideA) const;
+
+    // The totals line: both variants, the net difference and the sum of
+    // absolute differences, each named, and the number of differing verses.
+    static QString summaryText(const TextComparison &comparison);
 
 private:
     struct Result
@@ -80,6 +86,7 @@ private:
 
     QComboBox *m_variantA = nullptr;
     QComboBox *m_variantB = nullptr;
+    QComboBox *m_scale = nullptr;
     QPushButton *m_compare = nullptr;
     QLabel *m_summary = nullptr;
     DifferenceModel *m_model = nullptr;
@@ -87,10 +94,16 @@ private:
     QTableWidget *m_verses = nullptr;
     QTextBrowser *m_textA = nullptr;
     QTextBrowser *m_textB = nullptr;
+    QLabel *m_paneA = nullptr;
+    QLabel *m_paneB = nullptr;
     QWidget *m_loading = nullptr; // shown while the texts are loaded
 
     WorkRunner m_work; // last: stopped before anything it reports to goes
 };
+
+// `value` as text for a sentence in either direction: a negative number
+// kept left to right, its minus in front.
+QString signedNumber(qint64 value);
 
 // The words of a verse as HTML, those flagged in `changed` marked.
 QString markedWordsHtml(const QStringList &words, const std::vector<bool> &changed);

@@ -1,6 +1,7 @@
 #include "DifferenceModel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace velmora::claims {
@@ -10,8 +11,15 @@ QColor divergingColour(qint64 value, qint64 extreme)
     if (value == 0 || extreme <= 0)
         return QColor(Qt::white);
     const double t = std::min(1.0, static_cast<double>(std::llabs(value)) / static_cast<double>(extreme));
-    const int fade = static_cast<int>(255 * (1 - t) + 0.5);
+    const int fade = static_cast<int>(std::lround(255 * (1 - t)));
     return value > 0 ? QColor(255, fade, fade) : QColor(fade, fade, 255);
+}
+
+QColor textColourOn(const QColor &background)
+{
+    // The brightness the eye sees (ITU-R BT.601 weights), 0 to 255.
+    const double brightness = 0.299 * background.red() + 0.587 * background.green() + 0.114 * background.blue();
+    return brightness < 140 ? QColor(Qt::white) : QColor(Qt::black);
 }
 
 DifferenceModel::DifferenceModel(QObject *parent)
@@ -22,12 +30,32 @@ void DifferenceModel::setComparison(const TextComparison &comparison)
 {
     beginResetModel();
     m_comparison = comparison;
-    m_extreme = 1;
-    if (!m_comparison.letters.isEmpty())
+    const int letters = static_cast<int>(m_comparison.letters.size());
+    m_columnExtremes.assign(static_cast<std::size_t>(letters), 1);
+    m_sharedExtreme = 1;
+    for (int letter = 0; letter < letters; ++letter) {
+        qint64 &extreme = m_columnExtremes[static_cast<std::size_t>(letter)];
         for (int sura = 1; sura <= 114; ++sura)
-            for (int letter = 0; letter < m_comparison.letters.size(); ++letter)
-                m_extreme = std::max(m_extreme, std::llabs(m_comparison.difference(sura, letter)));
+            extreme = std::max(extreme, std::llabs(m_comparison.difference(sura, letter)));
+        m_sharedExtreme = std::max(m_sharedExtreme, extreme);
+    }
     endResetModel();
+}
+
+void DifferenceModel::setColourScale(ColourScale scale)
+{
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(113, columnCount() - 2), {Qt::BackgroundRole, Qt::ForegroundRole});
+}
+
+qint64 DifferenceModel::colourExtreme(int column) const
+{
+    if (m_scale == ColourScale::Shared || column < 0 || column >= static_cast<int>(m_columnExtremes.size()))
+        return m_sharedExtreme;
+    return m_columnExtremes[static_cast<std::size_t>(column)];
 }
 
 int DifferenceModel::rowCount(const QModelIndex &parent) const
@@ -63,7 +91,9 @@ QVariant DifferenceModel::data(const QModelIndex &index, int role) const
         return value == 0 ? QString() : QString::number(value);
     }
     case Qt::BackgroundRole:
-        return total ? QColor(0xee, 0xee, 0xee) : divergingColour(cellValue(index.row(), index.column()), m_extreme);
+        return total ? QColor(0xee, 0xee, 0xee)
+                     : divergingColour(cellValue(index.row(), index.column()), colourExtreme(index.column()));
+    case Qt::ForegroundRole: return textColourOn(data(index, Qt::BackgroundRole).value<QColor>());
     case Qt::ToolTipRole:
         if (index.row() < 114 && !total)
             return tr("السورة %1، الحرف %2: %3 − %4 = %5")
@@ -85,6 +115,12 @@ QVariant DifferenceModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation == Qt::Horizontal)
         return section < m_comparison.letters.size() ? m_comparison.letters[section] : tr("المجموع");
     return section < 114 ? QVariant(section + 1) : QVariant(tr("المجموع"));
+}
+
+void NumberDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->direction = Qt::LeftToRight;
 }
 
 } // namespace velmora::claims

@@ -46,6 +46,8 @@ public:
     CountedTextPtr text(const QString &variant, bool withForms) override;
     QStringList alternatives(const QString &chosen) override;
     QList<VariantChange> changes(const QString &chosen, const QString &other) override;
+    // Over the defaults of the variant's profile, its word rule included.
+    counting::SwitchValues switchValues(const QString &variant) override { return m_profiles.variant(variant).values; }
     QStringList provenance(const QString &variant) override;
 
     const counting::CountingProfiles &profiles() const { return m_profiles; }

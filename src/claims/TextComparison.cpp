@@ -1,6 +1,7 @@
 #include "TextComparison.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace velmora::claims {
@@ -77,6 +78,15 @@ qint64 TextComparison::totalDifference() const
     return sum;
 }
 
+qint64 TextComparison::totalAbsoluteDifference() const
+{
+    qint64 sum = 0;
+    for (int sura = 1; sura <= 114; ++sura)
+        for (int letter = 0; letter < letters.size(); ++letter)
+            sum += std::llabs(difference(sura, letter));
+    return sum;
+}
+
 TextComparison compareTexts(const CountedText &a, const CountedText &b, const CancelToken &cancel)
 {
     TextComparison result;
@@ -140,9 +150,9 @@ TextComparison compareTexts(const CountedText &a, const CountedText &b, const Ca
 
 WordAlignment alignVerse(const CountedText &a, const CountedText &b, const VerseDifference &verse)
 {
-    const QStringList none;
-    return alignWords(verse.verseA >= 0 ? a.verses[static_cast<std::size_t>(verse.verseA)].forms : none,
-                      verse.verseB >= 0 ? b.verses[static_cast<std::size_t>(verse.verseB)].forms : none);
+    return alignWords(
+        verse.verseA >= 0 ? a.verses[static_cast<std::size_t>(verse.verseA)].forms.toStringList() : QStringList(),
+        verse.verseB >= 0 ? b.verses[static_cast<std::size_t>(verse.verseB)].forms.toStringList() : QStringList());
 }
 
 } // namespace velmora::claims

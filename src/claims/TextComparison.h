@@ -43,7 +43,11 @@ struct TextComparison
     qint64 totalB(int letter) const;
     // Over every letter of one sura.
     qint64 suraDifference(int sura) const;
+    // The net difference: a - b over every sura and letter, where a letter
+    // A counts more and one B counts more cancel out.
     qint64 totalDifference() const;
+    // The sum of |a - b| over every sura and letter: how much differs.
+    qint64 totalAbsoluteDifference() const;
 
     // The verses whose count of any letter or whose number of words differs.
     std::vector<VerseDifference> verses;

@@ -11,6 +11,8 @@
 
 #include "CountedText.h"
 
+#include "counting/Variant.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +37,13 @@ public:
     // each switch flipped alone and every pair, on every loaded profile.
     // `chosen` is not among them.
     virtual QStringList alternatives(const QString &chosen) = 0;
+
+    // The switch values `variant` counts by; throws Error naming what is
+    // wrong with the string. By default, the string over the bundled rules.
+    virtual counting::SwitchValues switchValues(const QString &variant)
+    {
+        return counting::resolveVariant(counting::parseVariantSpec(variant), counting::SwitchValues()).values;
+    }
 
     // The rules by which `other` differs from `chosen`.
     virtual QList<VariantChange> changes(const QString &chosen, const QString &other) = 0;

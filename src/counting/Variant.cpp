@@ -9,9 +9,11 @@ namespace velmora::counting {
 
 namespace {
 
+// lupdate files the texts of a free tr() under the enclosing namespace, so
+// they are looked up there.
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("Variant", text);
+    return QCoreApplication::translate("velmora::counting", text);
 }
 
 QString allSwitchNames()

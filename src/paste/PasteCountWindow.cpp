@@ -1,59 +1,98 @@
 #include "PasteCountWindow.h"
 
+#include "PasteEdit.h"
 #include "counting/LetterRules.h"
-#include "counting/ProfileText.h"
-#include "counting/TextForms.h"
+#include "counting/SwitchDescriptions.h"
+#include "counting/Variant.h"
+#include "platform/services/Error.h"
 #include "platform/services/Messages.h"
+#include "platform/widgets/ScreenFit.h"
+#include "platform/widgets/ScrollingContent.h"
+#include "platform/widgets/WindowDirection.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace velmora {
 
 namespace {
 
-QString profileOf(const TableAbout &about)
-{
-    for (const auto &[key, value] : about) {
-        if (key == QLatin1String("profile"))
-            return value;
-    }
-    return QStringLiteral("tanzil");
-}
+// Typing pauses this long before the text is counted again.
+constexpr int kPauseMs = 250;
 
 } // namespace
 
-PasteCountWindow::PasteCountWindow(const TableAbout &about, QWidget *parent)
+PasteCountWindow::PasteCountWindow(QList<PasteProfile> profiles, QWidget *parent)
     : QDialog(parent)
-    , m_values(counting::profileDefaults(about))
+    , m_profiles(std::move(profiles))
 {
+    if (m_profiles.isEmpty())
+        m_profiles.append(pasteProfileOf({}));
     setObjectName(QStringLiteral("PasteCountWindow"));
     setWindowTitle(tr("عد حروف نص ملصوق"));
-    setLayoutDirection(Qt::RightToLeft);
+    setLayoutDirection(directionFromParent(parent));
+    build();
+    applyVariant(m_profiles.first().name);
+    startCount();
+}
 
-    auto *layout = new QVBoxLayout(this);
-    auto *rules = new QLabel(tr("قواعد العد: %1 (قاعدة الفصل بين الكلمات: %2)")
-                                 .arg(profileOf(about), counting::wordRuleName(m_values.words)),
-                             this);
-    rules->setObjectName(QStringLiteral("RulesLabel"));
-    layout->addWidget(rules);
+PasteCountWindow::PasteCountWindow(const TableAbout &about, QWidget *parent)
+    : PasteCountWindow(QList<PasteProfile>{pasteProfileOf(about)}, parent)
+{ }
 
-    m_edit = new QPlainTextEdit(this);
+PasteCountWindow::~PasteCountWindow()
+{
+    m_count.waitForFinished();
+}
+
+void PasteCountWindow::build()
+{
+    auto *layout = new QVBoxLayout(scrollingContent(*this));
+    auto *form = new QFormLayout;
+    m_variant = new QComboBox(this);
+    m_variant->setObjectName(QStringLiteral("VariantBox"));
+    m_variant->setEditable(true);
+    m_variant->setLayoutDirection(Qt::LeftToRight);
+    m_variant->setInsertPolicy(QComboBox::NoInsert);
+    for (const PasteProfile &profile : m_profiles)
+        m_variant->addItem(profile.name);
+    m_variant->setToolTip(tr("ملف شخصي، ثم +مفتاح=قيمة لكل قاعدة تغيَّر، مثل tanzil+basmala=count"));
+    form->addRow(tr("المتغير"), m_variant);
+    layout->addLayout(form);
+
+    m_rules = new QLabel(this);
+    m_rules->setObjectName(QStringLiteral("RulesLabel"));
+    m_rules->setTextFormat(Qt::PlainText);
+    m_rules->setWordWrap(true);
+    layout->addWidget(m_rules);
+
+    m_edit = new PasteEdit(this);
     m_edit->setObjectName(QStringLiteral("PasteEdit"));
+    // The pasted text reads right to left in every interface language.
+    m_edit->setLayoutDirection(Qt::RightToLeft);
+    QTextOption lines = m_edit->document()->defaultTextOption();
+    lines.setTextDirection(Qt::RightToLeft);
+    lines.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    m_edit->document()->setDefaultTextOption(lines);
     m_edit->setPlaceholderText(tr("الصق النص هنا"));
     layout->addWidget(m_edit, 1);
 
     m_totals = new QLabel(this);
     m_totals->setObjectName(QStringLiteral("TotalsLabel"));
+    m_totals->setTextFormat(Qt::PlainText);
+    m_totals->setWordWrap(true);
     layout->addWidget(m_totals);
 
     m_table = new QTableWidget(0, 2, this);
@@ -64,27 +103,108 @@ PasteCountWindow::PasteCountWindow(const TableAbout &about, QWidget *parent)
     m_table->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_table, 2);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *close = buttons->addButton(tr("إغلاق"), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("CloseButton"));
     QPushButton *paste = buttons->addButton(tr("لصق"), QDialogButtonBox::ActionRole);
     paste->setObjectName(QStringLiteral("PasteButton"));
-    connect(paste, &QPushButton::clicked, m_edit, &QPlainTextEdit::paste);
+    // The button adds the clipboard's text after what the box holds.
+    connect(paste, &QPushButton::clicked, this, [this] {
+        m_edit->moveCursor(QTextCursor::End);
+        m_edit->insertPiece(QGuiApplication::clipboard()->text());
+    });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
-    connect(m_edit, &QPlainTextEdit::textChanged, this, &PasteCountWindow::recount);
-    resize(420, 560);
-    recount();
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(kPauseMs);
+    connect(&m_pause, &QTimer::timeout, this, &PasteCountWindow::startCount);
+    connect(m_edit, &QPlainTextEdit::textChanged, &m_pause, qOverload<>(&QTimer::start));
+    connect(m_variant, &QComboBox::currentTextChanged, this, [this](const QString &variant) {
+        applyVariant(variant);
+        startCount();
+    });
+    connect(&m_count, &QFutureWatcherBase::finished, this, [this] {
+        m_counting = false;
+        if (m_countAgain) {
+            // The text changed meanwhile: this count is of an older text.
+            m_countAgain = false;
+            startCount();
+            return;
+        }
+        if (m_variantValid)
+            showCounts(m_count.result());
+    });
+    resizeWithinScreen(*this, QSize(460, 600));
 }
 
 void PasteCountWindow::setText(const QString &text)
 {
-    m_edit->setPlainText(text);
+    m_edit->setText(text);
+    m_pause.stop();
+    startCount();
 }
 
-void PasteCountWindow::recount()
+void PasteCountWindow::setVariant(const QString &variant)
 {
+    m_variant->setCurrentText(variant);
+}
+
+void PasteCountWindow::applyVariant(const QString &text)
+{
+    try {
+        const counting::VariantSpec written = counting::parseVariantSpec(text.trimmed());
+        const auto profile = std::find_if(m_profiles.cbegin(), m_profiles.cend(),
+                                          [&written](const PasteProfile &p) { return p.name == written.profile; });
+        if (profile == m_profiles.cend()) {
+            QStringList names;
+            for (const PasteProfile &p : m_profiles)
+                names.append(p.name);
+            throw Error(
+                tr("لا ملف شخصي اسمه «%1»؛ المتاحة: %2").arg(written.profile, names.join(QStringLiteral("، "))));
+        }
+        const counting::Variant variant = counting::resolveVariant(written, profile->defaults);
+        m_values = variant.values;
+        m_variantValid = true;
+        QStringList lines{tr("قواعد العد: %1").arg(counting::leftToRightRun(variant.toString()))};
+        const QStringList changed = counting::describeChangedSwitches(variant.values, variant.defaults);
+        if (changed.isEmpty())
+            lines.append(tr("كل القواعد قواعد الملف الشخصي %1 (قاعدة الفصل بين الكلمات: %2)")
+                             .arg(counting::leftToRightRun(variant.profile),
+                                  counting::leftToRightRun(counting::wordRuleName(variant.values.words))));
+        else
+            lines.append(tr("ما يخالف قواعد الملف الشخصي %1:").arg(counting::leftToRightRun(variant.profile)));
+        lines.append(changed);
+        m_rules->setText(lines.join(QLatin1Char('\n')));
+    } catch (const Error &failure) {
+        m_variantValid = false;
+        m_rules->setText(tr("المتغير لا يقرأ: %1").arg(failure.message()));
+    }
+}
+
+void PasteCountWindow::startCount()
+{
+    if (!m_variantValid) {
+        m_totals->setText(tr("صحح المتغير ليعد النص"));
+        return;
+    }
+    if (m_counting) {
+        m_countAgain = true;
+        return;
+    }
+    m_counting = true;
+    // The raw text keeps the no-break spaces (which the word rule reads)
+    // and puts U+2029 between lines, which separates words under either rule.
+    const QString text = m_edit->document()->toRawText();
+    const counting::SwitchValues values = m_values;
+    m_count.setFuture(QtConcurrent::run(
+        [text, values] { return counting::countText(text, counting::bundledLetterRules(), values); }));
+}
+
+void PasteCountWindow::showCounts(const counting::TextCounts &counts)
+{
+    m_counts = counts;
     const counting::LetterRules &rules = counting::bundledLetterRules();
-    const counting::TextCounts counts = counting::countText(m_edit->document()->toRawText(), rules, m_values);
     // The 28 letters always; a letter kept outside them by a switch when it occurs.
     std::vector<int> shown;
     for (int symbol = 0; symbol < rules.symbolCount(); ++symbol) {
@@ -108,13 +228,14 @@ void PasteCountWindow::recount()
     if (counts.skipped > 0)
         totals += QLatin1Char('\n') + tr("محارف ليست حروفا ولم تعد: %1").arg(counts.skipped);
     m_totals->setText(totals);
+    emit counted();
 }
 
 void connectPasteCountWindow(QAction *action, QWidget *parent, std::function<TableAbout()> about)
 {
     QObject::connect(action, &QAction::triggered, parent, [parent, about = std::move(about)] {
         runGuarded([&] {
-            PasteCountWindow window(about(), parent);
+            PasteCountWindow window(pasteProfiles(about()), parent);
             const QString clipboard = QGuiApplication::clipboard()->text();
             if (!clipboard.isEmpty())
                 window.setText(clipboard);

@@ -30,6 +30,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -90,10 +91,12 @@ TEST_F(MainWindowTest, LayoutCaptionsAndMenus)
     }
     EXPECT_EQ(ui->Panel2->height(), 150);
     EXPECT_EQ(ui->StatusBar1->height(), 19);
-    EXPECT_EQ(ui->CategoryPanelGroup1->width(), 241);
+    // The designed 241 pixels for the panels, and the scroll bar's room beside them.
+    const int groupWidth = 241 + ui->CategoryPanelGroup1->verticalScrollBar()->sizeHint().width();
+    EXPECT_EQ(ui->CategoryPanelGroup1->width(), groupWidth);
     // The category group stands at the left edge, the grid panel right of it.
     EXPECT_EQ(ui->CategoryPanelGroup1->mapTo(form.get(), QPoint(0, 0)).x(), 0);
-    EXPECT_EQ(ui->Panel1->mapTo(form.get(), QPoint(0, 0)).x(), 241);
+    EXPECT_EQ(ui->Panel1->mapTo(form.get(), QPoint(0, 0)).x(), groupWidth);
     EXPECT_EQ(ui->MemoText->layoutDirection(), Qt::LeftToRight);
     EXPECT_FALSE(ui->MemoText->isReadOnly());
 

@@ -1,6 +1,7 @@
 #include "BrowserTestSupport.h"
 
 #include "platform/widgets/CategoryButtons.h"
+#include "platform/widgets/CategoryPanelGroup.h"
 #include "platform/widgets/DBRichEdit.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/Memo.h"
@@ -10,6 +11,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
@@ -61,6 +63,59 @@ TEST_F(CategoryButtonsTest, AClickBeforeAnySelectionReportsNothing)
     clickAt(list, belowLast());
     EXPECT_TRUE(clicks.isEmpty());
     EXPECT_EQ(list.selectedIndex(), -1);
+}
+
+// Whether every caption, wrapped at its band's width, fits in its band.
+bool everyCaptionFits(const CategoryButtons &list)
+{
+    for (int i = 0; i < list.categories().size(); ++i) {
+        const QRect band = list.categoryRect(i).adjusted(6, 0, -6, 0);
+        const QRect needed = list.fontMetrics().boundingRect(QRect(0, 0, band.width(), 1 << 20), Qt::TextWordWrap,
+                                                             list.categories()[i].caption);
+        if (needed.width() > band.width() || needed.height() > band.height())
+            return false;
+    }
+    return true;
+}
+
+TEST(CategoryButtonsWrapTest, ALongCaptionWrapsAndEveryBandGrowsToHoldIt)
+{
+    CategoryButtons list;
+    const QString longCaption = QStringLiteral("a caption far too long for a list only a hundred pixels wide");
+    list.setCategories({{QStringLiteral("short"), Qt::red}, {longCaption, Qt::green}});
+    const int oneLine = list.fontMetrics().height() + 3;
+    ASSERT_TRUE(list.hasHeightForWidth());
+    // Wide enough: one line a band.
+    EXPECT_EQ(list.heightForWidth(2000), 2 * oneLine);
+    // Narrow: the long caption takes several lines, and so does every band.
+    const int narrow = list.heightForWidth(100);
+    EXPECT_GE(narrow, 2 * (2 * list.fontMetrics().height() + 3)); // two bands of two lines or more
+    list.resize(100, narrow);
+    EXPECT_EQ(list.categoryHeight() * 2, narrow);
+    EXPECT_TRUE(everyCaptionFits(list));
+    // Given less height than that, the bands share it and the captions are cut.
+    list.resize(100, oneLine * 2);
+    EXPECT_FALSE(everyCaptionFits(list));
+    // A caption changed later is measured again.
+    list.resize(2000, oneLine * 2);
+    list.setCaption(1, QStringLiteral("short"));
+    EXPECT_EQ(list.heightForWidth(100), 2 * oneLine);
+}
+
+TEST(CategoryPanelGroupTest, TheScrollBarNeverTakesThePanelsWidth)
+{
+    CategoryPanelGroup group;
+    group.setContentWidth(241);
+    CategoryPanel *first = group.addPanel(QStringLiteral("one"), 300);
+    group.addPanel(QStringLiteral("two"), 300);
+    for (const int height : {1000, 200}) { // every panel in view, then a scrolling group
+        group.resize(group.width(), height);
+        group.show();
+        QApplication::processEvents();
+        EXPECT_EQ(group.verticalScrollBar()->isVisible(), height < 600) << height;
+        EXPECT_GE(group.viewport()->width(), 241) << height;
+        EXPECT_GE(first->width(), 241) << height;
+    }
 }
 
 TEST(DBRichEditTest, ShowsTheBoundFieldOfTheCurrentRecordAndSignalsEachReload)

@@ -31,18 +31,17 @@ TEST(Cancellation, TheChanceEstimateOfEachShapeStopsBetweenDraws)
     whole.scope.kind = ScopeKind::Whole;
     Claim run = suras;
     run.scope.kind = ScopeKind::Verses;
-    run.scope.from = {10, 1};
-    run.scope.to = {14, 1};
+    run.scope.verses = {{{10, 1}, {14, 1}}};
     Claim total;
     total.quantity.kind = QuantityKind::TotalLetters;
     Claim word;
     word.quantity.kind = QuantityKind::Word;
     word.quantity.word = QString::fromUtf8("ق");
     for (const Claim &claim : {suras, whole, run, total, word}) {
-        const ChanceResult chance = estimateChance(text, claim, 3, kDefaultDraws, CancelToken());
+        const ChanceResult chance = estimateChance(text, claim, 3, kDefaultDraws, {}, CancelToken());
         SCOPED_TRACE(chance.shape.toStdString());
         EXPECT_EQ(chance.draws, kDefaultDraws);
-        EXPECT_THROW(estimateChance(text, claim, 3, kDefaultDraws, cancelled()), Cancelled);
+        EXPECT_THROW(estimateChance(text, claim, 3, kDefaultDraws, {}, cancelled()), Cancelled);
     }
 }
 

@@ -32,7 +32,8 @@ CHART_DONE = "تم تصدير الرسم إلى الملف"
 NO_FILTER = "بدون ترشيح"
 FILTER_ON = "مرشح:"
 FILTER_MARK = "(مرشح)"
-VIEW_LETTERS, VIEW_SURAS, VIEW_PER_SURA = 1, 2, 3
+VIEW_VERSES, VIEW_LETTERS, VIEW_SURAS, VIEW_PER_SURA = 0, 1, 2, 3
+PASTE_TITLE = "عد حروف نص ملصوق"
 
 
 class JourneyFailed(Exception):
@@ -503,6 +504,39 @@ def close_tool(c):
     wait_until(lambda: not showing(c.tool), 5, f"the window {c.tool.name!r} did not close")
 
 
+def expect_tool_labels_within_screen(*names):
+    """Each label of the tool window is whole on the screen."""
+    def step(c):
+        width, height = c.program.screen.size
+        for name in names:
+            label = c.program.need("label", name, within=c.tool)
+            x, y, w, h = c.program.box(label)
+            check(w > 0 and x >= 0 and y >= 0 and x + w <= width and y + h <= height,
+                  f"the label {name!r} ({x},{y} {w}×{h}) is not whole on the {width}×{height} screen")
+    step.__name__ = f"labels {list(names)} on screen"
+    return step
+
+
+def click_cell_with(text):
+    """Selects the first row's cell of the main grid whose text holds `text`."""
+    def step(c):
+        table = c.program.need("table", within=c.program.main).queryTable()
+        for column in range(table.nColumns):
+            cell = table.getAccessibleAt(0, column)
+            if cell is not None and text in (cell.name or ""):
+                c.program.click(cell)
+                return
+        raise JourneyFailed(f"no cell of the first row holds {text!r}")
+    step.__name__ = f"click the cell holding {text!r}"
+    return step
+
+
+def open_paste(c):
+    c.program.click(c.program.need("menu item", "ملف", within=c.program.main))
+    c.program.click(c.program.need("menu item", "لصق"))
+    c.tool = wait_until(lambda: c.program.window("dialog", PASTE_TITLE), 30, "the paste window did not open")
+
+
 def expect_menus_reachable(c):
     width, height = c.program.screen.size
     for entry in ("ملف", "إعانة"):
@@ -556,14 +590,30 @@ JOURNEYS = [
         pause(1), screenshot("claim-checker-answer"), click("push button", "حفظ التقرير"),
         expect_box("حُفظ التقرير", "pdf", 30), expect_pdf]),
     ("comparison", "large", [], {}, [
-        open_tool("مقارنة"), click("push button", "قارن"), expect_label("الفرق الكلي", 60),
+        open_tool("مقارنة"), click("push button", "قارن"), expect_label("الفرق الصافي", 60),
         pause(1), screenshot("comparison-window")]),
+    # A verse copied from the grid, pasted twice: its four words twice,
+    # never one word made of the last and the first.
+    ("paste-two-verses", "large", [], {}, [
+        choose_view(VIEW_VERSES), click_cell_with("بسم الله"), menu("ملف", "نسخ"), open_paste,
+        expect_label("الكلمات: 4", 30), click("push button", "لصق"), expect_label("الكلمات: 8", 30),
+        screenshot("paste-two-verses")]),
     ("quit", "large", [], {}, [quit_within(300)]),
     ("small-screen", "small", [], {}, [expect_within_screen, expect_menus_reachable]),
     ("small-screen-scale-2", "small", [], {"QT_SCALE_FACTOR": "2"}, [expect_menus_reachable]),
     ("small-screen-tools", "small", [], {}, [
         open_tool("فحص ادعاء"), expect_tool_within_screen, screenshot("small-screen-claim-checker"), close_tool,
         open_tool("مقارنة"), expect_tool_within_screen, screenshot("small-screen-comparison")]),
+    # At twice the scale the screen holds 683×384 of the program's pixels.
+    ("small-screen-scale-2-tools", "small", [], {"QT_SCALE_FACTOR": "2"}, [
+        open_tool("فحص ادعاء"), expect_tool_within_screen, screenshot("small-screen-scale-2-claim-checker"),
+        close_tool, open_tool("مقارنة"), expect_tool_within_screen,
+        screenshot("small-screen-scale-2-comparison"), close_tool, open_paste, expect_tool_within_screen,
+        screenshot("small-screen-scale-2-paste")]),
+    ("small-screen-comparison-labels", "small", [], {}, [
+        open_tool("مقارنة"), click("push button", "قارن"), expect_label("الفرق الصافي", 120),
+        expect_tool_labels_within_screen("أ:", "ب:"), expect_tool_within_screen,
+        screenshot("small-screen-comparison-labels")]),
 ]
 
 

@@ -40,6 +40,7 @@ void CategoryButtons::setCaption(int index, const QString &caption)
     if (index < 0 || index >= m_categories.size() || m_categories[index].caption == caption)
         return;
     m_categories[index].caption = caption;
+    updateGeometry();
     update();
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
@@ -48,16 +49,32 @@ void CategoryButtons::setCaption(int index, const QString &caption)
     }
 }
 
-int CategoryButtons::naturalCategoryHeight() const
+int CategoryButtons::naturalCategoryHeight(int width) const
 {
-    return fontMetrics().height() + 3;
+    // One height for every band: that of the caption needing the most
+    // lines at this width, so that a long caption wraps instead of being cut.
+    const QRect room(0, 0, std::max(1, width - 2 * kCaptionMargin), 1 << 20);
+    int lines = fontMetrics().height();
+    for (const Category &category : m_categories)
+        lines = std::max(lines, fontMetrics().boundingRect(room, Qt::TextWordWrap, category.caption).height());
+    return lines + 3;
+}
+
+bool CategoryButtons::hasHeightForWidth() const
+{
+    return true;
+}
+
+int CategoryButtons::heightForWidth(int width) const
+{
+    return naturalCategoryHeight(width) * static_cast<int>(m_categories.size());
 }
 
 int CategoryButtons::categoryHeight() const
 {
     // Every category stays in view: in a list too short for them all, the
     // bands share its height.
-    const int natural = naturalCategoryHeight();
+    const int natural = naturalCategoryHeight(width());
     const int count = static_cast<int>(m_categories.size());
     if (count > 0 && height() > 0 && natural * count > height())
         return std::max(1, height() / count);
@@ -80,7 +97,7 @@ int CategoryButtons::indexAt(const QPoint &pos) const
 
 QSize CategoryButtons::sizeHint() const
 {
-    return QSize(200, naturalCategoryHeight() * static_cast<int>(m_categories.size()));
+    return QSize(200, heightForWidth(200));
 }
 
 void CategoryButtons::paintEvent(QPaintEvent *)
@@ -107,7 +124,8 @@ void CategoryButtons::paintEvent(QPaintEvent *)
         }
         painter.setPen(palette().color(QPalette::WindowText));
         const Qt::Alignment side = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
-        painter.drawText(band.adjusted(6, 0, -6, 0), side | Qt::AlignVCenter, m_categories[i].caption);
+        painter.drawText(band.adjusted(kCaptionMargin, 0, -kCaptionMargin, 0),
+                         side | Qt::AlignVCenter | Qt::TextWordWrap, m_categories[i].caption);
         if (i == m_selected && hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);

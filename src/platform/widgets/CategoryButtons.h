@@ -37,9 +37,16 @@ public:
     void setCaption(int index, const QString &caption);
     int indexAt(const QPoint &pos) const; // -1: no category there
     QRect categoryRect(int index) const;
-    int categoryHeight() const; // shrinks so that every category is in view
+    // The height of each band: enough for the caption that needs the most
+    // lines at the list's width; shrinks so that every category is in view
+    // when the list is shorter than that.
+    int categoryHeight() const;
 
     QSize sizeHint() const override;
+    // The height at which no caption is cut: every band as high as the
+    // caption that wraps onto the most lines at `width`.
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
 
     // Selects category `index` and reports it, as a click on it would.
     void activate(int index);
@@ -57,7 +64,10 @@ protected:
 
 private:
     void select(int index);
-    int naturalCategoryHeight() const; // the font's height and a little room
+    // The wrapped caption's height and a little room, at `width`.
+    int naturalCategoryHeight(int width) const;
+
+    static constexpr int kCaptionMargin = 6;
 
     QList<Category> m_categories;
     int m_selected = -1;

@@ -94,6 +94,15 @@ void CategoryPanel::setCollapsed(bool collapsed)
     setFixedHeight(collapsed ? kHeaderHeight : m_expandedHeight);
 }
 
+void CategoryPanel::setExpandedHeight(int height)
+{
+    if (height == m_expandedHeight)
+        return;
+    m_expandedHeight = height;
+    if (!m_collapsed)
+        setFixedHeight(height);
+}
+
 CategoryPanelGroup::CategoryPanelGroup(QWidget *parent)
     : QScrollArea(parent)
     , m_content(new QWidget)
@@ -107,6 +116,13 @@ CategoryPanelGroup::CategoryPanelGroup(QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalScrollBar()->setTracking(true);
+}
+
+void CategoryPanelGroup::setContentWidth(int width)
+{
+    // The room of the scroll bar is kept whether it shows or not, so the
+    // group's width does not change with the window's height.
+    setFixedWidth(width + 2 * frameWidth() + verticalScrollBar()->sizeHint().width());
 }
 
 CategoryPanel *CategoryPanelGroup::addPanel(const QString &caption, int height)

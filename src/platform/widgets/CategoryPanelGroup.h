@@ -45,6 +45,9 @@ public:
     QWidget *body() const { return m_body; }
     bool isCollapsed() const { return m_collapsed; }
     void setCollapsed(bool collapsed);
+    // The height expanded, header included.
+    int expandedHeight() const { return m_expandedHeight; }
+    void setExpandedHeight(int height);
 
     static constexpr int kHeaderHeight = 24;
 
@@ -68,6 +71,12 @@ public:
     // its header.
     CategoryPanel *addPanel(const QString &caption, int height);
     const QList<CategoryPanel *> &panels() const { return m_panels; }
+
+    // Gives the panels at least `width` pixels: the group is wider by its
+    // scroll bar, so that the scroll bar, when the panels do not fit the
+    // height, never takes its room from the panels' controls (the
+    // neighbours give it up).
+    void setContentWidth(int width);
 
 private:
     QWidget *m_content;
