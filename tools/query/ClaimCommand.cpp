@@ -133,6 +133,19 @@ QByteArray answerText(const ClaimAnswer &answer)
     return text.toUtf8();
 }
 
+// The last line of the text answer: the profile and the folder of the
+// text counted, as the provenance names them.
+QByteArray textUsedLine(const ClaimAnswer &answer, const QString &chosen)
+{
+    const QString profile = chosen.section(QLatin1Char('+'), 0, 0);
+    QString folder;
+    for (const QString &line : answer.provenance.value(profile)) {
+        if (line.startsWith(QLatin1String("folder: ")))
+            folder = line.section(QStringLiteral(": "), 1);
+    }
+    return QStringLiteral("\ntext: %1, folder %2\n").arg(profile, folder).toUtf8();
+}
+
 // The options that say which whole the claim counts, besides the letters
 // or the word.
 struct KindOptions
@@ -184,7 +197,7 @@ void chooseQuantityKind(ClaimQuantity &quantity, const KindOptions &kind)
 
 } // namespace
 
-ClaimOptions parseClaimArguments(const QStringList &arguments)
+ClaimOptions parseClaimArguments(const QStringList &arguments, GlobalOptions global)
 {
     ClaimOptions options;
     ClaimQuantity &quantity = options.claim.quantity;
@@ -197,8 +210,8 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
         const QString &arg = args.current();
         if (args.isHelp()) {
             options.help = true;
-        } else if (arg == QLatin1String("--corpus")) {
-            options.corpus = args.value();
+        } else if (readGlobalOption(args, global)) {
+            continue;
         } else if (arg == QLatin1String("--variant")) {
             options.variant = args.value();
         } else if (arg == QLatin1String("--seed")) {
@@ -271,6 +284,7 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
             throw UsageError(QStringLiteral("claim: unknown argument %1").arg(arg));
         }
     }
+    options.corpus = global.corpus;
     if (options.help)
         return options;
 
@@ -300,21 +314,25 @@ QString claimHelpText()
         "\n"
         "--variant V   a profile and its switches: tanzil, madina+basmala=count ... (default: the\n"
         "              profile of --corpus, else the default profile)\n"
-        "--corpus DIR  a profile folder to load beside the bundled profiles\n"
+        "--corpus DIR  a profile folder to load beside the bundled profiles (checked as the window\n"
+        "              checks a corpus; a profile of the same name is replaced)\n"
+        "--lang L      the language of the messages: ar, en or fr (default: the locale's)\n"
         "--seed N      the seed of the draws (default: from the clock; always printed)\n"
         "--draws N     the number of draws (default 10000)\n"
         "--json        one JSON object: variant, value, holds, variants, decisive, chance, provenance\n"
         "\n"
-        "Without --json the first line is the value and the verdict, then the table of variants.\n"
+        "Without --json the first line is the value and the verdict, then the table of variants;\n"
+        "the last line names the text counted (profile and folder). Written in UTF-8.\n"
+        "--corpus and --lang may also come before \"claim\".\n"
         "Exit status: 0 done, 1 a data error, 2 a usage error.\n");
 }
 
-int runClaim(const QStringList &arguments, std::FILE *out, std::FILE *err)
+int runClaim(const QStringList &arguments, const GlobalOptions &global, std::FILE *out, std::FILE *err)
 {
     const CommandReport report("velmora-query claim", err);
     ClaimOptions options;
     try {
-        options = parseClaimArguments(arguments);
+        options = parseClaimArguments(arguments, global);
     } catch (const UsageError &error) {
         return report.fail(2, error.message());
     }
@@ -339,9 +357,9 @@ int runClaim(const QStringList &arguments, std::FILE *out, std::FILE *err)
         const quint64 seed = options.seedGiven ? options.seed : freshSeed();
         const ClaimAnswer answer = checkClaim(source, options.claim, chosen, seed,
                                               options.draws > 0 ? options.draws : kDefaultDraws);
-        writeOut(out, options.json ? answerJson(answer) : answerText(answer));
+        writeOut(out, options.json ? answerJson(answer) : answerText(answer) + textUsedLine(answer, chosen));
         for (const QString &message : skipped)
-            report.say(QStringLiteral("a profile was left out: ") + message);
+            report.say(QueryTexts::tr("تُرك ملف شخصي: %1").arg(message));
     } catch (const Error &error) {
         return report.fail(1, error.message());
     }
