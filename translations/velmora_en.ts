@@ -1216,6 +1216,18 @@ Rank: %6</translation>
         <source>لم يذكر النظام سببًا</source>
         <translation>the system gave no reason</translation>
     </message>
+    <message>
+        <source>النص %1 في المجلد %2 ليس فيه %3</source>
+        <translation>the text %1 in the folder %2 has no %3</translation>
+    </message>
+    <message>
+        <source>السورة %1</source>
+        <translation>sura %1</translation>
+    </message>
+    <message>
+        <source>الآية %1:%2</source>
+        <translation>verse %1:%2</translation>
+    </message>
 </context>
 <context>
     <name>RecordProgressDialog</name>

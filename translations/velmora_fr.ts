@@ -1216,6 +1216,18 @@ Rang : %6</translation>
         <source>لم يذكر النظام سببًا</source>
         <translation>le système n’a donné aucune raison</translation>
     </message>
+    <message>
+        <source>النص %1 في المجلد %2 ليس فيه %3</source>
+        <translation>le texte %1 du dossier %2 n’a pas de %3</translation>
+    </message>
+    <message>
+        <source>السورة %1</source>
+        <translation>sourate %1</translation>
+    </message>
+    <message>
+        <source>الآية %1:%2</source>
+        <translation>verset %1:%2</translation>
+    </message>
 </context>
 <context>
     <name>RecordProgressDialog</name>

@@ -575,6 +575,35 @@ TEST_F(QueryToolTest, EveryCommandRefusesACorpusTheWindowRefuses)
     }
 }
 
+// A claim over a sura or verse that the text lacks gets no figure (a count
+// of 0 there would be a fact of the folder); the suras it holds answer.
+TEST_F(QueryToolTest, AClaimOverWhatTheTextLacksGetsNoFigure)
+{
+    const struct
+    {
+        const char *scope;
+        int status;
+        const char *says;
+    } cases[] = {
+        {"--suras 5", 0, ""},
+        {"--suras 4,6", 1, "has no sura 6"},
+        {"--verses 5:1-6:1", 1, "has no verse 6:1"},
+        {"--verses 5:1-5:3", 1, "has no verse 5:3"},
+    };
+    for (const auto &c : cases) {
+        const RunResult result = run(words("claim --total letters --draws 50 --seed 1") + words(c.scope));
+        EXPECT_EQ(result.status, c.status) << c.scope << " → " << result.err.toStdString();
+        if (c.status == 0) {
+            EXPECT_FALSE(result.out.startsWith("0 ")) << c.scope;
+            continue;
+        }
+        EXPECT_TRUE(result.out.isEmpty()) << c.scope;
+        EXPECT_TRUE(result.err.contains(
+            QStringLiteral("claim: the text Dat in the folder %1/ %2").arg(m_dat, QString::fromUtf8(c.says))))
+            << c.scope << " → " << result.err.toStdString();
+    }
+}
+
 // A variant name means a bundled profile, whatever the current folder
 // holds; a folder is written as a path.
 TEST_F(QueryToolTest, AVariantNameIsNeverAFolderOfTheCurrentFolder)

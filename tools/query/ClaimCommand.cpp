@@ -138,12 +138,29 @@ QByteArray answerText(const ClaimAnswer &answer)
 QByteArray textUsedLine(const ClaimAnswer &answer, const QString &chosen)
 {
     const QString profile = chosen.section(QLatin1Char('+'), 0, 0);
-    QString folder;
-    for (const QString &line : answer.provenance.value(profile)) {
-        if (line.startsWith(QLatin1String("folder: ")))
-            folder = line.section(QStringLiteral(": "), 1);
+    return QStringLiteral("\ntext: %1, folder %2\n")
+        .arg(profile, provenanceFolder(answer.provenance.value(profile)))
+        .toUtf8();
+}
+
+// A sura or verse of the scope that the text lacks gets no figure: a count
+// of 0 there would say nothing of the text, only of what the folder holds.
+void requireScopeInText(const ClaimScope &scope, const CountedText &text, const QString &folder)
+{
+    const auto missing = [&](const QString &what) {
+        throw Error(QueryTexts::tr("النص %1 في المجلد %2 ليس فيه %3").arg(text.profile, folder, what));
+    };
+    if (scope.kind == ScopeKind::Suras) {
+        for (const int sura : scope.suras) {
+            if (text.suraBegin(sura) == text.suraBegin(sura + 1))
+                missing(QueryTexts::tr("السورة %1").arg(sura));
+        }
+    } else if (scope.kind == ScopeKind::Verses) {
+        for (const VerseRef &verse : {scope.from, scope.to}) {
+            if (text.verseIndex(verse.sura, verse.aya) < 0)
+                missing(QueryTexts::tr("الآية %1:%2").arg(verse.sura).arg(verse.aya));
+        }
     }
-    return QStringLiteral("\ntext: %1, folder %2\n").arg(profile, folder).toUtf8();
 }
 
 // The options that say which whole the claim counts, besides the letters
@@ -196,6 +213,15 @@ void chooseQuantityKind(ClaimQuantity &quantity, const KindOptions &kind)
 }
 
 } // namespace
+
+QString provenanceFolder(const QStringList &provenance)
+{
+    for (const QString &line : provenance) {
+        if (line.startsWith(QLatin1String("folder: ")))
+            return line.section(QStringLiteral(": "), 1);
+    }
+    return {};
+}
 
 ClaimOptions parseClaimArguments(const QStringList &arguments, GlobalOptions global)
 {
@@ -354,6 +380,7 @@ int runClaim(const QStringList &arguments, const GlobalOptions &global, std::FIL
         if (chosen.isEmpty())
             chosen = source.defaultVariant();
         chosen = source.normalize(chosen);
+        requireScopeInText(options.claim.scope, *source.text(chosen), provenanceFolder(source.provenance(chosen)));
         const quint64 seed = options.seedGiven ? options.seed : freshSeed();
         const ClaimAnswer answer = checkClaim(source, options.claim, chosen, seed,
                                               options.draws > 0 ? options.draws : kDefaultDraws);

@@ -32,6 +32,10 @@ struct ClaimOptions
 ClaimOptions parseClaimArguments(const QStringList &arguments, GlobalOptions global = {});
 QString claimHelpText();
 
+// The folder that the provenance of a variant names ("folder: ..."), or
+// nothing.
+QString provenanceFolder(const QStringList &provenance);
+
 // Runs "velmora-query claim ...": the answer to `out`, errors to `err`;
 // returns the exit status (0 done, 1 a data error, 2 a usage error).
 int runClaim(const QStringList &arguments, const GlobalOptions &global, std::FILE *out, std::FILE *err);

@@ -1,5 +1,6 @@
 #include "CompareCommand.h"
 
+#include "ClaimCommand.h"
 #include "CommandArguments.h"
 #include "QueryCommand.h"
 
@@ -43,12 +44,8 @@ LoadedSide loadSide(const CompareSide &side, std::unique_ptr<ProfileVariants> &b
         bundled = std::make_unique<ProfileVariants>();
         bundled->addBundled();
     }
-    LoadedSide loaded{bundled->text(side.text), bundled->normalize(side.text), QString()};
-    for (const QString &line : bundled->provenance(side.text)) {
-        if (line.startsWith(QLatin1String("folder: ")))
-            loaded.folder = line.section(QStringLiteral(": "), 1);
-    }
-    return loaded;
+    return LoadedSide{bundled->text(side.text), bundled->normalize(side.text),
+                      provenanceFolder(bundled->provenance(side.text))};
 }
 
 void addField(Table &table, const char *name, FieldType type)
