@@ -52,9 +52,8 @@ ClaimWindow::ClaimWindow(VariantSource &source, const QStringList &variants, QWi
 
 ClaimWindow::~ClaimWindow() = default;
 
-void ClaimWindow::build()
+void ClaimWindow::addQuantityBox()
 {
-    auto *form = new QFormLayout;
     m_quantity = new QComboBox;
     m_quantity->setObjectName(QStringLiteral("QuantityBox"));
     const std::pair<QString, QuantityKind> quantities[] = {
@@ -79,6 +78,12 @@ void ClaimWindow::build()
         m_quantity->insertItem(++at, caption, static_cast<int>(QuantityKind::Word));
         m_quantity->setItemData(at, static_cast<int>(match), kWordMatchRole);
     }
+}
+
+void ClaimWindow::build()
+{
+    auto *form = new QFormLayout;
+    addQuantityBox();
     form->addRow(tr("الكمية"), m_quantity);
 
     m_letters = new QLineEdit(QStringLiteral("ق"));

@@ -294,7 +294,7 @@ TEST(Claim, VerseListsAndExceptionsAreCheckedAgainstTheSura)
             evaluateClaim(text, q, b.scope);
             ADD_FAILURE() << b.verse;
         } catch (const Error &error) {
-            const QString message = error.message();
+            const QString &message = error.message();
             EXPECT_TRUE(message.contains(QString::fromUtf8(b.verse))) << message.toStdString();
             EXPECT_TRUE(message.contains(QString::fromUtf8(b.verses))) << message.toStdString();
         }

@@ -59,7 +59,7 @@ TEST(ClaimTool, JsonHasTheDocumentedKeys)
     EXPECT_TRUE(o.value(QStringLiteral("decisive")).isArray());
     const QJsonArray variants = o.value(QStringLiteral("variants")).toArray();
     ASSERT_GT(variants.size(), 10);
-    for (const QJsonValue &v : variants)
+    for (const auto &v : variants)
         for (const char *key : {"variant", "value", "holds"})
             ASSERT_TRUE(v.toObject().contains(QLatin1String(key))) << key;
     EXPECT_EQ(variants.first().toObject().value(QStringLiteral("variant")).toString(), QStringLiteral("tanzil"));
@@ -166,7 +166,7 @@ TEST(ClaimTool, AWordListOrFamilyGivesEachFormItsCount)
     const QJsonObject o = QJsonDocument::fromJson(family.out).object();
     qint64 sum = 0;
     QStringList forms;
-    for (const QJsonValue &form : o.value(QStringLiteral("forms")).toArray()) {
+    for (const auto &form : o.value(QStringLiteral("forms")).toArray()) {
         EXPECT_GT(form.toObject().value(QStringLiteral("count")).toInteger(), 0);
         sum += form.toObject().value(QStringLiteral("count")).toInteger();
         forms.append(form.toObject().value(QStringLiteral("form")).toString());
@@ -181,11 +181,11 @@ TEST(ClaimTool, AWordListOrFamilyGivesEachFormItsCount)
     ASSERT_EQ(list.status, 0) << list.err.toStdString();
     const QJsonObject l = QJsonDocument::fromJson(list.out).object();
     qint64 listed = 0;
-    for (const QJsonValue &form : l.value(QStringLiteral("forms")).toArray())
+    for (const auto &form : l.value(QStringLiteral("forms")).toArray())
         listed += form.toObject().value(QStringLiteral("count")).toInteger();
     EXPECT_EQ(listed, l.value(QStringLiteral("value")).toInteger());
     EXPECT_GT(listed, 2000);
-    for (const QJsonValue &row : l.value(QStringLiteral("variants")).toArray())
+    for (const auto &row : l.value(QStringLiteral("variants")).toArray())
         EXPECT_TRUE(row.toObject().value(QStringLiteral("absent_forms")).toArray().contains(QString::fromUtf8("ظظظ")));
 }
 

@@ -265,6 +265,36 @@ void chooseQuantityKind(ClaimQuantity &quantity, const KindOptions &kind)
     }
 }
 
+// The word, list of forms, family or phrase of --word, --word-family or
+// --phrase, read as the text writes it.
+void readWordOption(ArgumentReader &args, ClaimQuantity &quantity)
+{
+    const QString option = args.current();
+    if (!quantity.word.isEmpty())
+        throw UsageError(QStringLiteral("%1: give one of --word, --word-family and --phrase").arg(option));
+    quantity.match = option == QLatin1String("--word") ? WordMatch::Forms
+        : option == QLatin1String("--phrase")          ? WordMatch::Phrase
+                                                       : WordMatch::Family;
+    const QString text = args.value();
+    const TypedReading words = readWordText(text, quantity.match);
+    if (!words.ok())
+        throw UsageError(QStringLiteral("%1: \"%2\": %3").arg(option, text, words.fault));
+    quantity.word = words.items.join(quantity.match == WordMatch::Phrase ? QLatin1Char(' ') : QLatin1Char(','));
+    quantity.readings += words.readings;
+}
+
+// The verses or ranges of --verses or --except.
+std::vector<VerseRange> verseListValue(ArgumentReader &args)
+{
+    const QString option = args.current();
+    const QString text = args.value();
+    const auto ranges = parseVerseList(text);
+    if (!ranges)
+        throw UsageError(QStringLiteral("%1: \"%2\" is not a list of verses or ranges such as 2:1-2:20,9:128-129")
+                             .arg(option, text));
+    return *ranges;
+}
+
 } // namespace
 
 ClaimOptions parseClaimArguments(const QStringList &arguments)
@@ -309,17 +339,7 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
             quantity.readings += letters.readings;
         } else if (arg == QLatin1String("--word") || arg == QLatin1String("--word-family")
                    || arg == QLatin1String("--phrase")) {
-            if (!quantity.word.isEmpty())
-                throw UsageError(QStringLiteral("%1: give one of --word, --word-family and --phrase").arg(arg));
-            quantity.match = arg == QLatin1String("--word") ? WordMatch::Forms
-                : arg == QLatin1String("--phrase")          ? WordMatch::Phrase
-                                                            : WordMatch::Family;
-            const QString text = args.value();
-            const TypedReading words = readWordText(text, quantity.match);
-            if (!words.ok())
-                throw UsageError(QStringLiteral("%1: \"%2\": %3").arg(arg, text, words.fault));
-            quantity.word = words.items.join(quantity.match == WordMatch::Phrase ? QLatin1Char(' ') : QLatin1Char(','));
-            quantity.readings += words.readings;
+            readWordOption(args, quantity);
         } else if (arg == QLatin1String("--fold")) {
             quantity.foldWord = true;
         } else if (arg == QLatin1String("--total")) {
@@ -350,21 +370,11 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
                 throw UsageError(QStringLiteral("--initials needs opening letters, such as ق or حم"));
         } else if (arg == QLatin1String("--verses")) {
             setScope(scopeGiven, arg);
-            const QString text = args.value();
-            const auto ranges = parseVerseList(text);
-            if (!ranges)
-                throw UsageError(
-                    QStringLiteral("--verses: \"%1\" is not a list of verses or ranges such as 2:1-2:20,9:128-129")
-                        .arg(text));
             scope.kind = ScopeKind::Verses;
-            scope.verses = *ranges;
+            scope.verses = verseListValue(args);
         } else if (arg == QLatin1String("--except")) {
-            const QString text = args.value();
-            const auto ranges = parseVerseList(text);
-            if (!ranges)
-                throw UsageError(
-                    QStringLiteral("--except: \"%1\" is not a list of verses or ranges such as 9:128-129").arg(text));
-            scope.except.insert(scope.except.end(), ranges->begin(), ranges->end());
+            const std::vector<VerseRange> except = verseListValue(args);
+            scope.except.insert(scope.except.end(), except.begin(), except.end());
         } else if (arg == QLatin1String("--divisible-by")) {
             setProperty(propertyGiven, arg);
             options.claim.property = {PropertyKind::DivisibleBy, args.numberValue(2)};
