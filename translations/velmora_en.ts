@@ -482,10 +482,6 @@ Rank: %6</translation>
         <translation>“%1” is not one word</translation>
     </message>
     <message>
-        <source>تُركت علامات التشكيل</source>
-        <translation>the vowel signs and marks were left out</translation>
-    </message>
-    <message>
         <source>لم تذكر أي كلمة</source>
         <translation>No word was given</translation>
     </message>

@@ -482,10 +482,6 @@ Rang : %6</translation>
         <translation>« %1 » n’est pas un seul mot</translation>
     </message>
     <message>
-        <source>تُركت علامات التشكيل</source>
-        <translation>les voyelles et les signes ont été laissés de côté</translation>
-    </message>
-    <message>
         <source>لم تذكر أي كلمة</source>
         <translation>Aucun mot n’a été donné</translation>
     </message>

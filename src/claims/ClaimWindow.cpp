@@ -308,7 +308,8 @@ void ClaimWindow::showAnswer(const ClaimAnswer &answer)
     const VariantTable &table = answer.variants;
     m_value->setText(tr("%1 — %2 (%3)").arg(table.value).arg(verdictText(table.verdict()), table.chosen));
     QStringList said{verdictSentence(table)};
-    said += answer.claim.quantity.readings;
+    for (const Reading &reading : answer.claim.quantity.readings)
+        said.append(readingText(reading));
     QStringList forms;
     for (const FormCount &form : answer.forms)
         forms.append(tr("%1: %2").arg(form.form).arg(form.count));

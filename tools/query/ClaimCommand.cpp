@@ -45,6 +45,14 @@ QJsonValue seedJson(quint64 seed)
     return QString::number(seed);
 }
 
+QJsonArray readingsJson(const std::vector<Reading> &readings)
+{
+    QJsonArray list;
+    for (const Reading &reading : readings)
+        list.append(QJsonObject{{QStringLiteral("typed"), reading.typed}, {QStringLiteral("read"), reading.read}});
+    return list;
+}
+
 QJsonArray formsJson(const std::vector<FormCount> &forms)
 {
     QJsonArray list;
@@ -130,7 +138,7 @@ QByteArray answerJson(const ClaimAnswer &answer)
                         {QStringLiteral("value"), table.value},
                         {QStringLiteral("holds"), table.holds},
                         {QStringLiteral("verdict"), verdictWord(table.verdict())},
-                        {QStringLiteral("readings"), QJsonArray::fromStringList(answer.claim.quantity.readings)},
+                        {QStringLiteral("readings"), readingsJson(answer.claim.quantity.readings)},
                         {QStringLiteral("forms"), formsJson(answer.forms)},
                         {QStringLiteral("variants"), variants},
                         {QStringLiteral("decisive"), QJsonArray::fromStringList(table.decisive)},
@@ -153,8 +161,8 @@ QByteArray answerText(const ClaimAnswer &answer)
                        .arg(table.value)
                        .arg(verdictWord(table.verdict()), answer.claim.property.describe(), table.chosen);
     text += QStringLiteral("claim: %1\n").arg(answer.claim.describe());
-    for (const QString &reading : answer.claim.quantity.readings)
-        text += QStringLiteral("read: %1\n").arg(reading);
+    for (const Reading &reading : answer.claim.quantity.readings)
+        text += QStringLiteral("read: %1\n").arg(readingWords(reading));
     if (!answer.forms.empty()) {
         text += QStringLiteral("\nforms counted under %1:\n").arg(table.chosen);
         for (const FormCount &form : answer.forms)
@@ -280,7 +288,7 @@ void readWordOption(ArgumentReader &args, ClaimQuantity &quantity)
     if (!words.ok())
         throw UsageError(QStringLiteral("%1: \"%2\": %3").arg(option, text, words.fault));
     quantity.word = words.items.join(quantity.match == WordMatch::Phrase ? QLatin1Char(' ') : QLatin1Char(','));
-    quantity.readings += words.readings;
+    quantity.readings.insert(quantity.readings.end(), words.readings.begin(), words.readings.end());
 }
 
 // The verses or ranges of --verses or --except.
@@ -336,7 +344,7 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
             if (!letters.ok())
                 throw UsageError(QStringLiteral("--letters: \"%1\": %2").arg(text, letters.fault));
             quantity.letters = letters.items;
-            quantity.readings += letters.readings;
+            quantity.readings.insert(quantity.readings.end(), letters.readings.begin(), letters.readings.end());
         } else if (arg == QLatin1String("--word") || arg == QLatin1String("--word-family")
                    || arg == QLatin1String("--phrase")) {
             readWordOption(args, quantity);
