@@ -191,20 +191,32 @@
         <translation>every choice of %1 letter(s) of the %2, over the whole text</translation>
     </message>
     <message>
-        <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة مختلفة، في النص كله</source>
-        <translation>the same quantity for a word form drawn uniformly from the %1 distinct forms, over the whole text</translation>
-    </message>
-    <message>
-        <source>كل صيغة كلمة مختلفة، في النص كله</source>
-        <translation>every distinct word form, over the whole text</translation>
-    </message>
-    <message>
         <source>الكمية نفسها في سلسلة سور متتالية تسحب بالتساوي من %1 سلسلة</source>
         <translation>the same quantity over a run of consecutive suras drawn uniformly from the %1 runs</translation>
     </message>
     <message>
         <source>هذه الكمية في كل سلسلة من السور المتتالية</source>
         <translation>this quantity over every run of consecutive suras</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة هي الأقرب في عددها إلى عدد الصيغة المدعاة %2 (من %3 إلى %4 مرة)، في النص كله</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة ترد من %2 إلى %3 مرة (من نصف عدد الصيغة المدعاة %4 إلى ضعفه)، في النص كله</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كل صيغة كلمة من هذا النطاق، في النص كله</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أولي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>غير أولي</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -322,10 +334,6 @@ Rank: %6</translation>
         <translation>The range ends at %1:%2, before it begins</translation>
     </message>
     <message>
-        <source>الكلمة %1 (مع توحيد الرسم)</source>
-        <translation>the word %1 (folded)</translation>
-    </message>
-    <message>
         <source>الكلمة %1</source>
         <translation>the word %1</translation>
     </message>
@@ -382,10 +390,6 @@ Rank: %6</translation>
         <translation>the suras opening with %1</translation>
     </message>
     <message>
-        <source>الآيات %1:%2-%3:%4</source>
-        <translation>verses %1:%2-%3:%4</translation>
-    </message>
-    <message>
         <source>يقبل القسمة على %1</source>
         <translation>is divisible by %1</translation>
     </message>
@@ -400,6 +404,122 @@ Rank: %6</translation>
     <message>
         <source>%1 في %2 %3</source>
         <translation>%1 in %2 %3</translation>
+    </message>
+    <message>
+        <source>الكلمات %1</source>
+        <translation>the words %1</translation>
+    </message>
+    <message>
+        <source>عائلة الكلمة %1</source>
+        <translation>the word family of %1</translation>
+    </message>
+    <message>
+        <source>العبارة «%1»</source>
+        <translation>the phrase “%1”</translation>
+    </message>
+    <message>
+        <source>%1 (مع توحيد الرسم)</source>
+        <translation>%1 (with folded spelling)</translation>
+    </message>
+    <message>
+        <source>عدد السور</source>
+        <translation>number of suras</translation>
+    </message>
+    <message>
+        <source>عدد البسملات غير المرقمة</source>
+        <translation>number of unnumbered basmalas</translation>
+    </message>
+    <message>
+        <source>الآيات %1</source>
+        <translation>verses %1</translation>
+    </message>
+    <message>
+        <source>%1 عدا الآيات %2</source>
+        <translation>%1 except verses %2</translation>
+    </message>
+    <message>
+        <source>لا توجد السورة %1 في النص</source>
+        <translation>The text has no sura %1</translation>
+    </message>
+    <message>
+        <source>لا توجد الآية %1:%2 في النص: عدد آيات السورة %1 فيه %3</source>
+        <translation>The text has no verse %1:%2: sura %1 has %3 verses in it</translation>
+    </message>
+    <message>
+        <source>لم تذكر أي آية</source>
+        <translation>No verse was given</translation>
+    </message>
+    <message>
+        <source>الحرف «%1» لا يعدّ في %2</source>
+        <translation>The letter “%1” is not counted under %2</translation>
+    </message>
+    <message>
+        <source>الحرف «%1» لا يعدّ في %2 (%3)؛ يعدّ حرفا مستقلا مع %4</source>
+        <translation>The letter “%1” is not counted under %2 (%3); %4 counts it as a letter of its own</translation>
+    </message>
+    <message>
+        <source>الحرف «%1» يعدّ «%2» في %3 (%4)؛ يعدّ حرفا مستقلا مع %5</source>
+        <translation>The letter “%1” is counted as “%2” under %3 (%4); %5 counts it as a letter of its own</translation>
+    </message>
+    <message>
+        <source>«%1» (%2) ليس حرفا مما يعدّ في النص</source>
+        <translation>“%1” (%2) is not a letter the text counts</translation>
+    </message>
+    <message>
+        <source>التطويل</source>
+        <translation>the tatweel</translation>
+    </message>
+    <message>
+        <source>%1 قُرئ %2</source>
+        <translation>%1 read as %2</translation>
+    </message>
+    <message>
+        <source>لم يذكر أي حرف</source>
+        <translation>No letter was given</translation>
+    </message>
+    <message>
+        <source>«%1» ليست كلمة واحدة</source>
+        <translation>“%1” is not one word</translation>
+    </message>
+    <message>
+        <source>لم تذكر أي كلمة</source>
+        <translation>No word was given</translation>
+    </message>
+    <message>
+        <source>صحيح</source>
+        <translation>holds</translation>
+    </message>
+    <message>
+        <source>غير صحيح</source>
+        <translation>does not hold</translation>
+    </message>
+    <message>
+        <source>غير موجود</source>
+        <translation>absent</translation>
+    </message>
+    <message>
+        <source>الكمية غير موجودة (0) حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
+        <translation>The quantity is absent (0) under %1 and under every variant tried (%2 variants).</translation>
+    </message>
+    <message>
+        <source>الكمية غير موجودة (0) حسب %1، ويصح الادعاء إذا غُيّرت إحدى هذه: %2.</source>
+        <translation>The quantity is absent (0) under %1; the claim holds once one of these is changed: %2.</translation>
+    </message>
+    <message>
+        <source>الادعاء صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
+        <translation>The claim holds under %1 and under every variant tried (%2 variants).</translation>
+    </message>
+    <message>
+        <source>الادعاء غير صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
+        <translation>The claim does not hold under %1 nor under any variant tried (%2 variants).</translation>
+    </message>
+    <message>
+        <source>الادعاء صحيح حسب %1 ما دامت لا تتغير أي من هذه: %2 (لا يصح في %3 من %4 متغيرا).</source>
+        <translation>The claim holds under %1 only while none of these is changed: %2 (it does not hold under %3 of %4 variants).</translation>
+    </message>
+    <message>
+        <source>الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2 (يصح في %3 من %4 متغيرا).</source>
+        <translation>The claim does not hold under %1; it holds once one of these is changed: %2 (it holds under %3 of %4 variants).</translation>
     </message>
 </context>
 <context>
@@ -1225,8 +1345,8 @@ Rank: %6</translation>
         <translation>sura %1</translation>
     </message>
     <message>
-        <source>الآية %1:%2</source>
-        <translation>verse %1:%2</translation>
+        <source>النص: %1، من المجلد %2</source>
+        <translation>the text: %1, from the folder %2</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1413,85 @@ Rank: %6</translation>
         <source>SURA_NAMES</source>
         <extracomment>Which sura names the charts show: leave &quot;SURA_NAMES&quot; for the Arabic names of the table files, or write &quot;transliterated&quot; for the English transliterated names (Al-Faatiha, Al-Baqara …).</extracomment>
         <translation>transliterated</translation>
+    </message>
+</context>
+<context>
+    <name>Switches</name>
+    <message>
+        <source>تعدّ أ إ آ ؤ ئ حروفها التي كتبت عليها: ا ا ا و ي</source>
+        <translation>أ إ آ ؤ ئ count as the letters they are written on: ا ا ا و ي</translation>
+    </message>
+    <message>
+        <source>تعدّ أ إ آ ؤ ئ حروفا مستقلة</source>
+        <translation>أ إ آ ؤ ئ count as letters of their own</translation>
+    </message>
+    <message>
+        <source>لا تعدّ الهمزة المفردة ء</source>
+        <translation>the standalone hamza ء is not counted</translation>
+    </message>
+    <message>
+        <source>تعدّ الهمزة المفردة ء حرفا مستقلا</source>
+        <translation>the standalone hamza ء counts as a letter of its own</translation>
+    </message>
+    <message>
+        <source>تعدّ الألف المقصورة ى ياء</source>
+        <translation>the alef maksura ى counts as ي</translation>
+    </message>
+    <message>
+        <source>تعدّ الألف المقصورة ى حرفا مستقلا</source>
+        <translation>the alef maksura ى counts as a letter of its own</translation>
+    </message>
+    <message>
+        <source>تعدّ التاء المربوطة ة هاء</source>
+        <translation>the teh marbuta ة counts as ه</translation>
+    </message>
+    <message>
+        <source>تعدّ التاء المربوطة ة تاء</source>
+        <translation>the teh marbuta ة counts as ت</translation>
+    </message>
+    <message>
+        <source>تعدّ التاء المربوطة ة حرفا مستقلا</source>
+        <translation>the teh marbuta ة counts as a letter of its own</translation>
+    </message>
+    <message>
+        <source>تعدّ ألف الوصل ٱ ألفا</source>
+        <translation>the alef wasla ٱ counts as ا</translation>
+    </message>
+    <message>
+        <source>تعدّ ألف الوصل ٱ حرفا مستقلا</source>
+        <translation>the alef wasla ٱ counts as a letter of its own</translation>
+    </message>
+    <message>
+        <source>كل فراغ يفصل الكلمات، والفراغ غير القاطع منها</source>
+        <translation>every white space separates words, the no-break space included</translation>
+    </message>
+    <message>
+        <source>الفراغ العادي وحده يفصل الكلمات، وسائر الفراغات تصل ما حولها</source>
+        <translation>only the plain space separates words; other white space joins the letters on either side</translation>
+    </message>
+    <message>
+        <source>لا تعدّ البسملة غير المرقمة في أول السور 2–114 عدا 9</source>
+        <translation>the unnumbered basmala heading suras 2–114 but 9 is not counted</translation>
+    </message>
+    <message>
+        <source>تعدّ البسملة غير المرقمة في أول السور 2–114 عدا 9، آية 0</source>
+        <translation>the unnumbered basmala heading suras 2–114 but 9 is counted, as verse 0</translation>
+    </message>
+    <message>
+        <source>تعدّ الحروف المقطعة كما كتبت</source>
+        <translation>the opening letters count as written</translation>
+    </message>
+    <message>
+        <source>تعدّ الحروف المقطعة بأسمائها كما تقرأ (الم: الف لام ميم)</source>
+        <translation>the opening letters count by their names as recited (الم: الف لام ميم)</translation>
+    </message>
+    <message>
+        <source>الألف الخنجرية ٰ علامة لا تعدّ</source>
+        <translation>the superscript alef ٰ is a mark, not counted</translation>
+    </message>
+    <message>
+        <source>تعدّ الألف الخنجرية ٰ ألفا</source>
+        <translation>the superscript alef ٰ counts as ا</translation>
     </message>
 </context>
 <context>
@@ -2286,16 +2485,8 @@ Share of the sura’s letters: %4</translation>
         <translation>Program: Velmora %1</translation>
     </message>
     <message>
-        <source>لا تغيّر أي قاعدة أو زوج من القواعد الحكم (%1 متغيرا).</source>
-        <translation>No rule or pair of rules changes the verdict (%1 variants).</translation>
-    </message>
-    <message>
-        <source>الادعاء صحيح حسب %1 ما دامت لا تتغير أي من هذه: %2.</source>
-        <translation>The claim holds under %1 only while none of these is changed: %2.</translation>
-    </message>
-    <message>
-        <source>الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2.</source>
-        <translation>The claim does not hold under %1; it holds once one of these is changed: %2.</translation>
+        <source>الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2369,10 +2560,6 @@ Share of the sura’s letters: %4</translation>
         <translation>Verses</translation>
     </message>
     <message>
-        <source>42,50 أو 1-10 أو حم أو 2:1-2:20</source>
-        <translation>42,50 or 1-10 or حم or 2:1-2:20</translation>
-    </message>
-    <message>
         <source>النطاق</source>
         <translation>Scope</translation>
     </message>
@@ -2417,14 +2604,6 @@ Share of the sura’s letters: %4</translation>
         <translation>Verdict</translation>
     </message>
     <message>
-        <source>اكتب كلمة واحدة في خانة الكلمة</source>
-        <translation>Type one word in the word box</translation>
-    </message>
-    <message>
-        <source>خانة الحروف: «%1» ليست قائمة حروف</source>
-        <translation>Letters box: “%1” is not a list of letters</translation>
-    </message>
-    <message>
         <source>خانة النطاق: «%1» ليست قائمة سور من 1 إلى 114</source>
         <translation>Scope box: “%1” is not a list of suras from 1 to 114</translation>
     </message>
@@ -2457,14 +2636,6 @@ Share of the sura’s letters: %4</translation>
         <translation>%1 — %2 (%3)</translation>
     </message>
     <message>
-        <source>صحيح</source>
-        <translation>holds</translation>
-    </message>
-    <message>
-        <source>غير صحيح</source>
-        <translation>does not hold</translation>
-    </message>
-    <message>
         <source>الصدفة (%1): %2 سحبة بالبذرة %3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6، التقدير الساذج %7.</source>
         <translation>Chance (%1): %2 draws with seed %3, share %4, 95% interval %5 to %6, naive estimate %7.</translation>
     </message>
@@ -2483,6 +2654,78 @@ Share of the sura’s letters: %4</translation>
     <message>
         <source>حُفظ التقرير في %1 و%2</source>
         <translation>The report was saved in %1 and %2</translation>
+    </message>
+    <message>
+        <source>عدد عائلة كلمة (مع السوابق)</source>
+        <translation>Count of a word family (with its particles)</translation>
+    </message>
+    <message>
+        <source>عدد عبارة</source>
+        <translation>Count of a phrase</translation>
+    </message>
+    <message>
+        <source>عدد السور</source>
+        <translation>Number of suras</translation>
+    </message>
+    <message>
+        <source>عدد البسملات غير المرقمة</source>
+        <translation>Number of unnumbered basmalas</translation>
+    </message>
+    <message>
+        <source>42,50 أو 1-10 أو حم أو 2:1-2:20,10:1-114:6</source>
+        <translation>42,50 or 1-10 or حم or 2:1-2:20,10:1-114:6</translation>
+    </message>
+    <message>
+        <source>9:128-129</source>
+        <translation>9:128-129</translation>
+    </message>
+    <message>
+        <source>عدا الآيات</source>
+        <translation>Except verses</translation>
+    </message>
+    <message>
+        <source>خانة الكلمة: %1</source>
+        <translation>Word box: %1</translation>
+    </message>
+    <message>
+        <source>خانة الحروف: %1</source>
+        <translation>Letters box: %1</translation>
+    </message>
+    <message>
+        <source>خانة الاستثناء: «%1» ليست آيات مثل 9:128-129</source>
+        <translation>Except box: “%1” is not a list of verses such as 9:128-129</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>الصيغ المعدودة: %1</source>
+        <translation>Forms counted: %1</translation>
+    </message>
+    <message>
+        <source>%1 (لا توجد: %2)</source>
+        <translation>%1 (absent: %2)</translation>
+    </message>
+    <message>
+        <source>%1 سحبة كانت قيمتها 0 (غير موجود: لا تحسب محققة للخاصية).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>النسبة الدقيقة بالعد الكامل: %1.</source>
+        <translation type="unfinished">Exact share, counted in full: %1.</translation>
+    </message>
+    <message>
+        <source>أي: كم مرة تحقق كمية من هذا الشكل الخاصية بقواعد العد المختارة.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أي: كم مرة يعطيها أحد المتغيرات المجربة الخاصية، وهو الرقم المنصف إذا اختيرت القواعد بعد رؤية الأعداد.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -191,20 +191,32 @@
         <translation>chaque choix de %1 lettre(s) parmi les %2, sur tout le texte</translation>
     </message>
     <message>
-        <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة مختلفة، في النص كله</source>
-        <translation>la même quantité pour une forme de mot tirée uniformément parmi les %1 formes distinctes, sur tout le texte</translation>
-    </message>
-    <message>
-        <source>كل صيغة كلمة مختلفة، في النص كله</source>
-        <translation>chaque forme de mot distincte, sur tout le texte</translation>
-    </message>
-    <message>
         <source>الكمية نفسها في سلسلة سور متتالية تسحب بالتساوي من %1 سلسلة</source>
         <translation>la même quantité sur une suite de sourates consécutives tirée uniformément parmi les %1 suites</translation>
     </message>
     <message>
         <source>هذه الكمية في كل سلسلة من السور المتتالية</source>
         <translation>cette quantité sur chaque suite de sourates consécutives</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة هي الأقرب في عددها إلى عدد الصيغة المدعاة %2 (من %3 إلى %4 مرة)، في النص كله</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة ترد من %2 إلى %3 مرة (من نصف عدد الصيغة المدعاة %4 إلى ضعفه)، في النص كله</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كل صيغة كلمة من هذا النطاق، في النص كله</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أولي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>غير أولي</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -322,10 +334,6 @@ Rang : %6</translation>
         <translation>La plage finit en %1:%2, avant son début</translation>
     </message>
     <message>
-        <source>الكلمة %1 (مع توحيد الرسم)</source>
-        <translation>le mot %1 (graphie unifiée)</translation>
-    </message>
-    <message>
         <source>الكلمة %1</source>
         <translation>le mot %1</translation>
     </message>
@@ -382,10 +390,6 @@ Rang : %6</translation>
         <translation>les sourates qui s&apos;ouvrent par %1</translation>
     </message>
     <message>
-        <source>الآيات %1:%2-%3:%4</source>
-        <translation>les versets %1:%2-%3:%4</translation>
-    </message>
-    <message>
         <source>يقبل القسمة على %1</source>
         <translation>est divisible par %1</translation>
     </message>
@@ -400,6 +404,122 @@ Rang : %6</translation>
     <message>
         <source>%1 في %2 %3</source>
         <translation>%1 dans %2 %3</translation>
+    </message>
+    <message>
+        <source>الكلمات %1</source>
+        <translation>les mots %1</translation>
+    </message>
+    <message>
+        <source>عائلة الكلمة %1</source>
+        <translation>la famille du mot %1</translation>
+    </message>
+    <message>
+        <source>العبارة «%1»</source>
+        <translation>l’expression « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 (مع توحيد الرسم)</source>
+        <translation>%1 (graphie unifiée)</translation>
+    </message>
+    <message>
+        <source>عدد السور</source>
+        <translation>nombre de sourates</translation>
+    </message>
+    <message>
+        <source>عدد البسملات غير المرقمة</source>
+        <translation>nombre de basmalas non numérotées</translation>
+    </message>
+    <message>
+        <source>الآيات %1</source>
+        <translation>versets %1</translation>
+    </message>
+    <message>
+        <source>%1 عدا الآيات %2</source>
+        <translation>%1 sauf les versets %2</translation>
+    </message>
+    <message>
+        <source>لا توجد السورة %1 في النص</source>
+        <translation>Le texte n’a pas de sourate %1</translation>
+    </message>
+    <message>
+        <source>لا توجد الآية %1:%2 في النص: عدد آيات السورة %1 فيه %3</source>
+        <translation>Le texte n’a pas de verset %1:%2 : la sourate %1 y a %3 versets</translation>
+    </message>
+    <message>
+        <source>لم تذكر أي آية</source>
+        <translation>Aucun verset n’a été donné</translation>
+    </message>
+    <message>
+        <source>الحرف «%1» لا يعدّ في %2</source>
+        <translation>La lettre « %1 » n’est pas comptée selon %2</translation>
+    </message>
+    <message>
+        <source>الحرف «%1» لا يعدّ في %2 (%3)؛ يعدّ حرفا مستقلا مع %4</source>
+        <translation>La lettre « %1 » n’est pas comptée selon %2 (%3) ; %4 la compte comme une lettre à part</translation>
+    </message>
+    <message>
+        <source>الحرف «%1» يعدّ «%2» في %3 (%4)؛ يعدّ حرفا مستقلا مع %5</source>
+        <translation>La lettre « %1 » est comptée comme « %2 » selon %3 (%4) ; %5 la compte comme une lettre à part</translation>
+    </message>
+    <message>
+        <source>«%1» (%2) ليس حرفا مما يعدّ في النص</source>
+        <translation>« %1 » (%2) n’est pas une lettre que le texte compte</translation>
+    </message>
+    <message>
+        <source>التطويل</source>
+        <translation>le tatweel</translation>
+    </message>
+    <message>
+        <source>%1 قُرئ %2</source>
+        <translation>%1 lu comme %2</translation>
+    </message>
+    <message>
+        <source>لم يذكر أي حرف</source>
+        <translation>Aucune lettre n’a été donnée</translation>
+    </message>
+    <message>
+        <source>«%1» ليست كلمة واحدة</source>
+        <translation>« %1 » n’est pas un seul mot</translation>
+    </message>
+    <message>
+        <source>لم تذكر أي كلمة</source>
+        <translation>Aucun mot n’a été donné</translation>
+    </message>
+    <message>
+        <source>صحيح</source>
+        <translation>vraie</translation>
+    </message>
+    <message>
+        <source>غير صحيح</source>
+        <translation>fausse</translation>
+    </message>
+    <message>
+        <source>غير موجود</source>
+        <translation>absente</translation>
+    </message>
+    <message>
+        <source>الكمية غير موجودة (0) حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
+        <translation>La quantité est absente (0) selon %1 et selon chaque variante essayée (%2 variantes).</translation>
+    </message>
+    <message>
+        <source>الكمية غير موجودة (0) حسب %1، ويصح الادعاء إذا غُيّرت إحدى هذه: %2.</source>
+        <translation>La quantité est absente (0) selon %1 ; l’affirmation est vraie dès que l’une de ces règles change : %2.</translation>
+    </message>
+    <message>
+        <source>الادعاء صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
+        <translation>L’affirmation est vraie selon %1 et selon chaque variante essayée (%2 variantes).</translation>
+    </message>
+    <message>
+        <source>الادعاء غير صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
+        <translation>L’affirmation est fausse selon %1 et selon chaque variante essayée (%2 variantes).</translation>
+    </message>
+    <message>
+        <source>الادعاء صحيح حسب %1 ما دامت لا تتغير أي من هذه: %2 (لا يصح في %3 من %4 متغيرا).</source>
+        <translation>L’affirmation est vraie selon %1 tant qu’aucune de ces règles ne change : %2 (elle est fausse selon %3 des %4 variantes).</translation>
+    </message>
+    <message>
+        <source>الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2 (يصح في %3 من %4 متغيرا).</source>
+        <translation>L’affirmation est fausse selon %1 ; elle est vraie dès que l’une de ces règles change : %2 (vraie selon %3 des %4 variantes).</translation>
     </message>
 </context>
 <context>
@@ -1225,8 +1345,8 @@ Rang : %6</translation>
         <translation>sourate %1</translation>
     </message>
     <message>
-        <source>الآية %1:%2</source>
-        <translation>verset %1:%2</translation>
+        <source>النص: %1، من المجلد %2</source>
+        <translation>le texte : %1, du dossier %2</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1413,85 @@ Rang : %6</translation>
         <source>SURA_NAMES</source>
         <extracomment>Which sura names the charts show: leave &quot;SURA_NAMES&quot; for the Arabic names of the table files, or write &quot;transliterated&quot; for the English transliterated names (Al-Faatiha, Al-Baqara …).</extracomment>
         <translation>transliterated</translation>
+    </message>
+</context>
+<context>
+    <name>Switches</name>
+    <message>
+        <source>تعدّ أ إ آ ؤ ئ حروفها التي كتبت عليها: ا ا ا و ي</source>
+        <translation>أ إ آ ؤ ئ comptent comme les lettres qui les portent : ا ا ا و ي</translation>
+    </message>
+    <message>
+        <source>تعدّ أ إ آ ؤ ئ حروفا مستقلة</source>
+        <translation>أ إ آ ؤ ئ comptent comme des lettres à part</translation>
+    </message>
+    <message>
+        <source>لا تعدّ الهمزة المفردة ء</source>
+        <translation>la hamza isolée ء n’est pas comptée</translation>
+    </message>
+    <message>
+        <source>تعدّ الهمزة المفردة ء حرفا مستقلا</source>
+        <translation>la hamza isolée ء compte comme une lettre à part</translation>
+    </message>
+    <message>
+        <source>تعدّ الألف المقصورة ى ياء</source>
+        <translation>l’alif maqsura ى compte comme ي</translation>
+    </message>
+    <message>
+        <source>تعدّ الألف المقصورة ى حرفا مستقلا</source>
+        <translation>l’alif maqsura ى compte comme une lettre à part</translation>
+    </message>
+    <message>
+        <source>تعدّ التاء المربوطة ة هاء</source>
+        <translation>le ta marbuta ة compte comme ه</translation>
+    </message>
+    <message>
+        <source>تعدّ التاء المربوطة ة تاء</source>
+        <translation>le ta marbuta ة compte comme ت</translation>
+    </message>
+    <message>
+        <source>تعدّ التاء المربوطة ة حرفا مستقلا</source>
+        <translation>le ta marbuta ة compte comme une lettre à part</translation>
+    </message>
+    <message>
+        <source>تعدّ ألف الوصل ٱ ألفا</source>
+        <translation>l’alif wasla ٱ compte comme ا</translation>
+    </message>
+    <message>
+        <source>تعدّ ألف الوصل ٱ حرفا مستقلا</source>
+        <translation>l’alif wasla ٱ compte comme une lettre à part</translation>
+    </message>
+    <message>
+        <source>كل فراغ يفصل الكلمات، والفراغ غير القاطع منها</source>
+        <translation>tout espace sépare les mots, l’espace insécable compris</translation>
+    </message>
+    <message>
+        <source>الفراغ العادي وحده يفصل الكلمات، وسائر الفراغات تصل ما حولها</source>
+        <translation>seule l’espace ordinaire sépare les mots ; les autres espaces joignent les lettres de part et d’autre</translation>
+    </message>
+    <message>
+        <source>لا تعدّ البسملة غير المرقمة في أول السور 2–114 عدا 9</source>
+        <translation>la basmala non numérotée en tête des sourates 2–114 sauf 9 n’est pas comptée</translation>
+    </message>
+    <message>
+        <source>تعدّ البسملة غير المرقمة في أول السور 2–114 عدا 9، آية 0</source>
+        <translation>la basmala non numérotée en tête des sourates 2–114 sauf 9 est comptée, comme verset 0</translation>
+    </message>
+    <message>
+        <source>تعدّ الحروف المقطعة كما كتبت</source>
+        <translation>les lettres initiales comptent telles qu’écrites</translation>
+    </message>
+    <message>
+        <source>تعدّ الحروف المقطعة بأسمائها كما تقرأ (الم: الف لام ميم)</source>
+        <translation>les lettres initiales comptent par leurs noms tels que récités (الم : الف لام ميم)</translation>
+    </message>
+    <message>
+        <source>الألف الخنجرية ٰ علامة لا تعدّ</source>
+        <translation>l’alif suscrit ٰ est un signe, non compté</translation>
+    </message>
+    <message>
+        <source>تعدّ الألف الخنجرية ٰ ألفا</source>
+        <translation>l’alif suscrit ٰ compte comme ا</translation>
     </message>
 </context>
 <context>
@@ -2286,16 +2485,8 @@ Part des lettres de la sourate : %4</translation>
         <translation>Programme : Velmora %1</translation>
     </message>
     <message>
-        <source>لا تغيّر أي قاعدة أو زوج من القواعد الحكم (%1 متغيرا).</source>
-        <translation>Aucune règle ni paire de règles ne change le verdict (%1 variantes).</translation>
-    </message>
-    <message>
-        <source>الادعاء صحيح حسب %1 ما دامت لا تتغير أي من هذه: %2.</source>
-        <translation>L&apos;affirmation tient sous %1 tant qu&apos;aucune de ces règles ne change : %2.</translation>
-    </message>
-    <message>
-        <source>الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2.</source>
-        <translation>L&apos;affirmation ne tient pas sous %1 ; elle tient dès qu&apos;une de ces règles change : %2.</translation>
+        <source>الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2369,10 +2560,6 @@ Part des lettres de la sourate : %4</translation>
         <translation>Versets</translation>
     </message>
     <message>
-        <source>42,50 أو 1-10 أو حم أو 2:1-2:20</source>
-        <translation>42,50 ou 1-10 ou حم ou 2:1-2:20</translation>
-    </message>
-    <message>
         <source>النطاق</source>
         <translation>Portée</translation>
     </message>
@@ -2417,14 +2604,6 @@ Part des lettres de la sourate : %4</translation>
         <translation>Verdict</translation>
     </message>
     <message>
-        <source>اكتب كلمة واحدة في خانة الكلمة</source>
-        <translation>Saisissez un seul mot dans la case du mot</translation>
-    </message>
-    <message>
-        <source>خانة الحروف: «%1» ليست قائمة حروف</source>
-        <translation>Case des lettres : « %1 » n&apos;est pas une liste de lettres</translation>
-    </message>
-    <message>
         <source>خانة النطاق: «%1» ليست قائمة سور من 1 إلى 114</source>
         <translation>Case de portée : « %1 » n&apos;est pas une liste de sourates de 1 à 114</translation>
     </message>
@@ -2457,14 +2636,6 @@ Part des lettres de la sourate : %4</translation>
         <translation>%1 — %2 (%3)</translation>
     </message>
     <message>
-        <source>صحيح</source>
-        <translation>vrai</translation>
-    </message>
-    <message>
-        <source>غير صحيح</source>
-        <translation>faux</translation>
-    </message>
-    <message>
         <source>الصدفة (%1): %2 سحبة بالبذرة %3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6، التقدير الساذج %7.</source>
         <translation>Hasard (%1) : %2 tirages avec la graine %3, proportion %4, intervalle à 95 % de %5 à %6, estimation naïve %7.</translation>
     </message>
@@ -2483,6 +2654,78 @@ Part des lettres de la sourate : %4</translation>
     <message>
         <source>حُفظ التقرير في %1 و%2</source>
         <translation>Le rapport a été enregistré dans %1 et %2</translation>
+    </message>
+    <message>
+        <source>عدد عائلة كلمة (مع السوابق)</source>
+        <translation>Nombre d’une famille de mots (avec ses particules)</translation>
+    </message>
+    <message>
+        <source>عدد عبارة</source>
+        <translation>Nombre d’une expression</translation>
+    </message>
+    <message>
+        <source>عدد السور</source>
+        <translation>Nombre de sourates</translation>
+    </message>
+    <message>
+        <source>عدد البسملات غير المرقمة</source>
+        <translation>Nombre de basmalas non numérotées</translation>
+    </message>
+    <message>
+        <source>42,50 أو 1-10 أو حم أو 2:1-2:20,10:1-114:6</source>
+        <translation>42,50 ou 1-10 ou حم ou 2:1-2:20,10:1-114:6</translation>
+    </message>
+    <message>
+        <source>9:128-129</source>
+        <translation>9:128-129</translation>
+    </message>
+    <message>
+        <source>عدا الآيات</source>
+        <translation>Sauf les versets</translation>
+    </message>
+    <message>
+        <source>خانة الكلمة: %1</source>
+        <translation>Case du mot : %1</translation>
+    </message>
+    <message>
+        <source>خانة الحروف: %1</source>
+        <translation>Case des lettres : %1</translation>
+    </message>
+    <message>
+        <source>خانة الاستثناء: «%1» ليست آيات مثل 9:128-129</source>
+        <translation>Case des exceptions : « %1 » n’est pas une liste de versets comme 9:128-129</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>الصيغ المعدودة: %1</source>
+        <translation>Formes comptées : %1</translation>
+    </message>
+    <message>
+        <source>%1 (لا توجد: %2)</source>
+        <translation>%1 (absentes : %2)</translation>
+    </message>
+    <message>
+        <source>%1 سحبة كانت قيمتها 0 (غير موجود: لا تحسب محققة للخاصية).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>النسبة الدقيقة بالعد الكامل: %1.</source>
+        <translation type="unfinished">Proportion exacte, comptée entièrement : %1.</translation>
+    </message>
+    <message>
+        <source>أي: كم مرة تحقق كمية من هذا الشكل الخاصية بقواعد العد المختارة.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أي: كم مرة يعطيها أحد المتغيرات المجربة الخاصية، وهو الرقم المنصف إذا اختيرت القواعد بعد رؤية الأعداد.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

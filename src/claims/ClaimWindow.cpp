@@ -28,6 +28,9 @@ namespace velmora::claims {
 
 namespace {
 
+// The role of the quantity box's items that tells a word's shape (WordMatch).
+constexpr int kWordMatchRole = Qt::UserRole + 1;
+
 QString percent(double share)
 {
     return QString::number(share * 100, 'f', 2) + QLatin1Char('%');
@@ -49,9 +52,8 @@ ClaimWindow::ClaimWindow(VariantSource &source, const QStringList &variants, QWi
 
 ClaimWindow::~ClaimWindow() = default;
 
-void ClaimWindow::build()
+void ClaimWindow::addQuantityBox()
 {
-    auto *form = new QFormLayout;
     m_quantity = new QComboBox;
     m_quantity->setObjectName(QStringLiteral("QuantityBox"));
     const std::pair<QString, QuantityKind> quantities[] = {
@@ -60,12 +62,28 @@ void ClaimWindow::build()
         {tr("عدد كل الحروف"), QuantityKind::TotalLetters},
         {tr("عدد الكلمات"), QuantityKind::TotalWords},
         {tr("عدد الآيات"), QuantityKind::TotalVerses},
+        {tr("عدد السور"), QuantityKind::TotalSuras},
+        {tr("عدد البسملات غير المرقمة"), QuantityKind::TotalBasmalas},
         {tr("مجموع أرقام الآيات التي فيها الحروف أو الكلمة"), QuantityKind::SumVerseNumbers},
         {tr("مجموع أرقام السور التي فيها الحروف أو الكلمة"), QuantityKind::SumSuraNumbers},
         {tr("مجموع الجمل"), QuantityKind::Abjad},
     };
     for (const auto &[caption, kind] : quantities)
         m_quantity->addItem(caption, static_cast<int>(kind));
+    // A word family and a phrase count words too; the next role says how.
+    const std::pair<QString, WordMatch> wordShapes[] = {{tr("عدد عائلة كلمة (مع السوابق)"), WordMatch::Family},
+                                                        {tr("عدد عبارة"), WordMatch::Phrase}};
+    int at = m_quantity->findData(static_cast<int>(QuantityKind::Word));
+    for (const auto &[caption, match] : wordShapes) {
+        m_quantity->insertItem(++at, caption, static_cast<int>(QuantityKind::Word));
+        m_quantity->setItemData(at, static_cast<int>(match), kWordMatchRole);
+    }
+}
+
+void ClaimWindow::build()
+{
+    auto *form = new QFormLayout;
+    addQuantityBox();
     form->addRow(tr("الكمية"), m_quantity);
 
     m_letters = new QLineEdit(QStringLiteral("ق"));
@@ -90,10 +108,14 @@ void ClaimWindow::build()
     m_scope->setCurrentIndex(1);
     m_scopeText = new QLineEdit(QStringLiteral("42,50"));
     m_scopeText->setObjectName(QStringLiteral("ScopeEdit"));
-    m_scopeText->setPlaceholderText(tr("42,50 أو 1-10 أو حم أو 2:1-2:20"));
+    m_scopeText->setPlaceholderText(tr("42,50 أو 1-10 أو حم أو 2:1-2:20,10:1-114:6"));
     scopeRow->addWidget(m_scope);
     scopeRow->addWidget(m_scopeText, 1);
     form->addRow(tr("النطاق"), scopeRow);
+    m_except = new QLineEdit;
+    m_except->setObjectName(QStringLiteral("ExceptEdit"));
+    m_except->setPlaceholderText(tr("9:128-129"));
+    form->addRow(tr("عدا الآيات"), m_except);
 
     auto *propertyRow = new QHBoxLayout;
     m_property = new QComboBox;
@@ -147,6 +169,10 @@ void ClaimWindow::build()
     m_chance->setObjectName(QStringLiteral("ChanceLabel"));
     m_chance->setWordWrap(true);
     m_chance->setTextFormat(Qt::PlainText);
+    m_anyChance = new QLabel;
+    m_anyChance->setObjectName(QStringLiteral("AnyVariantChanceLabel"));
+    m_anyChance->setWordWrap(true);
+    m_anyChance->setTextFormat(Qt::PlainText);
     m_chart = new RemainderChart;
 
     auto *column = new QVBoxLayout(this);
@@ -155,7 +181,10 @@ void ClaimWindow::build()
     column->addWidget(m_value);
     column->addWidget(m_sentence);
     column->addWidget(m_table, 1);
-    column->addWidget(m_chance);
+    auto *chances = new QHBoxLayout;
+    chances->addWidget(m_chance, 1);
+    chances->addWidget(m_anyChance, 1);
+    column->addLayout(chances);
     column->addWidget(m_chart);
     resizeWithinScreen(*this, QSize(720, 760));
 
@@ -179,7 +208,7 @@ void ClaimWindow::updateControls()
 {
     const auto kind = static_cast<QuantityKind>(m_quantity->currentData().toInt());
     const bool totals = kind == QuantityKind::TotalLetters || kind == QuantityKind::TotalWords
-        || kind == QuantityKind::TotalVerses;
+        || kind == QuantityKind::TotalVerses || kind == QuantityKind::TotalSuras || kind == QuantityKind::TotalBasmalas;
     m_letters->setEnabled(!totals && kind != QuantityKind::Word);
     m_word->setEnabled(kind == QuantityKind::Word || kind == QuantityKind::SumVerseNumbers
                        || kind == QuantityKind::SumSuraNumbers);
@@ -197,15 +226,19 @@ Claim ClaimWindow::readClaim() const
         || ((q.kind == QuantityKind::SumVerseNumbers || q.kind == QuantityKind::SumSuraNumbers)
             && !m_word->text().trimmed().isEmpty());
     if (wantsWord) {
-        q.word = m_word->text().trimmed();
+        q.match = static_cast<WordMatch>(m_quantity->currentData(kWordMatchRole).toInt());
         q.foldWord = m_fold->isChecked();
-        if (q.word.isEmpty() || q.word.contains(QLatin1Char(' ')))
-            throw Error(tr("اكتب كلمة واحدة في خانة الكلمة"));
+        const TypedReading words = readWordText(m_word->text(), q.match);
+        if (!words.ok())
+            throw Error(tr("خانة الكلمة: %1").arg(words.fault));
+        q.word = words.items.join(q.match == WordMatch::Phrase ? QLatin1Char(' ') : QLatin1Char(','));
+        q.readings = words.readings;
     } else if (m_letters->isEnabled() && !(q.kind == QuantityKind::Abjad && m_letters->text().trimmed().isEmpty())) {
-        const std::optional<QStringList> letters = parseLetterList(m_letters->text());
-        if (!letters)
-            throw Error(tr("خانة الحروف: «%1» ليست قائمة حروف").arg(m_letters->text()));
-        q.letters = *letters;
+        const TypedReading letters = readLetterList(m_letters->text());
+        if (!letters.ok())
+            throw Error(tr("خانة الحروف: %1").arg(letters.fault));
+        q.letters = letters.items;
+        q.readings = letters.readings;
     }
     ClaimScope &scope = claim.scope;
     scope.kind = static_cast<ScopeKind>(m_scope->currentData().toInt());
@@ -225,13 +258,18 @@ Claim ClaimWindow::readClaim() const
             throw Error(tr("خانة النطاق: اكتب حروف الفواتح، مثل ق أو حم"));
         break;
     case ScopeKind::Verses: {
-        const auto range = parseVerseRange(scopeText);
-        if (!range)
+        const auto ranges = parseVerseList(scopeText);
+        if (!ranges)
             throw Error(tr("خانة النطاق: «%1» ليست مدى آيات مثل 2:1-2:20").arg(scopeText));
-        scope.from = range->first;
-        scope.to = range->second;
+        scope.verses = *ranges;
         break;
     }
+    }
+    if (!m_except->text().trimmed().isEmpty()) {
+        const auto except = parseVerseList(m_except->text());
+        if (!except)
+            throw Error(tr("خانة الاستثناء: «%1» ليست آيات مثل 9:128-129").arg(m_except->text()));
+        scope.except = *except;
     }
     claim.property.kind = static_cast<PropertyKind>(m_property->currentData().toInt());
     claim.property.number = m_number->value();
@@ -245,7 +283,7 @@ void ClaimWindow::checkClick(bool wait)
     const Claim claim = readClaim();
     bool ok = false;
     const quint64 seed = m_seed->text().trimmed().toULongLong(&ok);
-    if (!ok || seed >= (1ULL << 53))
+    if (!ok)
         throw Error(tr("البذرة «%1» ليست عددا صحيحا موجبا").arg(m_seed->text()));
     const QString variant = m_variant->currentText().trimmed();
     m_source.setWithForms(!claim.quantity.word.isEmpty());
@@ -268,14 +306,25 @@ void ClaimWindow::showAnswer(const ClaimAnswer &answer)
 {
     m_answer = answer;
     const VariantTable &table = answer.variants;
-    m_value->setText(tr("%1 — %2 (%3)").arg(table.value).arg(table.holds ? tr("صحيح") : tr("غير صحيح"), table.chosen));
-    m_sentence->setText(verdictSentence(table));
+    m_value->setText(tr("%1 — %2 (%3)").arg(table.value).arg(verdictText(table.verdict()), table.chosen));
+    QStringList said{verdictSentence(table)};
+    for (const Reading &reading : answer.claim.quantity.readings)
+        said.append(readingText(reading));
+    QStringList forms;
+    for (const FormCount &form : answer.forms)
+        forms.append(tr("%1: %2").arg(form.form).arg(form.count));
+    if (!forms.isEmpty())
+        said.append(tr("الصيغ المعدودة: %1").arg(forms.join(QStringLiteral("، "))));
+    m_sentence->setText(said.join(QLatin1Char('\n')));
     m_table->setRowCount(static_cast<int>(table.rows.size()));
     for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
         const VariantRow &row = table.rows[static_cast<std::size_t>(r)];
         auto *variant = new QTableWidgetItem(row.variant);
         auto *value = new QTableWidgetItem(QString::number(row.value));
-        auto *verdict = new QTableWidgetItem(row.holds ? tr("صحيح") : tr("غير صحيح"));
+        auto *verdict = new QTableWidgetItem(
+            row.absentForms.isEmpty()
+                ? verdictText(row.verdict())
+                : tr("%1 (لا توجد: %2)").arg(verdictText(row.verdict()), row.absentForms.join(QStringLiteral("، "))));
         if (row.holds != table.holds) {
             for (QTableWidgetItem *item : {variant, value, verdict})
                 item->setBackground(QColor(0xfd, 0xe2, 0xe1));
@@ -291,13 +340,27 @@ void ClaimWindow::showAnswer(const ClaimAnswer &answer)
                        .arg(chance.seed)
                        .arg(percent(chance.fraction), percent(chance.interval.low), percent(chance.interval.high),
                             percent(chance.naive));
+    text += QLatin1Char(' ') + tr("%1 سحبة كانت قيمتها 0 (غير موجود: لا تحسب محققة للخاصية).").arg(chance.zeros);
+    if (chance.exactFraction >= 0)
+        text += QLatin1Char(' ') + tr("النسبة الدقيقة بالعد الكامل: %1.").arg(percent(chance.exactFraction));
+    text += QLatin1Char('\n') + tr("أي: كم مرة تحقق كمية من هذا الشكل الخاصية بقواعد العد المختارة.");
     text += QLatin1Char('\n')
         + (chance.offeredExact ? tr("يعرض النص %1 كمية من هذا الشكل (%2)، منها %3 تحقق الخاصية (عد دقيق).")
                                : tr("يعرض النص %1 كمية من هذا الشكل (%2)، منها نحو %3 تحقق الخاصية (تقدير)."))
               .arg(QString::number(chance.offered, 'f', 0), chance.offeredShapeText,
                    QString::number(chance.offeredHolding, 'f', 0));
     m_chance->setText(text);
-    m_chart->setRemainders(chance.remainders);
+    const AnyVariantChance &any = chance.anyVariant;
+    m_anyChance->setText(
+        tr("الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، "
+           "النسبة %4، مجال الثقة 95٪ من %5 إلى %6.")
+            .arg(any.hits)
+            .arg(any.draws)
+            .arg(any.variants)
+            .arg(percent(any.fraction), percent(any.interval.low), percent(any.interval.high))
+        + QLatin1Char('\n')
+        + tr("أي: كم مرة يعطيها أحد المتغيرات المجربة الخاصية، وهو الرقم المنصف إذا اختيرت القواعد بعد رؤية الأعداد."));
+    m_chart->setHistogram(chance.histogram);
     m_seed->setText(QString::number(chance.seed));
     m_export->setEnabled(true);
 }

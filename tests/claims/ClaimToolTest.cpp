@@ -33,6 +33,11 @@ RunResult run(const QStringList &arguments)
     return result;
 }
 
+QString basmalaText()
+{
+    return QString::fromUtf8("بسم الله الرحمن الرحيم");
+}
+
 QStringList qafClaim()
 {
     return {QStringLiteral("claim"),   QStringLiteral("--letters"), QString::fromUtf8("ق"),
@@ -94,7 +99,7 @@ TEST(ClaimTool, FaultsAreNamedWithTheirExitStatus)
         {{QStringLiteral("claim"), QStringLiteral("--suras"), QStringLiteral("1")}, 2, "say what to count"},
         {{QStringLiteral("claim"), QStringLiteral("--total"), QStringLiteral("pages")},
          2,
-         "not letters, words or verses"},
+         "not letters, words, verses, suras or basmalas"},
         {{QStringLiteral("claim"), QStringLiteral("--letters"), QString::fromUtf8("ق"), QStringLiteral("--suras"),
           QStringLiteral("115")},
          2,
@@ -108,7 +113,7 @@ TEST(ClaimTool, FaultsAreNamedWithTheirExitStatus)
          "--abjad"},
         {{QStringLiteral("claim"), QStringLiteral("--letters"), QString::fromUtf8("ق"), QStringLiteral("--variant"),
           QStringLiteral("tanzil+colour=red")},
-         1,
+         2,
          "colour"},
         {{QStringLiteral("compare"), QStringLiteral("--a"), QStringLiteral("tanzil")}, 2, "--a and --b"},
         {{QStringLiteral("compare"), QStringLiteral("--a"), QStringLiteral("tanzil"), QStringLiteral("--b"),
@@ -118,6 +123,103 @@ TEST(ClaimTool, FaultsAreNamedWithTheirExitStatus)
     };
     for (const Case &c : cases) {
         const RunResult r = run(c.arguments);
+        EXPECT_EQ(r.status, c.status) << c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+}
+
+TEST(ClaimTool, TheClaimsPeoplePublishAnswerOnTheBundledText)
+{
+    struct Case
+    {
+        QStringList arguments; // after "claim"
+        const char *firstLine;
+    };
+    const QString basmala = QString::fromUtf8("بسم الله الرحمن الرحيم");
+    const Case cases[] = {
+        {{"--letters", QString::fromUtf8("ق"), "--suras", "108"}, "0 absent (divisible by 19) under tanzil"},
+        {{"--letters", QString::fromUtf8("ق"), "--suras", QString::fromUtf8("٤٢,٥٠")},
+         "114 holds (divisible by 19) under tanzil"},
+        {{"--letters", QString::fromUtf8("ﻕ"), "--suras", "42,50"}, "114 holds (divisible by 19) under tanzil"},
+        {{"--word-family", QString::fromUtf8("الله"), "--except", "9:128-129", "--equals", "2698"},
+         "2698 holds (equal to 2698) under tanzil"},
+        {{"--phrase", basmala, "--variant", "tanzil+basmala=count", "--equals", "114"},
+         "114 holds (equal to 114) under tanzil+basmala=count"},
+        {{"--total", "suras", "--equals", "114"}, "114 holds (equal to 114) under tanzil"},
+        {{"--total", "basmalas", "--variant", "tanzil+basmala=count", "--equals", "112"},
+         "112 holds (equal to 112) under tanzil+basmala=count"},
+        {{"--total", "verses", "--verses", "1:1-9:127,10:1-114:6", "--equals", "6234"},
+         "6234 holds (equal to 6234) under tanzil"},
+        {{"--total", "verses", "--except", "9:128-129", "--equals", "6234"}, "6234 holds (equal to 6234) under tanzil"},
+    };
+    for (const Case &c : cases) {
+        const RunResult r = run(QStringList{"claim", "--seed", "3", "--draws", "200"} + c.arguments);
+        ASSERT_EQ(r.status, 0) << c.arguments.join(QLatin1Char(' ')).toStdString() << r.err.toStdString();
+        EXPECT_EQ(QString::fromUtf8(r.out).section(QLatin1Char('\n'), 0, 0), QString::fromUtf8(c.firstLine));
+    }
+}
+
+TEST(ClaimTool, AWordListOrFamilyGivesEachFormItsCount)
+{
+    const RunResult family = run({"claim", "--word-family", QString::fromUtf8("الله"), "--except", "9:128-129",
+                                  "--draws", "100", "--seed", "1", "--json"});
+    ASSERT_EQ(family.status, 0) << family.err.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(family.out).object();
+    qint64 sum = 0;
+    QStringList forms;
+    for (const auto &form : o.value(QStringLiteral("forms")).toArray()) {
+        EXPECT_GT(form.toObject().value(QStringLiteral("count")).toInteger(), 0);
+        sum += form.toObject().value(QStringLiteral("count")).toInteger();
+        forms.append(form.toObject().value(QStringLiteral("form")).toString());
+    }
+    EXPECT_EQ(sum, o.value(QStringLiteral("value")).toInteger());
+    for (const char *form : {"الله", "والله", "بالله", "لله", "ولله", "تالله", "فالله", "فلله"})
+        EXPECT_TRUE(forms.contains(QString::fromUtf8(form))) << form;
+
+    // A form no variant meets is named on every row; the list sums the others.
+    const RunResult list = run(
+        {"claim", "--word", QString::fromUtf8("الله,والله,بالله,ظظظ"), "--draws", "100", "--seed", "1", "--json"});
+    ASSERT_EQ(list.status, 0) << list.err.toStdString();
+    const QJsonObject l = QJsonDocument::fromJson(list.out).object();
+    qint64 listed = 0;
+    for (const auto &form : l.value(QStringLiteral("forms")).toArray())
+        listed += form.toObject().value(QStringLiteral("count")).toInteger();
+    EXPECT_EQ(listed, l.value(QStringLiteral("value")).toInteger());
+    EXPECT_GT(listed, 2000);
+    for (const auto &row : l.value(QStringLiteral("variants")).toArray())
+        EXPECT_TRUE(row.toObject().value(QStringLiteral("absent_forms")).toArray().contains(QString::fromUtf8("ظظظ")));
+}
+
+TEST(ClaimTool, TheWholeRangeOfSeedsIsTakenAndTheMostDrawsNamed)
+{
+    const RunResult top = run(
+        {"claim", "--letters", QString::fromUtf8("ق"), "--seed", "18446744073709551615", "--draws", "100", "--json"});
+    ASSERT_EQ(top.status, 0) << top.err.toStdString();
+    const QJsonObject chance = QJsonDocument::fromJson(top.out).object().value(QStringLiteral("chance")).toObject();
+    EXPECT_EQ(chance.value(QStringLiteral("seed")).toString(), QStringLiteral("18446744073709551615"));
+    struct Case
+    {
+        QStringList arguments;
+        int status;
+        const char *message;
+    };
+    const Case cases[] = {
+        {{"--letters", QString::fromUtf8("ق"), "--seed", "18446744073709551616"}, 2, "18446744073709551615"},
+        {{"--letters", QString::fromUtf8("ق"), "--seed", "-1"}, 2, "--seed"},
+        {{"--letters", QString::fromUtf8("ق"), "--draws", "10000001"}, 2, "10000000"},
+        {{"--letters", "x"}, 2, "U+0078"},
+        {{"--letters", QString::fromUtf8("ـ")}, 2, "U+0640"},
+        {{"--letters", QString::fromUtf8("أ")}, 1, "hamza=keep"},
+        {{"--letters", QString::fromUtf8("ى")}, 1, "maksura=keep"},
+        {{"--letters", QString::fromUtf8("ق"), "--verses", "1:6001"}, 1, "1:6001"},
+        {{"--total", "verses", "--verses", "1:1-9:127,9:130-114:6"}, 1, "129"}, // sura 9 ends at 129
+        {{"--letters", QString::fromUtf8("ق"), "--except", "9:x"}, 2, "--except"},
+        {{"--word", QString::fromUtf8("الله"), "--phrase", basmalaText()}, 2, "--phrase"},
+        {{"--letters", QString::fromUtf8("ق"), "--variant", "tanzil+hamza"}, 2, "hamza"},
+    };
+    for (const Case &c : cases) {
+        const RunResult r = run(QStringList{"claim"} + c.arguments);
         EXPECT_EQ(r.status, c.status) << c.arguments.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty());
@@ -172,6 +274,82 @@ TEST(CompareTool, LetterAndSuraLetterDifferencesAgree)
     for (std::size_t i = 1; i < verses.size(); ++i)
         verseSum += verses[i][2].toLongLong() - verses[i][3].toLongLong();
     EXPECT_EQ(verseSum, letterSum);
+}
+
+TEST(ClaimTool, BothChancesAreInTheJson)
+{
+    const RunResult r = run({QStringLiteral("claim"), QStringLiteral("--letters"), QString::fromUtf8("ن"),
+                             QStringLiteral("--suras"), QStringLiteral("68"), QStringLiteral("--seed"),
+                             QStringLiteral("3"), QStringLiteral("--draws"), QStringLiteral("3000"),
+                             QStringLiteral("--json")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(r.out).object();
+    const QJsonObject chance = o.value(QStringLiteral("chance")).toObject();
+    const QJsonObject any = chance.value(QStringLiteral("any_variant")).toObject();
+    for (const char *key : {"hits", "fraction", "low", "high", "variants"})
+        EXPECT_TRUE(any.contains(QLatin1String(key))) << key;
+    EXPECT_EQ(any.value(QStringLiteral("variants")).toInt(), o.value(QStringLiteral("variants")).toArray().size());
+    // The verdict changes with the rules: some draw holds under some variant but not under the chosen one.
+    EXPECT_GT(any.value(QStringLiteral("hits")).toInteger(), chance.value(QStringLiteral("hits")).toInteger());
+    EXPECT_LE(any.value(QStringLiteral("low")).toDouble(), any.value(QStringLiteral("fraction")).toDouble());
+    EXPECT_GE(any.value(QStringLiteral("high")).toDouble(), any.value(QStringLiteral("fraction")).toDouble());
+    EXPECT_TRUE(chance.contains(QStringLiteral("zeros")));
+    EXPECT_EQ(chance.value(QStringLiteral("histogram")).toObject().value(QStringLiteral("kind")).toString(),
+              QStringLiteral("remainders"));
+}
+
+TEST(ClaimTool, EveryLetterAndEveryKeptFormAnswerWithoutACrash)
+{
+    // The 28 letters and every form the switches keep, at once.
+    const QString letters = QString::fromUtf8("ابتثجحخدذرزسشصضطظعغفقكلمنهوي") + QString::fromUtf8("أإآؤئءىةٱ");
+    const QString variant = QStringLiteral("tanzil+hamza=keep+hamza-alone=keep+maksura=keep+marbuta=keep+wasla=keep");
+    for (const QStringList &scope : {QStringList{}, QStringList{QStringLiteral("--suras"), QStringLiteral("42,50")}}) {
+        for (const QStringList &kind : {QStringList{}, QStringList{QStringLiteral("--abjad")}}) {
+            const RunResult r = run(QStringList{QStringLiteral("claim"), QStringLiteral("--letters"), letters,
+                                                QStringLiteral("--variant"), variant, QStringLiteral("--seed"),
+                                                QStringLiteral("1"), QStringLiteral("--draws"), QStringLiteral("500"),
+                                                QStringLiteral("--json")}
+                                    + scope + kind);
+            ASSERT_EQ(r.status, 0) << (scope + kind).join(QLatin1Char(' ')).toStdString() << r.err.toStdString();
+            const QJsonObject chance =
+                QJsonDocument::fromJson(r.out).object().value(QStringLiteral("chance")).toObject();
+            EXPECT_EQ(chance.value(QStringLiteral("draws")).toInt(), 500);
+            EXPECT_GT(chance.value(QStringLiteral("any_variant")).toObject().value(QStringLiteral("draws")).toInt(), 0);
+        }
+    }
+}
+
+TEST(FindTool, ListsWhatHoldsAndSumsItUpOnStandardError)
+{
+    const RunResult csv = run({QStringLiteral("find"), QStringLiteral("--letters"), QStringLiteral("any"),
+                               QStringLiteral("--suras"), QStringLiteral("pairs"), QStringLiteral("--divisible-by"),
+                               QStringLiteral("19"), QStringLiteral("--csv"), QStringLiteral("-")});
+    ASSERT_EQ(csv.status, 0) << csv.err.toStdString();
+    const std::vector<QStringList> rows = csvRows(csv.out);
+    ASSERT_GT(rows.size(), 1u);
+    EXPECT_EQ(rows.front(), (QStringList{"letter", "sura_a", "sura_b", "value"}));
+    bool qaf = false;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const qint64 value = rows[i][3].toLongLong();
+        ASSERT_GT(value, 0) << i;
+        ASSERT_EQ(value % 19, 0) << i;
+        ASSERT_LT(rows[i][1].toInt(), rows[i][2].toInt()) << i;
+        qaf = qaf || (rows[i] == QStringList{QString::fromUtf8("ق"), "42", "50", "114"});
+    }
+    EXPECT_TRUE(qaf);
+    EXPECT_TRUE(csv.err.contains(QStringLiteral("180348 quantities tried"))) << csv.err.toStdString();
+    EXPECT_TRUE(csv.err.contains(QStringLiteral("%1 hold").arg(rows.size() - 1))) << csv.err.toStdString();
+
+    const RunResult words = run({QStringLiteral("find"), QStringLiteral("--word"), QStringLiteral("any"),
+                                 QStringLiteral("--divisible-by"), QStringLiteral("1001")});
+    ASSERT_EQ(words.status, 0) << words.err.toStdString();
+    EXPECT_TRUE(words.out.startsWith("form\tvalue\n"));
+    EXPECT_TRUE(words.err.contains(QStringLiteral("naive rate 1/1001"))) << words.err.toStdString();
+
+    const RunResult usage = run({QStringLiteral("find"), QStringLiteral("--letters"), QStringLiteral("any")});
+    EXPECT_EQ(usage.status, 2);
+    EXPECT_TRUE(usage.err.contains(QStringLiteral("--suras each or --suras pairs"))) << usage.err.toStdString();
+    EXPECT_TRUE(usage.out.isEmpty());
 }
 
 } // namespace

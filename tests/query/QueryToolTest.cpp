@@ -454,6 +454,8 @@ TEST_F(QueryToolTest, GlobalOptionsGoBeforeOrAfterTheCommandsName)
         {"--corpus D --lang en claim --total verses --draws 50 --seed 3",
          "claim --total verses --corpus D --draws 50 --seed 3 --lang en"},
         {"--corpus D compare --a D --by letter --tsv -", "compare --by letter --corpus D --a D --tsv -"},
+        {"--corpus D find --letters any --suras each --divisible-by 2",
+         "find --letters any --corpus D --suras each --divisible-by 2"},
     };
     for (const auto &c : cases) {
         QStringList before = words(c.before);
@@ -532,6 +534,33 @@ TEST_F(QueryToolTest, CompareWritesCsvOrTsvAndNamesBothTexts)
     EXPECT_TRUE(three.err.contains(QStringLiteral("--corpus stands for --a or --b"))) << three.err.toStdString();
 }
 
+// find writes its list as text, or by the output rule of every table as
+// TSV (the same text) or CSV, and names the text it searched.
+TEST_F(QueryToolTest, FindWritesTextTsvOrCsvAndNamesItsText)
+{
+    const QStringList find = words("find --letters any --suras each --divisible-by 2");
+    const RunResult text = run(find);
+    const RunResult tsv = run(find + words("--tsv -"));
+    const RunResult csv = run(find + words("--csv -"));
+    for (const RunResult *result : {&text, &tsv, &csv}) {
+        ASSERT_EQ(result->status, 0) << result->err.toStdString();
+        EXPECT_TRUE(result->err.contains(QStringLiteral("find: the text: Dat, from the folder %1/").arg(m_dat)))
+            << result->err.toStdString();
+    }
+    EXPECT_EQ(tsv.out, text.out);
+    const std::vector<QStringList> rows = tsvCells(tsv.out);
+    EXPECT_EQ(csvCells(csv.out), rows);
+    ASSERT_GT(rows.size(), 2u);
+    EXPECT_EQ(rows.front(), (QStringList{"letter", "sura", "value"}));
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i][2].toLongLong() % 2, 0) << rows[i].join(QLatin1Char(' ')).toStdString();
+
+    const RunResult both = run(find + words("--tsv - --csv -"));
+    EXPECT_EQ(both.status, 2);
+    EXPECT_TRUE(both.err.contains(QStringLiteral("--csv: only one of --csv and --tsv may be given")))
+        << both.err.toStdString();
+}
+
 // A corpus that the main window refuses gives no figure from any command.
 TEST_F(QueryToolTest, EveryCommandRefusesACorpusTheWindowRefuses)
 {
@@ -579,16 +608,17 @@ TEST_F(QueryToolTest, EveryCommandRefusesACorpusTheWindowRefuses)
 // of 0 there would be a fact of the folder); the suras it holds answer.
 TEST_F(QueryToolTest, AClaimOverWhatTheTextLacksGetsNoFigure)
 {
+    const QString suraSix = QStringLiteral("claim: the text Dat in the folder %1/ has no sura 6").arg(m_dat);
     const struct
     {
         const char *scope;
         int status;
-        const char *says;
+        QString says;
     } cases[] = {
-        {"--suras 5", 0, ""},
-        {"--suras 4,6", 1, "has no sura 6"},
-        {"--verses 5:1-6:1", 1, "has no verse 6:1"},
-        {"--verses 5:1-5:3", 1, "has no verse 5:3"},
+        {"--suras 5", 0, QString()},
+        {"--suras 4,6", 1, suraSix},
+        {"--verses 5:1-6:1", 1, QStringLiteral("claim: The text has no sura 6")},
+        {"--verses 5:1-5:3", 1, QStringLiteral("claim: The text has no verse 5:3: sura 5 has 2 verses in it")},
     };
     for (const auto &c : cases) {
         const RunResult result = run(words("claim --total letters --draws 50 --seed 1") + words(c.scope));
@@ -598,9 +628,7 @@ TEST_F(QueryToolTest, AClaimOverWhatTheTextLacksGetsNoFigure)
             continue;
         }
         EXPECT_TRUE(result.out.isEmpty()) << c.scope;
-        EXPECT_TRUE(result.err.contains(
-            QStringLiteral("claim: the text Dat in the folder %1/ %2").arg(m_dat, QString::fromUtf8(c.says))))
-            << c.scope << " → " << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(c.says)) << c.scope << " → " << result.err.toStdString();
     }
 }
 

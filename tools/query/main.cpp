@@ -4,6 +4,7 @@
 #include "ClaimCommand.h"
 #include "CommandArguments.h"
 #include "CompareCommand.h"
+#include "FindCommand.h"
 #include "QueryCommand.h"
 
 #include "browser/Language.h"
@@ -27,13 +28,16 @@ int main(int argc, char **argv)
     // other word names a command, or else the line is a table query.
     CommandLine line;
     try {
-        line = splitCommandLine(arguments, {QStringLiteral("claim"), QStringLiteral("compare")});
+        line = splitCommandLine(arguments,
+                                {QStringLiteral("claim"), QStringLiteral("find"), QStringLiteral("compare")});
     } catch (const UsageError &error) {
         return CommandReport("velmora-query", stderr).fail(2, error.message());
     }
     int status = 0;
     if (line.command == QLatin1String("claim"))
         status = runClaim(line.arguments, line.global, stdout, stderr);
+    else if (line.command == QLatin1String("find"))
+        status = runFind(line.arguments, line.global, stdout, stderr);
     else if (line.command == QLatin1String("compare"))
         status = runCompare(line.arguments, line.global, stdout, stderr);
     else

@@ -1,0 +1,99 @@
+#include "WordFigures.h"
+
+#include "platform/table/ArabicFolding.h"
+
+#include <algorithm>
+
+namespace velmora::claims {
+
+namespace {
+
+// Adds one occurrence at verse `v` to `f`.
+void addOccurrence(WordFigure &f, const CountedVerse &verse, std::size_t v, std::size_t &lastVerse, int &lastSura)
+{
+    ++f.count;
+    if (lastVerse != v) {
+        lastVerse = v;
+        f.verseNumbers += verse.aya;
+    }
+    if (lastSura != verse.sura) {
+        lastSura = verse.sura;
+        f.suraNumbers += verse.sura;
+    }
+}
+
+struct Seen
+{
+    std::size_t verse = SIZE_MAX;
+    int sura = 0;
+};
+
+} // namespace
+
+std::vector<WordFigure> wordFigures(const CountedText &text, bool fold)
+{
+    QHash<QString, int> index;
+    std::vector<WordFigure> figures;
+    std::vector<Seen> seen;
+    QHash<QString, QString> folded;
+    for (std::size_t v = 0; v < text.verseCount(); ++v) {
+        const CountedVerse &verse = text.verses[static_cast<qsizetype>(v)];
+        for (const QString &word : verse.forms) {
+            QString form = word;
+            if (fold) {
+                auto found = folded.constFind(word);
+                if (found == folded.constEnd())
+                    found = folded.insert(word, foldArabic(word));
+                form = *found;
+            }
+            auto at = index.constFind(form);
+            if (at == index.constEnd()) {
+                at = index.insert(form, static_cast<int>(figures.size()));
+                figures.push_back({form, 0, 0, 0});
+                seen.emplace_back();
+            }
+            Seen &s = seen[static_cast<std::size_t>(*at)];
+            addOccurrence(figures[static_cast<std::size_t>(*at)], verse, v, s.verse, s.sura);
+        }
+    }
+    std::sort(figures.begin(), figures.end(), [](const WordFigure &a, const WordFigure &b) { return a.form < b.form; });
+    return figures;
+}
+
+WordFigureScanner::WordFigureScanner(const QStringList &forms, bool fold)
+    : m_forms(forms)
+    , m_fold(fold)
+{
+    for (qsizetype i = 0; i < forms.size(); ++i)
+        m_index.insert(forms[i], static_cast<int>(i));
+}
+
+std::vector<WordFigure> WordFigureScanner::figuresIn(const CountedText &text) const
+{
+    std::vector<WordFigure> figures(static_cast<std::size_t>(m_forms.size()));
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        figures[i].form = m_forms[static_cast<qsizetype>(i)];
+    std::vector<Seen> seen(figures.size());
+    constexpr int kUnknown = -2;
+    std::vector<int> formOf; // by the text's index of a word: the form it is, -1 for none
+    for (std::size_t v = 0; v < text.verseCount(); ++v) {
+        const CountedVerse &verse = text.verses[static_cast<qsizetype>(v)];
+        for (qsizetype w = 0; w < verse.forms.size(); ++w) {
+            const auto id = static_cast<std::size_t>(verse.forms.id(w));
+            if (id >= formOf.size())
+                formOf.resize(std::max(id + 1, 2 * formOf.size()), kUnknown);
+            if (formOf[id] == kUnknown) {
+                const QString &word = verse.forms[w];
+                const auto at = m_index.constFind(m_fold ? foldArabic(word) : word);
+                formOf[id] = at == m_index.constEnd() ? -1 : *at;
+            }
+            if (formOf[id] < 0)
+                continue;
+            Seen &s = seen[static_cast<std::size_t>(formOf[id])];
+            addOccurrence(figures[static_cast<std::size_t>(formOf[id])], verse, v, s.verse, s.sura);
+        }
+    }
+    return figures;
+}
+
+} // namespace velmora::claims
