@@ -1348,6 +1348,10 @@ Rank: %6</translation>
         <source>النص: %1، من المجلد %2</source>
         <translation>the text: %1, from the folder %2</translation>
     </message>
+    <message>
+        <source>الآية %1:%2</source>
+        <translation>verse %1:%2</translation>
+    </message>
 </context>
 <context>
     <name>RecordProgressDialog</name>

@@ -1348,6 +1348,10 @@ Rang : %6</translation>
         <source>النص: %1، من المجلد %2</source>
         <translation>le texte : %1, du dossier %2</translation>
     </message>
+    <message>
+        <source>الآية %1:%2</source>
+        <translation>verset %1:%2</translation>
+    </message>
 </context>
 <context>
     <name>RecordProgressDialog</name>

@@ -213,7 +213,7 @@ TEST(ClaimTool, TheWholeRangeOfSeedsIsTakenAndTheMostDrawsNamed)
         {{"--letters", QString::fromUtf8("أ")}, 1, "hamza=keep"},
         {{"--letters", QString::fromUtf8("ى")}, 1, "maksura=keep"},
         {{"--letters", QString::fromUtf8("ق"), "--verses", "1:6001"}, 1, "1:6001"},
-        {{"--total", "verses", "--verses", "1:1-9:127,9:130-114:6"}, 1, "129"}, // sura 9 ends at 129
+        {{"--total", "verses", "--verses", "1:1-9:127,9:130-114:6"}, 1, "9:130"}, // sura 9 ends at 129
         {{"--letters", QString::fromUtf8("ق"), "--except", "9:x"}, 2, "--except"},
         {{"--word", QString::fromUtf8("الله"), "--phrase", basmalaText()}, 2, "--phrase"},
         {{"--letters", QString::fromUtf8("ق"), "--variant", "tanzil+hamza"}, 2, "hamza"},

@@ -608,7 +608,7 @@ TEST_F(QueryToolTest, EveryCommandRefusesACorpusTheWindowRefuses)
 // of 0 there would be a fact of the folder); the suras it holds answer.
 TEST_F(QueryToolTest, AClaimOverWhatTheTextLacksGetsNoFigure)
 {
-    const QString suraSix = QStringLiteral("claim: the text Dat in the folder %1/ has no sura 6").arg(m_dat);
+    const QString lacks = QStringLiteral("claim: the text Dat in the folder %1/ has no ").arg(m_dat);
     const struct
     {
         const char *scope;
@@ -616,9 +616,10 @@ TEST_F(QueryToolTest, AClaimOverWhatTheTextLacksGetsNoFigure)
         QString says;
     } cases[] = {
         {"--suras 5", 0, QString()},
-        {"--suras 4,6", 1, suraSix},
-        {"--verses 5:1-6:1", 1, QStringLiteral("claim: The text has no sura 6")},
-        {"--verses 5:1-5:3", 1, QStringLiteral("claim: The text has no verse 5:3: sura 5 has 2 verses in it")},
+        {"--suras 4,6", 1, lacks + QStringLiteral("sura 6")},
+        {"--verses 5:1-6:1", 1, lacks + QStringLiteral("verse 6:1")},
+        {"--verses 5:1-5:3", 1, lacks + QStringLiteral("verse 5:3")},
+        {"--suras 5 --except 5:3", 1, lacks + QStringLiteral("verse 5:3")},
     };
     for (const auto &c : cases) {
         const RunResult result = run(words("claim --total letters --draws 50 --seed 1") + words(c.scope));

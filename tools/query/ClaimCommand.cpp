@@ -231,17 +231,26 @@ QByteArray textUsedLine(const ClaimAnswer &answer, const QString &chosen)
         .toUtf8();
 }
 
-// A sura of the scope that the text lacks gets no figure: a count of 0
-// there would say nothing of the text, only of what the folder holds.
-// (A verse the text lacks is refused when the scope's verses are read.)
-void requireSurasInText(const ClaimScope &scope, const CountedText &text, const QString &folder)
+// A sura or verse of the scope that the text lacks gets no figure: a count
+// of 0 there would say nothing of the text, only of what the folder holds.
+void requireScopeInText(const ClaimScope &scope, const CountedText &text, const QString &folder)
 {
-    if (scope.kind != ScopeKind::Suras)
-        return;
-    for (const int sura : scope.suras) {
-        if (text.suraBegin(sura) == text.suraBegin(sura + 1)) {
-            throw Error(QueryTexts::tr("النص %1 في المجلد %2 ليس فيه %3")
-                            .arg(text.profile, folder, QueryTexts::tr("السورة %1").arg(sura)));
+    const auto missing = [&](const QString &what) {
+        throw Error(QueryTexts::tr("النص %1 في المجلد %2 ليس فيه %3").arg(text.profile, folder, what));
+    };
+    if (scope.kind == ScopeKind::Suras) {
+        for (const int sura : scope.suras) {
+            if (text.suraBegin(sura) == text.suraBegin(sura + 1))
+                missing(QueryTexts::tr("السورة %1").arg(sura));
+        }
+    }
+    std::vector<VerseRange> ranges = scope.except;
+    if (scope.kind == ScopeKind::Verses)
+        ranges.insert(ranges.end(), scope.verses.begin(), scope.verses.end());
+    for (const VerseRange &range : ranges) {
+        for (const VerseRef &verse : {range.from, range.to}) {
+            if (text.verseIndex(verse.sura, verse.aya) < 0)
+                missing(QueryTexts::tr("الآية %1:%2").arg(verse.sura).arg(verse.aya));
         }
     }
 }
@@ -528,7 +537,7 @@ int runClaim(const QStringList &arguments, const GlobalOptions &global, std::FIL
         if (chosen.isEmpty())
             chosen = source.defaultVariant();
         chosen = source.normalize(chosen);
-        requireSurasInText(options.claim.scope, *source.text(chosen), provenanceFolder(source.provenance(chosen)));
+        requireScopeInText(options.claim.scope, *source.text(chosen), provenanceFolder(source.provenance(chosen)));
         const quint64 seed = options.seedGiven ? options.seed : freshSeed();
         const ClaimAnswer answer = checkClaim(source, options.claim, chosen, seed,
                                               options.draws > 0 ? options.draws : kDefaultDraws);
