@@ -478,10 +478,6 @@ Rank: %6</translation>
         <translation>“%1” is not one word</translation>
     </message>
     <message>
-        <source>تُركت علامات التشكيل</source>
-        <translation>the vowel signs and marks were left out</translation>
-    </message>
-    <message>
         <source>لم تذكر أي كلمة</source>
         <translation>No word was given</translation>
     </message>
@@ -1222,6 +1218,145 @@ Rank: %6</translation>
     </message>
 </context>
 <context>
+    <name>QueryTool</name>
+    <message>
+        <source>تُرك ملف شخصي: %1</source>
+        <translation>a profile was left out: %1</translation>
+    </message>
+    <message>
+        <source>الخيار %1 يحتاج إلى قيمة</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>%1: «%2» ليس عددًا صحيحًا لا يقل عن %3</source>
+        <translation>%1: &quot;%2&quot; is not a whole number of at least %3</translation>
+    </message>
+    <message>
+        <source>الخيار --corpus يحتاج إلى اسم مجلد غير فارغ</source>
+        <translation>--corpus needs a folder name that is not empty</translation>
+    </message>
+    <message>
+        <source>--lang: لغة غير معروفة: %1 (المتاح: ar و en و fr)</source>
+        <translation>--lang: unknown language %1 (the languages are ar, en and fr)</translation>
+    </message>
+    <message>
+        <source>للمساعدة: %1 --help</source>
+        <translation>Try %1 --help.</translation>
+    </message>
+    <message>
+        <source>الخيار %1 يحتاج إلى نسخة أو مجلد</source>
+        <translation>%1 needs a variant or a folder</translation>
+    </message>
+    <message>
+        <source>--by: «%1» ليس letter ولا sura-letter ولا verse</source>
+        <translation>--by: &quot;%1&quot; is not letter, sura-letter or verse</translation>
+    </message>
+    <message>
+        <source>%1: يُعطى واحد فقط من --csv و--tsv</source>
+        <translation>%1: only one of --csv and --tsv may be given</translation>
+    </message>
+    <message>
+        <source>اسم ملف المخرج فارغ</source>
+        <translation>the output file name is empty</translation>
+    </message>
+    <message>
+        <source>compare: معامل غير معروف: %1</source>
+        <translation>compare: unknown argument %1</translation>
+    </message>
+    <message>
+        <source>الخيار --corpus يقوم مقام --a أو --b: أعطِ أحدهما فقط معه</source>
+        <translation>--corpus stands for --a or --b: give only one of them with it</translation>
+    </message>
+    <message>
+        <source>تحتاج المقارنة إلى --a و--b (أو أحدهما مع --corpus)، كل منهما نسخة أو مجلد</source>
+        <translation>compare needs --a and --b (or one of them with --corpus), each a variant or a corpus folder</translation>
+    </message>
+    <message>
+        <source>a: %1، من المجلد %2</source>
+        <translation>a: %1, from the folder %2</translation>
+    </message>
+    <message>
+        <source>b: %1، من المجلد %2</source>
+        <translation>b: %1, from the folder %2</translation>
+    </message>
+    <message>
+        <source>تعذر تحميل ترجمة الرسائل، فتبقى بالعربية.</source>
+        <translation>The translation of the messages could not be loaded; they stay in Arabic.</translation>
+    </message>
+    <message>
+        <source>%1: يُعطى واحد فقط من --count و--csv و--tsv و--xlsx</source>
+        <translation>%1: only one of --count, --csv, --tsv and --xlsx may be given</translation>
+    </message>
+    <message>
+        <source>لا يوجد في المدونة جدول %1</source>
+        <translation>no table %1 in the corpus</translation>
+    </message>
+    <message>
+        <source>المخرج القياسي</source>
+        <translation>standard output</translation>
+    </message>
+    <message>
+        <source>تعذرت الكتابة في المخرج القياسي: %1</source>
+        <translation>Cannot write to standard output: %1</translation>
+    </message>
+    <message>
+        <source>قُطع العمل: لم يُكتب شيء</source>
+        <translation>interrupted: nothing was written</translation>
+    </message>
+    <message>
+        <source>لا يُكتب هذا المخرج في المخرج القياسي</source>
+        <translation>this output is not written to standard output</translation>
+    </message>
+    <message>
+        <source>الخيار --fields يحتاج إلى اسم حقل واحد على الأقل</source>
+        <translation>--fields needs at least one field name</translation>
+    </message>
+    <message>
+        <source>الخيار --xlsx يحتاج إلى اسم ملف: لا يُكتب المصنف في المخرج القياسي</source>
+        <translation>--xlsx needs a file name: a workbook is not written to standard output</translation>
+    </message>
+    <message>
+        <source>خيار غير معروف: %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>جدول واحد فقط: أُعطي %1 بعد %2</source>
+        <translation>one table only: %1 was given after %2</translation>
+    </message>
+    <message>
+        <source>لم يُذكر جدول</source>
+        <translation>no table given</translation>
+    </message>
+    <message>
+        <source>حدد ما يُكتب: --count أو --csv FILE|- أو --tsv FILE|- أو --xlsx FILE</source>
+        <translation>say what to write: --count, --csv FILE|-, --tsv FILE|- or --xlsx FILE</translation>
+    </message>
+    <message>
+        <source>لا يوجد جدول اسمه «%1»، والجداول هي: %2</source>
+        <translation>no table is called &quot;%1&quot;; the tables are: %2</translation>
+    </message>
+    <message>
+        <source>لم يذكر النظام سببًا</source>
+        <translation>the system gave no reason</translation>
+    </message>
+    <message>
+        <source>النص %1 في المجلد %2 ليس فيه %3</source>
+        <translation>the text %1 in the folder %2 has no %3</translation>
+    </message>
+    <message>
+        <source>السورة %1</source>
+        <translation>sura %1</translation>
+    </message>
+    <message>
+        <source>النص: %1، من المجلد %2</source>
+        <translation>the text: %1, from the folder %2</translation>
+    </message>
+    <message>
+        <source>الآية %1:%2</source>
+        <translation>verse %1:%2</translation>
+    </message>
+</context>
+<context>
     <name>RecordProgressDialog</name>
     <message>
         <source>إلغاء</source>
@@ -1574,6 +1709,10 @@ Rank: %6</translation>
     <message>
         <source>the text is not valid UTF-8</source>
         <translation>the text is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>the path is %1 bytes long, and a table file can be opened at %2 bytes at most (%3)</source>
+        <translation>the path is %1 bytes long, and a table file can be opened at %2 bytes at most (%3)</translation>
     </message>
 </context>
 <context>

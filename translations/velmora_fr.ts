@@ -478,10 +478,6 @@ Rang : %6</translation>
         <translation>« %1 » n’est pas un seul mot</translation>
     </message>
     <message>
-        <source>تُركت علامات التشكيل</source>
-        <translation>les voyelles et les signes ont été laissés de côté</translation>
-    </message>
-    <message>
         <source>لم تذكر أي كلمة</source>
         <translation>Aucun mot n’a été donné</translation>
     </message>
@@ -1222,6 +1218,145 @@ Rang : %6</translation>
     </message>
 </context>
 <context>
+    <name>QueryTool</name>
+    <message>
+        <source>تُرك ملف شخصي: %1</source>
+        <translation>un profil a été laissé de côté : %1</translation>
+    </message>
+    <message>
+        <source>الخيار %1 يحتاج إلى قيمة</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>%1: «%2» ليس عددًا صحيحًا لا يقل عن %3</source>
+        <translation>%1 : « %2 » n’est pas un nombre entier d’au moins %3</translation>
+    </message>
+    <message>
+        <source>الخيار --corpus يحتاج إلى اسم مجلد غير فارغ</source>
+        <translation>--corpus demande un nom de dossier non vide</translation>
+    </message>
+    <message>
+        <source>--lang: لغة غير معروفة: %1 (المتاح: ar و en و fr)</source>
+        <translation>--lang : langue inconnue %1 (les langues sont ar, en et fr)</translation>
+    </message>
+    <message>
+        <source>للمساعدة: %1 --help</source>
+        <translation>Essayez %1 --help.</translation>
+    </message>
+    <message>
+        <source>الخيار %1 يحتاج إلى نسخة أو مجلد</source>
+        <translation>%1 demande une variante ou un dossier</translation>
+    </message>
+    <message>
+        <source>--by: «%1» ليس letter ولا sura-letter ولا verse</source>
+        <translation>--by : « %1 » n’est ni letter, ni sura-letter, ni verse</translation>
+    </message>
+    <message>
+        <source>%1: يُعطى واحد فقط من --csv و--tsv</source>
+        <translation>%1 : une seule des options --csv et --tsv peut être donnée</translation>
+    </message>
+    <message>
+        <source>اسم ملف المخرج فارغ</source>
+        <translation>le nom du fichier de sortie est vide</translation>
+    </message>
+    <message>
+        <source>compare: معامل غير معروف: %1</source>
+        <translation>compare : argument inconnu %1</translation>
+    </message>
+    <message>
+        <source>الخيار --corpus يقوم مقام --a أو --b: أعطِ أحدهما فقط معه</source>
+        <translation>--corpus tient lieu de --a ou de --b : n’en donnez qu’un avec lui</translation>
+    </message>
+    <message>
+        <source>تحتاج المقارنة إلى --a و--b (أو أحدهما مع --corpus)، كل منهما نسخة أو مجلد</source>
+        <translation>compare demande --a et --b (ou l’un des deux avec --corpus), chacun une variante ou un dossier de corpus</translation>
+    </message>
+    <message>
+        <source>a: %1، من المجلد %2</source>
+        <translation>a : %1, du dossier %2</translation>
+    </message>
+    <message>
+        <source>b: %1، من المجلد %2</source>
+        <translation>b : %1, du dossier %2</translation>
+    </message>
+    <message>
+        <source>تعذر تحميل ترجمة الرسائل، فتبقى بالعربية.</source>
+        <translation>La traduction des messages n’a pas pu être chargée ; ils restent en arabe.</translation>
+    </message>
+    <message>
+        <source>%1: يُعطى واحد فقط من --count و--csv و--tsv و--xlsx</source>
+        <translation>%1 : une seule des options --count, --csv, --tsv et --xlsx peut être donnée</translation>
+    </message>
+    <message>
+        <source>لا يوجد في المدونة جدول %1</source>
+        <translation>pas de table %1 dans le corpus</translation>
+    </message>
+    <message>
+        <source>المخرج القياسي</source>
+        <translation>la sortie standard</translation>
+    </message>
+    <message>
+        <source>تعذرت الكتابة في المخرج القياسي: %1</source>
+        <translation>Impossible d’écrire sur la sortie standard : %1</translation>
+    </message>
+    <message>
+        <source>قُطع العمل: لم يُكتب شيء</source>
+        <translation>interrompu : rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>لا يُكتب هذا المخرج في المخرج القياسي</source>
+        <translation>cette sortie ne s’écrit pas sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>الخيار --fields يحتاج إلى اسم حقل واحد على الأقل</source>
+        <translation>--fields demande au moins un nom de champ</translation>
+    </message>
+    <message>
+        <source>الخيار --xlsx يحتاج إلى اسم ملف: لا يُكتب المصنف في المخرج القياسي</source>
+        <translation>--xlsx demande un nom de fichier : un classeur ne s’écrit pas sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>خيار غير معروف: %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>جدول واحد فقط: أُعطي %1 بعد %2</source>
+        <translation>une seule table : %1 a été donnée après %2</translation>
+    </message>
+    <message>
+        <source>لم يُذكر جدول</source>
+        <translation>aucune table donnée</translation>
+    </message>
+    <message>
+        <source>حدد ما يُكتب: --count أو --csv FILE|- أو --tsv FILE|- أو --xlsx FILE</source>
+        <translation>dites quoi écrire : --count, --csv FILE|-, --tsv FILE|- ou --xlsx FILE</translation>
+    </message>
+    <message>
+        <source>لا يوجد جدول اسمه «%1»، والجداول هي: %2</source>
+        <translation>aucune table ne s’appelle « %1 » ; les tables sont : %2</translation>
+    </message>
+    <message>
+        <source>لم يذكر النظام سببًا</source>
+        <translation>le système n’a donné aucune raison</translation>
+    </message>
+    <message>
+        <source>النص %1 في المجلد %2 ليس فيه %3</source>
+        <translation>le texte %1 du dossier %2 n’a pas de %3</translation>
+    </message>
+    <message>
+        <source>السورة %1</source>
+        <translation>sourate %1</translation>
+    </message>
+    <message>
+        <source>النص: %1، من المجلد %2</source>
+        <translation>le texte : %1, du dossier %2</translation>
+    </message>
+    <message>
+        <source>الآية %1:%2</source>
+        <translation>verset %1:%2</translation>
+    </message>
+</context>
+<context>
     <name>RecordProgressDialog</name>
     <message>
         <source>إلغاء</source>
@@ -1574,6 +1709,10 @@ Rang : %6</translation>
     <message>
         <source>the text is not valid UTF-8</source>
         <translation>le texte n’est pas de l’UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>the path is %1 bytes long, and a table file can be opened at %2 bytes at most (%3)</source>
+        <translation>le chemin fait %1 octets, et un fichier de table s’ouvre à %2 octets au plus (%3)</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,16 @@ const QHash<int, QString> &initialsTable()
 
 } // namespace
 
+QString readingWords(const Reading &reading)
+{
+    return QStringLiteral("%1 read as %2").arg(reading.typed, reading.read);
+}
+
+QString readingText(const Reading &reading)
+{
+    return QCoreApplication::translate("Claims", "%1 قُرئ %2").arg(reading.typed, reading.read);
+}
+
 QStringList ClaimQuantity::namedForms() const
 {
     switch (match) {

@@ -59,9 +59,10 @@ QString notALetter(QChar c)
              counting::codePointName(c.unicode()));
 }
 
-QString readingText(QChar from, const QString &to)
+void tell(std::vector<Reading> &readings, const Reading &reading)
 {
-    return QCoreApplication::translate("Claims", "%1 قُرئ %2").arg(QString(from), to);
+    if (std::find(readings.begin(), readings.end(), reading) == readings.end())
+        readings.push_back(reading);
 }
 
 } // namespace
@@ -73,8 +74,8 @@ TypedReading readLetterList(const QString &text)
         if (c == QLatin1Char(',') || c == QChar(0x060C) || c.isSpace())
             continue;
         const QString read = readCharacter(c);
-        if (read != QString(c) && !result.readings.contains(readingText(c, read)))
-            result.readings.append(readingText(c, read));
+        if (read != QString(c))
+            tell(result.readings, {QString(c), read});
         for (const QChar letter : read) {
             if (!counted(letter)) {
                 result.fault = notALetter(letter);
@@ -92,12 +93,17 @@ TypedReading readLetterList(const QString &text)
 TypedReading readWordText(const QString &text, WordMatch match)
 {
     TypedReading result;
-    QString word;
+    QString typed; // the word as typed
+    QString word;  // as read
     bool marks = false;
     const auto finish = [&] {
+        if (marks)
+            tell(result.readings, {typed, word});
         if (!word.isEmpty() && !result.items.contains(word))
             result.items.append(word);
+        typed.clear();
         word.clear();
+        marks = false;
     };
     const bool list = match == WordMatch::Forms;
     for (const QChar c : text) {
@@ -114,13 +120,14 @@ TypedReading readWordText(const QString &text, WordMatch match)
                 finish();
             continue;
         }
+        typed += c;
         if (c.category() == QChar::Mark_NonSpacing && !counted(c)) {
             marks = true;
             continue;
         }
         const QString read = readCharacter(c);
-        if (read != QString(c) && !result.readings.contains(readingText(c, read)))
-            result.readings.append(readingText(c, read));
+        if (read != QString(c))
+            tell(result.readings, {QString(c), read});
         for (const QChar letter : read) {
             if (!counted(letter)) {
                 result.fault = notALetter(letter);
@@ -130,8 +137,6 @@ TypedReading readWordText(const QString &text, WordMatch match)
         }
     }
     finish();
-    if (marks)
-        result.readings.append(QCoreApplication::translate("Claims", "تُركت علامات التشكيل"));
     if (result.items.isEmpty())
         result.fault = QCoreApplication::translate("Claims", "لم تذكر أي كلمة");
     return result;

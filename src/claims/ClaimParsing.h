@@ -16,9 +16,9 @@ namespace velmora::claims {
 // Arabic letters they stand for, each such reading told ("ی read as ي").
 struct TypedReading
 {
-    QStringList items;    // the letters, or the words
-    QStringList readings; // in the interface language
-    QString fault;        // in the interface language; empty when read
+    QStringList items;             // the letters, or the words
+    std::vector<Reading> readings; // each character or word read otherwise than typed, once
+    QString fault;                 // in the interface language; empty when read
 
     bool ok() const { return fault.isEmpty(); }
 };
@@ -30,7 +30,7 @@ TypedReading readLetterList(const QString &text);
 
 // A word, forms separated by commas (Forms), or words separated by spaces
 // (Phrase): each read as readLetterList reads letters; the vowel signs and
-// other marks are left out (and that is told).
+// other marks are left out (and each word so read is told).
 TypedReading readWordText(const QString &text, WordMatch match);
 
 // readLetterList's letters, or nothing on a fault.

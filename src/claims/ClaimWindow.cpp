@@ -80,9 +80,8 @@ void ClaimWindow::updateWorkControls()
 
 ClaimWindow::~ClaimWindow() = default;
 
-void ClaimWindow::build()
+void ClaimWindow::addQuantityBox()
 {
-    auto *form = new QFormLayout;
     m_quantity = new QComboBox;
     m_quantity->setObjectName(QStringLiteral("QuantityBox"));
     const std::pair<QString, QuantityKind> quantities[] = {
@@ -107,6 +106,12 @@ void ClaimWindow::build()
         m_quantity->insertItem(++at, caption, static_cast<int>(QuantityKind::Word));
         m_quantity->setItemData(at, static_cast<int>(match), kWordMatchRole);
     }
+}
+
+void ClaimWindow::build()
+{
+    auto *form = new QFormLayout;
+    addQuantityBox();
     form->addRow(tr("الكمية"), m_quantity);
 
     m_letters = new QLineEdit(QStringLiteral("ق"));
@@ -340,7 +345,8 @@ void ClaimWindow::showAnswer(const ClaimAnswer &answer)
     const VariantTable &table = answer.variants;
     m_value->setText(tr("%1 — %2 (%3)").arg(table.value).arg(verdictText(table.verdict()), table.chosen));
     QStringList said{verdictSentence(table)};
-    said += answer.claim.quantity.readings;
+    for (const Reading &reading : answer.claim.quantity.readings)
+        said.append(readingText(reading));
     QStringList forms;
     for (const FormCount &form : answer.forms)
         forms.append(tr("%1: %2").arg(form.form).arg(form.count));

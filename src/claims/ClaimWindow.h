@@ -67,6 +67,7 @@ private:
     void build();
     // The answer's controls: value, sentence, variant table, chances, chart.
     void buildAnswer();
+    void addQuantityBox(); // m_quantity, with what a claim can count
     void showAnswer(const ClaimAnswer &answer);
     void updateControls();
     void updateWorkControls();

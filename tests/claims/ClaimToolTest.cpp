@@ -22,7 +22,9 @@ struct RunResult
 RunResult run(const QStringList &arguments)
 {
     QProcess process;
-    process.start(QStringLiteral(VELMORA_QUERY_TOOL), arguments);
+    // The messages in English, whatever the machine's locale.
+    process.start(QStringLiteral(VELMORA_QUERY_TOOL),
+                  QStringList{QStringLiteral("--lang"), QStringLiteral("en")} + arguments);
     EXPECT_TRUE(process.waitForFinished(600000));
     RunResult result;
     result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -59,7 +61,7 @@ TEST(ClaimTool, JsonHasTheDocumentedKeys)
     EXPECT_TRUE(o.value(QStringLiteral("decisive")).isArray());
     const QJsonArray variants = o.value(QStringLiteral("variants")).toArray();
     ASSERT_GT(variants.size(), 10);
-    for (const QJsonValue &v : variants)
+    for (const auto &v : variants)
         for (const char *key : {"variant", "value", "holds"})
             ASSERT_TRUE(v.toObject().contains(QLatin1String(key))) << key;
     EXPECT_EQ(variants.first().toObject().value(QStringLiteral("variant")).toString(), QStringLiteral("tanzil"));
@@ -166,7 +168,7 @@ TEST(ClaimTool, AWordListOrFamilyGivesEachFormItsCount)
     const QJsonObject o = QJsonDocument::fromJson(family.out).object();
     qint64 sum = 0;
     QStringList forms;
-    for (const QJsonValue &form : o.value(QStringLiteral("forms")).toArray()) {
+    for (const auto &form : o.value(QStringLiteral("forms")).toArray()) {
         EXPECT_GT(form.toObject().value(QStringLiteral("count")).toInteger(), 0);
         sum += form.toObject().value(QStringLiteral("count")).toInteger();
         forms.append(form.toObject().value(QStringLiteral("form")).toString());
@@ -181,11 +183,11 @@ TEST(ClaimTool, AWordListOrFamilyGivesEachFormItsCount)
     ASSERT_EQ(list.status, 0) << list.err.toStdString();
     const QJsonObject l = QJsonDocument::fromJson(list.out).object();
     qint64 listed = 0;
-    for (const QJsonValue &form : l.value(QStringLiteral("forms")).toArray())
+    for (const auto &form : l.value(QStringLiteral("forms")).toArray())
         listed += form.toObject().value(QStringLiteral("count")).toInteger();
     EXPECT_EQ(listed, l.value(QStringLiteral("value")).toInteger());
     EXPECT_GT(listed, 2000);
-    for (const QJsonValue &row : l.value(QStringLiteral("variants")).toArray())
+    for (const auto &row : l.value(QStringLiteral("variants")).toArray())
         EXPECT_TRUE(row.toObject().value(QStringLiteral("absent_forms")).toArray().contains(QString::fromUtf8("ظظظ")));
 }
 
@@ -211,7 +213,7 @@ TEST(ClaimTool, TheWholeRangeOfSeedsIsTakenAndTheMostDrawsNamed)
         {{"--letters", QString::fromUtf8("أ")}, 1, "hamza=keep"},
         {{"--letters", QString::fromUtf8("ى")}, 1, "maksura=keep"},
         {{"--letters", QString::fromUtf8("ق"), "--verses", "1:6001"}, 1, "1:6001"},
-        {{"--total", "verses", "--verses", "1:1-9:127,9:130-114:6"}, 1, "129"}, // sura 9 ends at 129
+        {{"--total", "verses", "--verses", "1:1-9:127,9:130-114:6"}, 1, "9:130"}, // sura 9 ends at 129
         {{"--letters", QString::fromUtf8("ق"), "--except", "9:x"}, 2, "--except"},
         {{"--word", QString::fromUtf8("الله"), "--phrase", basmalaText()}, 2, "--phrase"},
         {{"--letters", QString::fromUtf8("ق"), "--variant", "tanzil+hamza"}, 2, "hamza"},

@@ -1,10 +1,11 @@
 #include "FindCommand.h"
 
-#include "CommandArguments.h"
-#include "QueryCommand.h"
+#include "ClaimCommand.h"
 
 #include "claims/ProfileVariants.h"
+#include "export/ExportProgress.h"
 #include "platform/services/Error.h"
+#include "platform/services/NewFile.h"
 #include "platform/table/Table.h"
 
 #include <memory>
@@ -120,7 +121,7 @@ QString summary(const FindResult &result, const ClaimProperty &property, const Q
 
 } // namespace
 
-FindOptions parseFindArguments(const QStringList &arguments)
+FindOptions parseFindArguments(const QStringList &arguments, GlobalOptions global)
 {
     FindOptions options;
     ShapeOptions shape;
@@ -130,6 +131,8 @@ FindOptions parseFindArguments(const QStringList &arguments)
         const QString &arg = args.current();
         if (args.isHelp()) {
             options.help = true;
+        } else if (readGlobalOption(args, global)) {
+            continue;
         } else if (arg == QLatin1String("--letters") || arg == QLatin1String("--word")) {
             const QString value = args.value();
             if (value != QLatin1String("any"))
@@ -153,18 +156,20 @@ FindOptions parseFindArguments(const QStringList &arguments)
             options.property = {PropertyKind::Prime, 0};
         } else if (arg == QLatin1String("--variant")) {
             options.variant = args.value();
-        } else if (arg == QLatin1String("--corpus")) {
-            options.corpus = args.value();
-        } else if (arg == QLatin1String("--csv")) {
-            options.csv = args.value();
-            if (options.csv.isEmpty())
-                throw UsageError(QStringLiteral("the output file name is empty"));
+        } else if (arg == QLatin1String("--csv") || arg == QLatin1String("--tsv")) {
+            if (options.mode != OutputMode::None)
+                throw UsageError(QueryTexts::tr("%1: يُعطى واحد فقط من --csv و--tsv").arg(arg));
+            options.mode = arg == QLatin1String("--csv") ? OutputMode::Csv : OutputMode::Tsv;
+            options.output = args.value();
+            if (options.output.isEmpty())
+                throw UsageError(QueryTexts::tr("اسم ملف المخرج فارغ"));
         } else if (arg == QLatin1String("--no-clobber")) {
             options.noClobber = true;
         } else {
             throw UsageError(QStringLiteral("find: unknown argument %1").arg(arg));
         }
     }
+    options.corpus = global.corpus;
     if (options.help)
         return options;
     options.shape = shapeOf(shape);
@@ -177,7 +182,8 @@ QString findHelpText()
 {
     return QStringLiteral(
         "usage: velmora-query find (--letters any --suras each|pairs | --word any [--fold]) [PROPERTY]\n"
-        "                          [--variant V] [--corpus DIR] [--csv FILE|-] [--no-clobber]\n"
+        "                          [--variant V] [--corpus DIR] [--lang L] [--csv FILE|- | --tsv FILE|-]\n"
+        "                          [--no-clobber]\n"
         "\n"
         "Lists every quantity of one shape that has the property under one variant: the\n"
         "shapes the chance estimate of velmora-query claim draws from.\n"
@@ -189,20 +195,25 @@ QString findHelpText()
         "\n"
         "--variant V   a profile and its switches (default: the profile of --corpus, else the\n"
         "              default profile)\n"
-        "--csv FILE|-  CSV as velmora-query writes it, by the same output rule (see\n"
-        "              velmora-query --help); without it, text: a header, then one line a\n"
-        "              quantity, tab-separated, on standard output\n"
+        "--corpus DIR  a profile folder to load beside the bundled profiles (checked as the window\n"
+        "              checks a corpus; a profile of the same name is replaced)\n"
+        "--csv FILE|-  CSV as the program exports it (UTF-16 little-endian, every value quoted)\n"
+        "--tsv FILE|-  tab-separated UTF-8 text, field names first; both by the output rule of\n"
+        "              velmora-query --help. Without either, the same text as --tsv - on\n"
+        "              standard output\n"
+        "--lang L      the language of the messages: ar, en or fr (default: the locale's)\n"
         "The summary (quantities tried, how many are 0, how many hold, how many the naive\n"
-        "rate expects) goes to standard error.\n"
+        "rate expects) and the text searched (profile and folder) go to standard error.\n"
+        "--corpus and --lang may also come before \"find\".\n"
         "Exit status: 0 done, 1 a data error, 2 a usage error.\n");
 }
 
-int runFind(const QStringList &arguments, std::FILE *out, std::FILE *err)
+int runFind(const QStringList &arguments, const GlobalOptions &global, std::FILE *out, std::FILE *err)
 {
     const CommandReport report("velmora-query find", err);
     FindOptions options;
     try {
-        options = parseFindArguments(arguments);
+        options = parseFindArguments(arguments, global);
     } catch (const UsageError &error) {
         return report.fail(2, error.message());
     }
@@ -211,6 +222,9 @@ int runFind(const QStringList &arguments, std::FILE *out, std::FILE *err)
         return 0;
     }
     try {
+        // A name that may not be written is refused before any work.
+        if (options.mode != OutputMode::None)
+            checkOutputTarget(options.output, options.noClobber);
         ProfileVariants source;
         QStringList skipped;
         source.addBundled(&skipped);
@@ -223,16 +237,23 @@ int runFind(const QStringList &arguments, std::FILE *out, std::FILE *err)
         if (chosen.isEmpty())
             chosen = source.defaultVariant();
         chosen = source.normalize(chosen);
-        const FindResult result = findQuantities(*source.text(chosen, options.shape == FindShape::WordForms), options.shape, options.property, options.fold);
-        if (options.csv.isEmpty())
+        const FindResult result = findQuantities(*source.text(chosen, options.shape == FindShape::WordForms),
+                                                 options.shape, options.property, options.fold);
+        if (options.mode == OutputMode::None)
             writeOut(out, foundText(result, options.shape));
         else
-            writeCsvAnswer(*foundTable(result, options.shape), options.csv, options.noClobber, out);
+            writeTableAnswer(*foundTable(result, options.shape), options.mode, options.output, options.noClobber, out);
         report.say(summary(result, options.property, chosen));
+        report.say(QueryTexts::tr("النص: %1، من المجلد %2")
+                       .arg(chosen.section(QLatin1Char('+'), 0, 0), provenanceFolder(source.provenance(chosen))));
         for (const QString &message : skipped)
-            report.say(QStringLiteral("a profile was left out: ") + message);
+            report.say(QueryTexts::tr("تُرك ملف شخصي: %1").arg(message));
     } catch (const Error &error) {
         return report.fail(1, error.message());
+    } catch (const ExportCancelled &) {
+        return report.fail(1, interruptedText());
+    } catch (const OutputInterrupted &) {
+        return report.fail(1, interruptedText());
     }
     return 0;
 }
