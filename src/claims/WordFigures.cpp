@@ -64,11 +64,24 @@ WordFigureScanner::WordFigureScanner(const QStringList &forms, bool fold)
     : m_forms(forms)
     , m_fold(fold)
 {
-    for (qsizetype i = 0; i < forms.size(); ++i)
+    for (qsizetype i = 0; i < forms.size(); ++i) {
         m_index.insert(forms[i], static_cast<int>(i));
+        if (!forms[i].isEmpty())
+            m_shapes.set(shapeOf(forms[i]));
+    }
 }
 
-std::vector<WordFigure> WordFigureScanner::figuresIn(const CountedText &text) const
+std::size_t WordFigureScanner::shapeOf(const QString &word)
+{
+    return std::min<std::size_t>(static_cast<std::size_t>(word.size()), 63) * 256 + (word.front().unicode() & 0xff);
+}
+
+bool WordFigureScanner::mayBeForm(const QString &word) const
+{
+    return !word.isEmpty() && m_shapes.test(shapeOf(word));
+}
+
+std::vector<WordFigure> WordFigureScanner::figuresIn(const CountedText &text)
 {
     std::vector<WordFigure> figures(static_cast<std::size_t>(m_forms.size()));
     for (std::size_t i = 0; i < figures.size(); ++i)
@@ -84,8 +97,12 @@ std::vector<WordFigure> WordFigureScanner::figuresIn(const CountedText &text) co
                 formOf.resize(std::max(id + 1, 2 * formOf.size()), kUnknown);
             if (formOf[id] == kUnknown) {
                 const QString &word = verse.forms[w];
-                const auto at = m_index.constFind(m_fold ? foldArabic(word) : word);
-                formOf[id] = at == m_index.constEnd() ? -1 : *at;
+                if (!m_fold && !mayBeForm(word)) {
+                    formOf[id] = -1;
+                } else {
+                    const auto at = m_index.constFind(m_fold ? foldArabic(word) : word);
+                    formOf[id] = at == m_index.constEnd() ? -1 : *at;
+                }
             }
             if (formOf[id] < 0)
                 continue;

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 
+#include <bitset>
 #include <vector>
 
 namespace velmora::claims {
@@ -33,12 +34,17 @@ class WordFigureScanner
 {
 public:
     WordFigureScanner(const QStringList &forms, bool fold);
-    std::vector<WordFigure> figuresIn(const CountedText &text) const;
+    std::vector<WordFigure> figuresIn(const CountedText &text);
 
 private:
     QStringList m_forms;
     bool m_fold;
     QHash<QString, int> m_index;
+    // The length and the first character of each form: most words are
+    // none of the forms, and these tell so before any hashing.
+    std::bitset<64 * 256> m_shapes;
+    static std::size_t shapeOf(const QString &word);
+    bool mayBeForm(const QString &word) const;
 };
 
 } // namespace velmora::claims
