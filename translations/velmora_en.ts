@@ -191,20 +191,32 @@
         <translation>every choice of %1 letter(s) of the %2, over the whole text</translation>
     </message>
     <message>
-        <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة مختلفة، في النص كله</source>
-        <translation>the same quantity for a word form drawn uniformly from the %1 distinct forms, over the whole text</translation>
-    </message>
-    <message>
-        <source>كل صيغة كلمة مختلفة، في النص كله</source>
-        <translation>every distinct word form, over the whole text</translation>
-    </message>
-    <message>
         <source>الكمية نفسها في سلسلة سور متتالية تسحب بالتساوي من %1 سلسلة</source>
         <translation>the same quantity over a run of consecutive suras drawn uniformly from the %1 runs</translation>
     </message>
     <message>
         <source>هذه الكمية في كل سلسلة من السور المتتالية</source>
         <translation>this quantity over every run of consecutive suras</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة هي الأقرب في عددها إلى عدد الصيغة المدعاة %2 (من %3 إلى %4 مرة)، في النص كله</source>
+        <translation>the same quantity for a word form drawn uniformly from the %1 forms whose counts are nearest to the claimed form&apos;s %2 (%3 to %4 times), over the whole text</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة ترد من %2 إلى %3 مرة (من نصف عدد الصيغة المدعاة %4 إلى ضعفه)، في النص كله</source>
+        <translation>the same quantity for a word form drawn uniformly from the %1 forms that occur %2 to %3 times (half to double the claimed form&apos;s %4), over the whole text</translation>
+    </message>
+    <message>
+        <source>كل صيغة كلمة من هذا النطاق، في النص كله</source>
+        <translation>every word form of that band, over the whole text</translation>
+    </message>
+    <message>
+        <source>أولي</source>
+        <translation>prime</translation>
+    </message>
+    <message>
+        <source>غير أولي</source>
+        <translation>not prime</translation>
     </message>
 </context>
 <context>
@@ -306,26 +318,6 @@ Rank: %6</translation>
         <translation>The computation was stopped</translation>
     </message>
     <message>
-        <source>رقم السورة %1 خارج المدى 1–114</source>
-        <translation>Sura number %1 is outside 1–114</translation>
-    </message>
-    <message>
-        <source>لا تفتتح أي سورة بالحروف %1</source>
-        <translation>No sura opens with the letters %1</translation>
-    </message>
-    <message>
-        <source>لا توجد الآية %1:%2 في النص</source>
-        <translation>There is no verse %1:%2 in the text</translation>
-    </message>
-    <message>
-        <source>نهاية المدى %1:%2 قبل بدايته</source>
-        <translation>The range ends at %1:%2, before it begins</translation>
-    </message>
-    <message>
-        <source>الكلمة %1 (مع توحيد الرسم)</source>
-        <translation>the word %1 (folded)</translation>
-    </message>
-    <message>
         <source>الكلمة %1</source>
         <translation>the word %1</translation>
     </message>
@@ -382,10 +374,6 @@ Rank: %6</translation>
         <translation>the suras opening with %1</translation>
     </message>
     <message>
-        <source>الآيات %1:%2-%3:%4</source>
-        <translation>verses %1:%2-%3:%4</translation>
-    </message>
-    <message>
         <source>يقبل القسمة على %1</source>
         <translation>is divisible by %1</translation>
     </message>
@@ -400,6 +388,50 @@ Rank: %6</translation>
     <message>
         <source>%1 في %2 %3</source>
         <translation>%1 in %2 %3</translation>
+    </message>
+    <message>
+        <source>الكلمات %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عائلة الكلمة %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>العبارة «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (مع توحيد الرسم)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عدد السور</source>
+        <translation type="unfinished">Suras</translation>
+    </message>
+    <message>
+        <source>عدد البسملات غير المرقمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الآيات %1</source>
+        <translation type="unfinished">verses %1</translation>
+    </message>
+    <message>
+        <source>%1 عدا الآيات %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>صحيح</source>
+        <translation type="unfinished">holds</translation>
+    </message>
+    <message>
+        <source>غير صحيح</source>
+        <translation type="unfinished">does not hold</translation>
+    </message>
+    <message>
+        <source>غير موجود</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1158,6 +1190,85 @@ Rank: %6</translation>
         <source>SURA_NAMES</source>
         <extracomment>Which sura names the charts show: leave &quot;SURA_NAMES&quot; for the Arabic names of the table files, or write &quot;transliterated&quot; for the English transliterated names (Al-Faatiha, Al-Baqara …).</extracomment>
         <translation>transliterated</translation>
+    </message>
+</context>
+<context>
+    <name>Switches</name>
+    <message>
+        <source>تعدّ أ إ آ ؤ ئ حروفها التي كتبت عليها: ا ا ا و ي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ أ إ آ ؤ ئ حروفا مستقلة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا تعدّ الهمزة المفردة ء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ الهمزة المفردة ء حرفا مستقلا</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ الألف المقصورة ى ياء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ الألف المقصورة ى حرفا مستقلا</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ التاء المربوطة ة هاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ التاء المربوطة ة تاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ التاء المربوطة ة حرفا مستقلا</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ ألف الوصل ٱ ألفا</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ ألف الوصل ٱ حرفا مستقلا</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كل فراغ يفصل الكلمات، والفراغ غير القاطع منها</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الفراغ العادي وحده يفصل الكلمات، وسائر الفراغات تصل ما حولها</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا تعدّ البسملة غير المرقمة في أول السور 2–114 عدا 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ البسملة غير المرقمة في أول السور 2–114 عدا 9، آية 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ الحروف المقطعة كما كتبت</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ الحروف المقطعة بأسمائها كما تقرأ (الم: الف لام ميم)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الألف الخنجرية ٰ علامة لا تعدّ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ الألف الخنجرية ٰ ألفا</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2147,16 +2258,8 @@ Share of the sura’s letters: %4</translation>
         <translation>Program: Velmora %1</translation>
     </message>
     <message>
-        <source>لا تغيّر أي قاعدة أو زوج من القواعد الحكم (%1 متغيرا).</source>
-        <translation>No rule or pair of rules changes the verdict (%1 variants).</translation>
-    </message>
-    <message>
-        <source>الادعاء صحيح حسب %1 ما دامت لا تتغير أي من هذه: %2.</source>
-        <translation>The claim holds under %1 only while none of these is changed: %2.</translation>
-    </message>
-    <message>
-        <source>الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2.</source>
-        <translation>The claim does not hold under %1; it holds once one of these is changed: %2.</translation>
+        <source>الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.</source>
+        <translation>Chance with the rules chosen afterwards: %1 of %2 draws have the property under at least one of the %3 variants, %4, 95% confidence interval %5 to %6.</translation>
     </message>
 </context>
 <context>
@@ -2230,10 +2333,6 @@ Share of the sura’s letters: %4</translation>
         <translation>Verses</translation>
     </message>
     <message>
-        <source>42,50 أو 1-10 أو حم أو 2:1-2:20</source>
-        <translation>42,50 or 1-10 or حم or 2:1-2:20</translation>
-    </message>
-    <message>
         <source>النطاق</source>
         <translation>Scope</translation>
     </message>
@@ -2278,14 +2377,6 @@ Share of the sura’s letters: %4</translation>
         <translation>Verdict</translation>
     </message>
     <message>
-        <source>اكتب كلمة واحدة في خانة الكلمة</source>
-        <translation>Type one word in the word box</translation>
-    </message>
-    <message>
-        <source>خانة الحروف: «%1» ليست قائمة حروف</source>
-        <translation>Letters box: “%1” is not a list of letters</translation>
-    </message>
-    <message>
         <source>خانة النطاق: «%1» ليست قائمة سور من 1 إلى 114</source>
         <translation>Scope box: “%1” is not a list of suras from 1 to 114</translation>
     </message>
@@ -2318,14 +2409,6 @@ Share of the sura’s letters: %4</translation>
         <translation>%1 — %2 (%3)</translation>
     </message>
     <message>
-        <source>صحيح</source>
-        <translation>holds</translation>
-    </message>
-    <message>
-        <source>غير صحيح</source>
-        <translation>does not hold</translation>
-    </message>
-    <message>
         <source>الصدفة (%1): %2 سحبة بالبذرة %3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6، التقدير الساذج %7.</source>
         <translation>Chance (%1): %2 draws with seed %3, share %4, 95% interval %5 to %6, naive estimate %7.</translation>
     </message>
@@ -2344,6 +2427,78 @@ Share of the sura’s letters: %4</translation>
     <message>
         <source>حُفظ التقرير في %1 و%2</source>
         <translation>The report was saved in %1 and %2</translation>
+    </message>
+    <message>
+        <source>عدد عائلة كلمة (مع السوابق)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عدد عبارة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عدد السور</source>
+        <translation type="unfinished">Suras</translation>
+    </message>
+    <message>
+        <source>عدد البسملات غير المرقمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>42,50 أو 1-10 أو حم أو 2:1-2:20,9:130-114:6</source>
+        <translation type="unfinished">42,50 or 1-10 or حم or 2:1-2:20,9:130-114:6 {42,50 ?} {1-10 ?}</translation>
+    </message>
+    <message>
+        <source>9:128-129</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عدا الآيات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خانة الكلمة: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خانة الحروف: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خانة الاستثناء: «%1» ليست آيات مثل 9:128-129</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1: %2</translation>
+    </message>
+    <message>
+        <source>الصيغ المعدودة: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (لا توجد: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 سحبة كانت قيمتها 0 (غير موجود: لا تحسب محققة للخاصية).</source>
+        <translation>%1 draws were 0 (absent: not counted as having the property).</translation>
+    </message>
+    <message>
+        <source>النسبة الدقيقة بالعد الكامل: %1.</source>
+        <translation type="unfinished">Exact share, counted in full: %1.</translation>
+    </message>
+    <message>
+        <source>أي: كم مرة تحقق كمية من هذا الشكل الخاصية بقواعد العد المختارة.</source>
+        <translation>That is: how often a quantity of this shape has the property under the chosen counting rules.</translation>
+    </message>
+    <message>
+        <source>الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.</source>
+        <translation>Chance with the rules chosen afterwards: %1 of %2 draws have the property under at least one of the %3 variants, %4, 95% confidence interval %5 to %6.</translation>
+    </message>
+    <message>
+        <source>أي: كم مرة يعطيها أحد المتغيرات المجربة الخاصية، وهو الرقم المنصف إذا اختيرت القواعد بعد رؤية الأعداد.</source>
+        <translation>That is: how often one of the variants tried gives it the property, the fair figure when the rules were chosen after seeing the counts.</translation>
     </message>
 </context>
 <context>
@@ -2410,6 +2565,33 @@ Share of the sura’s letters: %4</translation>
     <message>
         <source>المجموع</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::claims::VariantTable</name>
+    <message>
+        <source>الكمية غير موجودة (0) حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الكمية غير موجودة (0) حسب %1، ويصح الادعاء إذا غُيّرت إحدى هذه: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الادعاء صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الادعاء غير صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الادعاء صحيح حسب %1 ما دامت لا تتغير أي من هذه: %2 (لا يصح في %3 من %4 متغيرا).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2 (يصح في %3 من %4 متغيرا).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -191,20 +191,32 @@
         <translation>chaque choix de %1 lettre(s) parmi les %2, sur tout le texte</translation>
     </message>
     <message>
-        <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة مختلفة، في النص كله</source>
-        <translation>la même quantité pour une forme de mot tirée uniformément parmi les %1 formes distinctes, sur tout le texte</translation>
-    </message>
-    <message>
-        <source>كل صيغة كلمة مختلفة، في النص كله</source>
-        <translation>chaque forme de mot distincte, sur tout le texte</translation>
-    </message>
-    <message>
         <source>الكمية نفسها في سلسلة سور متتالية تسحب بالتساوي من %1 سلسلة</source>
         <translation>la même quantité sur une suite de sourates consécutives tirée uniformément parmi les %1 suites</translation>
     </message>
     <message>
         <source>هذه الكمية في كل سلسلة من السور المتتالية</source>
         <translation>cette quantité sur chaque suite de sourates consécutives</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة هي الأقرب في عددها إلى عدد الصيغة المدعاة %2 (من %3 إلى %4 مرة)، في النص كله</source>
+        <translation>la même quantité pour une forme de mot tirée uniformément parmi les %1 formes dont le nombre est le plus proche des %2 de la forme annoncée (de %3 à %4 fois), sur tout le texte</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة ترد من %2 إلى %3 مرة (من نصف عدد الصيغة المدعاة %4 إلى ضعفه)، في النص كله</source>
+        <translation>la même quantité pour une forme de mot tirée uniformément parmi les %1 formes qui apparaissent de %2 à %3 fois (de la moitié au double des %4 de la forme annoncée), sur tout le texte</translation>
+    </message>
+    <message>
+        <source>كل صيغة كلمة من هذا النطاق، في النص كله</source>
+        <translation>chaque forme de mot de cette tranche, sur tout le texte</translation>
+    </message>
+    <message>
+        <source>أولي</source>
+        <translation>premier</translation>
+    </message>
+    <message>
+        <source>غير أولي</source>
+        <translation>non premier</translation>
     </message>
 </context>
 <context>
@@ -306,26 +318,6 @@ Rang : %6</translation>
         <translation>Le calcul a été interrompu</translation>
     </message>
     <message>
-        <source>رقم السورة %1 خارج المدى 1–114</source>
-        <translation>Le numéro de sourate %1 est hors de 1–114</translation>
-    </message>
-    <message>
-        <source>لا تفتتح أي سورة بالحروف %1</source>
-        <translation>Aucune sourate ne s&apos;ouvre par les lettres %1</translation>
-    </message>
-    <message>
-        <source>لا توجد الآية %1:%2 في النص</source>
-        <translation>Le texte n&apos;a pas de verset %1:%2</translation>
-    </message>
-    <message>
-        <source>نهاية المدى %1:%2 قبل بدايته</source>
-        <translation>La plage finit en %1:%2, avant son début</translation>
-    </message>
-    <message>
-        <source>الكلمة %1 (مع توحيد الرسم)</source>
-        <translation>le mot %1 (graphie unifiée)</translation>
-    </message>
-    <message>
         <source>الكلمة %1</source>
         <translation>le mot %1</translation>
     </message>
@@ -382,10 +374,6 @@ Rang : %6</translation>
         <translation>les sourates qui s&apos;ouvrent par %1</translation>
     </message>
     <message>
-        <source>الآيات %1:%2-%3:%4</source>
-        <translation>les versets %1:%2-%3:%4</translation>
-    </message>
-    <message>
         <source>يقبل القسمة على %1</source>
         <translation>est divisible par %1</translation>
     </message>
@@ -400,6 +388,50 @@ Rang : %6</translation>
     <message>
         <source>%1 في %2 %3</source>
         <translation>%1 dans %2 %3</translation>
+    </message>
+    <message>
+        <source>الكلمات %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عائلة الكلمة %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>العبارة «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (مع توحيد الرسم)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عدد السور</source>
+        <translation type="unfinished">Sourates</translation>
+    </message>
+    <message>
+        <source>عدد البسملات غير المرقمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الآيات %1</source>
+        <translation type="unfinished">les versets %1</translation>
+    </message>
+    <message>
+        <source>%1 عدا الآيات %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>صحيح</source>
+        <translation type="unfinished">vrai</translation>
+    </message>
+    <message>
+        <source>غير صحيح</source>
+        <translation type="unfinished">faux</translation>
+    </message>
+    <message>
+        <source>غير موجود</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1158,6 +1190,85 @@ Rang : %6</translation>
         <source>SURA_NAMES</source>
         <extracomment>Which sura names the charts show: leave &quot;SURA_NAMES&quot; for the Arabic names of the table files, or write &quot;transliterated&quot; for the English transliterated names (Al-Faatiha, Al-Baqara …).</extracomment>
         <translation>transliterated</translation>
+    </message>
+</context>
+<context>
+    <name>Switches</name>
+    <message>
+        <source>تعدّ أ إ آ ؤ ئ حروفها التي كتبت عليها: ا ا ا و ي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ أ إ آ ؤ ئ حروفا مستقلة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا تعدّ الهمزة المفردة ء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ الهمزة المفردة ء حرفا مستقلا</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ الألف المقصورة ى ياء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ الألف المقصورة ى حرفا مستقلا</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ التاء المربوطة ة هاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ التاء المربوطة ة تاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ التاء المربوطة ة حرفا مستقلا</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ ألف الوصل ٱ ألفا</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ ألف الوصل ٱ حرفا مستقلا</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كل فراغ يفصل الكلمات، والفراغ غير القاطع منها</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الفراغ العادي وحده يفصل الكلمات، وسائر الفراغات تصل ما حولها</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا تعدّ البسملة غير المرقمة في أول السور 2–114 عدا 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ البسملة غير المرقمة في أول السور 2–114 عدا 9، آية 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ الحروف المقطعة كما كتبت</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ الحروف المقطعة بأسمائها كما تقرأ (الم: الف لام ميم)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الألف الخنجرية ٰ علامة لا تعدّ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ الألف الخنجرية ٰ ألفا</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2147,16 +2258,8 @@ Part des lettres de la sourate : %4</translation>
         <translation>Programme : Velmora %1</translation>
     </message>
     <message>
-        <source>لا تغيّر أي قاعدة أو زوج من القواعد الحكم (%1 متغيرا).</source>
-        <translation>Aucune règle ni paire de règles ne change le verdict (%1 variantes).</translation>
-    </message>
-    <message>
-        <source>الادعاء صحيح حسب %1 ما دامت لا تتغير أي من هذه: %2.</source>
-        <translation>L&apos;affirmation tient sous %1 tant qu&apos;aucune de ces règles ne change : %2.</translation>
-    </message>
-    <message>
-        <source>الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2.</source>
-        <translation>L&apos;affirmation ne tient pas sous %1 ; elle tient dès qu&apos;une de ces règles change : %2.</translation>
+        <source>الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.</source>
+        <translation>Hasard avec les règles choisies après coup : %1 tirages sur %2 ont la propriété sous au moins une des %3 variantes, %4, intervalle de confiance à 95 % de %5 à %6.</translation>
     </message>
 </context>
 <context>
@@ -2230,10 +2333,6 @@ Part des lettres de la sourate : %4</translation>
         <translation>Versets</translation>
     </message>
     <message>
-        <source>42,50 أو 1-10 أو حم أو 2:1-2:20</source>
-        <translation>42,50 ou 1-10 ou حم ou 2:1-2:20</translation>
-    </message>
-    <message>
         <source>النطاق</source>
         <translation>Portée</translation>
     </message>
@@ -2278,14 +2377,6 @@ Part des lettres de la sourate : %4</translation>
         <translation>Verdict</translation>
     </message>
     <message>
-        <source>اكتب كلمة واحدة في خانة الكلمة</source>
-        <translation>Saisissez un seul mot dans la case du mot</translation>
-    </message>
-    <message>
-        <source>خانة الحروف: «%1» ليست قائمة حروف</source>
-        <translation>Case des lettres : « %1 » n&apos;est pas une liste de lettres</translation>
-    </message>
-    <message>
         <source>خانة النطاق: «%1» ليست قائمة سور من 1 إلى 114</source>
         <translation>Case de portée : « %1 » n&apos;est pas une liste de sourates de 1 à 114</translation>
     </message>
@@ -2318,14 +2409,6 @@ Part des lettres de la sourate : %4</translation>
         <translation>%1 — %2 (%3)</translation>
     </message>
     <message>
-        <source>صحيح</source>
-        <translation>vrai</translation>
-    </message>
-    <message>
-        <source>غير صحيح</source>
-        <translation>faux</translation>
-    </message>
-    <message>
         <source>الصدفة (%1): %2 سحبة بالبذرة %3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6، التقدير الساذج %7.</source>
         <translation>Hasard (%1) : %2 tirages avec la graine %3, proportion %4, intervalle à 95 % de %5 à %6, estimation naïve %7.</translation>
     </message>
@@ -2344,6 +2427,78 @@ Part des lettres de la sourate : %4</translation>
     <message>
         <source>حُفظ التقرير في %1 و%2</source>
         <translation>Le rapport a été enregistré dans %1 et %2</translation>
+    </message>
+    <message>
+        <source>عدد عائلة كلمة (مع السوابق)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عدد عبارة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عدد السور</source>
+        <translation type="unfinished">Sourates</translation>
+    </message>
+    <message>
+        <source>عدد البسملات غير المرقمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>42,50 أو 1-10 أو حم أو 2:1-2:20,9:130-114:6</source>
+        <translation type="unfinished">42,50 ou 1-10 ou حم ou 2:1-2:20,9:130-114:6 {42,50 ?} {1-10 ?}</translation>
+    </message>
+    <message>
+        <source>9:128-129</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عدا الآيات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خانة الكلمة: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خانة الحروف: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خانة الاستثناء: «%1» ليست آيات مثل 9:128-129</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1 : %2</translation>
+    </message>
+    <message>
+        <source>الصيغ المعدودة: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (لا توجد: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 سحبة كانت قيمتها 0 (غير موجود: لا تحسب محققة للخاصية).</source>
+        <translation>%1 tirages valaient 0 (absent : jamais compté comme ayant la propriété).</translation>
+    </message>
+    <message>
+        <source>النسبة الدقيقة بالعد الكامل: %1.</source>
+        <translation type="unfinished">Proportion exacte, comptée entièrement : %1.</translation>
+    </message>
+    <message>
+        <source>أي: كم مرة تحقق كمية من هذا الشكل الخاصية بقواعد العد المختارة.</source>
+        <translation>C&apos;est-à-dire : combien de fois une quantité de cette forme a la propriété selon les règles de comptage choisies.</translation>
+    </message>
+    <message>
+        <source>الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.</source>
+        <translation>Hasard avec les règles choisies après coup : %1 tirages sur %2 ont la propriété sous au moins une des %3 variantes, %4, intervalle de confiance à 95 % de %5 à %6.</translation>
+    </message>
+    <message>
+        <source>أي: كم مرة يعطيها أحد المتغيرات المجربة الخاصية، وهو الرقم المنصف إذا اختيرت القواعد بعد رؤية الأعداد.</source>
+        <translation>C&apos;est-à-dire : combien de fois l&apos;une des variantes essayées lui donne la propriété, le chiffre honnête quand les règles ont été choisies après avoir vu les nombres.</translation>
     </message>
 </context>
 <context>
@@ -2410,6 +2565,33 @@ Part des lettres de la sourate : %4</translation>
     <message>
         <source>المجموع</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::claims::VariantTable</name>
+    <message>
+        <source>الكمية غير موجودة (0) حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الكمية غير موجودة (0) حسب %1، ويصح الادعاء إذا غُيّرت إحدى هذه: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الادعاء صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الادعاء غير صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الادعاء صحيح حسب %1 ما دامت لا تتغير أي من هذه: %2 (لا يصح في %3 من %4 متغيرا).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2 (يصح في %3 من %4 متغيرا).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
