@@ -123,7 +123,7 @@ CountedText countVerses(const QString &variant, const QString &profile, const st
             ++letterCount;
         }
         text.verseLetterCounts.push_back(letterCount);
-        text.verses.push_back(std::move(verse));
+        text.verses.push_back(verse);
     }
     text.hasForms = true;
     text.wordStore = std::move(store);

@@ -1,5 +1,7 @@
 #include "WordFigures.h"
 
+#include "Claim.h"
+
 #include "platform/table/ArabicFolding.h"
 
 #include <algorithm>
@@ -58,6 +60,23 @@ std::vector<WordFigure> wordFigures(const CountedText &text, bool fold)
     }
     std::sort(figures.begin(), figures.end(), [](const WordFigure &a, const WordFigure &b) { return a.form < b.form; });
     return figures;
+}
+
+std::vector<WordFigure> familyFigures(const std::vector<WordFigure> &forms)
+{
+    QHash<QString, qint64> counts;
+    counts.reserve(static_cast<qsizetype>(forms.size()));
+    for (const WordFigure &f : forms)
+        counts.insert(f.form, f.count);
+    std::vector<WordFigure> families;
+    families.reserve(forms.size());
+    for (const WordFigure &head : forms) {
+        qint64 sum = 0;
+        for (const QString &form : wordFamilyForms(head.form))
+            sum += counts.value(form);
+        families.push_back({head.form, sum, 0, 0});
+    }
+    return families;
 }
 
 WordFigureScanner::WordFigureScanner(const QStringList &forms, bool fold)

@@ -27,6 +27,12 @@ struct WordFigure
 // `fold`), ordered by form; every figure at least 1. Needs the text's words.
 std::vector<WordFigure> wordFigures(const CountedText &text, bool fold);
 
+// Each form of `forms` (from wordFigures) as the head of its family
+// (wordFamilyForms): the form's own occurrences and those of the family's
+// other forms that `forms` holds, summed into `count` (the verse and sura
+// figures are left 0); ordered by form.
+std::vector<WordFigure> familyFigures(const std::vector<WordFigure> &forms);
+
 // The figures of a few forms in one text after another, in the order of
 // `forms`: 0 for a form a text lacks. Faster than wordFigures: each
 // distinct word of a text is looked up once, then known by its index.
