@@ -218,6 +218,18 @@
         <source>غير أولي</source>
         <translation>not prime</translation>
     </message>
+    <message>
+        <source>الكمية نفسها لعائلة كلمة تسحب بالتساوي من %1 عائلة هي الأقرب في عددها إلى عدد الادعاء %2 (من %3 إلى %4 مرة)، في النص كله</source>
+        <translation>the same quantity for a word family drawn uniformly from the %1 families whose counts are nearest to the claim&apos;s %2 (%3 to %4 times), over the whole text</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لعائلة كلمة تسحب بالتساوي من %1 عائلة ترد من %2 إلى %3 مرة (من نصف عدد الادعاء %4 إلى ضعفه)، في النص كله</source>
+        <translation>the same quantity for a word family drawn uniformly from the %1 families that occur %2 to %3 times (half to double the claim&apos;s %4), over the whole text</translation>
+    </message>
+    <message>
+        <source>كل عائلة كلمة من هذا النطاق، في النص كله</source>
+        <translation>every word family of that band, over the whole text</translation>
+    </message>
 </context>
 <context>
     <name>Charts</name>

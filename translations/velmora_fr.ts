@@ -218,6 +218,18 @@
         <source>غير أولي</source>
         <translation>non premier</translation>
     </message>
+    <message>
+        <source>الكمية نفسها لعائلة كلمة تسحب بالتساوي من %1 عائلة هي الأقرب في عددها إلى عدد الادعاء %2 (من %3 إلى %4 مرة)، في النص كله</source>
+        <translation>la même quantité pour une famille de mots tirée uniformément parmi les %1 familles dont le nombre est le plus proche des %2 de l&apos;affirmation (de %3 à %4 fois), sur tout le texte</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لعائلة كلمة تسحب بالتساوي من %1 عائلة ترد من %2 إلى %3 مرة (من نصف عدد الادعاء %4 إلى ضعفه)، في النص كله</source>
+        <translation>la même quantité pour une famille de mots tirée uniformément parmi les %1 familles qui apparaissent de %2 à %3 fois (de la moitié au double des %4 de l&apos;affirmation), sur tout le texte</translation>
+    </message>
+    <message>
+        <source>كل عائلة كلمة من هذا النطاق، في النص كله</source>
+        <translation>chaque famille de mots de cette tranche, sur tout le texte</translation>
+    </message>
 </context>
 <context>
     <name>Charts</name>
