@@ -938,6 +938,14 @@ Rank: %6</translation>
         <source>the regular expression %1 cannot be decided on record %2 (field %3): the regular-expression engine reached its match limit. Write it with fewer nested repetitions</source>
         <translation>the regular expression %1 cannot be decided on record %2 (field %3): the regular-expression engine reached its match limit. Write it with fewer nested repetitions</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; needs an integer field; the field %2 holds %3</source>
+        <translation>&apos;%1&apos; needs an integer field; the field %2 holds %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs a whole number above 0, not %2</source>
+        <translation>&apos;%1&apos; needs a whole number above 0, not %2</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -1596,6 +1604,10 @@ Rank: %6</translation>
     <message>
         <source>تم فحص %1 من %2 سجلًا</source>
         <translation>%1 of %2 records checked</translation>
+    </message>
+    <message>
+        <source>يقبل القسمة على</source>
+        <translation>divisible by</translation>
     </message>
 </context>
 <context>

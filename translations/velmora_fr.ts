@@ -938,6 +938,14 @@ Rang : %6</translation>
         <source>the regular expression %1 cannot be decided on record %2 (field %3): the regular-expression engine reached its match limit. Write it with fewer nested repetitions</source>
         <translation>l’expression régulière %1 ne peut pas être décidée pour l’enregistrement %2 (champ %3) : le moteur d’expressions régulières a atteint sa limite de correspondance. Écrivez-la avec moins de répétitions imbriquées</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; needs an integer field; the field %2 holds %3</source>
+        <translation>&apos;%1&apos; demande un champ d’entiers ; le champ %2 contient %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs a whole number above 0, not %2</source>
+        <translation>&apos;%1&apos; demande un nombre entier supérieur à 0, pas %2</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -1596,6 +1604,10 @@ Rang : %6</translation>
     <message>
         <source>تم فحص %1 من %2 سجلًا</source>
         <translation>%1 enregistrements sur %2 vérifiés</translation>
+    </message>
+    <message>
+        <source>يقبل القسمة على</source>
+        <translation>divisible par</translation>
     </message>
 </context>
 <context>
