@@ -1,5 +1,6 @@
 #include "ClaimCommand.h"
 
+#include "CatalogueCommand.h"
 #include "CommandArguments.h"
 
 #include "claims/ClaimAnswer.h"
@@ -211,6 +212,12 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
             options.draws = static_cast<int>(std::min<qint64>(args.numberValue(1), 10000000));
         } else if (arg == QLatin1String("--json")) {
             options.json = true;
+        } else if (arg == QLatin1String("--catalogue")) {
+            options.catalogue = true;
+        } else if (arg == QLatin1String("--tsv")) {
+            options.tsvOutput = args.value();
+        } else if (arg == QLatin1String("--csv")) {
+            options.csvOutput = args.value();
         } else if (arg == QLatin1String("--letters")) {
             const QString text = args.value();
             const std::optional<QStringList> letters = parseLetterList(text);
@@ -273,6 +280,16 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
     }
     if (options.help)
         return options;
+    if ((options.json ? 1 : 0) + (options.tsvOutput.isEmpty() ? 0 : 1) + (options.csvOutput.isEmpty() ? 0 : 1) > 1)
+        throw UsageError(QStringLiteral("give one of --json, --tsv and --csv"));
+    if (options.catalogue) {
+        if (scopeGiven || propertyGiven || !quantity.letters.isEmpty() || !quantity.word.isEmpty()
+            || !kind.total.isEmpty() || kind.abjad || kind.sumVerses || kind.sumSuras)
+            throw UsageError(QStringLiteral("--catalogue checks the claims of the catalogue: give no claim beside it"));
+        return options;
+    }
+    if (!options.tsvOutput.isEmpty() || !options.csvOutput.isEmpty())
+        throw UsageError(QStringLiteral("--tsv and --csv write the catalogue's table: give them with --catalogue"));
 
     chooseQuantityKind(quantity, kind);
     return options;
@@ -305,6 +322,17 @@ QString claimHelpText()
         "--draws N     the number of draws (default 10000)\n"
         "--json        one JSON object: variant, value, holds, variants, decisive, chance, provenance\n"
         "\n"
+        "usage: velmora-query claim --catalogue [--variant V] [--seed N] [--draws N]\n"
+        "                           [--json | --tsv FILE|- | --csv FILE|-]\n"
+        "  checks every claim of the catalogue of published claims installed with the program\n"
+        "  (Data/Claims/catalogue.tsv: one claim a line in the options above, parts joined by a\n"
+        "  lone + summed, with the figure its source states, its proponents' rules and the\n"
+        "  source's title) and lists, per claim, the value under V, whether the property holds,\n"
+        "  the variants under which it holds and those that reproduce the stated figure, and the\n"
+        "  chance. --json: a list of objects with claim, stated, value, holds, variants_holding,\n"
+        "  chance, chance_any_variant and source; --tsv and --csv: one row per claim, a named file\n"
+        "  replaced in one step. A claim that cannot be read is listed with the reason.\n"
+        "\n"
         "Without --json the first line is the value and the verdict, then the table of variants.\n"
         "Exit status: 0 done, 1 a data error, 2 a usage error.\n");
 }
@@ -322,6 +350,8 @@ int runClaim(const QStringList &arguments, std::FILE *out, std::FILE *err)
         writeOut(out, claimHelpText().toUtf8());
         return 0;
     }
+    if (options.catalogue)
+        return runCatalogue(options, out, err);
     try {
         ProfileVariants source;
         source.setWithForms(!options.claim.quantity.word.isEmpty());

@@ -23,6 +23,9 @@ struct ClaimOptions
     bool seedGiven = false;
     int draws = 0; // 0: the default
     bool json = false;
+    bool catalogue = false; // every claim of the catalogue of published claims, in one run
+    QString tsvOutput;      // with --catalogue: a file, or "-" for standard output
+    QString csvOutput;
 };
 
 // Reads the arguments after "claim"; UsageError on a fault.
