@@ -16,11 +16,6 @@ namespace velmora::claims {
 
 namespace {
 
-QString trCatalogue(const char *text)
-{
-    return QCoreApplication::translate("Catalogue", text);
-}
-
 // The column indexes of the header line; Error on one missing or repeated.
 QHash<QString, int> readHeader(const QStringList &cells, const QString &name, int line)
 {
@@ -28,12 +23,15 @@ QHash<QString, int> readHeader(const QStringList &cells, const QString &name, in
     for (int i = 0; i < cells.size(); ++i) {
         const QString column = cells[i].trimmed();
         if (columns.contains(column))
-            throw Error(trCatalogue("%1، السطر %2: العمود «%3» مكرر").arg(name).arg(line).arg(column));
+            throw Error(QCoreApplication::translate("Catalogue", "%1، السطر %2: العمود «%3» مكرر")
+                            .arg(name)
+                            .arg(line)
+                            .arg(column));
         columns.insert(column, i);
     }
     for (const char *required : kCatalogueColumns) {
         if (!columns.contains(QLatin1String(required)))
-            throw Error(trCatalogue("%1، السطر %2: لا عمود «%3» في سطر العناوين")
+            throw Error(QCoreApplication::translate("Catalogue", "%1، السطر %2: لا عمود «%3» في سطر العناوين")
                             .arg(name)
                             .arg(line)
                             .arg(QLatin1String(required)));
@@ -46,11 +44,6 @@ QHash<QString, int> readHeader(const QStringList &cells, const QString &name, in
 QStringList splitOptions(const QString &options)
 {
     return QProcess::splitCommand(options);
-}
-
-bool sameProperty(const ClaimProperty &a, const ClaimProperty &b)
-{
-    return a.kind == b.kind && (a.kind == PropertyKind::Prime || a.number == b.number);
 }
 
 bool needsForms(const std::vector<Claim> &parts)
@@ -133,7 +126,7 @@ std::vector<CatalogueEntry> parseCatalogue(const QByteArray &text, const QString
             continue;
         }
         if (cells.size() != columns.size())
-            throw Error(trCatalogue("%1، السطر %2: %3 خانات والعناوين %4")
+            throw Error(QCoreApplication::translate("Catalogue", "%1، السطر %2: %3 خانات والعناوين %4")
                             .arg(name)
                             .arg(line)
                             .arg(cells.size())
@@ -146,21 +139,26 @@ std::vector<CatalogueEntry> parseCatalogue(const QByteArray &text, const QString
         entry.rules = cell("rules");
         entry.source = cell("source");
         if (entry.id.isEmpty() || entry.claim.isEmpty())
-            throw Error(trCatalogue("%1، السطر %2: خانة المعرّف أو الادعاء فارغة").arg(name).arg(line));
+            throw Error(QCoreApplication::translate("Catalogue", "%1، السطر %2: خانة المعرّف أو الادعاء فارغة")
+                            .arg(name)
+                            .arg(line));
         if (ids.contains(entry.id))
-            throw Error(trCatalogue("%1، السطر %2: المعرّف «%3» مستعمل من قبل").arg(name).arg(line).arg(entry.id));
+            throw Error(QCoreApplication::translate("Catalogue", "%1، السطر %2: المعرّف «%3» مستعمل من قبل")
+                            .arg(name)
+                            .arg(line)
+                            .arg(entry.id));
         ids.insert(entry.id);
         bool ok = false;
         entry.stated = cell("stated").toLongLong(&ok);
         if (!ok)
-            throw Error(trCatalogue("%1، السطر %2: الرقم المنشور «%3» ليس عددا صحيحا")
+            throw Error(QCoreApplication::translate("Catalogue", "%1، السطر %2: الرقم المنشور «%3» ليس عددا صحيحا")
                             .arg(name)
                             .arg(line)
                             .arg(cell("stated")));
         entries.push_back(std::move(entry));
     }
     if (columns.isEmpty())
-        throw Error(trCatalogue("%1: لا سطر عناوين في الملف").arg(name));
+        throw Error(QCoreApplication::translate("Catalogue", "%1: لا سطر عناوين في الملف").arg(name));
     return entries;
 }
 
@@ -168,7 +166,8 @@ std::vector<CatalogueEntry> readCatalogue(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(trCatalogue("تعذرت قراءة فهرس الادعاءات %1: %2").arg(path, file.errorString()));
+        throw Error(QCoreApplication::translate("Catalogue", "تعذرت قراءة فهرس الادعاءات %1: %2")
+                        .arg(path, file.errorString()));
     return parseCatalogue(file.readAll(), path);
 }
 
@@ -186,17 +185,24 @@ std::vector<Claim> readEntryClaim(const CatalogueEntry &entry, const ClaimReader
         else
             parts.back().append(argument);
     }
+    // The property is written once, after the last part: the parts add up
+    // to the one number it is said of.
+    static const QStringList propertyOptions = {QStringLiteral("--divisible-by"), QStringLiteral("--equals"),
+                                                QStringLiteral("--prime")};
     std::vector<Claim> claims;
-    for (const QStringList &part : parts) {
-        if (part.isEmpty())
-            throw Error(trCatalogue("جزء فارغ بين علامتي + في «%1»").arg(entry.claim));
-        claims.push_back(read(part));
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i].isEmpty())
+            throw Error(QCoreApplication::translate("Catalogue", "جزء فارغ بين علامتي + في «%1»").arg(entry.claim));
+        const bool last = i + 1 == parts.size();
+        for (const QString &option : propertyOptions) {
+            if (!last && parts[i].contains(option))
+                throw Error(QCoreApplication::translate("Catalogue", "في «%1» تأتي الخاصية (%2) بعد الجزء الأخير وحده")
+                                .arg(entry.claim, option));
+        }
+        claims.push_back(read(parts[i]));
     }
-    for (const Claim &claim : claims) {
-        if (!sameProperty(claim.property, claims.back().property))
-            throw Error(trCatalogue("أجزاء «%1» تعطي خواص مختلفة؛ اكتب الخاصية بعد الجزء الأخير وحده")
-                            .arg(entry.claim));
-    }
+    for (Claim &claim : claims)
+        claim.property = claims.back().property;
     return claims;
 }
 
@@ -244,7 +250,8 @@ QString catalogueFinding(const CatalogueResult &result)
 {
     if (!result.checked())
         return QStringLiteral("not checked: ") + result.error;
-    QString finding = QStringLiteral("%1 under %2 (stated %3)").arg(result.value).arg(result.chosen).arg(result.entry.stated);
+    QString finding =
+        QStringLiteral("%1 under %2 (stated %3)").arg(result.value).arg(result.chosen).arg(result.entry.stated);
     if (result.reproduced())
         finding += QStringLiteral("; the stated figure is reproduced");
     else if (result.variantsReproducing.isEmpty())
@@ -268,20 +275,28 @@ namespace velmora::claims {
 QString catalogueFindingText(const CatalogueResult &result)
 {
     if (!result.checked())
-        return trCatalogue("لم يفحص: %1").arg(result.error);
-    QString finding = trCatalogue("%1 في %2 (المنشور %3)").arg(result.value).arg(result.chosen).arg(result.entry.stated);
+        return QCoreApplication::translate("Catalogue", "لم يفحص: %1").arg(result.error);
+    QString finding = QCoreApplication::translate("Catalogue", "%1 في %2 (المنشور %3)")
+                          .arg(result.value)
+                          .arg(result.chosen)
+                          .arg(result.entry.stated);
     if (result.reproduced())
-        finding += trCatalogue("؛ الرقم المنشور مطابق");
+        finding += QCoreApplication::translate("Catalogue", "؛ الرقم المنشور مطابق");
     else if (result.variantsReproducing.isEmpty())
-        finding += trCatalogue("؛ لا يطابق الرقم المنشور أيا من المتغيرات الـ%1 المجربة").arg(result.variantsTried);
+        finding += QCoreApplication::translate("Catalogue", "؛ لا يطابق الرقم المنشور أيا من المتغيرات الـ%1 المجربة")
+                       .arg(result.variantsTried);
     else
-        finding += trCatalogue("؛ يطابق الرقم المنشور %1 فقط من المتغيرات الـ%2 المجربة: %3")
+        finding += QCoreApplication::translate("Catalogue",
+                                               "؛ يطابق الرقم المنشور %1 فقط من المتغيرات الـ%2 المجربة: %3")
                        .arg(result.variantsReproducing.size())
                        .arg(result.variantsTried)
-                       .arg(firstVariants(result.variantsReproducing, trCatalogue("، و%1 غيرها")));
-    finding += result.holds ? trCatalogue("؛ الخاصية صحيحة") : trCatalogue("؛ الخاصية غير صحيحة");
+                       .arg(firstVariants(result.variantsReproducing,
+                                          QCoreApplication::translate("Catalogue", "، و%1 غيرها")));
+    finding += result.holds ? QCoreApplication::translate("Catalogue", "؛ الخاصية صحيحة")
+                            : QCoreApplication::translate("Catalogue", "؛ الخاصية غير صحيحة");
     if (!result.holds && !result.variantsHolding.isEmpty())
-        finding += trCatalogue(" (تصح في %1 من المتغيرات المجربة)").arg(result.variantsHolding.size());
+        finding += QCoreApplication::translate("Catalogue", " (تصح في %1 من المتغيرات المجربة)")
+                       .arg(result.variantsHolding.size());
     return finding;
 }
 

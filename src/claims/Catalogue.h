@@ -50,8 +50,8 @@ QString bundledCataloguePath();
 // with the reason when they do not describe one.
 using ClaimReader = std::function<Claim(const QStringList &arguments)>;
 
-// The parts of `entry`'s claim, each read by `read`; the property is that
-// of the last part, and the other parts must not give a different one.
+// The parts of `entry`'s claim, each read by `read`; the property, written
+// after the last part only, is that of their sum.
 // Throws Error naming what could not be read.
 std::vector<Claim> readEntryClaim(const CatalogueEntry &entry, const ClaimReader &read);
 

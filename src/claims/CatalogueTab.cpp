@@ -73,8 +73,8 @@ void CatalogueTab::checkClick(bool wait)
                 promise.setProgressValue(done);
                 return !promise.isCanceled();
             };
-            promise.addResult(
-                checkCatalogue(*source, entries, query::catalogueClaimReader(), variant, seed, kDefaultDraws, progress));
+            promise.addResult(checkCatalogue(*source, entries, query::catalogueClaimReader(), variant, seed,
+                                             kDefaultDraws, progress));
         });
     watchWork(
         this, m_check, future, tr("فحص ادعاءات الفهرس في كل المتغيرات…"), tr("إلغاء"),
@@ -108,11 +108,11 @@ void CatalogueTab::showResults(const std::vector<CatalogueResult> &results, quin
         QString verdict = tr("لم يفحص");
         if (checked)
             verdict = result.holds ? tr("صحيح") : tr("غير صحيح");
-        const QString chance = result.chance ? tr("%1 (من %2 إلى %3)")
-                                                   .arg(sharePercent(result.chance->fraction),
-                                                        sharePercent(result.chance->interval.low),
-                                                        sharePercent(result.chance->interval.high))
-                                             : QStringLiteral("—");
+        const QString chance = result.chance
+            ? tr("%1 (من %2 إلى %3)")
+                  .arg(sharePercent(result.chance->fraction), sharePercent(result.chance->interval.low),
+                       sharePercent(result.chance->interval.high))
+            : QStringLiteral("—");
         const QString cells[ColumnCount] = {
             result.entry.id,
             QString::number(result.entry.stated),

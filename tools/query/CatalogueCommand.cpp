@@ -169,7 +169,10 @@ ClaimReader catalogueClaimReader()
 
 QByteArray catalogueText(const std::vector<CatalogueResult> &results, quint64 seed, int draws)
 {
-    QString text = QStringLiteral("%1 claims, chance from %2 draws each with seed %3\n\n").arg(results.size()).arg(draws).arg(seed);
+    QString text = QStringLiteral("%1 claims, chance from %2 draws each with seed %3\n\n")
+                       .arg(results.size())
+                       .arg(draws)
+                       .arg(seed);
     text += QStringLiteral("id\tstated\tvalue\tverdict\treproduced\tvariants holding\tchance\tchance with the rules "
                            "chosen afterwards\n");
     for (const CatalogueResult &result : results) {
@@ -227,7 +230,8 @@ int runCatalogue(const ClaimOptions &options, std::FILE *out, std::FILE *err)
 {
     const CommandReport report("velmora-query claim", err);
     try {
-        const std::vector<CatalogueEntry> entries = readCatalogue(bundledCataloguePath());
+        const std::vector<CatalogueEntry> entries = readCatalogue(
+            options.catalogueFile.isEmpty() ? bundledCataloguePath() : options.catalogueFile);
         ProfileVariants source;
         QStringList skipped;
         source.addBundled(&skipped);
@@ -242,8 +246,8 @@ int runCatalogue(const ClaimOptions &options, std::FILE *out, std::FILE *err)
         chosen = source.normalize(chosen);
         const quint64 seed = options.seedGiven ? options.seed : freshSeed();
         const int draws = options.draws > 0 ? options.draws : kDefaultDraws;
-        const std::vector<CatalogueResult> results =
-            checkCatalogue(source, entries, catalogueClaimReader(), chosen, seed, draws);
+        const std::vector<CatalogueResult> results = checkCatalogue(source, entries, catalogueClaimReader(), chosen,
+                                                                    seed, draws);
         if (options.json)
             writeOut(out, catalogueJson(results));
         else if (!options.tsvOutput.isEmpty() || !options.csvOutput.isEmpty())

@@ -214,6 +214,9 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
             options.json = true;
         } else if (arg == QLatin1String("--catalogue")) {
             options.catalogue = true;
+        } else if (arg == QLatin1String("--catalogue-file")) {
+            options.catalogue = true;
+            options.catalogueFile = args.value();
         } else if (arg == QLatin1String("--tsv")) {
             options.tsvOutput = args.value();
         } else if (arg == QLatin1String("--csv")) {
@@ -332,6 +335,8 @@ QString claimHelpText()
         "  chance. --json: a list of objects with claim, stated, value, holds, variants_holding,\n"
         "  chance, chance_any_variant and source; --tsv and --csv: one row per claim, a named file\n"
         "  replaced in one step. A claim that cannot be read is listed with the reason.\n"
+        "  --catalogue-file FILE checks the claims of another catalogue file of the same columns\n"
+        "  (id, claim, stated, rules, source; tab-separated, lines starting with # left out).\n"
         "\n"
         "Without --json the first line is the value and the verdict, then the table of variants.\n"
         "Exit status: 0 done, 1 a data error, 2 a usage error.\n");
