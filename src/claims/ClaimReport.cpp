@@ -41,20 +41,27 @@ QString variantRows(const VariantTable &table)
     return html;
 }
 
-// The remainders as a row of bars, highest bar 60 pixels.
+// The drawn values as a row of bars (remainders, values about N, or prime
+// and not), highest bar 60 pixels, the bar of the property red.
 QString remainderChart(const ChanceResult &chance)
 {
-    const qint64 highest = std::max<qint64>(1, *std::max_element(chance.remainders.begin(), chance.remainders.end()));
+    const ChanceHistogram &histogram = chance.histogram;
+    const QStringList names = histogramLabels(histogram);
+    const qint64 highest = histogram.bars.empty()
+        ? 1
+        : std::max<qint64>(1, *std::max_element(histogram.bars.begin(), histogram.bars.end()));
     QString bars;
     QString labels;
-    for (std::size_t r = 0; r < chance.remainders.size(); ++r) {
-        const int height = static_cast<int>(60 * chance.remainders[r] / highest);
+    for (std::size_t r = 0; r < histogram.bars.size(); ++r) {
+        const int height = static_cast<int>(60 * histogram.bars[r] / highest);
         bars += QStringLiteral(
                     "<td valign=\"bottom\"><table cellspacing=\"0\" cellpadding=\"0\"><tr><td bgcolor=\"%1\" "
                     "width=\"12\" height=\"%2\"></td></tr></table></td>")
-                    .arg(r == 0 ? QStringLiteral("#c0392b") : QStringLiteral("#5b8db8"))
+                    .arg(static_cast<int>(r) == histogram.marked ? QStringLiteral("#c0392b")
+                                                                 : QStringLiteral("#5b8db8"))
                     .arg(std::max(1, height));
-        labels += QStringLiteral("<td align=\"center\"><small>%1</small></td>").arg(r);
+        labels += QStringLiteral("<td align=\"center\"><small>%1</small></td>")
+                      .arg(names.value(static_cast<qsizetype>(r)).toHtmlEscaped());
     }
     return QStringLiteral("<table dir=\"ltr\" cellspacing=\"1\"><tr>%1</tr><tr>%2</tr></table>").arg(bars, labels);
 }
@@ -63,11 +70,7 @@ QString remainderChart(const ChanceResult &chance)
 
 QString verdictSentence(const VariantTable &table)
 {
-    if (table.decisive.isEmpty())
-        return tr("لا تغيّر أي قاعدة أو زوج من القواعد الحكم (%1 متغيرا).").arg(table.rows.size());
-    return (table.holds ? tr("الادعاء صحيح حسب %1 ما دامت لا تتغير أي من هذه: %2.")
-                        : tr("الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2."))
-        .arg(table.chosen, table.decisive.join(QStringLiteral("؛ ")));
+    return table.sentenceText();
 }
 
 QString claimReportHtml(const ClaimAnswer &answer, const QString &programVersion, Qt::LayoutDirection direction)
@@ -112,7 +115,16 @@ QString claimReportHtml(const ClaimAnswer &answer, const QString &programVersion
                                               : tr("%1 منها نحو %2 تحقق الخاصية (تقدير من السحبات)"))
                              .arg(QString::number(chance.offered, 'f', 0),
                                   QString::number(chance.offeredHolding, 'f', 0))));
-    html += QStringLiteral("<p>%1 %2</p>\n").arg(esc(tr("البواقي بالقسمة على"))).arg(chance.modulus);
+    const AnyVariantChance &any = chance.anyVariant;
+    html += QStringLiteral("<p>%1</p>\n")
+                .arg(esc(tr("الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من "
+                            "المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.")
+                             .arg(any.hits)
+                             .arg(any.draws)
+                             .arg(any.variants)
+                             .arg(percent(any.fraction), percent(any.interval.low), percent(any.interval.high))));
+    if (chance.histogram.kind == HistogramKind::Remainders)
+        html += QStringLiteral("<p>%1 %2</p>\n").arg(esc(tr("البواقي بالقسمة على"))).arg(chance.modulus);
     html += remainderChart(chance);
 
     html += QStringLiteral("<h2>%1</h2>\n").arg(esc(tr("مصدر البيانات")));

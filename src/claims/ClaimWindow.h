@@ -62,6 +62,7 @@ private:
     QCheckBox *m_fold = nullptr;
     QComboBox *m_scope = nullptr;
     QLineEdit *m_scopeText = nullptr;
+    QLineEdit *m_except = nullptr;
     QComboBox *m_property = nullptr;
     QSpinBox *m_number = nullptr;
     QComboBox *m_variant = nullptr;
@@ -72,6 +73,7 @@ private:
     QLabel *m_sentence = nullptr;
     QTableWidget *m_table = nullptr;
     QLabel *m_chance = nullptr;
+    QLabel *m_anyChance = nullptr; // with the rules chosen afterwards
     RemainderChart *m_chart = nullptr;
 };
 

@@ -30,7 +30,7 @@ public:
     QString variant;        // the variant string ("tanzil+basmala=count")
     QString profile;        // its profile's name
     QStringList letters;    // the counted letters: the columns of the counts
-    std::vector<int> abjad; // the abjad value of each column (0 when it has none)
+    std::vector<int> abjad; // the abjad value of each column (a kept form: its letter's)
     // Implicitly shared: the variants of a profile that count the same
     // verses (one basmala rule) share one list.
     QList<CountedVerse> verses;
@@ -55,6 +55,8 @@ public:
             return sourceCount(verse, column);
         return counts[verse * static_cast<std::size_t>(letters.size()) + static_cast<std::size_t>(column)];
     }
+    // The count of a column over every verse.
+    qint64 columnTotal(int column) const;
     // The letters and the words counted in a verse.
     int verseLetters(std::size_t verse) const;
     int verseWords(std::size_t verse) const;

@@ -56,7 +56,7 @@ CountedText countedText(const std::shared_ptr<const counting::VariantCounts> &co
             continue;
         text.symbols.push_back(symbol);
         text.letters.append(rules.symbolText(symbol));
-        text.abjad.push_back(symbol < counting::kLetters ? rules.letters[static_cast<std::size_t>(symbol)].abjad : 0);
+        text.abjad.push_back(rules.abjadOf(symbol));
     }
     text.source = counts;
     return text;

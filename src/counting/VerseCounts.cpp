@@ -88,11 +88,18 @@ QString spellOpening(const QString &text, int words, const LetterRules &rules, c
     return (spelled + parts.mid(count)).join(QLatin1Char(' '));
 }
 
+// One key for each verse number, whatever its size (a packing such as
+// sura * 1000 + verse would read 1:6001 as 7:1).
+qint64 verseKey(int sura, int verse)
+{
+    return (qint64(sura) << 32) | qint64(quint32(verse));
+}
+
 QHash<qint64, int> openingWords(const LetterRules &rules)
 {
-    QHash<qint64, int> openings; // sura * 1000 + verse -> words
+    QHash<qint64, int> openings; // verseKey -> words
     for (const Opening &opening : rules.openings)
-        openings.insert(qint64(opening.sura) * 1000 + opening.verse, opening.words);
+        openings.insert(verseKey(opening.sura, opening.verse), opening.words);
     return openings;
 }
 
@@ -103,7 +110,7 @@ QString lineText(const ProfileText &text, std::size_t line, const LetterRules &r
 {
     const VerseKey key = text.keys[line];
     QString verse = countingText(text.verses[qsizetype(line)], rules, words);
-    const auto opening = openings.constFind(qint64(key.sura) * 1000 + key.verse);
+    const auto opening = openings.constFind(verseKey(key.sura, key.verse));
     if (opening != openings.cend())
         verse = spellOpening(verse, *opening, rules, verseName(text.name, key));
     return verse;
@@ -181,7 +188,7 @@ std::shared_ptr<const LetterBase> spelledLetters(const LetterBase &written, cons
     const QHash<qint64, int> openings = openingWords(rules);
     for (std::size_t line = 0; line < text.keys.size(); ++line) {
         const VerseKey key = text.keys[line];
-        if (!openings.contains(qint64(key.sura) * 1000 + key.verse))
+        if (!openings.contains(verseKey(key.sura, key.verse)))
             continue;
         quint16 *counts = letters->raw.data() + line * symbols;
         int *suraCounts = letters->suraRaw.data() + std::size_t(key.sura) * symbols;
@@ -229,14 +236,6 @@ std::shared_ptr<const RowTable> buildRows(const ProfileText &text, Basmala basma
 int ruleKey(WordRule words, Initials initials)
 {
     return int(words) * 2 + int(initials);
-}
-
-int packedValues(const SwitchValues &values)
-{
-    int packed = 0;
-    for (int i = kSwitchCount - 1; i >= 0; --i)
-        packed = packed * 3 + values.value(i);
-    return packed;
 }
 
 } // namespace
@@ -503,7 +502,7 @@ std::shared_ptr<WordSource> ProfileCounter::wordSource(WordRule words, Initials 
 std::shared_ptr<const VariantCounts> ProfileCounter::counts(const SwitchValues &values)
 {
     const std::lock_guard lock(m_mutex);
-    auto &slot = m_variants[packedValues(values)];
+    auto &slot = m_variants[packSwitchValues(values)];
     if (!slot) {
         auto &rows = m_rows[int(values.basmala)];
         if (!rows)

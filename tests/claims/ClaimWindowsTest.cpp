@@ -84,7 +84,7 @@ TEST_F(ClaimWindows, ChecksTheClaimAndSavesTheReportWithoutReplacingAFile)
     EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("t+basmala=count")); // it breaks the claim: first
     EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("3"));
     EXPECT_TRUE(child<QLabel>(window, "SentenceLabel")->text().contains(QStringLiteral("basmala=count")));
-    EXPECT_EQ(child<RemainderChart>(window, "RemainderChart")->remainders().size(), 2u);
+    EXPECT_EQ(child<RemainderChart>(window, "RemainderChart")->bars().size(), 2u);
 
     const QStringList first = window.exportClick();
     const QStringList second = window.exportClick();
