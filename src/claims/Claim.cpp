@@ -248,7 +248,8 @@ std::size_t verseAt(const CountedText &text, const VerseRef &ref)
     const int first = text.verses[static_cast<qsizetype>(begin)].aya;
     const int last = text.verses[static_cast<qsizetype>(end - 1)].aya;
     if (ref.aya < first || ref.aya > last)
-        throw Error(scopeTr("لا توجد الآية %1:%2 في النص: في السورة %1 %3 آية").arg(ref.sura).arg(ref.aya).arg(last));
+        throw Error(
+            scopeTr("لا توجد الآية %1:%2 في النص: عدد آيات السورة %1 فيه %3").arg(ref.sura).arg(ref.aya).arg(last));
     const int index = text.verseIndex(ref.sura, ref.aya);
     if (index < 0)
         throw Error(scopeTr("لا توجد الآية %1:%2 في النص").arg(ref.sura).arg(ref.aya));
