@@ -2684,7 +2684,7 @@ Share of the sura’s letters: %4</translation>
     </message>
     <message>
         <source>النسبة الدقيقة بالعد الكامل: %1.</source>
-        <translation type="unfinished">Exact share, counted in full: %1.</translation>
+        <translation>Exact share, counted in full: %1.</translation>
     </message>
     <message>
         <source>أي: كم مرة تحقق كمية من هذا الشكل الخاصية بقواعد العد المختارة.</source>
@@ -2705,6 +2705,10 @@ Share of the sura’s letters: %4</translation>
     <message>
         <source>الفهرس</source>
         <translation>Catalogue</translation>
+    </message>
+    <message>
+        <source>بحث</source>
+        <translation>Find</translation>
     </message>
 </context>
 <context>
@@ -2771,6 +2775,81 @@ Share of the sura’s letters: %4</translation>
     <message>
         <source>المجموع</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::claims::FindTab</name>
+    <message>
+        <source>كل حرف في كل سورة</source>
+        <translation>Each letter in each sura</translation>
+    </message>
+    <message>
+        <source>كل حرف في كل سورتين</source>
+        <translation>Each letter in each pair of suras</translation>
+    </message>
+    <message>
+        <source>كل صيغة كلمة في النص كله</source>
+        <translation>Each word form in the whole text</translation>
+    </message>
+    <message>
+        <source>كل عائلة كلمة في النص كله</source>
+        <translation>Each word family in the whole text</translation>
+    </message>
+    <message>
+        <source>يقبل القسمة على</source>
+        <translation>Divisible by</translation>
+    </message>
+    <message>
+        <source>يساوي</source>
+        <translation>Equal to</translation>
+    </message>
+    <message>
+        <source>عدد أولي</source>
+        <translation>Prime</translation>
+    </message>
+    <message>
+        <source>مع توحيد الرسم</source>
+        <translation>With folded spelling</translation>
+    </message>
+    <message>
+        <source>ابحث</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>كل كمية من شكل تقدير الصدفة تحقق الخاصية بقواعد المتغير المختار؛ الكمية 0 غير موجودة ولا تذكر. انقر صفا مرتين لفحص ادعائه.</source>
+        <translation>Every quantity of a shape of the chance estimate that has the property under the chosen variant&apos;s rules; a quantity of 0 is absent and not listed. Double-click a row to check its claim.</translation>
+    </message>
+    <message>
+        <source>الحرف أو الكلمة</source>
+        <translation>Letter or word</translation>
+    </message>
+    <message>
+        <source>السور</source>
+        <translation>Suras</translation>
+    </message>
+    <message>
+        <source>القيمة</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>القاسم يجب أن يكون 2 أو أكثر</source>
+        <translation>The divisor must be 2 or more</translation>
+    </message>
+    <message>
+        <source>البحث عن الكميات…</source>
+        <translation>Finding the quantities…</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>حسب %1: جُرّبت %2 كمية، منها %3 قيمتها 0 (غير موجودة)، وتحقق الخاصية %4.</source>
+        <translation>Under %1: %2 quantities tried, %3 of them 0 (absent); %4 have the property.</translation>
+    </message>
+    <message>
+        <source>المعدل الساذج 1/%1 يتوقع %2 منها.</source>
+        <translation>The naive rate 1/%1 expects %2 of them.</translation>
     </message>
 </context>
 <context>

@@ -2684,7 +2684,7 @@ Part des lettres de la sourate : %4</translation>
     </message>
     <message>
         <source>النسبة الدقيقة بالعد الكامل: %1.</source>
-        <translation type="unfinished">Proportion exacte, comptée entièrement : %1.</translation>
+        <translation>Part exacte, comptée en entier : %1.</translation>
     </message>
     <message>
         <source>أي: كم مرة تحقق كمية من هذا الشكل الخاصية بقواعد العد المختارة.</source>
@@ -2705,6 +2705,10 @@ Part des lettres de la sourate : %4</translation>
     <message>
         <source>الفهرس</source>
         <translation>Catalogue</translation>
+    </message>
+    <message>
+        <source>بحث</source>
+        <translation>Recherche</translation>
     </message>
 </context>
 <context>
@@ -2771,6 +2775,81 @@ Part des lettres de la sourate : %4</translation>
     <message>
         <source>المجموع</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::claims::FindTab</name>
+    <message>
+        <source>كل حرف في كل سورة</source>
+        <translation>Chaque lettre dans chaque sourate</translation>
+    </message>
+    <message>
+        <source>كل حرف في كل سورتين</source>
+        <translation>Chaque lettre dans chaque paire de sourates</translation>
+    </message>
+    <message>
+        <source>كل صيغة كلمة في النص كله</source>
+        <translation>Chaque forme de mot dans tout le texte</translation>
+    </message>
+    <message>
+        <source>كل عائلة كلمة في النص كله</source>
+        <translation>Chaque famille de mots dans tout le texte</translation>
+    </message>
+    <message>
+        <source>يقبل القسمة على</source>
+        <translation>Divisible par</translation>
+    </message>
+    <message>
+        <source>يساوي</source>
+        <translation>Égal à</translation>
+    </message>
+    <message>
+        <source>عدد أولي</source>
+        <translation>Nombre premier</translation>
+    </message>
+    <message>
+        <source>مع توحيد الرسم</source>
+        <translation>Avec graphie unifiée</translation>
+    </message>
+    <message>
+        <source>ابحث</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>كل كمية من شكل تقدير الصدفة تحقق الخاصية بقواعد المتغير المختار؛ الكمية 0 غير موجودة ولا تذكر. انقر صفا مرتين لفحص ادعائه.</source>
+        <translation>Chaque quantité d&apos;une forme de l&apos;estimation du hasard qui a la propriété selon les règles de la variante choisie ; une quantité de 0 est absente et n&apos;est pas listée. Double-cliquez sur une ligne pour vérifier son affirmation.</translation>
+    </message>
+    <message>
+        <source>الحرف أو الكلمة</source>
+        <translation>Lettre ou mot</translation>
+    </message>
+    <message>
+        <source>السور</source>
+        <translation>Sourates</translation>
+    </message>
+    <message>
+        <source>القيمة</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>القاسم يجب أن يكون 2 أو أكثر</source>
+        <translation>Le diviseur doit valoir 2 ou plus</translation>
+    </message>
+    <message>
+        <source>البحث عن الكميات…</source>
+        <translation>Recherche des quantités…</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>حسب %1: جُرّبت %2 كمية، منها %3 قيمتها 0 (غير موجودة)، وتحقق الخاصية %4.</source>
+        <translation>Selon %1 : %2 quantités essayées, dont %3 valent 0 (absentes) ; %4 ont la propriété.</translation>
+    </message>
+    <message>
+        <source>المعدل الساذج 1/%1 يتوقع %2 منها.</source>
+        <translation>Le taux naïf 1/%1 en attend %2.</translation>
     </message>
 </context>
 <context>
