@@ -161,6 +161,85 @@
     </message>
 </context>
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>%1، السطر %2: العمود «%3» مكرر</source>
+        <translation>%1, line %2: the column &quot;%3&quot; is given twice</translation>
+    </message>
+    <message>
+        <source>%1، السطر %2: لا عمود «%3» في سطر العناوين</source>
+        <translation>%1, line %2: the header line has no column &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1، السطر %2: %3 خانات والعناوين %4</source>
+        <translation>%1, line %2: %3 cells for %4 columns</translation>
+    </message>
+    <message>
+        <source>%1، السطر %2: خانة المعرّف أو الادعاء فارغة</source>
+        <translation>%1, line %2: the id or the claim is empty</translation>
+    </message>
+    <message>
+        <source>%1، السطر %2: المعرّف «%3» مستعمل من قبل</source>
+        <translation>%1, line %2: the id &quot;%3&quot; is already used</translation>
+    </message>
+    <message>
+        <source>%1، السطر %2: الرقم المنشور «%3» ليس عددا صحيحا</source>
+        <translation>%1, line %2: the stated figure &quot;%3&quot; is not a whole number</translation>
+    </message>
+    <message>
+        <source>%1: لا سطر عناوين في الملف</source>
+        <translation>%1: the file has no header line</translation>
+    </message>
+    <message>
+        <source>تعذرت قراءة فهرس الادعاءات %1: %2</source>
+        <translation>Cannot read the catalogue of claims %1: %2</translation>
+    </message>
+    <message>
+        <source>جزء فارغ بين علامتي + في «%1»</source>
+        <translation>an empty part between two + in &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>في «%1» تأتي الخاصية (%2) بعد الجزء الأخير وحده</source>
+        <translation>in &quot;%1&quot; the property (%2) comes after the last part only</translation>
+    </message>
+    <message>
+        <source>لم يفحص: %1</source>
+        <translation>not checked: %1</translation>
+    </message>
+    <message>
+        <source>%1 في %2 (المنشور %3)</source>
+        <translation>%1 under %2 (stated %3)</translation>
+    </message>
+    <message>
+        <source>؛ الرقم المنشور مطابق</source>
+        <translation>; the stated figure is reproduced</translation>
+    </message>
+    <message>
+        <source>؛ لا يطابق الرقم المنشور أيا من المتغيرات الـ%1 المجربة</source>
+        <translation>; the stated figure is reproduced under none of the %1 variants tried</translation>
+    </message>
+    <message>
+        <source>؛ يطابق الرقم المنشور %1 فقط من المتغيرات الـ%2 المجربة: %3</source>
+        <translation>; the stated figure is reproduced only under %1 of the %2 variants tried: %3</translation>
+    </message>
+    <message>
+        <source>، و%1 غيرها</source>
+        <translation> and %1 more</translation>
+    </message>
+    <message>
+        <source>؛ الخاصية صحيحة</source>
+        <translation>; the property holds</translation>
+    </message>
+    <message>
+        <source>؛ الخاصية غير صحيحة</source>
+        <translation>; the property does not hold</translation>
+    </message>
+    <message>
+        <source> (تصح في %1 من المتغيرات المجربة)</source>
+        <translation> (it holds under %1 of the variants tried)</translation>
+    </message>
+</context>
+<context>
     <name>Chance</name>
     <message>
         <source>الكمية نفسها في %1 سور مختلفة تسحب بالتساوي دون إرجاع</source>
@@ -217,6 +296,18 @@
     <message>
         <source>غير أولي</source>
         <translation>not prime</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لعائلة كلمة تسحب بالتساوي من %1 عائلة هي الأقرب في عددها إلى عدد الادعاء %2 (من %3 إلى %4 مرة)، في النص كله</source>
+        <translation>the same quantity for a word family drawn uniformly from the %1 families whose counts are nearest to the claim&apos;s %2 (%3 to %4 times), over the whole text</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لعائلة كلمة تسحب بالتساوي من %1 عائلة ترد من %2 إلى %3 مرة (من نصف عدد الادعاء %4 إلى ضعفه)، في النص كله</source>
+        <translation>the same quantity for a word family drawn uniformly from the %1 families that occur %2 to %3 times (half to double the claim&apos;s %4), over the whole text</translation>
+    </message>
+    <message>
+        <source>كل عائلة كلمة من هذا النطاق، في النص كله</source>
+        <translation>every word family of that band, over the whole text</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1144,14 @@ Rank: %6</translation>
     <message>
         <source>the regular expression %1 cannot be decided on record %2 (field %3): the regular-expression engine reached its match limit. Write it with fewer nested repetitions</source>
         <translation>the regular expression %1 cannot be decided on record %2 (field %3): the regular-expression engine reached its match limit. Write it with fewer nested repetitions</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs an integer field; the field %2 holds %3</source>
+        <translation>&apos;%1&apos; needs an integer field; the field %2 holds %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs a whole number above 0, not %2</source>
+        <translation>&apos;%1&apos; needs a whole number above 0, not %2</translation>
     </message>
 </context>
 <context>
@@ -1949,6 +2048,10 @@ Rank: %6</translation>
         <source>تم فحص %1 من %2 سجلًا</source>
         <translation>%1 of %2 records checked</translation>
     </message>
+    <message>
+        <source>يقبل القسمة على</source>
+        <translation>divisible by</translation>
+    </message>
 </context>
 <context>
     <name>velmora::HeatMapView</name>
@@ -2536,6 +2639,105 @@ Share of the sura’s letters: %4</translation>
     </message>
 </context>
 <context>
+    <name>velmora::claims::CatalogueTab</name>
+    <message>
+        <source>افحص ادعاءات الفهرس</source>
+        <translation>Check the catalogue&apos;s claims</translation>
+    </message>
+    <message>
+        <source>ادعاءات منشورة، كل منها بالرقم الذي يذكره مصدره، تفحص كلها بقواعد المتغير المختار وبكل المتغيرات المجربة.</source>
+        <translation>Published claims, each with the figure its source states, all checked under the chosen variant&apos;s rules and under every variant tried.</translation>
+    </message>
+    <message>
+        <source>الادعاء</source>
+        <translation>Claim</translation>
+    </message>
+    <message>
+        <source>المنشور</source>
+        <translation>Stated</translation>
+    </message>
+    <message>
+        <source>القيمة</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>الحكم</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>مطابق للمنشور</source>
+        <translation>Stated figure reproduced</translation>
+    </message>
+    <message>
+        <source>المتغيرات التي يصح فيها</source>
+        <translation>Variants where it holds</translation>
+    </message>
+    <message>
+        <source>الصدفة</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>الصدفة مع اختيار القواعد بعد النظر</source>
+        <translation>Chance with the rules chosen afterwards</translation>
+    </message>
+    <message>
+        <source>المصدر</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>لم تحمّل النصوص بعد</source>
+        <translation>The texts are not loaded yet</translation>
+    </message>
+    <message>
+        <source>فحص ادعاءات الفهرس في كل المتغيرات…</source>
+        <translation>Checking the catalogue&apos;s claims under every variant…</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 ادعاء: يطابق الرقم المنشور في %2، وتصح الخاصية في %3، بالبذرة %4.</source>
+        <translation>%1 claims: the stated figure is reproduced for %2, the property holds for %3, with seed %4.</translation>
+    </message>
+    <message>
+        <source>لم يفحص %1 منها؛ السبب في تلميح كل صف.</source>
+        <translation>%1 of them were not checked; each row&apos;s tooltip says why.</translation>
+    </message>
+    <message>
+        <source>لم يفحص</source>
+        <translation>not checked</translation>
+    </message>
+    <message>
+        <source>صحيح</source>
+        <translation>holds</translation>
+    </message>
+    <message>
+        <source>غير صحيح</source>
+        <translation>does not hold</translation>
+    </message>
+    <message>
+        <source>%1 (من %2 إلى %3)</source>
+        <translation>%1 (%2 to %3)</translation>
+    </message>
+    <message>
+        <source>نعم</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>لا</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>%1 من %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>لا تقدير: مجموع أجزاء على حروف وسور مختلفة ليس له شكل واحد يسحب</source>
+        <translation>Not estimated: a sum of parts over different letters and suras has no single shape to draw</translation>
+    </message>
+</context>
+<context>
     <name>velmora::claims::ClaimWindow</name>
     <message>
         <source>فحص ادعاء</source>
@@ -2781,6 +2983,18 @@ Share of the sura’s letters: %4</translation>
         <source>تغيّر الادعاء بعد فحصه: افحصه من جديد قبل حفظ التقرير</source>
         <translation>The claim was changed after it was checked: check it again before saving the report</translation>
     </message>
+    <message>
+        <source>ادعاء</source>
+        <translation>Claim</translation>
+    </message>
+    <message>
+        <source>الفهرس</source>
+        <translation>Catalogue</translation>
+    </message>
+    <message>
+        <source>بحث</source>
+        <translation>Find</translation>
+    </message>
 </context>
 <context>
     <name>velmora::claims::ComparisonWindow</name>
@@ -2878,6 +3092,85 @@ Share of the sura’s letters: %4</translation>
     <message>
         <source>المجموع</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::claims::FindTab</name>
+    <message>
+        <source>كل حرف في كل سورة</source>
+        <translation>Each letter in each sura</translation>
+    </message>
+    <message>
+        <source>كل حرف في كل سورتين</source>
+        <translation>Each letter in each pair of suras</translation>
+    </message>
+    <message>
+        <source>كل صيغة كلمة في النص كله</source>
+        <translation>Each word form in the whole text</translation>
+    </message>
+    <message>
+        <source>كل عائلة كلمة في النص كله</source>
+        <translation>Each word family in the whole text</translation>
+    </message>
+    <message>
+        <source>يقبل القسمة على</source>
+        <translation>Divisible by</translation>
+    </message>
+    <message>
+        <source>يساوي</source>
+        <translation>Equal to</translation>
+    </message>
+    <message>
+        <source>عدد أولي</source>
+        <translation>Prime</translation>
+    </message>
+    <message>
+        <source>مع توحيد الرسم</source>
+        <translation>With folded spelling</translation>
+    </message>
+    <message>
+        <source>ابحث</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>كل كمية من شكل تقدير الصدفة تحقق الخاصية بقواعد المتغير المختار؛ الكمية 0 غير موجودة ولا تذكر. انقر صفا مرتين لفحص ادعائه.</source>
+        <translation>Every quantity of a shape of the chance estimate that has the property under the chosen variant&apos;s rules; a quantity of 0 is absent and not listed. Double-click a row to check its claim.</translation>
+    </message>
+    <message>
+        <source>الحرف أو الكلمة</source>
+        <translation>Letter or word</translation>
+    </message>
+    <message>
+        <source>السور</source>
+        <translation>Suras</translation>
+    </message>
+    <message>
+        <source>القيمة</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>القاسم يجب أن يكون 2 أو أكثر</source>
+        <translation>The divisor must be 2 or more</translation>
+    </message>
+    <message>
+        <source>لم تحمّل النصوص بعد</source>
+        <translation>The texts are not loaded yet</translation>
+    </message>
+    <message>
+        <source>البحث عن الكميات…</source>
+        <translation>Finding the quantities…</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>حسب %1: جُرّبت %2 كمية، منها %3 قيمتها 0 (غير موجودة)، وتحقق الخاصية %4.</source>
+        <translation>Under %1: %2 quantities tried, %3 of them 0 (absent); %4 have the property.</translation>
+    </message>
+    <message>
+        <source>المعدل الساذج 1/%1 يتوقع %2 منها.</source>
+        <translation>The naive rate 1/%1 expects %2 of them.</translation>
     </message>
 </context>
 <context>

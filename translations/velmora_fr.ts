@@ -161,6 +161,85 @@
     </message>
 </context>
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>%1، السطر %2: العمود «%3» مكرر</source>
+        <translation>%1, ligne %2 : la colonne « %3 » figure deux fois</translation>
+    </message>
+    <message>
+        <source>%1، السطر %2: لا عمود «%3» في سطر العناوين</source>
+        <translation>%1, ligne %2 : la ligne d’en-tête n’a pas de colonne « %3 »</translation>
+    </message>
+    <message>
+        <source>%1، السطر %2: %3 خانات والعناوين %4</source>
+        <translation>%1, ligne %2 : %3 cellules pour %4 colonnes</translation>
+    </message>
+    <message>
+        <source>%1، السطر %2: خانة المعرّف أو الادعاء فارغة</source>
+        <translation>%1, ligne %2 : l’identifiant ou l’affirmation est vide</translation>
+    </message>
+    <message>
+        <source>%1، السطر %2: المعرّف «%3» مستعمل من قبل</source>
+        <translation>%1, ligne %2 : l’identifiant « %3 » est déjà employé</translation>
+    </message>
+    <message>
+        <source>%1، السطر %2: الرقم المنشور «%3» ليس عددا صحيحا</source>
+        <translation>%1, ligne %2 : le chiffre publié « %3 » n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1: لا سطر عناوين في الملف</source>
+        <translation>%1 : le fichier n’a pas de ligne d’en-tête</translation>
+    </message>
+    <message>
+        <source>تعذرت قراءة فهرس الادعاءات %1: %2</source>
+        <translation>Impossible de lire le catalogue des affirmations %1 : %2</translation>
+    </message>
+    <message>
+        <source>جزء فارغ بين علامتي + في «%1»</source>
+        <translation>une partie vide entre deux + dans « %1 »</translation>
+    </message>
+    <message>
+        <source>في «%1» تأتي الخاصية (%2) بعد الجزء الأخير وحده</source>
+        <translation>dans « %1 », la propriété (%2) ne vient qu’après la dernière partie</translation>
+    </message>
+    <message>
+        <source>لم يفحص: %1</source>
+        <translation>non vérifiée : %1</translation>
+    </message>
+    <message>
+        <source>%1 في %2 (المنشور %3)</source>
+        <translation>%1 sous %2 (publié : %3)</translation>
+    </message>
+    <message>
+        <source>؛ الرقم المنشور مطابق</source>
+        <translation> ; le chiffre publié est retrouvé</translation>
+    </message>
+    <message>
+        <source>؛ لا يطابق الرقم المنشور أيا من المتغيرات الـ%1 المجربة</source>
+        <translation> ; le chiffre publié n’est retrouvé sous aucune des %1 variantes essayées</translation>
+    </message>
+    <message>
+        <source>؛ يطابق الرقم المنشور %1 فقط من المتغيرات الـ%2 المجربة: %3</source>
+        <translation> ; le chiffre publié n’est retrouvé que sous %1 des %2 variantes essayées : %3</translation>
+    </message>
+    <message>
+        <source>، و%1 غيرها</source>
+        <translation> et %1 autres</translation>
+    </message>
+    <message>
+        <source>؛ الخاصية صحيحة</source>
+        <translation> ; la propriété est vraie</translation>
+    </message>
+    <message>
+        <source>؛ الخاصية غير صحيحة</source>
+        <translation> ; la propriété est fausse</translation>
+    </message>
+    <message>
+        <source> (تصح في %1 من المتغيرات المجربة)</source>
+        <translation> (elle est vraie sous %1 des variantes essayées)</translation>
+    </message>
+</context>
+<context>
     <name>Chance</name>
     <message>
         <source>الكمية نفسها في %1 سور مختلفة تسحب بالتساوي دون إرجاع</source>
@@ -217,6 +296,18 @@
     <message>
         <source>غير أولي</source>
         <translation>non premier</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لعائلة كلمة تسحب بالتساوي من %1 عائلة هي الأقرب في عددها إلى عدد الادعاء %2 (من %3 إلى %4 مرة)، في النص كله</source>
+        <translation>la même quantité pour une famille de mots tirée uniformément parmi les %1 familles dont le nombre est le plus proche des %2 de l&apos;affirmation (de %3 à %4 fois), sur tout le texte</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لعائلة كلمة تسحب بالتساوي من %1 عائلة ترد من %2 إلى %3 مرة (من نصف عدد الادعاء %4 إلى ضعفه)، في النص كله</source>
+        <translation>la même quantité pour une famille de mots tirée uniformément parmi les %1 familles qui apparaissent de %2 à %3 fois (de la moitié au double des %4 de l&apos;affirmation), sur tout le texte</translation>
+    </message>
+    <message>
+        <source>كل عائلة كلمة من هذا النطاق، في النص كله</source>
+        <translation>chaque famille de mots de cette tranche, sur tout le texte</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1144,14 @@ Rang : %6</translation>
     <message>
         <source>the regular expression %1 cannot be decided on record %2 (field %3): the regular-expression engine reached its match limit. Write it with fewer nested repetitions</source>
         <translation>l’expression régulière %1 ne peut pas être décidée pour l’enregistrement %2 (champ %3) : le moteur d’expressions régulières a atteint sa limite de correspondance. Écrivez-la avec moins de répétitions imbriquées</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs an integer field; the field %2 holds %3</source>
+        <translation>&apos;%1&apos; demande un champ d’entiers ; le champ %2 contient %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs a whole number above 0, not %2</source>
+        <translation>&apos;%1&apos; demande un nombre entier supérieur à 0, pas %2</translation>
     </message>
 </context>
 <context>
@@ -1949,6 +2048,10 @@ Rang : %6</translation>
         <source>تم فحص %1 من %2 سجلًا</source>
         <translation>%1 enregistrements sur %2 vérifiés</translation>
     </message>
+    <message>
+        <source>يقبل القسمة على</source>
+        <translation>divisible par</translation>
+    </message>
 </context>
 <context>
     <name>velmora::HeatMapView</name>
@@ -2536,6 +2639,105 @@ Part des lettres de la sourate : %4</translation>
     </message>
 </context>
 <context>
+    <name>velmora::claims::CatalogueTab</name>
+    <message>
+        <source>افحص ادعاءات الفهرس</source>
+        <translation>Vérifier les affirmations du catalogue</translation>
+    </message>
+    <message>
+        <source>ادعاءات منشورة، كل منها بالرقم الذي يذكره مصدره، تفحص كلها بقواعد المتغير المختار وبكل المتغيرات المجربة.</source>
+        <translation>Des affirmations publiées, chacune avec le chiffre que donne sa source, toutes vérifiées selon les règles de la variante choisie et sous chaque variante essayée.</translation>
+    </message>
+    <message>
+        <source>الادعاء</source>
+        <translation>Affirmation</translation>
+    </message>
+    <message>
+        <source>المنشور</source>
+        <translation>Publié</translation>
+    </message>
+    <message>
+        <source>القيمة</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>الحكم</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>مطابق للمنشور</source>
+        <translation>Chiffre publié retrouvé</translation>
+    </message>
+    <message>
+        <source>المتغيرات التي يصح فيها</source>
+        <translation>Variantes où elle est vraie</translation>
+    </message>
+    <message>
+        <source>الصدفة</source>
+        <translation>Hasard</translation>
+    </message>
+    <message>
+        <source>الصدفة مع اختيار القواعد بعد النظر</source>
+        <translation>Hasard avec les règles choisies après coup</translation>
+    </message>
+    <message>
+        <source>المصدر</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>لم تحمّل النصوص بعد</source>
+        <translation>Les textes ne sont pas encore chargés</translation>
+    </message>
+    <message>
+        <source>فحص ادعاءات الفهرس في كل المتغيرات…</source>
+        <translation>Vérification des affirmations du catalogue sous chaque variante…</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 ادعاء: يطابق الرقم المنشور في %2، وتصح الخاصية في %3، بالبذرة %4.</source>
+        <translation>%1 affirmations : le chiffre publié est retrouvé pour %2, la propriété est vraie pour %3, avec la graine %4.</translation>
+    </message>
+    <message>
+        <source>لم يفحص %1 منها؛ السبب في تلميح كل صف.</source>
+        <translation>%1 d’entre elles n’ont pas été vérifiées ; l’infobulle de chaque ligne dit pourquoi.</translation>
+    </message>
+    <message>
+        <source>لم يفحص</source>
+        <translation>non vérifiée</translation>
+    </message>
+    <message>
+        <source>صحيح</source>
+        <translation>vraie</translation>
+    </message>
+    <message>
+        <source>غير صحيح</source>
+        <translation>fausse</translation>
+    </message>
+    <message>
+        <source>%1 (من %2 إلى %3)</source>
+        <translation>%1 (de %2 à %3)</translation>
+    </message>
+    <message>
+        <source>نعم</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>لا</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>%1 من %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>لا تقدير: مجموع أجزاء على حروف وسور مختلفة ليس له شكل واحد يسحب</source>
+        <translation>Non estimé : une somme de parties sur des lettres et des sourates différentes n’a pas de forme unique à tirer</translation>
+    </message>
+</context>
+<context>
     <name>velmora::claims::ClaimWindow</name>
     <message>
         <source>فحص ادعاء</source>
@@ -2781,6 +2983,18 @@ Part des lettres de la sourate : %4</translation>
         <source>تغيّر الادعاء بعد فحصه: افحصه من جديد قبل حفظ التقرير</source>
         <translation>La revendication a changé après sa vérification : vérifiez-la de nouveau avant d’enregistrer le rapport</translation>
     </message>
+    <message>
+        <source>ادعاء</source>
+        <translation>Affirmation</translation>
+    </message>
+    <message>
+        <source>الفهرس</source>
+        <translation>Catalogue</translation>
+    </message>
+    <message>
+        <source>بحث</source>
+        <translation>Recherche</translation>
+    </message>
 </context>
 <context>
     <name>velmora::claims::ComparisonWindow</name>
@@ -2878,6 +3092,85 @@ Part des lettres de la sourate : %4</translation>
     <message>
         <source>المجموع</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::claims::FindTab</name>
+    <message>
+        <source>كل حرف في كل سورة</source>
+        <translation>Chaque lettre dans chaque sourate</translation>
+    </message>
+    <message>
+        <source>كل حرف في كل سورتين</source>
+        <translation>Chaque lettre dans chaque paire de sourates</translation>
+    </message>
+    <message>
+        <source>كل صيغة كلمة في النص كله</source>
+        <translation>Chaque forme de mot dans tout le texte</translation>
+    </message>
+    <message>
+        <source>كل عائلة كلمة في النص كله</source>
+        <translation>Chaque famille de mots dans tout le texte</translation>
+    </message>
+    <message>
+        <source>يقبل القسمة على</source>
+        <translation>Divisible par</translation>
+    </message>
+    <message>
+        <source>يساوي</source>
+        <translation>Égal à</translation>
+    </message>
+    <message>
+        <source>عدد أولي</source>
+        <translation>Nombre premier</translation>
+    </message>
+    <message>
+        <source>مع توحيد الرسم</source>
+        <translation>Avec graphie unifiée</translation>
+    </message>
+    <message>
+        <source>ابحث</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>كل كمية من شكل تقدير الصدفة تحقق الخاصية بقواعد المتغير المختار؛ الكمية 0 غير موجودة ولا تذكر. انقر صفا مرتين لفحص ادعائه.</source>
+        <translation>Chaque quantité d&apos;une forme de l&apos;estimation du hasard qui a la propriété selon les règles de la variante choisie ; une quantité de 0 est absente et n&apos;est pas listée. Double-cliquez sur une ligne pour vérifier son affirmation.</translation>
+    </message>
+    <message>
+        <source>الحرف أو الكلمة</source>
+        <translation>Lettre ou mot</translation>
+    </message>
+    <message>
+        <source>السور</source>
+        <translation>Sourates</translation>
+    </message>
+    <message>
+        <source>القيمة</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>القاسم يجب أن يكون 2 أو أكثر</source>
+        <translation>Le diviseur doit valoir 2 ou plus</translation>
+    </message>
+    <message>
+        <source>لم تحمّل النصوص بعد</source>
+        <translation>Les textes ne sont pas encore chargés</translation>
+    </message>
+    <message>
+        <source>البحث عن الكميات…</source>
+        <translation>Recherche des quantités…</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>حسب %1: جُرّبت %2 كمية، منها %3 قيمتها 0 (غير موجودة)، وتحقق الخاصية %4.</source>
+        <translation>Selon %1 : %2 quantités essayées, dont %3 valent 0 (absentes) ; %4 ont la propriété.</translation>
+    </message>
+    <message>
+        <source>المعدل الساذج 1/%1 يتوقع %2 منها.</source>
+        <translation>Le taux naïf 1/%1 en attend %2.</translation>
     </message>
 </context>
 <context>

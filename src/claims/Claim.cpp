@@ -444,6 +444,12 @@ QuantityEvaluator::QuantityEvaluator(const CountedText &text, const ClaimQuantit
             continue;
         m_formIndex.insert(key, static_cast<int>(m_forms.size()));
         m_forms.push_back({form, counted, 0});
+        if (!quantity.foldWord) {
+            const auto length = static_cast<std::size_t>(key.size());
+            if (length >= m_formLengths.size())
+                m_formLengths.resize(length + 1, false);
+            m_formLengths[length] = true;
+        }
     }
 }
 
@@ -459,8 +465,15 @@ int QuantityEvaluator::formIndexOf(const VerseWords &words, qsizetype i) const
     const auto id = static_cast<std::size_t>(words.id(i));
     if (id >= m_formOf.size())
         m_formOf.resize(std::max(id + 1, 2 * m_formOf.size()), kUnknownForm);
-    if (m_formOf[id] == kUnknownForm)
-        m_formOf[id] = formIndex(words[i]);
+    if (m_formOf[id] == kUnknownForm) {
+        // Most words are none of the few forms named: their length says so
+        // before any hashing (folding never lengthens a word).
+        const auto length = static_cast<std::size_t>(words[i].size());
+        m_formOf[id] = !m_quantity.foldWord && m_phrase.isEmpty()
+                && (length >= m_formLengths.size() || !m_formLengths[length])
+            ? -1
+            : formIndex(words[i]);
+    }
     return m_formOf[id];
 }
 

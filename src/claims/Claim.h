@@ -181,6 +181,7 @@ private:
     QStringList m_phrase;            // a phrase's words as counted
     static constexpr int kUnknownForm = -2;
     mutable std::vector<int> m_formOf; // by a word's index in the text: formIndex of it, or kUnknownForm
+    std::vector<bool> m_formLengths;   // the lengths of the named forms (unless they fold)
 };
 
 // The claim's value in `text`.

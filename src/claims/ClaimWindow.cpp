@@ -5,6 +5,8 @@
 #include "ClaimReportFiles.h"
 #include "RemainderChart.h"
 #include "BackgroundWork.h"
+#include "CatalogueTab.h"
+#include "FindTab.h"
 #include "LoadingIndicator.h"
 #include "VariantTooltips.h"
 #include "platform/services/Error.h"
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -59,6 +62,8 @@ ClaimWindow::ClaimWindow(std::shared_ptr<VariantSource> source, const QStringLis
 void ClaimWindow::showLoading()
 {
     m_work.cancelAndWait();
+    m_catalogueTab->cancelWork();
+    m_findTab->cancelWork();
     m_source.reset();
     m_loading->show();
     updateWorkControls();
@@ -67,6 +72,8 @@ void ClaimWindow::showLoading()
 void ClaimWindow::setSource(std::shared_ptr<VariantSource> source, const QStringList &variants)
 {
     m_work.cancelAndWait();
+    m_catalogueTab->cancelWork();
+    m_findTab->cancelWork();
     m_source = std::move(source);
     m_loading->hide();
     setVariants(variants);
@@ -185,20 +192,17 @@ void ClaimWindow::build()
 
     buildAnswer();
 
-    m_loading = makeLoadingIndicator();
-
-    auto *column = new QVBoxLayout(scrollingContent(*this));
-    column->addWidget(m_loading);
+    // The claim on its tab; the catalogue of published claims and the
+    // search for quantities on others, under the same variant and seed.
+    auto *claimPage = new QWidget;
+    auto *column = new QVBoxLayout(claimPage);
     column->addLayout(form);
     column->addLayout(buttons);
     column->addWidget(m_value);
     column->addWidget(m_sentence);
     column->addWidget(m_table, 1);
-    auto *chances = new QHBoxLayout;
-    chances->addWidget(m_chance, 1);
-    chances->addWidget(m_anyChance, 1);
-    column->addLayout(chances);
-    column->addWidget(m_chart);
+    addChanceArea(*column);
+    buildTabs(claimPage);
     resizeWithinScreen(*this, QSize(720, 760));
 
     connect(m_quantity, &QComboBox::currentIndexChanged, this, [this] { updateControls(); });
@@ -225,15 +229,74 @@ void ClaimWindow::buildAnswer()
     m_table->setHorizontalHeaderLabels({tr("المتغير"), tr("القيمة"), tr("الحكم")});
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void ClaimWindow::addChanceArea(QVBoxLayout &column)
+{
+    // The two chance figures side by side, then the histogram of the draws.
     m_chance = new QLabel;
     m_chance->setObjectName(QStringLiteral("ChanceLabel"));
-    m_chance->setWordWrap(true);
-    m_chance->setTextFormat(Qt::PlainText);
     m_anyChance = new QLabel;
     m_anyChance->setObjectName(QStringLiteral("AnyVariantChanceLabel"));
-    m_anyChance->setWordWrap(true);
-    m_anyChance->setTextFormat(Qt::PlainText);
+    auto *chances = new QHBoxLayout;
+    for (QLabel *label : {m_chance, m_anyChance}) {
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        chances->addWidget(label, 1);
+    }
+    column.addLayout(chances);
     m_chart = new RemainderChart;
+    column.addWidget(m_chart);
+}
+
+void ClaimWindow::buildTabs(QWidget *claimPage)
+{
+    m_tabs = new QTabWidget;
+    m_tabs->setObjectName(QStringLiteral("ClaimTabs"));
+    m_tabs->addTab(claimPage, tr("ادعاء"));
+    const auto variant = [this] { return m_variant->currentText().trimmed(); };
+    const auto seed = [this] {
+        bool ok = false;
+        const quint64 value = m_seed->text().trimmed().toULongLong(&ok);
+        if (!ok || value >= (1ULL << 53))
+            throw Error(tr("البذرة «%1» ليست عددا صحيحا موجبا").arg(m_seed->text()));
+        return value;
+    };
+    const auto source = [this] { return m_source; };
+    m_catalogueTab = new CatalogueTab(source, variant, seed);
+    m_tabs->addTab(m_catalogueTab, tr("الفهرس"));
+    m_findTab = new FindTab(source, variant, [this](const Claim &claim) { fillClaim(claim); });
+    m_tabs->addTab(m_findTab, tr("بحث"));
+    m_loading = makeLoadingIndicator();
+    auto *page = new QVBoxLayout(scrollingContent(*this));
+    page->addWidget(m_loading);
+    page->addWidget(m_tabs);
+}
+
+void ClaimWindow::fillClaim(const Claim &claim)
+{
+    const ClaimQuantity &q = claim.quantity;
+    // A word's entries are told apart by their shape (a family, a phrase).
+    int place = m_quantity->findData(static_cast<int>(q.kind));
+    for (int i = 0; i < m_quantity->count() && q.kind == QuantityKind::Word; ++i) {
+        if (m_quantity->itemData(i).toInt() == static_cast<int>(q.kind)
+            && m_quantity->itemData(i, kWordMatchRole).toInt() == static_cast<int>(q.match))
+            place = i;
+    }
+    m_quantity->setCurrentIndex(place);
+    m_letters->setText(q.letters.join(QLatin1Char(',')));
+    m_word->setText(q.word);
+    m_fold->setChecked(q.foldWord);
+    m_scope->setCurrentIndex(m_scope->findData(static_cast<int>(claim.scope.kind)));
+    QStringList suras;
+    for (int sura : claim.scope.suras)
+        suras.append(QString::number(sura));
+    m_scopeText->setText(suras.join(QLatin1Char(',')));
+    m_except->clear();
+    m_property->setCurrentIndex(m_property->findData(static_cast<int>(claim.property.kind)));
+    if (claim.property.kind != PropertyKind::Prime)
+        m_number->setValue(static_cast<int>(claim.property.number));
+    m_tabs->setCurrentIndex(0);
 }
 
 void ClaimWindow::setVariants(const QStringList &variants)

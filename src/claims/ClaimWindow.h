@@ -24,11 +24,15 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class QTabWidget;
 class QTableWidget;
+class QVBoxLayout;
 class QWidget;
 
 namespace velmora::claims {
 
+class CatalogueTab;
+class FindTab;
 class RemainderChart;
 
 class ClaimWindow : public QDialog
@@ -63,11 +67,17 @@ public:
     // edit of any box after the check makes it stale until checked again.
     bool answerIsCurrent() const { return m_answerCurrent; }
 
+    // Puts `claim` in the controls and shows the claim's tab (a row of the
+    // find tab double-clicked).
+    void fillClaim(const Claim &claim);
+
 private:
     void build();
     // The answer's controls: value, sentence, variant table, chances, chart.
     void buildAnswer();
     void addQuantityBox(); // m_quantity, with what a claim can count
+    void addChanceArea(QVBoxLayout &column);
+    void buildTabs(QWidget *claimPage);
     void showAnswer(const ClaimAnswer &answer);
     void updateControls();
     void updateWorkControls();
@@ -96,6 +106,9 @@ private:
     QTableWidget *m_table = nullptr;
     QLabel *m_chance = nullptr;
     QLabel *m_anyChance = nullptr; // with the rules chosen afterwards
+    QTabWidget *m_tabs = nullptr;
+    CatalogueTab *m_catalogueTab = nullptr;
+    FindTab *m_findTab = nullptr;
     RemainderChart *m_chart = nullptr;
     QWidget *m_loading = nullptr; // shown while the texts are loaded
 

@@ -1,5 +1,7 @@
 #include "WordFigures.h"
 
+#include "Claim.h"
+
 #include "platform/table/ArabicFolding.h"
 
 #include <algorithm>
@@ -60,15 +62,45 @@ std::vector<WordFigure> wordFigures(const CountedText &text, bool fold)
     return figures;
 }
 
+std::vector<WordFigure> familyFigures(const std::vector<WordFigure> &forms)
+{
+    QHash<QString, qint64> counts;
+    counts.reserve(static_cast<qsizetype>(forms.size()));
+    for (const WordFigure &f : forms)
+        counts.insert(f.form, f.count);
+    std::vector<WordFigure> families;
+    families.reserve(forms.size());
+    for (const WordFigure &head : forms) {
+        qint64 sum = 0;
+        for (const QString &form : wordFamilyForms(head.form))
+            sum += counts.value(form);
+        families.push_back({head.form, sum, 0, 0});
+    }
+    return families;
+}
+
 WordFigureScanner::WordFigureScanner(const QStringList &forms, bool fold)
     : m_forms(forms)
     , m_fold(fold)
 {
-    for (qsizetype i = 0; i < forms.size(); ++i)
+    for (qsizetype i = 0; i < forms.size(); ++i) {
         m_index.insert(forms[i], static_cast<int>(i));
+        if (!forms[i].isEmpty())
+            m_shapes.set(shapeOf(forms[i]));
+    }
 }
 
-std::vector<WordFigure> WordFigureScanner::figuresIn(const CountedText &text) const
+std::size_t WordFigureScanner::shapeOf(const QString &word)
+{
+    return std::min<std::size_t>(static_cast<std::size_t>(word.size()), 63) * 256 + (word.front().unicode() & 0xff);
+}
+
+bool WordFigureScanner::mayBeForm(const QString &word) const
+{
+    return !word.isEmpty() && m_shapes.test(shapeOf(word));
+}
+
+std::vector<WordFigure> WordFigureScanner::figuresIn(const CountedText &text)
 {
     std::vector<WordFigure> figures(static_cast<std::size_t>(m_forms.size()));
     for (std::size_t i = 0; i < figures.size(); ++i)
@@ -84,8 +116,12 @@ std::vector<WordFigure> WordFigureScanner::figuresIn(const CountedText &text) co
                 formOf.resize(std::max(id + 1, 2 * formOf.size()), kUnknown);
             if (formOf[id] == kUnknown) {
                 const QString &word = verse.forms[w];
-                const auto at = m_index.constFind(m_fold ? foldArabic(word) : word);
-                formOf[id] = at == m_index.constEnd() ? -1 : *at;
+                if (!m_fold && !mayBeForm(word)) {
+                    formOf[id] = -1;
+                } else {
+                    const auto at = m_index.constFind(m_fold ? foldArabic(word) : word);
+                    formOf[id] = at == m_index.constEnd() ? -1 : *at;
+                }
             }
             if (formOf[id] < 0)
                 continue;

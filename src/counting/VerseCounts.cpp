@@ -37,6 +37,12 @@ struct WordBase
     std::vector<quint8> distinctSymbols;
 };
 
+struct WrittenWord
+{
+    int targets = 0; // in WordSource::targetSets
+    QString text;
+};
+
 // The words of a profile, made the first time a variant asks for them:
 // a letter claim never needs them. Shared by the variants of one word rule
 // and one rule for the opening letters.
@@ -48,11 +54,13 @@ struct WordSource
     Initials initials = Initials::Written;
     std::once_flag once;
     std::shared_ptr<const WordBase> base;
-    // Each distinct word as the variants that asked so far mapped it: a
-    // variant shares the word of an earlier one that maps it the same way
-    // instead of holding a copy.
+    // Each distinct word as the variants that asked so far wrote it, with
+    // the symbol targets of the variant that wrote it first: a variant that
+    // writes each of the word's symbols alike shares that string instead of
+    // writing its own.
     std::mutex sharedMutex;
-    std::vector<QStringList> sharedWords;
+    std::vector<std::vector<int>> targetSets;
+    std::vector<std::vector<WrittenWord>> written;
 
     const WordBase &get();
 };
@@ -391,14 +399,40 @@ void VariantCounts::makeForms() const
         std::vector<QString> texts(static_cast<std::size_t>(symbolCount()));
         for (int symbol = 0; symbol < symbolCount(); ++symbol)
             texts[std::size_t(symbol)] = m_rules->symbolText(symbol);
+        const std::lock_guard lock(m_words->sharedMutex);
+        // A word is written anew only where no variant before wrote each of
+        // its symbols as this one does; else it shares that variant's string.
+        std::vector<std::vector<int>> &targetSets = m_words->targetSets;
+        auto mine = std::find(targetSets.begin(), targetSets.end(), m_targets);
+        if (mine == targetSets.end())
+            mine = targetSets.insert(targetSets.end(), m_targets);
+        const int mineIndex = int(mine - targetSets.begin());
+        std::vector<std::vector<WrittenWord>> &written = m_words->written;
+        written.resize(distinct);
         for (std::size_t w = 0; w < distinct; ++w) {
+            const int first = base.distinctOffsets[w];
+            const int last = base.distinctOffsets[w + 1];
+            const auto same = std::find_if(written[w].cbegin(), written[w].cend(), [&](const WrittenWord &earlier) {
+                const std::vector<int> &targets = targetSets[std::size_t(earlier.targets)];
+                for (int i = first; i < last; ++i) {
+                    const quint8 symbol = base.distinctSymbols[std::size_t(i)];
+                    if (targets[symbol] != m_targets[symbol])
+                        return false;
+                }
+                return true;
+            });
+            if (same != written[w].cend()) {
+                m_mappedWords[w] = same->text;
+                continue;
+            }
             QString &word = m_mappedWords[w];
-            word.reserve(base.distinctOffsets[w + 1] - base.distinctOffsets[w]);
-            for (int i = base.distinctOffsets[w]; i < base.distinctOffsets[w + 1]; ++i) {
+            word.reserve(last - first);
+            for (int i = first; i < last; ++i) {
                 const int target = m_targets[base.distinctSymbols[std::size_t(i)]];
                 if (target >= 0)
                     word += texts[std::size_t(target)];
             }
+            written[w].push_back({mineIndex, word});
         }
         // A word that keeps no letter is no word of this variant.
         if (std::any_of(m_mappedWords.begin(), m_mappedWords.end(), [](const QString &w) { return w.isEmpty(); })) {
@@ -413,16 +447,6 @@ void VariantCounts::makeForms() const
                 }
             }
             m_keptOffsets.push_back(int(m_keptIds.size()));
-        }
-        const std::lock_guard lock(m_words->sharedMutex);
-        std::vector<QStringList> &shared = m_words->sharedWords;
-        shared.resize(distinct);
-        for (std::size_t w = 0; w < distinct; ++w) {
-            const auto same = std::find(shared[w].cbegin(), shared[w].cend(), m_mappedWords[w]);
-            if (same != shared[w].cend())
-                m_mappedWords[w] = *same;
-            else
-                shared[w].append(m_mappedWords[w]);
         }
     });
 }

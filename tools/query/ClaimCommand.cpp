@@ -1,5 +1,6 @@
 #include "ClaimCommand.h"
 
+#include "CatalogueCommand.h"
 #include "CommandArguments.h"
 
 #include "claims/ClaimAnswer.h"
@@ -307,6 +308,38 @@ void chooseQuantityKind(ClaimQuantity &quantity, const KindOptions &kind)
     }
 }
 
+// The seed of --seed: the whole unsigned 64-bit range, in any digits.
+quint64 seedValue(ArgumentReader &args)
+{
+    const QString text = args.value();
+    bool ok = false;
+    const quint64 seed = asciiDigits(text).trimmed().toULongLong(&ok);
+    if (!ok || text.trimmed().startsWith(QLatin1Char('-')))
+        throw UsageError(
+            QStringLiteral("--seed: \"%1\" is not a whole number from 0 to 18446744073709551615").arg(text));
+    return seed;
+}
+
+// The number of --draws, refused past the most draws.
+int drawsValue(ArgumentReader &args)
+{
+    const qint64 draws = args.numberValue(1);
+    if (draws > kMaxDraws)
+        throw UsageError(QStringLiteral("--draws: %1 is more than the most draws, %2").arg(draws).arg(kMaxDraws));
+    return static_cast<int>(draws);
+}
+
+// The letters of --letters, read as the text writes them.
+void readLettersOption(ArgumentReader &args, ClaimQuantity &quantity)
+{
+    const QString text = args.value();
+    const TypedReading letters = readLetterList(text);
+    if (!letters.ok())
+        throw UsageError(QStringLiteral("--letters: \"%1\": %2").arg(text, letters.fault));
+    quantity.letters = letters.items;
+    quantity.readings.insert(quantity.readings.end(), letters.readings.begin(), letters.readings.end());
+}
+
 // The word, list of forms, family or phrase of --word, --word-family or
 // --phrase, read as the text writes it.
 void readWordOption(ArgumentReader &args, ClaimQuantity &quantity)
@@ -366,28 +399,23 @@ ClaimOptions parseClaimArguments(const QStringList &arguments, GlobalOptions glo
         } else if (arg == QLatin1String("--variant")) {
             options.variant = args.value();
         } else if (arg == QLatin1String("--seed")) {
-            const QString text = args.value();
-            bool ok = false;
-            options.seed = asciiDigits(text).trimmed().toULongLong(&ok);
-            if (!ok || text.trimmed().startsWith(QLatin1Char('-')))
-                throw UsageError(
-                    QStringLiteral("--seed: \"%1\" is not a whole number from 0 to 18446744073709551615").arg(text));
+            options.seed = seedValue(args);
             options.seedGiven = true;
         } else if (arg == QLatin1String("--draws")) {
-            const qint64 draws = args.numberValue(1);
-            if (draws > kMaxDraws)
-                throw UsageError(
-                    QStringLiteral("--draws: %1 is more than the most draws, %2").arg(draws).arg(kMaxDraws));
-            options.draws = static_cast<int>(draws);
+            options.draws = drawsValue(args);
         } else if (arg == QLatin1String("--json")) {
             options.json = true;
+        } else if (arg == QLatin1String("--catalogue")) {
+            options.catalogue = true;
+        } else if (arg == QLatin1String("--catalogue-file")) {
+            options.catalogue = true;
+            options.catalogueFile = args.value();
+        } else if (arg == QLatin1String("--tsv")) {
+            options.tsvOutput = args.value();
+        } else if (arg == QLatin1String("--csv")) {
+            options.csvOutput = args.value();
         } else if (arg == QLatin1String("--letters")) {
-            const QString text = args.value();
-            const TypedReading letters = readLetterList(text);
-            if (!letters.ok())
-                throw UsageError(QStringLiteral("--letters: \"%1\": %2").arg(text, letters.fault));
-            quantity.letters = letters.items;
-            quantity.readings.insert(quantity.readings.end(), letters.readings.begin(), letters.readings.end());
+            readLettersOption(args, quantity);
         } else if (arg == QLatin1String("--word") || arg == QLatin1String("--word-family")
                    || arg == QLatin1String("--phrase")) {
             readWordOption(args, quantity);
@@ -442,6 +470,16 @@ ClaimOptions parseClaimArguments(const QStringList &arguments, GlobalOptions glo
     options.corpus = global.corpus;
     if (options.help)
         return options;
+    if ((options.json ? 1 : 0) + (options.tsvOutput.isEmpty() ? 0 : 1) + (options.csvOutput.isEmpty() ? 0 : 1) > 1)
+        throw UsageError(QStringLiteral("give one of --json, --tsv and --csv"));
+    if (options.catalogue) {
+        if (scopeGiven || propertyGiven || !quantity.letters.isEmpty() || !quantity.word.isEmpty()
+            || !scope.except.empty() || !kind.total.isEmpty() || kind.abjad || kind.sumVerses || kind.sumSuras)
+            throw UsageError(QStringLiteral("--catalogue checks the claims of the catalogue: give no claim beside it"));
+        return options;
+    }
+    if (!options.tsvOutput.isEmpty() || !options.csvOutput.isEmpty())
+        throw UsageError(QStringLiteral("--tsv and --csv write the catalogue's table: give them with --catalogue"));
 
     chooseQuantityKind(quantity, kind);
     if (!options.variant.isEmpty()) {
@@ -502,6 +540,19 @@ QString claimHelpText()
                "--json        one JSON object: variant, value, holds, verdict, readings, forms, variants,\n"
                "              decisive, sentence, chance, provenance\n"
                "\n"
+               "usage: velmora-query claim --catalogue [--variant V] [--seed N] [--draws N]\n"
+               "                           [--json | --tsv FILE|- | --csv FILE|-]\n"
+               "  checks every claim of the catalogue of published claims installed with the program\n"
+               "  (Data/Claims/catalogue.tsv: one claim a line in the options above, parts joined by a\n"
+               "  lone + summed, with the figure its source states, its proponents' rules and the\n"
+               "  source's title) and lists, per claim, the value under V, whether the property holds,\n"
+               "  the variants under which it holds and those that reproduce the stated figure, and the\n"
+               "  chance. --json: a list of objects with claim, stated, value, holds, variants_holding,\n"
+               "  chance, chance_any_variant and source; --tsv and --csv: one row per claim, a named file\n"
+               "  replaced in one step. A claim that cannot be read is listed with the reason.\n"
+               "  --catalogue-file FILE checks the claims of another catalogue file of the same columns\n"
+               "  (id, claim, stated, rules, source; tab-separated, lines starting with # left out).\n"
+               "\n"
                "Without --json the first line is the value and the verdict (holds, does not hold or\n"
                "absent), then the forms counted, the table of variants and the deciding rules; the\n"
                "last line names the text counted (profile and folder). Written in UTF-8.\n"
@@ -523,6 +574,8 @@ int runClaim(const QStringList &arguments, const GlobalOptions &global, std::FIL
         writeOut(out, claimHelpText().toUtf8());
         return 0;
     }
+    if (options.catalogue)
+        return runCatalogue(options, out, err);
     try {
         ProfileVariants source;
         QStringList skipped;

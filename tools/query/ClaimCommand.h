@@ -25,6 +25,10 @@ struct ClaimOptions
     bool seedGiven = false;
     int draws = 0; // 0: the default
     bool json = false;
+    bool catalogue = false; // every claim of the catalogue of published claims, in one run
+    QString catalogueFile;  // another catalogue than the one installed with the program
+    QString tsvOutput;      // with --catalogue: a file, or "-" for standard output
+    QString csvOutput;
 };
 
 // Reads the arguments after "claim", with `global` the options given

@@ -21,17 +21,20 @@ struct ShapeOptions
 {
     bool letters = false;
     bool word = false;
+    bool family = false;
     QString suras; // "each" or "pairs"; empty when not given
 };
 
 FindShape shapeOf(const ShapeOptions &given)
 {
-    if (given.letters == given.word)
-        throw UsageError(QStringLiteral("say what to look for: --letters any or --word any"));
-    if (given.word) {
+    if ((given.letters ? 1 : 0) + (given.word ? 1 : 0) + (given.family ? 1 : 0) != 1)
+        throw UsageError(
+            QStringLiteral("say what to look for: one of --letters any, --word any and --word-family any"));
+    if (given.word || given.family) {
         if (!given.suras.isEmpty())
-            throw UsageError(QStringLiteral("--word any counts each form over the whole text: drop --suras"));
-        return FindShape::WordForms;
+            throw UsageError(
+                QStringLiteral("--word any and --word-family any count over the whole text: drop --suras"));
+        return given.word ? FindShape::WordForms : FindShape::WordFamilies;
     }
     if (given.suras == QLatin1String("each"))
         return FindShape::LetterEachSura;
@@ -67,6 +70,7 @@ std::unique_ptr<Table> foundTable(const FindResult &result, FindShape shape)
         addFoundField(*table, "sura_b", FieldType::Integer);
         break;
     case FindShape::WordForms: addFoundField(*table, "form", FieldType::WideText); break;
+    case FindShape::WordFamilies: addFoundField(*table, "family", FieldType::WideText); break;
     }
     addFoundField(*table, "value", FieldType::Integer);
     table->createDataSet();
@@ -74,7 +78,7 @@ std::unique_ptr<Table> foundTable(const FindResult &result, FindShape shape)
         table->append();
         int f = 0;
         table->field(f++).setValue(q.what);
-        if (shape != FindShape::WordForms)
+        if (shape == FindShape::LetterEachSura || shape == FindShape::LetterSuraPairs)
             table->field(f++).setValue(q.sura);
         if (shape == FindShape::LetterSuraPairs)
             table->field(f++).setValue(q.other);
@@ -92,10 +96,11 @@ QByteArray foundText(const FindResult &result, FindShape shape)
     case FindShape::LetterEachSura: text = QStringLiteral("letter\tsura\tvalue\n"); break;
     case FindShape::LetterSuraPairs: text = QStringLiteral("letter\tsura_a\tsura_b\tvalue\n"); break;
     case FindShape::WordForms: text = QStringLiteral("form\tvalue\n"); break;
+    case FindShape::WordFamilies: text = QStringLiteral("family\tvalue\n"); break;
     }
     for (const FoundQuantity &q : result.found) {
         text += q.what;
-        if (shape != FindShape::WordForms)
+        if (shape == FindShape::LetterEachSura || shape == FindShape::LetterSuraPairs)
             text += QLatin1Char('\t') + QString::number(q.sura);
         if (shape == FindShape::LetterSuraPairs)
             text += QLatin1Char('\t') + QString::number(q.other);
@@ -133,12 +138,16 @@ FindOptions parseFindArguments(const QStringList &arguments, GlobalOptions globa
             options.help = true;
         } else if (readGlobalOption(args, global)) {
             continue;
-        } else if (arg == QLatin1String("--letters") || arg == QLatin1String("--word")) {
+        } else if (arg == QLatin1String("--letters") || arg == QLatin1String("--word")
+                   || arg == QLatin1String("--word-family")) {
             const QString value = args.value();
             if (value != QLatin1String("any"))
                 throw UsageError(
                     QStringLiteral("%1: find takes \"any\" (to check one claim, use velmora-query claim)").arg(arg));
-            (arg == QLatin1String("--letters") ? shape.letters : shape.word) = true;
+            bool &named = arg == QLatin1String("--letters") ? shape.letters
+                : arg == QLatin1String("--word")            ? shape.word
+                                                            : shape.family;
+            named = true;
         } else if (arg == QLatin1String("--suras")) {
             shape.suras = args.value();
             if (shape.suras != QLatin1String("each") && shape.suras != QLatin1String("pairs"))
@@ -173,23 +182,26 @@ FindOptions parseFindArguments(const QStringList &arguments, GlobalOptions globa
     if (options.help)
         return options;
     options.shape = shapeOf(shape);
-    if (options.fold && options.shape != FindShape::WordForms)
-        throw UsageError(QStringLiteral("--fold applies to --word any"));
+    if (options.fold && options.shape != FindShape::WordForms && options.shape != FindShape::WordFamilies)
+        throw UsageError(QStringLiteral("--fold applies to --word any and --word-family any"));
     return options;
 }
 
 QString findHelpText()
 {
     return QStringLiteral(
-        "usage: velmora-query find (--letters any --suras each|pairs | --word any [--fold]) [PROPERTY]\n"
-        "                          [--variant V] [--corpus DIR] [--lang L] [--csv FILE|- | --tsv FILE|-]\n"
-        "                          [--no-clobber]\n"
+        "usage: velmora-query find (--letters any --suras each|pairs | --word any | --word-family any)\n"
+        "                          [--fold] [PROPERTY] [--variant V] [--corpus DIR] [--lang L]\n"
+        "                          [--csv FILE|- | --tsv FILE|-] [--no-clobber]\n"
         "\n"
         "Lists every quantity of one shape that has the property under one variant: the\n"
         "shapes the chance estimate of velmora-query claim draws from.\n"
         "  --letters any --suras each    each counted letter over each sura\n"
         "  --letters any --suras pairs   each counted letter over each pair of suras\n"
         "  --word any [--fold]           each distinct word form over the whole text\n"
+        "  --word-family any [--fold]    the family of each distinct word form (the form alone and\n"
+        "                                with its attached particles, as claim --word-family counts\n"
+        "                                it) over the whole text\n"
         "PROPERTY   --divisible-by M (default 19)    --equals N (N at least 1)    --prime\n"
         "A quantity of 0 is absent: it has no property and is never listed.\n"
         "\n"
@@ -237,7 +249,7 @@ int runFind(const QStringList &arguments, const GlobalOptions &global, std::FILE
         if (chosen.isEmpty())
             chosen = source.defaultVariant();
         chosen = source.normalize(chosen);
-        const FindResult result = findQuantities(*source.text(chosen, options.shape == FindShape::WordForms),
+        const FindResult result = findQuantities(*source.text(chosen, findNeedsForms(options.shape)),
                                                  options.shape, options.property, options.fold);
         if (options.mode == OutputMode::None)
             writeOut(out, foundText(result, options.shape));
