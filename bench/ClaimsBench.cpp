@@ -146,7 +146,6 @@ void checkCold(benchmark::State &state, const Claim &claim)
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<ProfileVariants> source = bundledProfiles();
-        source->setWithForms(!claim.quantity.word.isEmpty());
         state.ResumeTiming();
         const ClaimAnswer answer = checkClaim(*source, claim, QStringLiteral("tanzil"), 1, kDefaultDraws);
         variants = static_cast<std::size_t>(answer.chance.anyVariant.variants);
@@ -273,7 +272,7 @@ BENCHMARK(BM_ClaimsQueryProcessFindLetterPairs)
 void BM_ClaimsFindLetterPairs(benchmark::State &state)
 {
     const std::unique_ptr<ProfileVariants> source = bundledProfiles();
-    const CountedTextPtr text = source->text(QStringLiteral("tanzil"));
+    const CountedTextPtr text = source->text(QStringLiteral("tanzil"), false);
     std::size_t found = 0;
     for (auto _ : state)
         found = findQuantities(*text, FindShape::LetterSuraPairs, {}).found.size();
