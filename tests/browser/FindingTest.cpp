@@ -8,6 +8,9 @@
 #include "browser/StatusInfo.h"
 #include "browser/ViewSelection.h"
 #include "export/CsvWriter.h"
+#include "export/ExportCommand.h"
+#include "platform/spreadsheet/RecordingApplication.h"
+#include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/TableModel.h"
 
@@ -16,6 +19,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -302,6 +306,79 @@ TEST_F(FindingTest, AnExportWritesTheFilteredRows)
     const int sura = letters.fieldIndex(QStringLiteral("SORANO"));
     for (int i = 1; i < lines.size(); ++i)
         EXPECT_EQ(lines[i].split(QLatin1Char(','))[sura], QStringLiteral("\"2\""));
+}
+
+// A filter whose result comes back while an export walks the shown table
+// (the export's progress lets the event loop run) waits for the walk to end:
+// the file holds the records of one filter, and says so only then.
+TEST_F(FindingTest, AFilterThatLandsDuringAnExportWaitsForItsEnd)
+{
+    const struct
+    {
+        ExportFormat format;
+        const char *later; // the filter computed while the export starts
+        int rowsAfter;
+    } cases[] = {
+        {ExportFormat::Csv, "SoraNo >= 2", 2}, // as many records: a mixed file
+        {ExportFormat::Csv, "SoraNo = 3", 1},  // fewer: the walk would run past the end
+        {ExportFormat::Spreadsheet, "SoraNo >= 2", 2},
+        {ExportFormat::Spreadsheet, "SoraNo = 3", 1},
+    };
+    auto log = std::make_shared<spreadsheet::RecordingLog>();
+    const spreadsheet::ApplicationFactory previous = spreadsheet::setApplicationFactory(
+        spreadsheet::recordingFactory(log));
+    const auto restore = qScopeGuard([&previous] { spreadsheet::setApplicationFactory(previous); });
+    const QDir out(folder->path() + QStringLiteral("Data/Out"));
+    chooseView(View::Suras);
+    Table &suras = *form->store.SoraCDS;
+    FilterBar &bar = *ui->FilterBar1;
+    form->openFilterBar();
+    for (const auto &c : cases) {
+        const std::string name = std::string(c.later) + (c.format == ExportFormat::Csv ? " csv" : " xlsx");
+        bar.expressionEdit->setText(QStringLiteral("SoraNo <= 2"));
+        QTest::keyClick(bar.expressionEdit, Qt::Key_Return);
+        ASSERT_TRUE(filterSettled(*form));
+        ASSERT_EQ(suras.recordCount(), 2);
+
+        // Given a filter computed but not yet delivered to the table
+        bar.expressionEdit->setText(QLatin1String(c.later));
+        QTest::keyClick(bar.expressionEdit, Qt::Key_Return);
+        ASSERT_TRUE(bar.waitForComputation(60000));
+        ASSERT_TRUE(bar.filterRunning()) << name << ": the result waits for the event loop";
+
+        // When the shown table is exported
+        boxes.messages.clear();
+        boxes.files.clear();
+        ui->RadioGroup1->setItemIndex(static_cast<int>(c.format));
+        ui->Button1->click();
+
+        // Then the file holds the suras of the first filter, and says so
+        EXPECT_TRUE(boxes.errors.isEmpty()) << name << ": " << boxes.errors.join('\n').toStdString();
+        EXPECT_EQ(boxes.messages, QStringList{QStringLiteral("تم التصدير بنجاح")}) << name;
+        QStringList written;
+        if (c.format == ExportFormat::Csv) {
+            ASSERT_EQ(boxes.files.size(), 1) << name;
+            QFile file(boxes.files.first());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+            const QByteArray bytes = file.readAll();
+            const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()),
+                                                    bytes.size() / 2);
+            const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            for (qsizetype i = 1; i < lines.size(); ++i)
+                written.append(lines[i].section(QLatin1Char(','), 0, 0));
+        } else {
+            ASSERT_TRUE(log->lastArray) << name;
+            for (int row = 2; row <= log->lastArray->rows(); ++row)
+                written.append(QLatin1Char('"') + log->lastArray->value(row, 1).toString() + QLatin1Char('"'));
+        }
+        EXPECT_EQ(written.join(u',').toStdString(), "\"1\",\"2\"") << name;
+        // and the later filter is the table's once the export is done.
+        EXPECT_EQ(suras.filter(), QLatin1String(c.later)) << name;
+        EXPECT_EQ(suras.recordCount(), c.rowsAfter) << name;
+        EXPECT_EQ(suras.recNo(), c.rowsAfter) << name << ": the cursor on the last record";
+        EXPECT_TRUE(filterSettled(*form));
+    }
+    EXPECT_EQ(out.entryList(QDir::Files).size(), 2);
 }
 
 TEST_F(FindingTest, GoToAVerseOrSayWhyNot)
