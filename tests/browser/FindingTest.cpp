@@ -32,13 +32,6 @@ namespace {
 
 using FindingTest = MainWindowTest;
 
-// Waits for the filter bar's filter to be computed and applied (or to fail).
-bool filterSettled(TFormExport &form)
-{
-    const FilterBar *bar = child<FilterBar>(form, QStringLiteral("FilterBar1"));
-    return QTest::qWaitFor([bar] { return !bar->filterRunning(); }, 60000);
-}
-
 // Every letter cell of the per-sura table leads to as many letters as it counts.
 TEST_F(FindingTest, DrillDownFromEveryPerSuraLetterCellShowsAsManyLettersAsTheCellCounts)
 {
@@ -51,6 +44,7 @@ TEST_F(FindingTest, DrillDownFromEveryPerSuraLetterCellShowsAsManyLettersAsTheCe
             const int column = 2 + letter;
             const int count = perSura.integerAt(position, column);
             form->DBGrid1DblClick(position, column);
+            ASSERT_TRUE(filterSettled(*form));
             ASSERT_EQ(form->currentView(), View::Letters);
             ASSERT_EQ(form->DataSource1.dataSet(), &letters);
             EXPECT_EQ(letters.recordCount(), count) << "sura row " << position << " letter " << letter;
@@ -67,6 +61,7 @@ TEST_F(FindingTest, DrillDownFromEveryPerSuraLetterCellShowsAsManyLettersAsTheCe
     EXPECT_FALSE(form->goBack()); // back at the start: nowhere further
     // The public entry the charts window calls: sura 2, letter ل (23rd).
     form->drillDownSuraLetter(2, 23);
+    ASSERT_TRUE(filterSettled(*form));
     EXPECT_EQ(form->currentView(), View::Letters);
     EXPECT_EQ(letters.recordCount(), perSura.integerAt(1, 2 + 22));
     EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join(QLatin1Char('\n')).toStdString();
@@ -93,6 +88,7 @@ TEST_F(FindingTest, DrillDownFromSurasVersesWordsAndLetterRows)
         for (int position = 0; position < shown->recordCount(); ++position) {
             const int count = shown->integerAt(position, countField);
             form->DBGrid1DblClick(position, 1);
+            ASSERT_TRUE(filterSettled(*form));
             ASSERT_EQ(form->currentView(), c.targetView) << c.view;
             EXPECT_EQ(form->DataSource1.dataSet()->recordCount(), count) << c.view << " row " << position;
             ASSERT_TRUE(form->goBack());
@@ -100,6 +96,37 @@ TEST_F(FindingTest, DrillDownFromSurasVersesWordsAndLetterRows)
             EXPECT_EQ(form->currentView(), c.view);
         }
     }
+    EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// A drill-down's filter is computed as the bar's is: the handler returns at
+// once with the view shown, the rows follow, and going back before they come
+// drops them.
+TEST_F(FindingTest, ADrillDownFiltersAwayFromTheWindowAndGoingBackDropsItsFilter)
+{
+    chooseView(View::PerSuraLetters);
+    Table &letters = *form->store.QuranHarfCDS;
+    const FilterBar &bar = *ui->FilterBar1;
+    const int count = form->store.ClientDataSet1.integerAt(1, 2); // sura 2, letter ا
+
+    form->DBGrid1DblClick(1, 2);
+    EXPECT_EQ(form->currentView(), View::Letters);
+    EXPECT_TRUE(bar.filterRunning());
+    EXPECT_FALSE(letters.filterActive()) << "the rows are not computed on the interface thread";
+    ASSERT_TRUE(filterSettled(*form));
+    EXPECT_TRUE(letters.filterActive());
+    EXPECT_EQ(letters.recordCount(), count);
+    EXPECT_EQ(letters.recNo(), 1);
+
+    ASSERT_TRUE(form->goBack());
+    form->DBGrid1DblClick(2, 3); // sura 3, letter ب
+    EXPECT_TRUE(bar.filterRunning());
+    ASSERT_TRUE(form->goBack());
+    EXPECT_FALSE(bar.filterRunning());
+    QTest::qWait(200); // what the worker gives back is dropped
+    EXPECT_EQ(form->currentView(), View::PerSuraLetters);
+    EXPECT_FALSE(letters.filterActive()) << "the letters stay as the unfinished drill-down left them: all shown";
+    EXPECT_EQ(letters.recordCount(), letters.totalRecordCount());
     EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -114,6 +141,7 @@ TEST_F(FindingTest, BackRestoresTheFilterTheOrderAndTheCurrentRecord)
     const QString current = verses.fieldByName(QStringLiteral("LINENO")).asString();
 
     form->DBGrid1DblClick(2, 0);
+    ASSERT_TRUE(filterSettled(*form));
     ASSERT_EQ(form->currentView(), View::Letters);
     ASSERT_TRUE(form->goBack());
     EXPECT_EQ(form->currentView(), View::Verses);
