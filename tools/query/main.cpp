@@ -6,8 +6,12 @@
 #include "QueryCommand.h"
 
 #include "platform/services/Interruption.h"
+#include "platform/services/Messages.h"
 
 #include <QCoreApplication>
+
+#include <cstdio>
+#include <new>
 
 int main(int argc, char **argv)
 {
@@ -18,12 +22,19 @@ int main(int argc, char **argv)
     // The first word names a subcommand; anything else is a table query.
     const QString command = arguments.value(0);
     int status = 0;
-    if (command == QLatin1String("claim"))
-        status = velmora::query::runClaim(arguments.mid(1), stdout, stderr);
-    else if (command == QLatin1String("compare"))
-        status = velmora::query::runCompare(arguments.mid(1), stdout, stderr);
-    else
-        status = velmora::query::runQuery(arguments, stdout, stderr);
+    try {
+        if (command == QLatin1String("claim"))
+            status = velmora::query::runClaim(arguments.mid(1), stdout, stderr);
+        else if (command == QLatin1String("compare"))
+            status = velmora::query::runCompare(arguments.mid(1), stdout, stderr);
+        else
+            status = velmora::query::runQuery(arguments, stdout, stderr);
+    } catch (const std::bad_alloc &) {
+        // Whatever the command held is released by now: there is room to say so.
+        std::fprintf(stderr, "velmora-query: %s\n",
+                     velmora::notEnoughMemoryMessage(velmora::MemoryTask::Action).toLocal8Bit().constData());
+        status = 1;
+    }
     const int closed = velmora::query::closeStandardOutput(stdout, stderr);
     return status != 0 ? status : closed;
 }
