@@ -1237,6 +1237,18 @@ Rank: %6</translation>
         <source>إخفاق غير معروف</source>
         <translation>Unknown failure</translation>
     </message>
+    <message>
+        <source>لا تكفي الذاكرة لتحميل جداول المدونة من %1</source>
+        <translation>Not enough memory to load the corpus tables of %1</translation>
+    </message>
+    <message>
+        <source>لا تكفي الذاكرة لتصدير الجدول %1؛ لم يكتب أي ملف</source>
+        <translation>Not enough memory to export the table %1; no file was written</translation>
+    </message>
+    <message>
+        <source>لا تكفي الذاكرة لإتمام هذا العمل</source>
+        <translation>Not enough memory to finish this action</translation>
+    </message>
 </context>
 <context>
     <name>NewFile</name>

@@ -1237,6 +1237,18 @@ Rang : %6</translation>
         <source>إخفاق غير معروف</source>
         <translation>Échec inconnu</translation>
     </message>
+    <message>
+        <source>لا تكفي الذاكرة لتحميل جداول المدونة من %1</source>
+        <translation>Pas assez de mémoire pour charger les tables du corpus de %1</translation>
+    </message>
+    <message>
+        <source>لا تكفي الذاكرة لتصدير الجدول %1؛ لم يكتب أي ملف</source>
+        <translation>Pas assez de mémoire pour exporter la table %1 ; aucun fichier n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>لا تكفي الذاكرة لإتمام هذا العمل</source>
+        <translation>Pas assez de mémoire pour terminer cette action</translation>
+    </message>
 </context>
 <context>
     <name>NewFile</name>

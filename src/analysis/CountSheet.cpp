@@ -1,6 +1,6 @@
 #include "CountSheet.h"
 
-#include "platform/table/Table.h"
+#include "platform/table/RowView.h"
 
 namespace velmora {
 
@@ -10,13 +10,14 @@ CountSheet readCountSheet(const Table &table)
     const int fieldCount = table.fieldCount();
     for (const FieldDef &field : table.fields())
         sheet.titles << field.name;
-    const int recordCount = table.recordCount();
-    sheet.rows.reserve(static_cast<std::size_t>(recordCount));
-    for (int position = 0; position < recordCount; ++position) {
+    // One walk: every row comes from the same filter and order.
+    const TableRows records(table);
+    sheet.rows.reserve(static_cast<std::size_t>(records.size()));
+    for (const RowView record : records) {
         QStringList row;
         row.reserve(fieldCount);
         for (int field = 0; field < fieldCount; ++field)
-            row << table.textAt(position, field);
+            row << record.text(field);
         sheet.rows.push_back(std::move(row));
     }
     return sheet;

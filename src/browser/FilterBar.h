@@ -72,6 +72,10 @@ public:
     // still being computed is cancelled first.
     void runFilter(Table &table, const FilterPlan &plan);
     bool filterRunning() const { return m_work.isRunning(); }
+    // Waits up to `msecs` for the worker to be done with the filter being
+    // computed; its result still reaches the table through the event loop.
+    // False when the worker is still busy.
+    bool waitForComputation(int msecs) const { return m_work.waitUntilComputed(msecs); }
     // Stops the filter being computed; the table keeps its previous filter.
     void cancelFilter();
 
@@ -87,7 +91,8 @@ public:
 signals:
     void applyRequested();
     void clearRequested();
-    // A computed filter was applied to its table.
+    // A computed filter was applied to its table (or, when a walk was
+    // reading the table, handed to it for when the walk ends).
     void filterApplied();
 
 protected:

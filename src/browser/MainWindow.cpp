@@ -32,6 +32,8 @@
 #include <QPushButton>
 #include <QThread>
 
+#include <new>
+
 namespace velmora {
 
 TFormExport::TFormExport(QWidget *parent)
@@ -96,6 +98,22 @@ void TFormExport::loadCorpus(const QString &folder)
     QString path = QDir(folder).absolutePath();
     if (!path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
+    try {
+        loadFolder(path);
+    } catch (const std::bad_alloc &) {
+        // A table may have been left half made: none of them is kept, and
+        // the window goes on as after a start-up that found no corpus.
+        DataSource1.setDataSet(nullptr);
+        store.dropTables();
+        DataSource1.setDataSet(&store.ClientDataSet1);
+        MemoText->clear();
+        showProfile();
+        throw Error(notEnoughMemoryMessage(MemoryTask::LoadCorpus, path));
+    }
+}
+
+void TFormExport::loadFolder(const QString &path)
+{
     // Read before the tables so that the status bar names the profile even
     // when loading stops at a failure.
     m_provenance = readCorpusProvenance(path);

@@ -175,6 +175,8 @@ private:
     void buildFinding();
     void showDrillTarget(View view, const QString &filter);
     void loadCorpus(const QString &folder);
+    void loadFolder(const QString &path); // loadCorpus's steps, on a folder ending in '/'
+
     // The profile and, when its tables disagree, that the corpus is
     // inconsistent, in the status bar.
     void showProfile();

@@ -143,14 +143,18 @@ void TFormExport::showDrillTarget(View view, const QString &filter)
     if (!target || !target->isActive())
         return;
     FilterBar1->cancelFilter(); // a filter still being computed would replace this one
+    // Counts are of exact texts: the drill-down matches them exactly. Read
+    // and checked first, so a faulty target changes nothing.
+    const FilterPlan plan = target->planFilter(filter, ArabicFolding::none());
     m_history.push_back(captureView(m_currentView, DataSource1.dataSet()));
     applyView(view);
-    // Counts are of exact texts: the drill-down matches them exactly.
+    // The rows are computed away from the interface thread, as the bar's
+    // are (with its progress and Escape). Meanwhile the view shows its whole
+    // table from the first record, which the filter keeps first when it
+    // matches; otherwise the filter goes to the first record it keeps.
     target->setFiltered(false);
-    target->setFilterFolding(ArabicFolding::none());
-    target->setFilter(filter);
-    target->setFiltered(true);
     target->first();
+    FilterBar1->runFilter(*target, plan);
 }
 
 void TFormExport::DBGrid1DblClick(int position, int column)
@@ -175,6 +179,8 @@ bool TFormExport::goBack()
         return false;
     const ViewState state = m_history.back();
     m_history.pop_back();
+    // A drill-down's filter still being computed belongs to the view left.
+    FilterBar1->cancelFilter();
     runGuarded([&] {
         applyView(state.view);
         restoreTable(state);

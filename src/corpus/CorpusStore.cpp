@@ -5,6 +5,11 @@
 
 #include <QHash>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <algorithm>
 #include <exception>
 #include <future>
 
@@ -87,21 +92,23 @@ void CorpusStore::loadTables(const QString &datFolder)
                                                &SoraHarfCDS, &SoraHarf2CDS, &DicMotsCDS, &MotsCDS};
     const auto &schemas = corpusSchemas();
 
-    // The files are read first, each once: the letter file, by far the
-    // largest, on a second thread while this one reads the others. Their
-    // rows are then handed to the tables in order, so loading still stops
-    // at the first table whose file failed; both letter tables share the
-    // rows read once.
-    const QString letterFile = QStringLiteral("HarfTZ.cds");
+    // The files are read first, each once and each on a thread of its own
+    // (the letter file, by far the largest, on several). Their rows are
+    // then handed to the tables in order, so loading still stops at the
+    // first table whose file failed; both letter tables share the rows
+    // read once.
     // File names are matched without regard to case, as folder names are.
     const auto pathOf = [&datFolder](const QString &fileName) { return resolvePathNoCase(datFolder, fileName); };
-    std::future<FileRead> letterRead = std::async(std::launch::async, readFile, pathOf(letterFile));
-    QHash<QString, FileRead> reads;
+    std::vector<std::pair<QString, std::future<FileRead>>> pending;
     for (const CorpusTableSchema &schema : schemas) {
-        if (schema.fileName != letterFile && !reads.contains(schema.fileName))
-            reads.insert(schema.fileName, readFile(pathOf(schema.fileName)));
+        const bool started = std::any_of(pending.begin(), pending.end(),
+                                         [&schema](const auto &read) { return read.first == schema.fileName; });
+        if (!started)
+            pending.emplace_back(schema.fileName, std::async(std::launch::async, readFile, pathOf(schema.fileName)));
     }
-    reads.insert(letterFile, letterRead.get());
+    QHash<QString, FileRead> reads;
+    for (auto &[fileName, read] : pending)
+        reads.insert(fileName, read.get());
     QStringList aboutOrder;
     for (const CorpusTableSchema &schema : schemas) {
         if (!aboutOrder.contains(schema.fileName))
@@ -124,6 +131,12 @@ void CorpusStore::loadTables(const QString &datFolder)
     }
     for (const QString &fileName : aboutOrder)
         fileAbouts.emplace_back(fileName, reads[fileName].about);
+    reads.clear();
+#ifdef __GLIBC__
+    // Each reading thread had a heap of its own; what they freed goes back
+    // to the system rather than staying resident for nothing.
+    malloc_trim(0);
+#endif
     consistency = checkCorpus(*this);
 }
 

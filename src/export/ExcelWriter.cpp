@@ -63,21 +63,9 @@ QString messageOf(const std::exception &error)
     return QString::fromUtf8(error.what());
 }
 
-} // namespace
-
-QString SaveToExcelFile(const OutputPlacement &AFileName, Table &qDataSet, const ExportProgress &progress,
-                        const ExportProgress &saving)
+// Hands `Data` to a new workbook of the application and saves it.
+QString saveValues(const OutputPlacement &AFileName, const ValueArray &Data, const ExportProgress &saving)
 {
-    const QString written = saveExcelFile(AFileName, qDataSet, progress, saving);
-    leaveCursorOnLastRecord(qDataSet);
-    return written;
-}
-
-QString saveExcelFile(const OutputPlacement &AFileName, const Table &qDataSet, const ExportProgress &progress,
-                      const ExportProgress &saving)
-{
-    requireOpenForExport(qDataSet);
-    const ValueArray Data = collectValues(qDataSet, progress);
     const int DataRows = Data.rows();
     const int DataCols = Data.cols();
 
@@ -116,6 +104,26 @@ QString saveExcelFile(const OutputPlacement &AFileName, const Table &qDataSet, c
     if (failure)
         std::rethrow_exception(failure);
     return written;
+}
+
+} // namespace
+
+QString SaveToExcelFile(const OutputPlacement &AFileName, Table &qDataSet, const ExportProgress &progress,
+                        const ExportProgress &saving)
+{
+    requireOpenForExport(qDataSet);
+    const ValueArray Data = collectValues(qDataSet, progress);
+    // The walk is over: the grid shows the end of the table whatever the
+    // application then does, as it did when the walk moved the cursor.
+    leaveCursorOnLastRecord(qDataSet);
+    return saveValues(AFileName, Data, saving);
+}
+
+QString saveExcelFile(const OutputPlacement &AFileName, const Table &qDataSet, const ExportProgress &progress,
+                      const ExportProgress &saving)
+{
+    requireOpenForExport(qDataSet);
+    return saveValues(AFileName, collectValues(qDataSet, progress), saving);
 }
 
 } // namespace velmora

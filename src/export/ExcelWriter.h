@@ -17,9 +17,11 @@ QString RefToCell(int ARow, int ACol);
 // numbers, texts as texts, a field without a value as an empty cell. The
 // whole table goes to the worksheet "Sheet1" in one assignment. A failed
 // save is reported as "Data transfer error: " and the application's words;
-// the application is closed on every path once started. The cursor is left
-// on the last record (the records are read by position: the walk moves
-// nothing). The file is placed by `AFileName`: for a naming, under its
+// the application is closed on every path once started. Once every record
+// is taken the cursor is left on the last record, whether the application
+// then starts and saves or fails (the records are read by position: the
+// walk itself moves nothing); a stop asked during the walk leaves it where
+// it was. The file is placed by `AFileName`: for a naming, under its
 // first name that is free when the file is complete (no file is ever
 // replaced); returns the name written.
 // `progress` is told of every record taken, then `saving` of every row

@@ -9,6 +9,7 @@
 #include "platform/services/Clock.h"
 #include "platform/services/Random.h"
 
+#include <new>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -74,6 +75,10 @@ std::optional<QString> exportShownTable(Table *shown, int formatIndex, const Exp
     } catch (const ExportCancelled &) {
         showMessage(exportCancelledMessage());
         return std::nullopt;
+    } catch (const std::bad_alloc &) {
+        // The text or the values collected are released by now, and the
+        // writer left no file of its own.
+        throw Error(notEnoughMemoryMessage(MemoryTask::Export, shown->name()));
     }
     showFileMessage(QCoreApplication::translate("Export", "تم التصدير بنجاح"), written);
     return written;

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QStatusBar>
 
 #include <iterator>
@@ -99,6 +100,12 @@ void clickCategory(CategoryButtons &list, int index)
 void moveMouse(QWidget &widget, const QPoint &pos)
 {
     sendMouse(widget, QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton);
+}
+
+bool filterSettled(const TFormExport &form)
+{
+    const FilterBar *bar = child<FilterBar>(form, QStringLiteral("FilterBar1"));
+    return QTest::qWaitFor([bar] { return !bar->filterRunning(); }, 60000);
 }
 
 QStringList columnTexts(const DataGrid &grid, int column)

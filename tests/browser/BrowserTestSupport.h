@@ -60,6 +60,10 @@ void clickCategory(CategoryButtons &list, int index);
 // A mouse move over `pos` of `widget` with no button held.
 void moveMouse(QWidget &widget, const QPoint &pos);
 
+// Waits for the filter that the window computes away from the interface
+// thread (the filter bar's, a drill-down's) to be applied or to fail.
+bool filterSettled(const TFormExport &form);
+
 // The texts of one column of the grid's model, top to bottom.
 QStringList columnTexts(const DataGrid &grid, int column);
 

@@ -43,6 +43,7 @@ TEST_F(FileMenuTest, ADrillDownFramesItsViewAndMarksItsFilteredTableUntilTheFilt
 {
     chooseView(View::PerSuraLetters);
     form->DBGrid1DblClick(1, 2); // sura 2, letter ا
+    ASSERT_TRUE(filterSettled(*form));
     EXPECT_EQ(ui->CategoryButtons1->selectedIndex(), viewIndex(View::Letters));
     EXPECT_EQ(markedViews(*form), QList<View>{View::Letters});
     EXPECT_EQ(ui->Label2->text(), TFormExport::filterMarked(viewLabelCaption(View::Letters)));

@@ -8,6 +8,9 @@
 #include "browser/StatusInfo.h"
 #include "browser/ViewSelection.h"
 #include "export/CsvWriter.h"
+#include "export/ExportCommand.h"
+#include "platform/spreadsheet/RecordingApplication.h"
+#include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/TableModel.h"
 
@@ -16,6 +19,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,13 +31,6 @@ namespace velmora::test {
 namespace {
 
 using FindingTest = MainWindowTest;
-
-// Waits for the filter bar's filter to be computed and applied (or to fail).
-bool filterSettled(TFormExport &form)
-{
-    const FilterBar *bar = child<FilterBar>(form, QStringLiteral("FilterBar1"));
-    return QTest::qWaitFor([bar] { return !bar->filterRunning(); }, 60000);
-}
 
 // Every letter cell of the per-sura table leads to as many letters as it counts.
 TEST_F(FindingTest, DrillDownFromEveryPerSuraLetterCellShowsAsManyLettersAsTheCellCounts)
@@ -47,6 +44,7 @@ TEST_F(FindingTest, DrillDownFromEveryPerSuraLetterCellShowsAsManyLettersAsTheCe
             const int column = 2 + letter;
             const int count = perSura.integerAt(position, column);
             form->DBGrid1DblClick(position, column);
+            ASSERT_TRUE(filterSettled(*form));
             ASSERT_EQ(form->currentView(), View::Letters);
             ASSERT_EQ(form->DataSource1.dataSet(), &letters);
             EXPECT_EQ(letters.recordCount(), count) << "sura row " << position << " letter " << letter;
@@ -63,6 +61,7 @@ TEST_F(FindingTest, DrillDownFromEveryPerSuraLetterCellShowsAsManyLettersAsTheCe
     EXPECT_FALSE(form->goBack()); // back at the start: nowhere further
     // The public entry the charts window calls: sura 2, letter ل (23rd).
     form->drillDownSuraLetter(2, 23);
+    ASSERT_TRUE(filterSettled(*form));
     EXPECT_EQ(form->currentView(), View::Letters);
     EXPECT_EQ(letters.recordCount(), perSura.integerAt(1, 2 + 22));
     EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join(QLatin1Char('\n')).toStdString();
@@ -89,6 +88,7 @@ TEST_F(FindingTest, DrillDownFromSurasVersesWordsAndLetterRows)
         for (int position = 0; position < shown->recordCount(); ++position) {
             const int count = shown->integerAt(position, countField);
             form->DBGrid1DblClick(position, 1);
+            ASSERT_TRUE(filterSettled(*form));
             ASSERT_EQ(form->currentView(), c.targetView) << c.view;
             EXPECT_EQ(form->DataSource1.dataSet()->recordCount(), count) << c.view << " row " << position;
             ASSERT_TRUE(form->goBack());
@@ -96,6 +96,37 @@ TEST_F(FindingTest, DrillDownFromSurasVersesWordsAndLetterRows)
             EXPECT_EQ(form->currentView(), c.view);
         }
     }
+    EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// A drill-down's filter is computed as the bar's is: the handler returns at
+// once with the view shown, the rows follow, and going back before they come
+// drops them.
+TEST_F(FindingTest, ADrillDownFiltersAwayFromTheWindowAndGoingBackDropsItsFilter)
+{
+    chooseView(View::PerSuraLetters);
+    Table &letters = *form->store.QuranHarfCDS;
+    const FilterBar &bar = *ui->FilterBar1;
+    const int count = form->store.ClientDataSet1.integerAt(1, 2); // sura 2, letter ا
+
+    form->DBGrid1DblClick(1, 2);
+    EXPECT_EQ(form->currentView(), View::Letters);
+    EXPECT_TRUE(bar.filterRunning());
+    EXPECT_FALSE(letters.filterActive()) << "the rows are not computed on the interface thread";
+    ASSERT_TRUE(filterSettled(*form));
+    EXPECT_TRUE(letters.filterActive());
+    EXPECT_EQ(letters.recordCount(), count);
+    EXPECT_EQ(letters.recNo(), 1);
+
+    ASSERT_TRUE(form->goBack());
+    form->DBGrid1DblClick(2, 3); // sura 3, letter ب
+    EXPECT_TRUE(bar.filterRunning());
+    ASSERT_TRUE(form->goBack());
+    EXPECT_FALSE(bar.filterRunning());
+    QTest::qWait(200); // what the worker gives back is dropped
+    EXPECT_EQ(form->currentView(), View::PerSuraLetters);
+    EXPECT_FALSE(letters.filterActive()) << "the letters stay as the unfinished drill-down left them: all shown";
+    EXPECT_EQ(letters.recordCount(), letters.totalRecordCount());
     EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -110,6 +141,7 @@ TEST_F(FindingTest, BackRestoresTheFilterTheOrderAndTheCurrentRecord)
     const QString current = verses.fieldByName(QStringLiteral("LINENO")).asString();
 
     form->DBGrid1DblClick(2, 0);
+    ASSERT_TRUE(filterSettled(*form));
     ASSERT_EQ(form->currentView(), View::Letters);
     ASSERT_TRUE(form->goBack());
     EXPECT_EQ(form->currentView(), View::Verses);
@@ -302,6 +334,82 @@ TEST_F(FindingTest, AnExportWritesTheFilteredRows)
     const int sura = letters.fieldIndex(QStringLiteral("SORANO"));
     for (int i = 1; i < lines.size(); ++i)
         EXPECT_EQ(lines[i].split(QLatin1Char(','))[sura], QStringLiteral("\"2\""));
+}
+
+// A filter whose result comes back while an export walks the shown table
+// (the export's progress lets the event loop run) waits for the walk to end:
+// the file holds the records of one filter, and says so only then.
+TEST_F(FindingTest, AFilterThatLandsDuringAnExportWaitsForItsEnd)
+{
+    const struct
+    {
+        ExportFormat format;
+        const char *later; // the filter computed while the export starts
+        int rowsAfter;
+    } cases[] = {
+        {ExportFormat::Csv, "SoraNo >= 2", 2}, // as many records: a mixed file
+        {ExportFormat::Csv, "SoraNo = 3", 1},  // fewer: the walk would run past the end
+        {ExportFormat::Spreadsheet, "SoraNo >= 2", 2},
+        {ExportFormat::Spreadsheet, "SoraNo = 3", 1},
+    };
+    auto log = std::make_shared<spreadsheet::RecordingLog>();
+    const spreadsheet::ApplicationFactory previous = spreadsheet::setApplicationFactory(
+        spreadsheet::recordingFactory(log));
+    const auto restore = qScopeGuard([&previous] { spreadsheet::setApplicationFactory(previous); });
+    const QDir out(folder->path() + QStringLiteral("Data/Out"));
+    chooseView(View::Suras);
+    Table &suras = *form->store.SoraCDS;
+    FilterBar &bar = *ui->FilterBar1;
+    form->openFilterBar();
+    for (const auto &c : cases) {
+        const std::string name = std::string(c.later) + (c.format == ExportFormat::Csv ? " csv" : " xlsx");
+        bar.expressionEdit->setText(QStringLiteral("SoraNo <= 2"));
+        QTest::keyClick(bar.expressionEdit, Qt::Key_Return);
+        ASSERT_TRUE(filterSettled(*form));
+        ASSERT_EQ(suras.recordCount(), 2);
+
+        // Given a filter computed but not yet delivered to the table
+        bar.expressionEdit->setText(QLatin1String(c.later));
+        QTest::keyClick(bar.expressionEdit, Qt::Key_Return);
+        ASSERT_TRUE(bar.waitForComputation(60000));
+        ASSERT_TRUE(bar.filterRunning()) << name << ": the result waits for the event loop";
+        // The runner looks for finished work every 10 ms: once that look is
+        // due, the export's first turn of the event loop delivers the result.
+        QTest::qSleep(30);
+
+        // When the shown table is exported
+        boxes.messages.clear();
+        boxes.files.clear();
+        ui->RadioGroup1->setItemIndex(static_cast<int>(c.format));
+        ui->Button1->click();
+
+        // Then the file holds the suras of the first filter, and says so
+        EXPECT_TRUE(boxes.errors.isEmpty()) << name << ": " << boxes.errors.join('\n').toStdString();
+        EXPECT_EQ(boxes.messages, QStringList{QStringLiteral("تم التصدير بنجاح")}) << name;
+        QStringList written;
+        if (c.format == ExportFormat::Csv) {
+            ASSERT_EQ(boxes.files.size(), 1) << name;
+            QFile file(boxes.files.first());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+            const QByteArray bytes = file.readAll();
+            const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()),
+                                                    bytes.size() / 2);
+            const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            for (qsizetype i = 1; i < lines.size(); ++i)
+                written.append(lines[i].section(QLatin1Char(','), 0, 0));
+        } else {
+            ASSERT_TRUE(log->lastArray) << name;
+            for (int row = 2; row <= log->lastArray->rows(); ++row)
+                written.append(QLatin1Char('"') + log->lastArray->value(row, 1).toString() + QLatin1Char('"'));
+        }
+        EXPECT_EQ(written.join(u',').toStdString(), "\"1\",\"2\"") << name;
+        // and the later filter is the table's once the export is done.
+        EXPECT_EQ(suras.filter(), QLatin1String(c.later)) << name;
+        EXPECT_EQ(suras.recordCount(), c.rowsAfter) << name;
+        EXPECT_EQ(suras.recNo(), c.rowsAfter) << name << ": the cursor on the last record";
+        EXPECT_TRUE(filterSettled(*form));
+    }
+    EXPECT_EQ(out.entryList(QDir::Files).size(), 2);
 }
 
 TEST_F(FindingTest, GoToAVerseOrSayWhyNot)

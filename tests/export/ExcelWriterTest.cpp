@@ -135,6 +135,48 @@ TEST(ValueArrayWriterStartTest, AnApplicationThatCannotStartIsReportedAndNothing
     EXPECT_TRUE(filesIn(dir.path()).isEmpty());
 }
 
+// The grid shows the end of the table after the export whatever becomes of
+// the save, as after the CSV writer; only a stop during the walk itself
+// leaves the cursor where it was.
+TEST(ValueArrayWriterCursorTest, TheCursorEndsOnTheLastRecordOnceTheWalkIsDone)
+{
+    const struct
+    {
+        const char *name;
+        const char *failingCall; // nullptr: none fails
+        bool applicationStarts;
+        int stopAtRecord; // 0: the walk is not stopped
+        int recNoAfter;
+    } cases[] = {
+        {"saved", nullptr, true, 0, 3},
+        {"the application cannot start", nullptr, false, 0, 3},
+        {"a call before the save fails", "Worksheet.Name", true, 0, 3},
+        {"the save fails", "Workbook.SaveAs", true, 0, 3},
+        {"stopped during the walk", nullptr, true, 2, 1},
+    };
+    for (const auto &c : cases) {
+        auto log = std::make_shared<RecordingLog>();
+        if (c.failingCall)
+            log->failAt(QLatin1String(c.failingCall), QStringLiteral("refused"));
+        FactoryScope factory(c.applicationStarts ? recordingFactory(log) : []() -> std::unique_ptr<Application> {
+            throw Error(QStringLiteral("Invalid class string"));
+        });
+        auto table = makeTable(QStringLiteral("T"), {{QStringLiteral("NUM")}}, {{1}, {2}, {3}});
+        table->first();
+        const ExportProgress progress = [&c](int done, int) { return c.stopAtRecord == 0 || done < c.stopAtRecord; };
+        const bool fails = c.failingCall || !c.applicationStarts;
+        try {
+            SaveToExcelFile(QStringLiteral("x.xlsx"), *table, progress);
+            EXPECT_FALSE(fails || c.stopAtRecord) << c.name << ": no failure";
+        } catch (const ExportCancelled &) {
+            EXPECT_NE(c.stopAtRecord, 0) << c.name;
+        } catch (const Error &) {
+            EXPECT_TRUE(fails) << c.name;
+        }
+        EXPECT_EQ(table->recNo(), c.recNoAfter) << c.name;
+    }
+}
+
 // The real backend, read back with unzip and an XML reader.
 TEST(ValueArrayXlsxTest, ThePerSuraShapeFillsA1ToAJ115WithNumbersAndTexts)
 {

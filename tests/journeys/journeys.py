@@ -47,25 +47,115 @@ def check(condition, message):
 
 # --- screens ---------------------------------------------------------------
 
-class Screen:
-    """An X server of a given size with openbox running on it."""
+# Every process the harness starts (X servers, window managers, the
+# program), so that whatever way the harness ends, none is left behind.
+STARTED = []
 
-    def __init__(self, display, size):
-        self.display = display
+
+def start(command, **options):
+    process = subprocess.Popen(command, **options)
+    STARTED.append(process)
+    return process
+
+
+def end(process, seconds=5):
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(seconds)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+    if process in STARTED:
+        STARTED.remove(process)
+
+
+def end_everything():
+    for process in reversed(list(STARTED)):
+        end(process, 2)
+
+
+class Screen:
+    """An X server of a given size, on a display the server chose for itself
+    among the free ones, with openbox running on it."""
+
+    WM_TRIES = 3
+
+    def __init__(self, size, work):
         self.size = size
-        self.env = dict(os.environ, DISPLAY=f":{display}")
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", f":{display}", "-screen", "0", f"{size[0]}x{size[1]}x24", "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        def started():
-            if self.xvfb.poll() is not None:
-                raise JourneyFailed(f"X server :{display} did not start (is the display in use?)")
-            return self.run(["xdotool", "getdisplaygeometry"], check_rc=False) is not None
-        wait_until(started, 30, f"X server :{display} did not start")
-        self.openbox = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in (self.run(["xprop", "-root"]) or ""), 30,
-                   "openbox did not start")
+        self.xvfb = self.openbox = None
+        try:
+            self.display = self.start_server(size, work)
+            print(f"X server on :{self.display}", flush=True)
+            self.env = dict(os.environ, DISPLAY=f":{self.display}")
+            self.check_size()
+            self.start_window_manager(work)
+        except BaseException:
+            self.close()
+            raise
+
+    def start_server(self, size, work):
+        # Xvfb takes the first free display and writes its number to the
+        # pipe once it accepts connections: no display of another server can
+        # be taken for this one.
+        read_end, write_end = os.pipe()
+        log = os.path.join(work, f"xvfb-{size[0]}x{size[1]}.log")
+        try:
+            with open(log, "wb") as out:
+                self.xvfb = start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{size[0]}x{size[1]}x24",
+                                   "-nolisten", "tcp"], pass_fds=(write_end,),
+                                  stdout=subprocess.DEVNULL, stderr=out)
+            os.close(write_end)
+            write_end = None
+            number = b""
+            deadline = time.monotonic() + 60
+            with os.fdopen(read_end, "rb", buffering=0) as pipe:
+                read_end = None
+                while not number.endswith(b"\n"):
+                    if time.monotonic() > deadline:
+                        raise JourneyFailed("the X server did not say its display within 60 s")
+                    chunk = pipe.read(16)
+                    if not chunk:
+                        self.xvfb.wait(5)
+                        with open(log, errors="replace") as out:
+                            raise JourneyFailed(f"the X server did not start: {out.read().strip()}")
+                    number += chunk
+            return int(number.strip())
+        finally:
+            for fd in (read_end, write_end):
+                if fd is not None:
+                    os.close(fd)
+
+    def check_size(self):
+        out = self.run(["xdotool", "getdisplaygeometry"])
+        width, height = (int(v) for v in out.split())
+        check((width, height) == tuple(self.size),
+              f"display :{self.display} is {width}x{height}, not the {self.size[0]}x{self.size[1]} asked for")
+
+    def start_window_manager(self, work):
+        """Starts openbox and waits for it to own the screen; one that does
+        not is ended and tried again, then reported with what it said."""
+        said = ""
+        for attempt in range(1, self.WM_TRIES + 1):
+            log = os.path.join(work, f"openbox-{self.display}-{attempt}.log")
+            with open(log, "wb") as out:
+                self.openbox = start(["openbox", "--sm-disable"], env=self.env, stdout=out, stderr=subprocess.STDOUT)
+            try:
+                wait_until(self.window_manager_running, 20 * attempt, "openbox did not start")
+                return
+            except JourneyFailed:
+                end(self.openbox)
+                self.openbox = None
+                with open(log, errors="replace") as out:
+                    said = out.read().strip()
+                print(f"  openbox on :{self.display} did not start (try {attempt} of {self.WM_TRIES})", flush=True)
+        raise JourneyFailed(f"openbox did not start on :{self.display} after {self.WM_TRIES} tries; "
+                            f"its output: {said or '(nothing)'}")
+
+    def window_manager_running(self):
+        if self.openbox.poll() is not None:
+            raise JourneyFailed(f"openbox ended with status {self.openbox.returncode}")
+        return "_NET_SUPPORTING_WM_CHECK(WINDOW)" in (self.run(["xprop", "-root"], check_rc=False) or "")
 
     def run(self, command, check_rc=True):
         result = subprocess.run(command, env=self.env, capture_output=True, text=True)
@@ -87,11 +177,9 @@ class Screen:
 
     def close(self):
         for process in (self.openbox, self.xvfb):
-            process.terminate()
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
+            if process is not None:
+                end(process)
+        self.openbox = self.xvfb = None
 
 
 def pump():
@@ -151,8 +239,9 @@ class Program:
         process_env = dict(screen.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                            XDG_RUNTIME_DIR=os.path.join(home, "run"), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         process_env.update(env or {})
-        self.process = subprocess.Popen([os.path.join(folder, "velmora"), *ARABIC, *options], env=process_env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.process = start([os.path.join(folder, "velmora"), *ARABIC, *options], env=process_env,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        print(f"    program started (pid {self.process.pid}) on :{screen.display}", flush=True)
         self.app = wait_until(self.find_application, 30, "the program did not appear on the accessibility bus")
         self.main = wait_until(lambda: self.window("frame", "بسم الله"), 30, "the main window did not show")
         # The corpus is loaded once the per-sura table fills the grid.
@@ -225,13 +314,7 @@ class Program:
         return names
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.send_signal(signal.SIGTERM)
-            try:
-                self.process.wait(5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end(self.process)
 
 
 # --- steps -----------------------------------------------------------------
@@ -661,18 +744,27 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--only", action="append", default=[])
-    parser.add_argument("--displays", default="76,77")
     args = parser.parse_args()
     program_folder = os.path.abspath(args.program)
     if not os.path.isfile(os.path.join(program_folder, "velmora")):
         print(f"journeys: no velmora in {program_folder}", file=sys.stderr)
         return 2
     os.makedirs(args.out, exist_ok=True)
-    large, small = (int(d) for d in args.displays.split(","))
+    # A signal to end ends the harness the ordinary way, through the clean-up
+    # below, so nothing it started outlives it.
+    for number in (signal.SIGTERM, signal.SIGHUP):
+        signal.signal(number, lambda received, frame: sys.exit(128 + received))
     screens = {}
+    logs = tempfile.mkdtemp(prefix="journeys-")
     try:
-        screens["large"] = Screen(large, (1600, 1000))
-        screens["small"] = Screen(small, (1366, 768))
+        try:
+            screens["large"] = Screen((1600, 1000), logs)
+            screens["small"] = Screen((1366, 768), logs)
+        except JourneyFailed as failure:
+            print(f"journeys: {failure}", file=sys.stderr, flush=True)
+            return 1
+        for name, screen in screens.items():
+            print(f"screen {name}: display :{screen.display}, {screen.size[0]}x{screen.size[1]}", flush=True)
         # The session bus starts the accessibility bus and its registry on
         # this first call; the registry must run before a program starts, or
         # the program never registers with it.
@@ -691,6 +783,8 @@ def main():
     finally:
         for screen in screens.values():
             screen.close()
+        end_everything()
+        shutil.rmtree(logs, ignore_errors=True)
 
 
 if __name__ == "__main__":

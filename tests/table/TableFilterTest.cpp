@@ -5,6 +5,7 @@
 #include "TableTestSupport.h"
 
 #include "platform/table/FilterExpression.h"
+#include "platform/table/RowView.h"
 
 #include <random>
 
@@ -140,6 +141,79 @@ TEST_F(TableFilterTest, AnAppendedRowJoinsWhenItMatches)
     table.setFiltered(false);
     EXPECT_EQ(table.recordCount(), 14);
     EXPECT_EQ(table.textAt(13, 0), QStringLiteral("102"));
+}
+
+// A filter computed elsewhere that lands while a walk reads the table (as
+// an export's progress lets the event loop deliver it) waits for the walk
+// to end: the walk reads every record from the filter it started with.
+TEST_F(TableFilterTest, AFilterAppliedDuringAWalkTakesEffectWhenTheWalkEnds)
+{
+    const struct
+    {
+        const char *expression;
+        const char *idsAfter;
+    } cases[] = {
+        {"S = 2", "1,4,7,10"},                   // as many records as before
+        {"ID = 5", "5"},                         // fewer: the walk would read past the end
+        {"ID >= 2", "2,3,4,5,6,7,8,9,10,11,12"}, // more
+    };
+    for (const auto &c : cases) {
+        const QString expression = QLatin1String(c.expression);
+        filterBy(QStringLiteral("S = 1"));
+        const FilterPlan plan = table.planFilter(expression, ArabicFolding{});
+        const std::vector<std::uint8_t> matches = plan.computeMatches();
+        QStringList walked;
+        {
+            const TableRows rows(table);
+            for (const RowView row : rows) {
+                walked.append(row.text(0));
+                if (row.position() == 1) {
+                    EXPECT_FALSE(table.applyFilter(plan, matches)) << c.expression << ": held, not applied";
+                    EXPECT_EQ(table.filter(), QStringLiteral("S = 1")) << c.expression;
+                }
+            }
+        }
+        EXPECT_EQ(walked.join(QLatin1Char(',')), QStringLiteral("3,6,9,12")) << c.expression;
+        EXPECT_EQ(table.filter(), expression);
+        EXPECT_EQ(ids(), QLatin1String(c.idsAfter)) << c.expression;
+    }
+
+    // Walks inside a walk: the filter waits for the outer one.
+    filterBy(QStringLiteral("S = 1"));
+    const FilterPlan plan = table.planFilter(QStringLiteral("ID = 5"), ArabicFolding{});
+    {
+        const TableWalk outer(table);
+        {
+            const TableRows inner(table);
+            EXPECT_FALSE(table.applyFilter(plan, plan.computeMatches()));
+        }
+        EXPECT_TRUE(table.walking());
+        EXPECT_EQ(ids(), QStringLiteral("3,6,9,12"));
+    }
+    EXPECT_FALSE(table.walking());
+    EXPECT_EQ(ids(), QStringLiteral("5"));
+    // Outside a walk a filter takes effect at once.
+    const FilterPlan again = table.planFilter(QStringLiteral("ID = 6"), ArabicFolding{});
+    EXPECT_TRUE(table.applyFilter(again, again.computeMatches()));
+    EXPECT_EQ(ids(), QStringLiteral("6"));
+}
+
+// A held filter whose rows changed before the walk ended is dropped, as
+// applyFilter refuses a stale plan: the table keeps the filter it had.
+TEST_F(TableFilterTest, AHeldFilterThatNoLongerFitsTheRowsIsDropped)
+{
+    filterBy(QStringLiteral("S = 1"));
+    const FilterPlan plan = table.planFilter(QStringLiteral("ID = 5"), ArabicFolding{});
+    {
+        const TableWalk walk(table);
+        EXPECT_FALSE(table.applyFilter(plan, plan.computeMatches()));
+        table.append();
+        table.fieldByName(QStringLiteral("ID")).setAsInteger(13);
+        table.fieldByName(QStringLiteral("S")).setAsInteger(1);
+        table.post();
+    }
+    EXPECT_EQ(table.filter(), QStringLiteral("S = 1"));
+    EXPECT_EQ(ids(), QStringLiteral("3,6,9,12,13"));
 }
 
 // Random filters against a plain reference: the rows that pass a

@@ -261,3 +261,53 @@ TEST(TableLoadPath, RelativePathIsReportedInFull)
 
 } // namespace
 } // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+// A file large enough to be read in runs on several threads joins into the
+// rows a reading from one end to the other gives: texts that first appear
+// in a later run, texts of every run, no values; a gap in the rowids; and a
+// bad value in a later run is named by its record number in the file.
+TEST_F(TableFileFixture, ALargeFileReadInRunsGivesTheRowsInOrderAndNamesABadRecord)
+{
+    constexpr int kRows = 200000;
+    TableContent content;
+    content.fields = {{QStringLiteral("A"), FieldType::Integer, 0, false},
+                      {QStringLiteral("T"), FieldType::WideText, 8, false}};
+    const QStringList words{QStringLiteral("ق"), QStringLiteral("ن"), QStringLiteral("ص"), QStringLiteral("طه")};
+    content.rows.reserve(kRows);
+    for (int row = 1; row <= kRows; ++row) {
+        const QVariant text = row % 11 == 0 ? QVariant()
+            : row > 180000                  ? QVariant(QStringLiteral("آخر%1").arg(row % 3))
+                                            : QVariant(words[(row * 7) % words.size()]);
+        content.rows.push_back({row % 13 == 0 ? QVariant() : QVariant(row - 100000), text});
+    }
+    const QString file = path(QStringLiteral("HarfTZ.cds"));
+    writeTableFile(file, content);
+
+    Table table(QStringLiteral("QuranHarfCDS"));
+    table.loadFromFile(file);
+    EXPECT_EQ(table.recordCount(), kRows);
+    EXPECT_EQ(rowsText(table), rowsText(content));
+
+    // Rows 60,001 to 100,000 gone: the runs by rowid are no longer even.
+    execSql(file, QStringLiteral("DELETE FROM \"rows\" WHERE rowid BETWEEN 60001 AND 100000"));
+    content.rows.erase(content.rows.begin() + 60000, content.rows.begin() + 100000);
+    table.loadFromFile(file);
+    EXPECT_EQ(rowsText(table), rowsText(content));
+
+    // Rowid 170,000 is now record 130,000.
+    execSql(file, QStringLiteral("UPDATE \"rows\" SET A = 'x' WHERE rowid = 170000"));
+    try {
+        table.loadFromFile(file);
+        FAIL() << "no error";
+    } catch (const LoadError &error) {
+        EXPECT_TRUE(
+            error.message().contains(QStringLiteral("row 130000, field \"A\": expected an integer, found text")))
+            << error.message().toStdString();
+    }
+}
+
+} // namespace
+} // namespace velmora::test

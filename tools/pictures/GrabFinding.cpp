@@ -49,25 +49,34 @@ int main(int argc, char **argv)
     save(form, out + QStringLiteral("finding-start.png"));
     const int qaf = form.store.ClientDataSet1.fieldIndex(QStringLiteral("ق"));
     std::printf("cell sura 50, ق: %d\n", form.store.ClientDataSet1.integerAt(49, qaf));
+    auto *filterBar = control<velmora::FilterBar>(form, "FilterBar1");
+    // Drill-downs and the bar compute their filters away from the window.
+    const auto settle = [filterBar] {
+        if (!QTest::qWaitFor([filterBar] { return !filterBar->filterRunning(); }, 60000))
+            std::fprintf(stderr, "the filter was not done within a minute\n");
+    };
     form.DBGrid1DblClick(49, qaf);
+    settle();
     std::printf("after drill-down: view %d, %d rows\n", velmora::viewIndex(form.currentView()),
                 form.DataSource1.dataSet()->recordCount());
     save(form, out + QStringLiteral("finding-drilldown.png"));
 
     form.goBack();
-    auto *filterBar = control<velmora::FilterBar>(form, "FilterBar1");
     form.openFilterBar();
     filterBar->fieldBox->setCurrentText(QStringLiteral("SORANO"));
     filterBar->valueEdit->setText(QStringLiteral("50"));
     form.applyFilterBar();
+    settle();
     save(form, out + QStringLiteral("finding-filterbar-persura.png"));
     form.clearFilter();
 
     // The letter view with a free expression.
     form.drillDownSuraLetter(50, 21);
+    settle();
     form.openFilterBar();
     filterBar->expressionEdit->setText(QStringLiteral("SORANO = 50 and HARF in ('ق', 'ن') and AIANO <= 3"));
     form.applyFilterBar();
+    settle();
     save(form, out + QStringLiteral("finding-filterbar-expression.png"));
 
     // The box that says how to write a verse to go to.

@@ -9,9 +9,13 @@
 
 #include "browser/Language.h"
 #include "platform/services/Interruption.h"
+#include "platform/services/Messages.h"
 
 #include <QCoreApplication>
 #include <QLocale>
+
+#include <cstdio>
+#include <new>
 
 int main(int argc, char **argv)
 {
@@ -34,14 +38,20 @@ int main(int argc, char **argv)
         return CommandReport("velmora-query", stderr).fail(2, error.message());
     }
     int status = 0;
-    if (line.command == QLatin1String("claim"))
-        status = runClaim(line.arguments, line.global, stdout, stderr);
-    else if (line.command == QLatin1String("find"))
-        status = runFind(line.arguments, line.global, stdout, stderr);
-    else if (line.command == QLatin1String("compare"))
-        status = runCompare(line.arguments, line.global, stdout, stderr);
-    else
-        status = runQuery(line.arguments, line.global, stdout, stderr);
+    try {
+        if (line.command == QLatin1String("claim"))
+            status = runClaim(line.arguments, line.global, stdout, stderr);
+        else if (line.command == QLatin1String("find"))
+            status = runFind(line.arguments, line.global, stdout, stderr);
+        else if (line.command == QLatin1String("compare"))
+            status = runCompare(line.arguments, line.global, stdout, stderr);
+        else
+            status = runQuery(line.arguments, line.global, stdout, stderr);
+    } catch (const std::bad_alloc &) {
+        // Whatever the command held is released by now: there is room to say so.
+        CommandReport("velmora-query", stderr).say(velmora::notEnoughMemoryMessage(velmora::MemoryTask::Action));
+        status = 1;
+    }
     const int closed = closeStandardOutput(stdout, stderr);
     return status != 0 ? status : closed;
 }

@@ -1,7 +1,11 @@
 #include "WorkRunner.h"
 
+#include <QDeadlineTimer>
+
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace velmora {
 
@@ -137,6 +141,17 @@ void WorkRunner::wait()
 {
     if (m_run)
         arrive(m_run);
+}
+
+bool WorkRunner::waitUntilComputed(int msecs) const
+{
+    const QDeadlineTimer deadline(msecs);
+    while (m_run && !m_run->finished.load(std::memory_order_acquire)) {
+        if (deadline.hasExpired())
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 void WorkRunner::tellProgress()

@@ -75,6 +75,10 @@ public:
     // Waits for the current run's worker, then hands its answer over at
     // once (the tests).
     void wait();
+    // Waits up to `msecs` for the current run's worker to be done, without
+    // handing its answer over (that still waits for the event loop); false
+    // while it is still busy (the tests).
+    bool waitUntilComputed(int msecs) const;
 
 signals:
     // Now and then while a run tells its progress.

@@ -18,6 +18,18 @@ QString applicationTitle()
     return QCoreApplication::translate("Messages", kApplicationTitle);
 }
 
+QString notEnoughMemoryMessage(MemoryTask task, const QString &what)
+{
+    switch (task) {
+    case MemoryTask::LoadCorpus:
+        return QCoreApplication::translate("Messages", "لا تكفي الذاكرة لتحميل جداول المدونة من %1").arg(what);
+    case MemoryTask::Export:
+        return QCoreApplication::translate("Messages", "لا تكفي الذاكرة لتصدير الجدول %1؛ لم يكتب أي ملف").arg(what);
+    case MemoryTask::Action: break;
+    }
+    return QCoreApplication::translate("Messages", "لا تكفي الذاكرة لإتمام هذا العمل");
+}
+
 void showMessage(const QString &text)
 {
     if (g_handler)

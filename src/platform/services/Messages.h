@@ -40,9 +40,17 @@ inline constexpr char kApplicationTitle[] = QT_TRANSLATE_NOOP("Messages",
 // message and error box.
 QString applicationTitle();
 
+// What the program was doing when an allocation failed.
+enum class MemoryTask { Action, LoadCorpus, Export };
+// "Not enough memory to …" for `task`, in the interface language; `what`
+// names the folder (LoadCorpus) or the table (Export).
+QString notEnoughMemoryMessage(MemoryTask task, const QString &what = QString());
+
 } // namespace velmora
 
 #include "Error.h"
+
+#include <new>
 
 namespace velmora {
 
@@ -54,6 +62,10 @@ template <class Handler> void runGuarded(Handler &&handler) noexcept
         handler();
     } catch (const Error &error) {
         showError(error.message());
+    } catch (const std::bad_alloc &) {
+        // What was being built is released on the way out, so there is
+        // room again for the box and for what comes next.
+        showError(notEnoughMemoryMessage(MemoryTask::Action));
     } catch (const std::exception &error) {
         showError(QString::fromUtf8(error.what()));
     } catch (...) {

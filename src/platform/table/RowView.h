@@ -35,7 +35,8 @@ private:
 };
 
 // The records of a table as a range; the count is taken when the range is
-// made.
+// made, and the range is a walk of the table (Table::beginWalk) for as long
+// as it lives, so no filter applied meanwhile changes the records under it.
 class TableRows
 {
 public:
@@ -60,7 +61,8 @@ public:
     };
 
     explicit TableRows(const Table &table)
-        : m_table(table)
+        : m_walk(table)
+        , m_table(table)
         , m_count(table.recordCount())
     { }
     int size() const { return m_count; }
@@ -68,6 +70,7 @@ public:
     Iterator end() const { return Iterator(m_table, m_count); }
 
 private:
+    TableWalk m_walk;
     const Table &m_table;
     int m_count;
 };

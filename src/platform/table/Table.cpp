@@ -50,8 +50,7 @@ void Table::createDataSet()
 std::shared_ptr<const TableFileRows> readTableFileRows(const QString &path)
 {
     auto rows = std::make_shared<TableFileRows>();
-    TableFileReader reader(path);
-    loadColumns(reader, rows->data);
+    loadFileColumns(path, rows->data);
     return rows;
 }
 

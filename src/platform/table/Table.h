@@ -221,9 +221,26 @@ public:
     // setFilter; nothing changes), applyFilter makes the plan and its
     // matches the table's filter, with its folding, and filters the table.
     // applyFilter throws Error, changing nothing, when the table's rows
-    // were replaced or added to since the plan was made.
+    // were replaced or added to since the plan was made. During a walk
+    // (below) the plan is checked, then held: it takes effect when the last
+    // walk ends, and applyFilter returns false; true when it took effect.
     FilterPlan planFilter(const QString &expression, const ArabicFolding &folding) const;
-    void applyFilter(const FilterPlan &plan, std::vector<std::uint8_t> matches);
+    bool applyFilter(const FilterPlan &plan, std::vector<std::uint8_t> matches);
+
+    // --- walks
+    // A walk reads the records by position from the first to the count it
+    // took at its start (a writer, a load), and may let the event loop run
+    // on the way (a progress dialog). While one runs the table is its own:
+    // a filter computed elsewhere and applied meanwhile is held until the
+    // last walk ends, so every record a walk reads comes from one filter.
+    // The count and the held filter are bookkeeping, not content, so a
+    // reader holding the table const may walk. Interface thread only, as
+    // every call of a table. Use TableWalk (or TableRows, which holds one).
+    void beginWalk() const;
+    // Ends a walk; the last one applies a held filter that still fits the
+    // rows (one that no longer fits is dropped, as applyFilter refuses it).
+    void endWalk() const;
+    bool walking() const { return m_walks > 0; }
 
     // --- bound controls
     // Counted: while disabled the table emits nothing; the last enable
@@ -263,9 +280,34 @@ private:
     FieldDefs m_defs;
     std::unique_ptr<TableData> m_data;
     int m_disableCount = 0;
+    mutable int m_walks = 0;
+    // The filter applied during a walk, with its matches, until it ends.
+    struct HeldFilter
+    {
+        FilterPlan plan;
+        std::vector<std::uint8_t> matches;
+    };
+    mutable std::optional<HeldFilter> m_heldFilter;
     bool m_pendingCursor = false;
     bool m_pendingOrder = false;
     bool m_pendingStructure = false;
+};
+
+// One walk over `table` for the length of a scope (Table::beginWalk).
+class TableWalk
+{
+public:
+    explicit TableWalk(const Table &table)
+        : m_table(table)
+    {
+        m_table.beginWalk();
+    }
+    ~TableWalk() { m_table.endWalk(); }
+    TableWalk(const TableWalk &) = delete;
+    TableWalk &operator=(const TableWalk &) = delete;
+
+private:
+    const Table &m_table;
 };
 
 // Binds one table at a time to the controls that show it (the grid, the

@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <algorithm>
 #include <limits>
 
 #include <fcntl.h>
@@ -95,7 +96,54 @@ TableFileReader::TableFileReader(const QString &path)
     checkHeader();
     readFields();
     checkRowsColumns();
-    prepareRows();
+    prepareRows(nullptr);
+}
+
+TableFileReader::TableFileReader(const QString &path, const RowRange &range)
+    : m_path(QFileInfo(path).absoluteFilePath())
+{
+    openDatabase();
+    checkHeader();
+    readFields();
+    checkRowsColumns();
+    prepareRows(&range);
+}
+
+std::vector<RowRange> TableFileReader::splitRows(int parts) const
+{
+    // Cut by rowid, whose extremes the file's tree gives at once; the rows
+    // of a table file are numbered without gaps, so the runs come out of
+    // about equal size. How many rows come before a run is known only once
+    // the runs before it are read.
+    const QByteArray sql = "SELECT min(" + m_rowid + "), max(" + m_rowid + ") FROM \"rows\"";
+    SqliteStatement extremes = prepare(sql.constData());
+    if (sqlite3_step(extremes.get()) != SQLITE_ROW)
+        failSqlite(LoadTexts::tr("counting the rows"));
+    const long long first = sqlite3_column_int64(extremes.get(), 0);
+    const long long last = sqlite3_column_int64(extremes.get(), 1);
+    parts = std::max(parts, 1);
+    if (m_rowCount == 0 || last - first < parts)
+        return {RowRange{std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max(), 0, m_rowCount}};
+    // The span is cut in parts by 128-bit-free arithmetic: rowids may lie
+    // anywhere in 64 bits.
+    const auto span = static_cast<unsigned long long>(last) - static_cast<unsigned long long>(first);
+    std::vector<RowRange> ranges;
+    long long from = std::numeric_limits<long long>::min();
+    for (int part = 1; part <= parts; ++part) {
+        RowRange range;
+        range.firstRowid = from;
+        range.rows = m_rowCount / parts;
+        if (part == parts) {
+            range.lastRowid = std::numeric_limits<long long>::max();
+        } else {
+            const unsigned long long offset = span / static_cast<unsigned long long>(parts)
+                * static_cast<unsigned long long>(part);
+            range.lastRowid = static_cast<long long>(static_cast<unsigned long long>(first) + offset);
+            from = range.lastRowid + 1;
+        }
+        ranges.push_back(range);
+    }
+    return ranges;
 }
 
 TableAbout TableFileReader::about() const
@@ -316,7 +364,7 @@ void TableFileReader::checkRowsColumns()
         fail(LoadTexts::tr("the rows table has the column \"%1\", which is no field").arg(columns[m_fields.size()]));
 }
 
-void TableFileReader::prepareRows()
+void TableFileReader::prepareRows(const RowRange *range)
 {
     // Record order is rowid order; pick a name for the rowid that no field
     // shadows.
@@ -332,13 +380,22 @@ void TableFileReader::prepareRows()
     }
     if (!rowid)
         fail(LoadTexts::tr("the fields hide the record order (rowid, _rowid_ and oid are all fields)"));
-    SqliteStatement count = prepare("SELECT count(*) FROM \"rows\"");
-    if (sqlite3_step(count.get()) != SQLITE_ROW)
-        failSqlite(LoadTexts::tr("counting the rows"));
-    m_rowCount = sqlite3_column_int64(count.get(), 0);
-
-    const QByteArray sql = QByteArray("SELECT * FROM \"rows\" ORDER BY ") + rowid;
-    m_rows = prepare(sql.constData());
+    m_rowid = rowid;
+    if (range) {
+        m_rowCount = range->rows;
+        m_rowNumber = range->rowsBefore;
+        const QByteArray sql = "SELECT * FROM \"rows\" WHERE " + m_rowid + " BETWEEN ?1 AND ?2 ORDER BY " + m_rowid;
+        m_rows = prepare(sql.constData());
+        sqlite3_bind_int64(m_rows.get(), 1, range->firstRowid);
+        sqlite3_bind_int64(m_rows.get(), 2, range->lastRowid);
+    } else {
+        SqliteStatement count = prepare("SELECT count(*) FROM \"rows\"");
+        if (sqlite3_step(count.get()) != SQLITE_ROW)
+            failSqlite(LoadTexts::tr("counting the rows"));
+        m_rowCount = sqlite3_column_int64(count.get(), 0);
+        const QByteArray sql = "SELECT * FROM \"rows\" ORDER BY " + m_rowid;
+        m_rows = prepare(sql.constData());
+    }
     if (sqlite3_column_count(m_rows.get()) != m_fields.size())
         fail(LoadTexts::tr("the rows table does not have one column per field"));
 }

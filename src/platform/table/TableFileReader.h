@@ -12,14 +12,29 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
+
+// A run of rows in record order: the rowids from `firstRowid` to
+// `lastRowid`, after `rowsBefore` rows (so the first is record
+// rowsBefore + 1); about `rows` of them, for reserving room.
+struct RowRange
+{
+    long long firstRowid = 0;
+    long long lastRowid = 0;
+    long long rowsBefore = 0;
+    long long rows = 0;
+};
 
 class TableFileReader
 {
 public:
     // Opens the file read-only and checks everything but the row values.
     explicit TableFileReader(const QString &path);
+    // The same, stepping only through the rows of `range`; rowNumber()
+    // and the messages count records from the start of the file.
+    TableFileReader(const QString &path, const RowRange &range);
 
     TableFileReader(const TableFileReader &) = delete;
     TableFileReader &operator=(const TableFileReader &) = delete;
@@ -33,6 +48,10 @@ public:
 
     // Moves to the next row in record order; false after the last.
     bool step();
+    // Cuts the rows into at most `parts` runs by rowid, in record order,
+    // covering every row (one run for a file of few rows); rowsBefore is 0
+    // in each, for the caller to set once it knows.
+    std::vector<RowRange> splitRows(int parts) const;
     // The current row's record number, from 1.
     long long rowNumber() const { return m_rowNumber; }
 
@@ -59,13 +78,14 @@ private:
     void checkHeader();
     void readFields();
     void checkRowsColumns();
-    void prepareRows();
+    void prepareRows(const RowRange *range);
     SqliteStatement prepare(const char *sql) const;
     [[noreturn]] void failSqlite(const QString &doing) const;
 
     QString m_path;
     SqliteDatabase m_db;
     SqliteStatement m_rows;
+    QByteArray m_rowid; // the name that reaches the rowid
     FieldDefs m_fields;
     long long m_rowNumber = 0;
     long long m_rowCount = 0;

@@ -387,7 +387,7 @@ std::vector<std::uint8_t> FilterPlan::computeMatches(const WorkControl &control)
     return m_filter->matchAll(*m_rows, m_rowCount, control);
 }
 
-void Table::applyFilter(const FilterPlan &plan, std::vector<std::uint8_t> matches)
+bool Table::applyFilter(const FilterPlan &plan, std::vector<std::uint8_t> matches)
 {
     requireActive();
     TableData &d = *m_data;
@@ -397,11 +397,38 @@ void Table::applyFilter(const FilterPlan &plan, std::vector<std::uint8_t> matche
         || matches.size() != static_cast<std::size_t>(d.rowCount))
         throw Error(tr("The records of table \"%1\" changed while its filter was computed; apply the filter again")
                         .arg(m_name));
+    if (walking()) {
+        // The latest filter asked for is the one applied once the walk ends.
+        m_heldFilter = HeldFilter{plan, std::move(matches)};
+        return false;
+    }
     d.folding = plan.m_folding;
     d.filterText = plan.m_expression;
     d.filter = plan.m_filter;
     d.filtered = true;
     refilter(&matches);
+    return true;
+}
+
+void Table::beginWalk() const
+{
+    ++m_walks;
+}
+
+void Table::endWalk() const
+{
+    if (m_walks == 0 || --m_walks > 0 || !m_heldFilter)
+        return;
+    HeldFilter held = std::move(*m_heldFilter);
+    m_heldFilter.reset();
+    try {
+        // The walk read the table as it stood; applying what it held back
+        // is a change of the table's own, as it would have been without it.
+        const_cast<Table *>(this)->applyFilter(held.plan, std::move(held.matches));
+    } catch (const Error &) {
+        // The rows were replaced meanwhile: the plan no longer fits them,
+        // and the table keeps the filter it had, as applyFilter would.
+    }
 }
 
 void Table::refilter(std::vector<std::uint8_t> *matches)

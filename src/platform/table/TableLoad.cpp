@@ -3,7 +3,13 @@
 #include "TableData.h"
 #include "TableFileReader.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <exception>
+#include <future>
+#include <thread>
+#include <limits>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -23,7 +29,104 @@ struct BytesHash
 // value is neither decoded nor checked again.
 using CodeMap = std::unordered_map<std::string, std::uint32_t, BytesHash, std::equal_to<>>;
 
+// Rows per run of a file read on several threads: below twice this a file
+// is read on one.
+constexpr long long kRowsPerRun = 60000;
+constexpr int kMaxRuns = 4;
+
+// Appends the rows of `run` (read from the same file) to `data`; the texts
+// of the run are given the codes `data` has for them, or new ones.
+void appendRun(TableData &data, const TableData &run)
+{
+    for (std::size_t field = 0; field < data.storage->size(); ++field) {
+        Column &into = (*data.storage)[field];
+        const Column &from = (*run.storage)[field];
+        if (data.fields[static_cast<int>(field)].type == FieldType::Integer) {
+            into.integers.insert(into.integers.end(), from.integers.begin(), from.integers.end());
+            into.nulls.insert(into.nulls.end(), from.nulls.begin(), from.nulls.end());
+            continue;
+        }
+        QHash<QString, std::uint32_t> codeOf;
+        for (std::size_t code = 1; code < into.dictionary.size(); ++code)
+            codeOf.insert(into.dictionary[code], static_cast<std::uint32_t>(code));
+        std::vector<std::uint32_t> recode(from.dictionary.size(), 0); // code 0, no value, stays 0
+        for (std::size_t code = 1; code < from.dictionary.size(); ++code) {
+            const QString &text = from.dictionary[code];
+            auto found = codeOf.constFind(text);
+            if (found == codeOf.constEnd()) {
+                found = codeOf.insert(text, static_cast<std::uint32_t>(into.dictionary.size()));
+                into.dictionary.push_back(text);
+            }
+            recode[code] = *found;
+        }
+        into.codes.reserve(into.codes.size() + from.codes.size());
+        for (const std::uint32_t code : from.codes)
+            into.codes.push_back(recode[code]);
+    }
+    data.rowCount += run.rowCount;
+}
+
+void readRun(const QString &path, const RowRange &range, TableData &data)
+{
+    TableFileReader reader(path, range);
+    loadColumns(reader, data);
+}
+
 } // namespace
+
+void loadFileColumns(const QString &path, TableData &data)
+{
+    TableFileReader reader(path);
+    const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    const auto runs = static_cast<int>(
+        std::clamp<long long>(reader.rowCount() / kRowsPerRun, 1, std::min(kMaxRuns, cores)));
+    if (runs == 1) {
+        loadColumns(reader, data);
+        return;
+    }
+    const std::vector<RowRange> ranges = reader.splitRows(runs);
+    // The first run here, the others each on a thread of its own.
+    std::vector<TableData> later(ranges.size() - 1);
+    std::vector<std::future<void>> reads;
+    for (std::size_t i = 1; i < ranges.size(); ++i)
+        reads.push_back(std::async(std::launch::async, readRun, path, ranges[i], std::ref(later[i - 1])));
+    std::exception_ptr failure;
+    std::size_t failedRun = 0;
+    try {
+        readRun(path, ranges.front(), data);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    for (std::size_t i = 0; i < reads.size(); ++i) {
+        try {
+            reads[i].get();
+        } catch (...) {
+            if (!failure) {
+                failure = std::current_exception();
+                failedRun = i + 1;
+            }
+        }
+    }
+    if (failure && failedRun > 0) {
+        // The runs before it were read whole: read the failing one again
+        // knowing its first record, so the message names the right one.
+        RowRange range = ranges[failedRun];
+        range.rowsBefore = data.rowCount;
+        for (std::size_t i = 0; i + 1 < failedRun; ++i)
+            range.rowsBefore += later[i].rowCount;
+        TableData again;
+        readRun(path, range, again);
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    for (const TableData &run : later)
+        appendRun(data, run);
+    data.order.resize(static_cast<std::size_t>(data.rowCount));
+    std::iota(data.order.begin(), data.order.end(), 0);
+    data.position = 0;
+    data.eof = data.rowCount == 0;
+    data.bof = true;
+}
 
 void loadColumns(TableFileReader &reader, TableData &data)
 {
