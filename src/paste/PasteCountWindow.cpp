@@ -1,6 +1,7 @@
 #include "PasteCountWindow.h"
 
 #include "PasteEdit.h"
+#include "PastedTextCount.h"
 #include "counting/LetterRules.h"
 #include "counting/SwitchDescriptions.h"
 #include "counting/Variant.h"
@@ -23,7 +24,6 @@
 #include <QTextDocument>
 #include <QTextOption>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace velmora {
 
@@ -52,9 +52,13 @@ PasteCountWindow::PasteCountWindow(const TableAbout &about, QWidget *parent)
     : PasteCountWindow(QList<PasteProfile>{pasteProfileOf(about)}, parent)
 { }
 
-PasteCountWindow::~PasteCountWindow()
+PasteCountWindow::~PasteCountWindow() = default;
+
+void PasteCountWindow::done(int result)
 {
-    m_count.waitForFinished();
+    m_pause.stop();
+    m_runner.cancel();
+    QDialog::done(result);
 }
 
 void PasteCountWindow::build()
@@ -124,17 +128,6 @@ void PasteCountWindow::build()
         applyVariant(variant);
         startCount();
     });
-    connect(&m_count, &QFutureWatcherBase::finished, this, [this] {
-        m_counting = false;
-        if (m_countAgain) {
-            // The text changed meanwhile: this count is of an older text.
-            m_countAgain = false;
-            startCount();
-            return;
-        }
-        if (m_variantValid)
-            showCounts(m_count.result());
-    });
     resizeWithinScreen(*this, QSize(460, 600));
 }
 
@@ -185,20 +178,21 @@ void PasteCountWindow::applyVariant(const QString &text)
 void PasteCountWindow::startCount()
 {
     if (!m_variantValid) {
+        m_runner.cancel(); // a count by the variant before is not shown
         m_totals->setText(tr("صحح المتغير ليعد النص"));
         return;
     }
-    if (m_counting) {
-        m_countAgain = true;
-        return;
-    }
-    m_counting = true;
     // The raw text keeps the no-break spaces (which the word rule reads)
-    // and puts U+2029 between lines, which separates words under either rule.
+    // and puts U+2029 between lines, which separates words under either
+    // rule. The work holds its own copies; starting it cancels the count
+    // before, whose answer is of an older text or variant.
     const QString text = m_edit->document()->toRawText();
     const counting::SwitchValues values = m_values;
-    m_count.setFuture(QtConcurrent::run(
-        [text, values] { return counting::countText(text, counting::bundledLetterRules(), values); }));
+    m_runner.start(
+        [text, values](const WorkControl &control) {
+            return countPastedText(text, counting::bundledLetterRules(), values, control);
+        },
+        [this](WorkOutcome<counting::TextCounts> outcome) { runGuarded([&] { showCounts(outcome.take()); }); });
 }
 
 void PasteCountWindow::showCounts(const counting::TextCounts &counts)

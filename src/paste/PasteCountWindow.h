@@ -3,10 +3,10 @@
 #include "PasteProfiles.h"
 #include "counting/Switches.h"
 #include "counting/TextForms.h"
+#include "platform/concurrent/WorkRunner.h"
 #include "platform/table/TableFile.h"
 
 #include <QDialog>
-#include <QFutureWatcher>
 #include <QTimer>
 
 #include <functional>
@@ -25,7 +25,9 @@ class PasteEdit;
 // with the 28-letter table, the total and its remainder by 19. The text box
 // starts with the clipboard's text. The count runs away from the interface
 // thread, once typing has paused (250 ms), so a text of megabytes leaves
-// the window free; a count made stale by newer typing is not shown.
+// the window free; a newer count replaces (cancels) one still running, so
+// a count made stale by newer typing is not shown. Closing the window stops
+// its count; deleting it stops the count and waits for its worker.
 // Interface thread only.
 class PasteCountWindow : public QDialog
 {
@@ -36,7 +38,7 @@ public:
     explicit PasteCountWindow(QList<PasteProfile> profiles, QWidget *parent = nullptr);
     // The profile that `about` (the open corpus's `about` table) names, alone.
     explicit PasteCountWindow(const TableAbout &about, QWidget *parent = nullptr);
-    // Waits for a count still running.
+    // Cancels a count still running and waits for its worker.
     ~PasteCountWindow() override;
 
     // Replaces the text and counts it at once.
@@ -46,6 +48,11 @@ public:
     void setVariant(const QString &variant);
     // The counts shown, of the text and variant they were made for.
     const counting::TextCounts &counts() const { return m_counts; }
+    // Whether a count was started whose answer has not been shown yet.
+    bool isCounting() const { return m_runner.isRunning(); }
+
+    // Closing stops the count still running: its answer is not shown.
+    void done(int result) override;
 
 signals:
     // The counts shown are now those of the box's text under the variant.
@@ -61,16 +68,17 @@ private:
     counting::SwitchValues m_values;
     counting::TextCounts m_counts;
     bool m_variantValid = true;
-    QTimer m_pause;                               // restarted on each change of the text
-    QFutureWatcher<counting::TextCounts> m_count; // the count running, if any
-    bool m_counting = false;                      // from the start of a count to its finished()
-    bool m_countAgain = false;                    // the text changed while it ran
+    QTimer m_pause; // restarted on each change of the text
 
     QComboBox *m_variant = nullptr;  // "VariantBox"
     QLabel *m_rules = nullptr;       // "RulesLabel"
     PasteEdit *m_edit = nullptr;     // "PasteEdit"
     QTableWidget *m_table = nullptr; // "LetterTable": letter, count
     QLabel *m_totals = nullptr;      // "TotalsLabel"
+
+    // The count running, if any. Last, so that it is destroyed (its worker
+    // stopped and joined) before anything its answer would be shown in.
+    WorkRunner m_runner;
 };
 
 // Opens the window, modal, each time `action` is triggered, for the corpus

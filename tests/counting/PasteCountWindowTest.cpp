@@ -1,5 +1,6 @@
 #include "paste/PasteCountWindow.h"
 #include "paste/PasteEdit.h"
+#include "paste/PastedTextCount.h"
 #include "counting/LetterRules.h"
 #include "counting/ProfileText.h"
 #include "counting/SwitchDescriptions.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -265,6 +267,108 @@ TEST(PasteCountWindow, TheCloseButtonIsTheWindowsOwnText)
     window.show();
     close->click();
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST(PastedTextCount, PiecesCutAtLineBreaksAddUpToTheWholeCount)
+{
+    const char *texts[] = {
+        "",
+        "قل هو الله احد",
+        "قل هو\nالله احد\nالله الصمد",       // line breaks as typed
+        "قل هو\r\nالله\u2029احد\u2028الصمد", // every kind of line break
+        "يا\u00A0أيها\u2029\u00A0الناس",     // a no-break space beside a break
+        "بِسۡمِ\u2029ٱللَّهِ\u2029ٱلرَّحۡمَٰنِ",         // marks at the start of lines
+        "abc 12\u2029قل!\u2029\u2029هو",     // skipped characters, an empty line
+        "\u2029\u2029قل\u2029",              // breaks at either end
+    };
+    for (const char *utf8 : texts) {
+        const QString text = QString::fromUtf8(utf8);
+        for (const counting::WordRule rule : {counting::WordRule::AnySpace, counting::WordRule::AsciiSpace}) {
+            counting::SwitchValues values;
+            values.words = rule;
+            const counting::TextCounts whole = counting::countText(text, counting::bundledLetterRules(), values);
+            for (const qsizetype piece : {1, 3, 7, 65536}) {
+                const counting::TextCounts pieces = countPastedText(text, counting::bundledLetterRules(), values,
+                                                                    WorkControl{}, piece);
+                EXPECT_EQ(pieces.symbols, whole.symbols) << utf8 << " piece " << piece;
+                EXPECT_EQ(pieces.letters, whole.letters) << utf8 << " piece " << piece;
+                EXPECT_EQ(pieces.words, whole.words) << utf8 << " piece " << piece;
+                EXPECT_EQ(pieces.skipped, whole.skipped) << utf8 << " piece " << piece;
+            }
+        }
+    }
+}
+
+TEST(PastedTextCount, StopsBetweenPiecesOnceCancelledAndTellsHowFarItGot)
+{
+    const QString text = QStringLiteral("قل هو\nالله احد\nالله الصمد");
+    WorkControl control;
+    std::vector<std::pair<int, int>> told;
+    control.progress = [&told](int done, int total) { told.emplace_back(done, total); };
+    countPastedText(text, counting::bundledLetterRules(), counting::profileDefaults({}), control, 1);
+    const std::vector<std::pair<int, int>> lines{
+        {0, int(text.size())}, {6, int(text.size())}, {15, int(text.size())}, {int(text.size()), int(text.size())}};
+    EXPECT_EQ(told, lines);
+
+    // Cancelled after the first piece: the count ends there with no answer.
+    WorkControl stopping;
+    int pieces = 0;
+    stopping.progress = [&stopping, &pieces](int, int) {
+        if (++pieces == 2)
+            stopping.cancel.cancel();
+    };
+    EXPECT_THROW(countPastedText(text, counting::bundledLetterRules(), counting::profileDefaults({}), stopping, 1),
+                 Cancelled);
+    EXPECT_EQ(pieces, 2);
+}
+
+TEST(PasteCountWindow, ACountMadeStaleByNewerTextIsNotShown)
+{
+    PasteCountWindow window(aboutOf("tanzil", "any-space"));
+    countText(window, QStringLiteral("قل"));
+    QSignalSpy counted(&window, &PasteCountWindow::counted);
+    QString older;
+    while (older.size() < 200000)
+        older += QStringLiteral("بسم الله الرحمن الرحيم\n");
+    window.setText(older);
+    window.setText(QStringLiteral("قل هو الله احد"));
+    ASSERT_TRUE(counted.wait(10000));
+    EXPECT_EQ(counted.count(), 1);
+    EXPECT_EQ(window.counts().letters, 11);
+    EXPECT_EQ(window.counts().words, 4);
+
+    // The next count is the only one shown after it: the older text's
+    // answer never arrives.
+    window.setText(QStringLiteral("الله الصمد"));
+    ASSERT_TRUE(counted.wait(10000));
+    EXPECT_EQ(counted.count(), 2);
+    EXPECT_EQ(window.counts().words, 2);
+}
+
+TEST(PasteCountWindow, ClosingOrDeletingItStopsTheCountThatRuns)
+{
+    QString text;
+    while (text.size() < 1000000)
+        text += QStringLiteral("بسم الله الرحمن الرحيم\n");
+
+    // Closed while it counts: the answer is not shown.
+    PasteCountWindow closed(aboutOf("tanzil", "any-space"));
+    QSignalSpy counted(&closed, &PasteCountWindow::counted);
+    closed.show();
+    closed.setText(text);
+    ASSERT_TRUE(closed.isCounting());
+    closed.close();
+    EXPECT_FALSE(closed.isCounting());
+    QTest::qWait(50);
+    EXPECT_EQ(counted.count(), 0);
+
+    // Deleted while it counts: its worker stops and is joined before the
+    // window is gone, and nothing is delivered to it afterwards.
+    auto *deleted = new PasteCountWindow(aboutOf("tanzil", "any-space"));
+    deleted->setText(text);
+    ASSERT_TRUE(deleted->isCounting());
+    delete deleted;
+    QTest::qWait(50);
 }
 
 } // namespace
