@@ -54,7 +54,7 @@ TEST(ClaimTool, JsonHasTheDocumentedKeys)
     EXPECT_TRUE(o.value(QStringLiteral("decisive")).isArray());
     const QJsonArray variants = o.value(QStringLiteral("variants")).toArray();
     ASSERT_GT(variants.size(), 10);
-    for (const QJsonValue &v : variants)
+    for (const auto &v : variants)
         for (const char *key : {"variant", "value", "holds"})
             ASSERT_TRUE(v.toObject().contains(QLatin1String(key))) << key;
     EXPECT_EQ(variants.first().toObject().value(QStringLiteral("variant")).toString(), QStringLiteral("tanzil"));
