@@ -56,6 +56,7 @@ public:
 
 private:
     void build();
+    void addQuantityBox(); // m_quantity, with what a claim can count
     void addChanceArea(QVBoxLayout &column);
     void buildTabs(QWidget *claimPage);
     void showAnswer(const ClaimAnswer &answer);

@@ -136,7 +136,7 @@ void writeTable(const ClaimOptions &options, const std::vector<CatalogueResult> 
 {
     const std::unique_ptr<Table> table = catalogueTable(results);
     if (!options.csvOutput.isEmpty()) {
-        writeCsvAnswer(*table, options.csvOutput, false, out);
+        writeTableAnswer(*table, OutputMode::Csv, options.csvOutput, false, out);
     } else if (options.tsvOutput == QLatin1String("-")) {
         writeOut(out, tableAsTsv(*table).toUtf8());
     } else {
