@@ -124,7 +124,7 @@ public:
     virtual void quit() = 0;
     // Reports every later save of this application's workbooks to
     // `progress` (empty: none). An application that cannot report ignores it.
-    virtual void setSaveProgress(SaveProgress progress) { static_cast<void>(progress); }
+    virtual void setSaveProgress(const SaveProgress & /*progress*/) { }
 };
 
 using ApplicationFactory = std::function<std::unique_ptr<Application>()>;

@@ -71,7 +71,7 @@ public:
     void setDisplayAlerts(bool displayAlerts) override;
     Workbooks &workbooks() override;
     void quit() override;
-    void setSaveProgress(SaveProgress progress) override { m_saveProgress = std::move(progress); }
+    void setSaveProgress(const SaveProgress &progress) override { m_saveProgress = progress; }
 
     bool visible() const { return m_visible; }
     const QString &caption() const { return m_caption; }
