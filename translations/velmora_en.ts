@@ -238,6 +238,10 @@
         <source> (تصح في %1 من المتغيرات المجربة)</source>
         <translation> (it holds under %1 of the variants tried)</translation>
     </message>
+    <message>
+        <source>؛ الكمية غير موجودة (0)</source>
+        <translation>; the quantity is absent (0)</translation>
+    </message>
 </context>
 <context>
     <name>Chance</name>
@@ -268,14 +272,6 @@
     <message>
         <source>كل اختيار لـ%1 من الحروف الـ%2، في النص كله</source>
         <translation>every choice of %1 letter(s) of the %2, over the whole text</translation>
-    </message>
-    <message>
-        <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة مختلفة، في النص كله</source>
-        <translation>the same quantity for a word form drawn uniformly from the %1 distinct forms, over the whole text</translation>
-    </message>
-    <message>
-        <source>كل صيغة كلمة مختلفة، في النص كله</source>
-        <translation>every distinct word form, over the whole text</translation>
     </message>
     <message>
         <source>الكمية نفسها في سلسلة سور متتالية تسحب بالتساوي من %1 سلسلة</source>
@@ -385,26 +381,6 @@ Rank: %6</translation>
         <translation>The computation was stopped</translation>
     </message>
     <message>
-        <source>رقم السورة %1 خارج المدى 1–114</source>
-        <translation>Sura number %1 is outside 1–114</translation>
-    </message>
-    <message>
-        <source>لا تفتتح أي سورة بالحروف %1</source>
-        <translation>No sura opens with the letters %1</translation>
-    </message>
-    <message>
-        <source>لا توجد الآية %1:%2 في النص</source>
-        <translation>There is no verse %1:%2 in the text</translation>
-    </message>
-    <message>
-        <source>نهاية المدى %1:%2 قبل بدايته</source>
-        <translation>The range ends at %1:%2, before it begins</translation>
-    </message>
-    <message>
-        <source>الكلمة %1 (مع توحيد الرسم)</source>
-        <translation>the word %1 (folded)</translation>
-    </message>
-    <message>
         <source>الكلمة %1</source>
         <translation>the word %1</translation>
     </message>
@@ -459,10 +435,6 @@ Rank: %6</translation>
     <message>
         <source>السور المفتتحة بـ%1</source>
         <translation>the suras opening with %1</translation>
-    </message>
-    <message>
-        <source>الآيات %1:%2-%3:%4</source>
-        <translation>verses %1:%2-%3:%4</translation>
     </message>
     <message>
         <source>يقبل القسمة على %1</source>
@@ -1246,6 +1218,9 @@ Rank: %6</translation>
         <extracomment>Which sura names the charts show: leave &quot;SURA_NAMES&quot; for the Arabic names of the table files, or write &quot;transliterated&quot; for the English transliterated names (Al-Faatiha, Al-Baqara …).</extracomment>
         <translation>transliterated</translation>
     </message>
+</context>
+<context>
+    <name>Switches</name>
 </context>
 <context>
     <name>TFormExport</name>
@@ -2237,18 +2212,6 @@ Share of the sura’s letters: %4</translation>
         <source>البرنامج: Velmora %1</source>
         <translation>Program: Velmora %1</translation>
     </message>
-    <message>
-        <source>لا تغيّر أي قاعدة أو زوج من القواعد الحكم (%1 متغيرا).</source>
-        <translation>No rule or pair of rules changes the verdict (%1 variants).</translation>
-    </message>
-    <message>
-        <source>الادعاء صحيح حسب %1 ما دامت لا تتغير أي من هذه: %2.</source>
-        <translation>The claim holds under %1 only while none of these is changed: %2.</translation>
-    </message>
-    <message>
-        <source>الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2.</source>
-        <translation>The claim does not hold under %1; it holds once one of these is changed: %2.</translation>
-    </message>
 </context>
 <context>
     <name>velmora::claims::CatalogueTab</name>
@@ -2317,14 +2280,6 @@ Share of the sura’s letters: %4</translation>
         <translation>not checked</translation>
     </message>
     <message>
-        <source>صحيح</source>
-        <translation>holds</translation>
-    </message>
-    <message>
-        <source>غير صحيح</source>
-        <translation>does not hold</translation>
-    </message>
-    <message>
         <source>%1 (من %2 إلى %3)</source>
         <translation>%1 (%2 to %3)</translation>
     </message>
@@ -2343,6 +2298,18 @@ Share of the sura’s letters: %4</translation>
     <message>
         <source>لا تقدير: مجموع أجزاء على حروف وسور مختلفة ليس له شكل واحد يسحب</source>
         <translation>Not estimated: a sum of parts over different letters and suras has no single shape to draw</translation>
+    </message>
+    <message>
+        <source>%1 (من %2 إلى %3؛ %4 متغيرا)</source>
+        <translation>%1 (%2 to %3; %4 variants)</translation>
+    </message>
+    <message>
+        <source>نسبة الكميات المسحوبة من الشكل نفسه التي لها الخاصية بقواعد المتغير المختار</source>
+        <translation>The share of the quantities of the same shape drawn that have the property under the chosen variant&apos;s rules</translation>
+    </message>
+    <message>
+        <source>نسبة الكميات المسحوبة التي يعطيها أي من المتغيرات المجربة الخاصية، كما لو اختيرت قواعد العد بعد النظر في الأعداد</source>
+        <translation>The share of the quantities drawn to which any of the variants tried gives the property, as if the counting rules were chosen after looking at the counts</translation>
     </message>
 </context>
 <context>
@@ -2416,10 +2383,6 @@ Share of the sura’s letters: %4</translation>
         <translation>Verses</translation>
     </message>
     <message>
-        <source>42,50 أو 1-10 أو حم أو 2:1-2:20</source>
-        <translation>42,50 or 1-10 or حم or 2:1-2:20</translation>
-    </message>
-    <message>
         <source>النطاق</source>
         <translation>Scope</translation>
     </message>
@@ -2464,14 +2427,6 @@ Share of the sura’s letters: %4</translation>
         <translation>Verdict</translation>
     </message>
     <message>
-        <source>اكتب كلمة واحدة في خانة الكلمة</source>
-        <translation>Type one word in the word box</translation>
-    </message>
-    <message>
-        <source>خانة الحروف: «%1» ليست قائمة حروف</source>
-        <translation>Letters box: “%1” is not a list of letters</translation>
-    </message>
-    <message>
         <source>خانة النطاق: «%1» ليست قائمة سور من 1 إلى 114</source>
         <translation>Scope box: “%1” is not a list of suras from 1 to 114</translation>
     </message>
@@ -2502,14 +2457,6 @@ Share of the sura’s letters: %4</translation>
     <message>
         <source>%1 — %2 (%3)</source>
         <translation>%1 — %2 (%3)</translation>
-    </message>
-    <message>
-        <source>صحيح</source>
-        <translation>holds</translation>
-    </message>
-    <message>
-        <source>غير صحيح</source>
-        <translation>does not hold</translation>
     </message>
     <message>
         <source>الصدفة (%1): %2 سحبة بالبذرة %3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6، التقدير الساذج %7.</source>
@@ -2605,6 +2552,9 @@ Share of the sura’s letters: %4</translation>
         <source>المجموع</source>
         <translation>Total</translation>
     </message>
+</context>
+<context>
+    <name>velmora::claims::VariantTable</name>
 </context>
 <context>
     <name>velmora::counting</name>

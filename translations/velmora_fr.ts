@@ -238,6 +238,10 @@
         <source> (تصح في %1 من المتغيرات المجربة)</source>
         <translation> (elle est vraie sous %1 des variantes essayées)</translation>
     </message>
+    <message>
+        <source>؛ الكمية غير موجودة (0)</source>
+        <translation> ; la quantité est absente (0)</translation>
+    </message>
 </context>
 <context>
     <name>Chance</name>
@@ -268,14 +272,6 @@
     <message>
         <source>كل اختيار لـ%1 من الحروف الـ%2، في النص كله</source>
         <translation>chaque choix de %1 lettre(s) parmi les %2, sur tout le texte</translation>
-    </message>
-    <message>
-        <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة مختلفة، في النص كله</source>
-        <translation>la même quantité pour une forme de mot tirée uniformément parmi les %1 formes distinctes, sur tout le texte</translation>
-    </message>
-    <message>
-        <source>كل صيغة كلمة مختلفة، في النص كله</source>
-        <translation>chaque forme de mot distincte, sur tout le texte</translation>
     </message>
     <message>
         <source>الكمية نفسها في سلسلة سور متتالية تسحب بالتساوي من %1 سلسلة</source>
@@ -385,26 +381,6 @@ Rang : %6</translation>
         <translation>Le calcul a été interrompu</translation>
     </message>
     <message>
-        <source>رقم السورة %1 خارج المدى 1–114</source>
-        <translation>Le numéro de sourate %1 est hors de 1–114</translation>
-    </message>
-    <message>
-        <source>لا تفتتح أي سورة بالحروف %1</source>
-        <translation>Aucune sourate ne s&apos;ouvre par les lettres %1</translation>
-    </message>
-    <message>
-        <source>لا توجد الآية %1:%2 في النص</source>
-        <translation>Le texte n&apos;a pas de verset %1:%2</translation>
-    </message>
-    <message>
-        <source>نهاية المدى %1:%2 قبل بدايته</source>
-        <translation>La plage finit en %1:%2, avant son début</translation>
-    </message>
-    <message>
-        <source>الكلمة %1 (مع توحيد الرسم)</source>
-        <translation>le mot %1 (graphie unifiée)</translation>
-    </message>
-    <message>
         <source>الكلمة %1</source>
         <translation>le mot %1</translation>
     </message>
@@ -459,10 +435,6 @@ Rang : %6</translation>
     <message>
         <source>السور المفتتحة بـ%1</source>
         <translation>les sourates qui s&apos;ouvrent par %1</translation>
-    </message>
-    <message>
-        <source>الآيات %1:%2-%3:%4</source>
-        <translation>les versets %1:%2-%3:%4</translation>
     </message>
     <message>
         <source>يقبل القسمة على %1</source>
@@ -1246,6 +1218,9 @@ Rang : %6</translation>
         <extracomment>Which sura names the charts show: leave &quot;SURA_NAMES&quot; for the Arabic names of the table files, or write &quot;transliterated&quot; for the English transliterated names (Al-Faatiha, Al-Baqara …).</extracomment>
         <translation>transliterated</translation>
     </message>
+</context>
+<context>
+    <name>Switches</name>
 </context>
 <context>
     <name>TFormExport</name>
@@ -2237,18 +2212,6 @@ Part des lettres de la sourate : %4</translation>
         <source>البرنامج: Velmora %1</source>
         <translation>Programme : Velmora %1</translation>
     </message>
-    <message>
-        <source>لا تغيّر أي قاعدة أو زوج من القواعد الحكم (%1 متغيرا).</source>
-        <translation>Aucune règle ni paire de règles ne change le verdict (%1 variantes).</translation>
-    </message>
-    <message>
-        <source>الادعاء صحيح حسب %1 ما دامت لا تتغير أي من هذه: %2.</source>
-        <translation>L&apos;affirmation tient sous %1 tant qu&apos;aucune de ces règles ne change : %2.</translation>
-    </message>
-    <message>
-        <source>الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2.</source>
-        <translation>L&apos;affirmation ne tient pas sous %1 ; elle tient dès qu&apos;une de ces règles change : %2.</translation>
-    </message>
 </context>
 <context>
     <name>velmora::claims::CatalogueTab</name>
@@ -2317,14 +2280,6 @@ Part des lettres de la sourate : %4</translation>
         <translation>non vérifiée</translation>
     </message>
     <message>
-        <source>صحيح</source>
-        <translation>vraie</translation>
-    </message>
-    <message>
-        <source>غير صحيح</source>
-        <translation>fausse</translation>
-    </message>
-    <message>
         <source>%1 (من %2 إلى %3)</source>
         <translation>%1 (de %2 à %3)</translation>
     </message>
@@ -2343,6 +2298,18 @@ Part des lettres de la sourate : %4</translation>
     <message>
         <source>لا تقدير: مجموع أجزاء على حروف وسور مختلفة ليس له شكل واحد يسحب</source>
         <translation>Non estimé : une somme de parties sur des lettres et des sourates différentes n’a pas de forme unique à tirer</translation>
+    </message>
+    <message>
+        <source>%1 (من %2 إلى %3؛ %4 متغيرا)</source>
+        <translation>%1 (de %2 à %3 ; %4 variantes)</translation>
+    </message>
+    <message>
+        <source>نسبة الكميات المسحوبة من الشكل نفسه التي لها الخاصية بقواعد المتغير المختار</source>
+        <translation>La part des quantités de même forme tirées qui ont la propriété selon les règles de la variante choisie</translation>
+    </message>
+    <message>
+        <source>نسبة الكميات المسحوبة التي يعطيها أي من المتغيرات المجربة الخاصية، كما لو اختيرت قواعد العد بعد النظر في الأعداد</source>
+        <translation>La part des quantités tirées auxquelles l’une des variantes essayées donne la propriété, comme si les règles de comptage étaient choisies après avoir vu les nombres</translation>
     </message>
 </context>
 <context>
@@ -2416,10 +2383,6 @@ Part des lettres de la sourate : %4</translation>
         <translation>Versets</translation>
     </message>
     <message>
-        <source>42,50 أو 1-10 أو حم أو 2:1-2:20</source>
-        <translation>42,50 ou 1-10 ou حم ou 2:1-2:20</translation>
-    </message>
-    <message>
         <source>النطاق</source>
         <translation>Portée</translation>
     </message>
@@ -2464,14 +2427,6 @@ Part des lettres de la sourate : %4</translation>
         <translation>Verdict</translation>
     </message>
     <message>
-        <source>اكتب كلمة واحدة في خانة الكلمة</source>
-        <translation>Saisissez un seul mot dans la case du mot</translation>
-    </message>
-    <message>
-        <source>خانة الحروف: «%1» ليست قائمة حروف</source>
-        <translation>Case des lettres : « %1 » n&apos;est pas une liste de lettres</translation>
-    </message>
-    <message>
         <source>خانة النطاق: «%1» ليست قائمة سور من 1 إلى 114</source>
         <translation>Case de portée : « %1 » n&apos;est pas une liste de sourates de 1 à 114</translation>
     </message>
@@ -2502,14 +2457,6 @@ Part des lettres de la sourate : %4</translation>
     <message>
         <source>%1 — %2 (%3)</source>
         <translation>%1 — %2 (%3)</translation>
-    </message>
-    <message>
-        <source>صحيح</source>
-        <translation>vrai</translation>
-    </message>
-    <message>
-        <source>غير صحيح</source>
-        <translation>faux</translation>
     </message>
     <message>
         <source>الصدفة (%1): %2 سحبة بالبذرة %3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6، التقدير الساذج %7.</source>
@@ -2605,6 +2552,9 @@ Part des lettres de la sourate : %4</translation>
         <source>المجموع</source>
         <translation>Total</translation>
     </message>
+</context>
+<context>
+    <name>velmora::claims::VariantTable</name>
 </context>
 <context>
     <name>velmora::counting</name>

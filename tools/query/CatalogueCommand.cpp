@@ -28,7 +28,7 @@ QString verdictCell(const CatalogueResult &result)
 {
     if (!result.checked())
         return QStringLiteral("not checked");
-    return result.holds ? QStringLiteral("holds") : QStringLiteral("does not hold");
+    return verdictWord(result.verdict);
 }
 
 QString chanceCell(const CatalogueResult &result)
@@ -38,6 +38,24 @@ QString chanceCell(const CatalogueResult &result)
     const ChanceResult &chance = *result.chance;
     return QStringLiteral("%1 (%2 to %3)")
         .arg(sharePercent(chance.fraction), sharePercent(chance.interval.low), sharePercent(chance.interval.high));
+}
+
+QString anyVariantCell(const CatalogueResult &result)
+{
+    if (!result.chance)
+        return QStringLiteral("-");
+    const AnyVariantChance &any = result.chance->anyVariant;
+    return QStringLiteral("%1 (%2 to %3; %4 variants)")
+        .arg(sharePercent(any.fraction), sharePercent(any.interval.low), sharePercent(any.interval.high))
+        .arg(any.variants);
+}
+
+QString formsText(const CatalogueResult &result)
+{
+    QStringList forms;
+    for (const FormCount &form : result.forms)
+        forms.append(QStringLiteral("%1 %2").arg(form.form).arg(form.count));
+    return forms.join(QStringLiteral(", "));
 }
 
 QString variantsCell(const CatalogueResult &result)
@@ -65,6 +83,19 @@ QJsonValue entryChanceJson(const CatalogueResult &result)
     return o;
 }
 
+QJsonValue anyVariantJson(const CatalogueResult &result)
+{
+    if (!result.chance)
+        return QJsonValue::Null;
+    const AnyVariantChance &any = result.chance->anyVariant;
+    return QJsonObject{{QStringLiteral("hits"), static_cast<qint64>(any.hits)},
+                       {QStringLiteral("draws"), any.draws},
+                       {QStringLiteral("fraction"), any.fraction},
+                       {QStringLiteral("low"), any.interval.low},
+                       {QStringLiteral("high"), any.interval.high},
+                       {QStringLiteral("variants"), any.variants}};
+}
+
 // The columns of the TSV and CSV outputs, one row per entry.
 const QStringList &tableColumns()
 {
@@ -83,6 +114,9 @@ const QStringList &tableColumns()
         QStringLiteral("chance_low"),
         QStringLiteral("chance_high"),
         QStringLiteral("chance_any_variant"),
+        QStringLiteral("chance_any_variant_low"),
+        QStringLiteral("chance_any_variant_high"),
+        QStringLiteral("forms"),
         QStringLiteral("finding"),
         QStringLiteral("rules"),
         QStringLiteral("source"),
@@ -108,7 +142,10 @@ QStringList tableRow(const CatalogueResult &result)
         result.chance ? number(result.chance->fraction) : QString(),
         result.chance ? number(result.chance->interval.low) : QString(),
         result.chance ? number(result.chance->interval.high) : QString(),
-        QString(),
+        result.chance ? number(result.chance->anyVariant.fraction) : QString(),
+        result.chance ? number(result.chance->anyVariant.interval.low) : QString(),
+        result.chance ? number(result.chance->anyVariant.interval.high) : QString(),
+        formsText(result),
         catalogueFinding(result),
         result.entry.rules,
         result.entry.source,
@@ -183,13 +220,15 @@ QByteArray catalogueText(const std::vector<CatalogueResult> &results, quint64 se
                     .arg(checked ? QString::number(result.value) : QStringLiteral("-"), verdictCell(result),
                          checked ? (result.reproduced() ? QStringLiteral("yes") : QStringLiteral("no"))
                                  : QStringLiteral("-"),
-                         variantsCell(result), chanceCell(result), QStringLiteral("-"));
+                         variantsCell(result), chanceCell(result), anyVariantCell(result));
     }
     text += QLatin1Char('\n');
     for (const CatalogueResult &result : results) {
         text += QStringLiteral("%1: %2\n").arg(result.entry.id, catalogueFinding(result));
         if (result.checked() && !result.chanceNote.isEmpty())
             text += QStringLiteral("  chance %1\n").arg(result.chanceNote);
+        if (!result.forms.empty())
+            text += QStringLiteral("  forms counted: %1\n").arg(formsText(result));
         text += QStringLiteral("  claim: %1\n  rules: %2\n  source: %3\n")
                     .arg(result.describe(), result.entry.rules, result.entry.source);
     }
@@ -208,17 +247,26 @@ QByteArray catalogueJson(const std::vector<CatalogueResult> &results)
                       {QStringLiteral("variant"), result.chosen},
                       {QStringLiteral("value"), checked ? QJsonValue(result.value) : QJsonValue()},
                       {QStringLiteral("holds"), checked ? QJsonValue(result.holds) : QJsonValue()},
+                      {QStringLiteral("verdict"), checked ? QJsonValue(verdictWord(result.verdict)) : QJsonValue()},
                       {QStringLiteral("reproduced"), checked ? QJsonValue(result.reproduced()) : QJsonValue()},
                       {QStringLiteral("variants_tried"), result.variantsTried},
                       {QStringLiteral("variants_holding"), QJsonArray::fromStringList(result.variantsHolding)},
                       {QStringLiteral("variants_reproducing"), QJsonArray::fromStringList(result.variantsReproducing)},
                       {QStringLiteral("chance"), entryChanceJson(result)},
-                      {QStringLiteral("chance_any_variant"), QJsonValue()},
+                      {QStringLiteral("chance_any_variant"), anyVariantJson(result)},
                       {QStringLiteral("finding"), catalogueFinding(result)},
                       {QStringLiteral("rules"), result.entry.rules},
                       {QStringLiteral("source"), result.entry.source}};
         if (!checked)
             o.insert(QStringLiteral("error"), result.error);
+        if (!result.forms.empty()) {
+            QJsonArray forms;
+            for (const FormCount &form : result.forms)
+                forms.append(QJsonObject{{QStringLiteral("form"), form.form},
+                                         {QStringLiteral("counted"), form.counted},
+                                         {QStringLiteral("count"), form.count}});
+            o.insert(QStringLiteral("forms"), forms);
+        }
         if (!result.chanceNote.isEmpty())
             o.insert(QStringLiteral("chance_note"), result.chanceNote);
         list.append(o);
