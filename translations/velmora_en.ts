@@ -281,6 +281,38 @@
         <source>هذه الكمية في كل سلسلة من السور المتتالية</source>
         <translation>this quantity over every run of consecutive suras</translation>
     </message>
+    <message>
+        <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة هي الأقرب في عددها إلى عدد الصيغة المدعاة %2 (من %3 إلى %4 مرة)، في النص كله</source>
+        <translation>the same quantity for a word form drawn uniformly from the %1 forms whose counts are nearest to the claimed form&apos;s %2 (%3 to %4 times), over the whole text</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة ترد من %2 إلى %3 مرة (من نصف عدد الصيغة المدعاة %4 إلى ضعفه)، في النص كله</source>
+        <translation>the same quantity for a word form drawn uniformly from the %1 forms that occur %2 to %3 times (half to double the claimed form&apos;s %4), over the whole text</translation>
+    </message>
+    <message>
+        <source>كل صيغة كلمة من هذا النطاق، في النص كله</source>
+        <translation>every word form of that band, over the whole text</translation>
+    </message>
+    <message>
+        <source>أولي</source>
+        <translation>prime</translation>
+    </message>
+    <message>
+        <source>غير أولي</source>
+        <translation>not prime</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لعائلة كلمة تسحب بالتساوي من %1 عائلة هي الأقرب في عددها إلى عدد الادعاء %2 (من %3 إلى %4 مرة)، في النص كله</source>
+        <translation>the same quantity for a word family drawn uniformly from the %1 families whose counts are nearest to the claim&apos;s %2 (%3 to %4 times), over the whole text</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لعائلة كلمة تسحب بالتساوي من %1 عائلة ترد من %2 إلى %3 مرة (من نصف عدد الادعاء %4 إلى ضعفه)، في النص كله</source>
+        <translation>the same quantity for a word family drawn uniformly from the %1 families that occur %2 to %3 times (half to double the claim&apos;s %4), over the whole text</translation>
+    </message>
+    <message>
+        <source>كل عائلة كلمة من هذا النطاق، في النص كله</source>
+        <translation>every word family of that band, over the whole text</translation>
+    </message>
 </context>
 <context>
     <name>Charts</name>
@@ -451,6 +483,14 @@ Rank: %6</translation>
     <message>
         <source>%1 في %2 %3</source>
         <translation>%1 in %2 %3</translation>
+    </message>
+    <message>
+        <source>صحيح</source>
+        <translation>holds</translation>
+    </message>
+    <message>
+        <source>غير صحيح</source>
+        <translation>does not hold</translation>
     </message>
 </context>
 <context>
@@ -2212,6 +2252,10 @@ Share of the sura’s letters: %4</translation>
         <source>البرنامج: Velmora %1</source>
         <translation>Program: Velmora %1</translation>
     </message>
+    <message>
+        <source>الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.</source>
+        <translation>Chance with the rules chosen afterwards: %1 of %2 draws have the property under at least one of the %3 variants, %4, 95% confidence interval %5 to %6.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::claims::CatalogueTab</name>
@@ -2477,6 +2521,22 @@ Share of the sura’s letters: %4</translation>
     <message>
         <source>حُفظ التقرير في %1 و%2</source>
         <translation>The report was saved in %1 and %2</translation>
+    </message>
+    <message>
+        <source>%1 سحبة كانت قيمتها 0 (غير موجود: لا تحسب محققة للخاصية).</source>
+        <translation>%1 draws were 0 (absent: not counted as having the property).</translation>
+    </message>
+    <message>
+        <source>أي: كم مرة تحقق كمية من هذا الشكل الخاصية بقواعد العد المختارة.</source>
+        <translation>That is: how often a quantity of this shape has the property under the chosen counting rules.</translation>
+    </message>
+    <message>
+        <source>الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.</source>
+        <translation>Chance with the rules chosen afterwards: %1 of %2 draws have the property under at least one of the %3 variants, %4, 95% confidence interval %5 to %6.</translation>
+    </message>
+    <message>
+        <source>أي: كم مرة يعطيها أحد المتغيرات المجربة الخاصية، وهو الرقم المنصف إذا اختيرت القواعد بعد رؤية الأعداد.</source>
+        <translation>That is: how often one of the variants tried gives it the property, the fair figure when the rules were chosen after seeing the counts.</translation>
     </message>
     <message>
         <source>ادعاء</source>

@@ -281,6 +281,38 @@
         <source>هذه الكمية في كل سلسلة من السور المتتالية</source>
         <translation>cette quantité sur chaque suite de sourates consécutives</translation>
     </message>
+    <message>
+        <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة هي الأقرب في عددها إلى عدد الصيغة المدعاة %2 (من %3 إلى %4 مرة)، في النص كله</source>
+        <translation>la même quantité pour une forme de mot tirée uniformément parmi les %1 formes dont le nombre est le plus proche des %2 de la forme annoncée (de %3 à %4 fois), sur tout le texte</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة ترد من %2 إلى %3 مرة (من نصف عدد الصيغة المدعاة %4 إلى ضعفه)، في النص كله</source>
+        <translation>la même quantité pour une forme de mot tirée uniformément parmi les %1 formes qui apparaissent de %2 à %3 fois (de la moitié au double des %4 de la forme annoncée), sur tout le texte</translation>
+    </message>
+    <message>
+        <source>كل صيغة كلمة من هذا النطاق، في النص كله</source>
+        <translation>chaque forme de mot de cette tranche, sur tout le texte</translation>
+    </message>
+    <message>
+        <source>أولي</source>
+        <translation>premier</translation>
+    </message>
+    <message>
+        <source>غير أولي</source>
+        <translation>non premier</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لعائلة كلمة تسحب بالتساوي من %1 عائلة هي الأقرب في عددها إلى عدد الادعاء %2 (من %3 إلى %4 مرة)، في النص كله</source>
+        <translation>la même quantité pour une famille de mots tirée uniformément parmi les %1 familles dont le nombre est le plus proche des %2 de l&apos;affirmation (de %3 à %4 fois), sur tout le texte</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لعائلة كلمة تسحب بالتساوي من %1 عائلة ترد من %2 إلى %3 مرة (من نصف عدد الادعاء %4 إلى ضعفه)، في النص كله</source>
+        <translation>la même quantité pour une famille de mots tirée uniformément parmi les %1 familles qui apparaissent de %2 à %3 fois (de la moitié au double des %4 de l&apos;affirmation), sur tout le texte</translation>
+    </message>
+    <message>
+        <source>كل عائلة كلمة من هذا النطاق، في النص كله</source>
+        <translation>chaque famille de mots de cette tranche, sur tout le texte</translation>
+    </message>
 </context>
 <context>
     <name>Charts</name>
@@ -451,6 +483,14 @@ Rang : %6</translation>
     <message>
         <source>%1 في %2 %3</source>
         <translation>%1 dans %2 %3</translation>
+    </message>
+    <message>
+        <source>صحيح</source>
+        <translation>vraie</translation>
+    </message>
+    <message>
+        <source>غير صحيح</source>
+        <translation>fausse</translation>
     </message>
 </context>
 <context>
@@ -2212,6 +2252,10 @@ Part des lettres de la sourate : %4</translation>
         <source>البرنامج: Velmora %1</source>
         <translation>Programme : Velmora %1</translation>
     </message>
+    <message>
+        <source>الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.</source>
+        <translation>Hasard avec les règles choisies après coup : %1 tirages sur %2 ont la propriété sous au moins une des %3 variantes, %4, intervalle de confiance à 95 % de %5 à %6.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::claims::CatalogueTab</name>
@@ -2477,6 +2521,22 @@ Part des lettres de la sourate : %4</translation>
     <message>
         <source>حُفظ التقرير في %1 و%2</source>
         <translation>Le rapport a été enregistré dans %1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 سحبة كانت قيمتها 0 (غير موجود: لا تحسب محققة للخاصية).</source>
+        <translation>%1 tirages valaient 0 (absent : jamais compté comme ayant la propriété).</translation>
+    </message>
+    <message>
+        <source>أي: كم مرة تحقق كمية من هذا الشكل الخاصية بقواعد العد المختارة.</source>
+        <translation>C&apos;est-à-dire : combien de fois une quantité de cette forme a la propriété selon les règles de comptage choisies.</translation>
+    </message>
+    <message>
+        <source>الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.</source>
+        <translation>Hasard avec les règles choisies après coup : %1 tirages sur %2 ont la propriété sous au moins une des %3 variantes, %4, intervalle de confiance à 95 % de %5 à %6.</translation>
+    </message>
+    <message>
+        <source>أي: كم مرة يعطيها أحد المتغيرات المجربة الخاصية، وهو الرقم المنصف إذا اختيرت القواعد بعد رؤية الأعداد.</source>
+        <translation>C&apos;est-à-dire : combien de fois l&apos;une des variantes essayées lui donne la propriété, le chiffre honnête quand les règles ont été choisies après avoir vu les nombres.</translation>
     </message>
     <message>
         <source>ادعاء</source>

@@ -32,8 +32,16 @@ CountedText countedVerses(const counting::VariantCounts &counts, bool withForms)
         const counting::VerseKey key = counts.key(row);
         verse.sura = key.sura;
         verse.aya = key.verse;
-        if (withForms)
-            verse.forms = counts.wordsOf(row);
+    }
+    if (withForms) {
+        // Indexes into the variant's forms, which the variant keeps.
+        const counting::VariantCounts::WordIndex index = counts.wordIndex();
+        const QString *forms = counts.wordForms().data();
+        for (int row = 0; row < rows; ++row) {
+            const auto line = static_cast<std::size_t>(counts.lineOf(row));
+            const int first = (*index.offsets)[line];
+            text.verses[row].forms = VerseWords(forms, index.ids->data() + first, (*index.offsets)[line + 1] - first);
+        }
     }
     text.hasForms = withForms;
     text.indexSuras();

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 
+#include <bitset>
 #include <vector>
 
 namespace velmora::claims {
@@ -26,8 +27,30 @@ struct WordFigure
 // `fold`), ordered by form; every figure at least 1. Needs the text's words.
 std::vector<WordFigure> wordFigures(const CountedText &text, bool fold);
 
-// The figures of `forms` alone in `text`, in the order of `forms`: 0 for a
-// form the text lacks. Faster than wordFigures for a few forms.
-std::vector<WordFigure> wordFiguresOf(const CountedText &text, const QStringList &forms, bool fold);
+// Each form of `forms` (from wordFigures) as the head of its family
+// (wordFamilyForms): the form's own occurrences and those of the family's
+// other forms that `forms` holds, summed into `count` (the verse and sura
+// figures are left 0); ordered by form.
+std::vector<WordFigure> familyFigures(const std::vector<WordFigure> &forms);
+
+// The figures of a few forms in one text after another, in the order of
+// `forms`: 0 for a form a text lacks. Faster than wordFigures: each
+// distinct word of a text is looked up once, then known by its index.
+class WordFigureScanner
+{
+public:
+    WordFigureScanner(const QStringList &forms, bool fold);
+    std::vector<WordFigure> figuresIn(const CountedText &text);
+
+private:
+    QStringList m_forms;
+    bool m_fold;
+    QHash<QString, int> m_index;
+    // The length and the first character of each form: most words are
+    // none of the forms, and these tell so before any hashing.
+    std::bitset<64 * 256> m_shapes;
+    static std::size_t shapeOf(const QString &word);
+    bool mayBeForm(const QString &word) const;
+};
 
 } // namespace velmora::claims
