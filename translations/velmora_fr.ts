@@ -485,12 +485,48 @@ Rang : %6</translation>
         <translation>%1 dans %2 %3</translation>
     </message>
     <message>
+        <source>الكلمات %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عائلة الكلمة %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>العبارة «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (مع توحيد الرسم)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عدد السور</source>
+        <translation type="unfinished">Sourates</translation>
+    </message>
+    <message>
+        <source>عدد البسملات غير المرقمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الآيات %1</source>
+        <translation type="unfinished">les versets %1</translation>
+    </message>
+    <message>
+        <source>%1 عدا الآيات %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>صحيح</source>
         <translation>vraie</translation>
     </message>
     <message>
         <source>غير صحيح</source>
         <translation>fausse</translation>
+    </message>
+    <message>
+        <source>غير موجود</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1297,82 @@ Rang : %6</translation>
 </context>
 <context>
     <name>Switches</name>
+    <message>
+        <source>تعدّ أ إ آ ؤ ئ حروفها التي كتبت عليها: ا ا ا و ي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ أ إ آ ؤ ئ حروفا مستقلة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا تعدّ الهمزة المفردة ء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ الهمزة المفردة ء حرفا مستقلا</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ الألف المقصورة ى ياء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ الألف المقصورة ى حرفا مستقلا</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ التاء المربوطة ة هاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ التاء المربوطة ة تاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ التاء المربوطة ة حرفا مستقلا</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ ألف الوصل ٱ ألفا</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ ألف الوصل ٱ حرفا مستقلا</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كل فراغ يفصل الكلمات، والفراغ غير القاطع منها</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الفراغ العادي وحده يفصل الكلمات، وسائر الفراغات تصل ما حولها</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا تعدّ البسملة غير المرقمة في أول السور 2–114 عدا 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ البسملة غير المرقمة في أول السور 2–114 عدا 9، آية 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ الحروف المقطعة كما كتبت</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ الحروف المقطعة بأسمائها كما تقرأ (الم: الف لام ميم)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الألف الخنجرية ٰ علامة لا تعدّ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعدّ الألف الخنجرية ٰ ألفا</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFormExport</name>
@@ -2523,8 +2635,64 @@ Part des lettres de la sourate : %4</translation>
         <translation>Le rapport a été enregistré dans %1 et %2</translation>
     </message>
     <message>
+        <source>عدد عائلة كلمة (مع السوابق)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عدد عبارة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عدد السور</source>
+        <translation type="unfinished">Sourates</translation>
+    </message>
+    <message>
+        <source>عدد البسملات غير المرقمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>42,50 أو 1-10 أو حم أو 2:1-2:20,9:130-114:6</source>
+        <translation type="unfinished">42,50 ou 1-10 ou حم ou 2:1-2:20,9:130-114:6 {42,50 ?} {1-10 ?}</translation>
+    </message>
+    <message>
+        <source>9:128-129</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عدا الآيات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خانة الكلمة: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خانة الحروف: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خانة الاستثناء: «%1» ليست آيات مثل 9:128-129</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1 : %2</translation>
+    </message>
+    <message>
+        <source>الصيغ المعدودة: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (لا توجد: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 سحبة كانت قيمتها 0 (غير موجود: لا تحسب محققة للخاصية).</source>
         <translation>%1 tirages valaient 0 (absent : jamais compté comme ayant la propriété).</translation>
+    </message>
+    <message>
+        <source>النسبة الدقيقة بالعد الكامل: %1.</source>
+        <translation type="unfinished">Proportion exacte, comptée entièrement : %1.</translation>
     </message>
     <message>
         <source>أي: كم مرة تحقق كمية من هذا الشكل الخاصية بقواعد العد المختارة.</source>
@@ -2615,6 +2783,30 @@ Part des lettres de la sourate : %4</translation>
 </context>
 <context>
     <name>velmora::claims::VariantTable</name>
+    <message>
+        <source>الكمية غير موجودة (0) حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الكمية غير موجودة (0) حسب %1، ويصح الادعاء إذا غُيّرت إحدى هذه: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الادعاء صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الادعاء غير صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الادعاء صحيح حسب %1 ما دامت لا تتغير أي من هذه: %2 (لا يصح في %3 من %4 متغيرا).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2 (يصح في %3 من %4 متغيرا).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::counting</name>
