@@ -227,6 +227,10 @@
         <translation> and %1 more</translation>
     </message>
     <message>
+        <source>؛ الكمية غير موجودة (0)</source>
+        <translation>; the quantity is absent (0)</translation>
+    </message>
+    <message>
         <source>؛ الخاصية صحيحة</source>
         <translation>; the property holds</translation>
     </message>
@@ -237,10 +241,6 @@
     <message>
         <source> (تصح في %1 من المتغيرات المجربة)</source>
         <translation> (it holds under %1 of the variants tried)</translation>
-    </message>
-    <message>
-        <source>؛ الكمية غير موجودة (0)</source>
-        <translation>; the quantity is absent (0)</translation>
     </message>
 </context>
 <context>
@@ -283,35 +283,35 @@
     </message>
     <message>
         <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة هي الأقرب في عددها إلى عدد الصيغة المدعاة %2 (من %3 إلى %4 مرة)، في النص كله</source>
-        <translation>the same quantity for a word form drawn uniformly from the %1 forms whose counts are nearest to the claimed form&apos;s %2 (%3 to %4 times), over the whole text</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة ترد من %2 إلى %3 مرة (من نصف عدد الصيغة المدعاة %4 إلى ضعفه)، في النص كله</source>
-        <translation>the same quantity for a word form drawn uniformly from the %1 forms that occur %2 to %3 times (half to double the claimed form&apos;s %4), over the whole text</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>كل صيغة كلمة من هذا النطاق، في النص كله</source>
-        <translation>every word form of that band, over the whole text</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>أولي</source>
-        <translation>prime</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>غير أولي</source>
-        <translation>not prime</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>الكمية نفسها لعائلة كلمة تسحب بالتساوي من %1 عائلة هي الأقرب في عددها إلى عدد الادعاء %2 (من %3 إلى %4 مرة)، في النص كله</source>
-        <translation>the same quantity for a word family drawn uniformly from the %1 families whose counts are nearest to the claim&apos;s %2 (%3 to %4 times), over the whole text</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>الكمية نفسها لعائلة كلمة تسحب بالتساوي من %1 عائلة ترد من %2 إلى %3 مرة (من نصف عدد الادعاء %4 إلى ضعفه)، في النص كله</source>
-        <translation>the same quantity for a word family drawn uniformly from the %1 families that occur %2 to %3 times (half to double the claim&apos;s %4), over the whole text</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>كل عائلة كلمة من هذا النطاق، في النص كله</source>
-        <translation>every word family of that band, over the whole text</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -413,6 +413,22 @@ Rank: %6</translation>
         <translation>The computation was stopped</translation>
     </message>
     <message>
+        <source>رقم السورة %1 خارج المدى 1–114</source>
+        <translation>Sura number %1 is outside 1–114</translation>
+    </message>
+    <message>
+        <source>لا تفتتح أي سورة بالحروف %1</source>
+        <translation>No sura opens with the letters %1</translation>
+    </message>
+    <message>
+        <source>لا توجد الآية %1:%2 في النص</source>
+        <translation>There is no verse %1:%2 in the text</translation>
+    </message>
+    <message>
+        <source>نهاية المدى %1:%2 قبل بدايته</source>
+        <translation>The range ends at %1:%2, before it begins</translation>
+    </message>
+    <message>
         <source>الكلمة %1</source>
         <translation>the word %1</translation>
     </message>
@@ -486,35 +502,83 @@ Rank: %6</translation>
     </message>
     <message>
         <source>الكلمات %1</source>
-        <translation type="unfinished"></translation>
+        <translation>the words %1</translation>
     </message>
     <message>
         <source>عائلة الكلمة %1</source>
-        <translation type="unfinished"></translation>
+        <translation>the word family of %1</translation>
     </message>
     <message>
         <source>العبارة «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>the phrase “%1”</translation>
     </message>
     <message>
         <source>%1 (مع توحيد الرسم)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (with folded spelling)</translation>
     </message>
     <message>
         <source>عدد السور</source>
-        <translation type="unfinished">Suras</translation>
+        <translation>number of suras</translation>
     </message>
     <message>
         <source>عدد البسملات غير المرقمة</source>
-        <translation type="unfinished"></translation>
+        <translation>number of unnumbered basmalas</translation>
     </message>
     <message>
         <source>الآيات %1</source>
-        <translation type="unfinished">verses %1</translation>
+        <translation>verses %1</translation>
     </message>
     <message>
         <source>%1 عدا الآيات %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 except verses %2</translation>
+    </message>
+    <message>
+        <source>لا توجد السورة %1 في النص</source>
+        <translation>The text has no sura %1</translation>
+    </message>
+    <message>
+        <source>لا توجد الآية %1:%2 في النص: عدد آيات السورة %1 فيه %3</source>
+        <translation>The text has no verse %1:%2: sura %1 has %3 verses in it</translation>
+    </message>
+    <message>
+        <source>لم تذكر أي آية</source>
+        <translation>No verse was given</translation>
+    </message>
+    <message>
+        <source>الحرف «%1» لا يعدّ في %2</source>
+        <translation>The letter “%1” is not counted under %2</translation>
+    </message>
+    <message>
+        <source>الحرف «%1» لا يعدّ في %2 (%3)؛ يعدّ حرفا مستقلا مع %4</source>
+        <translation>The letter “%1” is not counted under %2 (%3); %4 counts it as a letter of its own</translation>
+    </message>
+    <message>
+        <source>الحرف «%1» يعدّ «%2» في %3 (%4)؛ يعدّ حرفا مستقلا مع %5</source>
+        <translation>The letter “%1” is counted as “%2” under %3 (%4); %5 counts it as a letter of its own</translation>
+    </message>
+    <message>
+        <source>«%1» (%2) ليس حرفا مما يعدّ في النص</source>
+        <translation>“%1” (%2) is not a letter the text counts</translation>
+    </message>
+    <message>
+        <source>التطويل</source>
+        <translation>the tatweel</translation>
+    </message>
+    <message>
+        <source>%1 قُرئ %2</source>
+        <translation>%1 read as %2</translation>
+    </message>
+    <message>
+        <source>لم يذكر أي حرف</source>
+        <translation>No letter was given</translation>
+    </message>
+    <message>
+        <source>«%1» ليست كلمة واحدة</source>
+        <translation>“%1” is not one word</translation>
+    </message>
+    <message>
+        <source>لم تذكر أي كلمة</source>
+        <translation>No word was given</translation>
     </message>
     <message>
         <source>صحيح</source>
@@ -526,7 +590,31 @@ Rank: %6</translation>
     </message>
     <message>
         <source>غير موجود</source>
-        <translation type="unfinished"></translation>
+        <translation>absent</translation>
+    </message>
+    <message>
+        <source>الكمية غير موجودة (0) حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
+        <translation>The quantity is absent (0) under %1 and under every variant tried (%2 variants).</translation>
+    </message>
+    <message>
+        <source>الكمية غير موجودة (0) حسب %1، ويصح الادعاء إذا غُيّرت إحدى هذه: %2.</source>
+        <translation>The quantity is absent (0) under %1; the claim holds once one of these is changed: %2.</translation>
+    </message>
+    <message>
+        <source>الادعاء صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
+        <translation>The claim holds under %1 and under every variant tried (%2 variants).</translation>
+    </message>
+    <message>
+        <source>الادعاء غير صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
+        <translation>The claim does not hold under %1 nor under any variant tried (%2 variants).</translation>
+    </message>
+    <message>
+        <source>الادعاء صحيح حسب %1 ما دامت لا تتغير أي من هذه: %2 (لا يصح في %3 من %4 متغيرا).</source>
+        <translation>The claim holds under %1 only while none of these is changed: %2 (it does not hold under %3 of %4 variants).</translation>
+    </message>
+    <message>
+        <source>الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2 (يصح في %3 من %4 متغيرا).</source>
+        <translation>The claim does not hold under %1; it holds once one of these is changed: %2 (it holds under %3 of %4 variants).</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1318,141 @@ Rank: %6</translation>
     </message>
 </context>
 <context>
+    <name>QueryTool</name>
+    <message>
+        <source>تُرك ملف شخصي: %1</source>
+        <translation>a profile was left out: %1</translation>
+    </message>
+    <message>
+        <source>الخيار %1 يحتاج إلى قيمة</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>%1: «%2» ليس عددًا صحيحًا لا يقل عن %3</source>
+        <translation>%1: &quot;%2&quot; is not a whole number of at least %3</translation>
+    </message>
+    <message>
+        <source>الخيار --corpus يحتاج إلى اسم مجلد غير فارغ</source>
+        <translation>--corpus needs a folder name that is not empty</translation>
+    </message>
+    <message>
+        <source>--lang: لغة غير معروفة: %1 (المتاح: ar و en و fr)</source>
+        <translation>--lang: unknown language %1 (the languages are ar, en and fr)</translation>
+    </message>
+    <message>
+        <source>للمساعدة: %1 --help</source>
+        <translation>Try %1 --help.</translation>
+    </message>
+    <message>
+        <source>الخيار %1 يحتاج إلى نسخة أو مجلد</source>
+        <translation>%1 needs a variant or a folder</translation>
+    </message>
+    <message>
+        <source>--by: «%1» ليس letter ولا sura-letter ولا verse</source>
+        <translation>--by: &quot;%1&quot; is not letter, sura-letter or verse</translation>
+    </message>
+    <message>
+        <source>%1: يُعطى واحد فقط من --csv و--tsv</source>
+        <translation>%1: only one of --csv and --tsv may be given</translation>
+    </message>
+    <message>
+        <source>اسم ملف المخرج فارغ</source>
+        <translation>the output file name is empty</translation>
+    </message>
+    <message>
+        <source>compare: معامل غير معروف: %1</source>
+        <translation>compare: unknown argument %1</translation>
+    </message>
+    <message>
+        <source>الخيار --corpus يقوم مقام --a أو --b: أعطِ أحدهما فقط معه</source>
+        <translation>--corpus stands for --a or --b: give only one of them with it</translation>
+    </message>
+    <message>
+        <source>تحتاج المقارنة إلى --a و--b (أو أحدهما مع --corpus)، كل منهما نسخة أو مجلد</source>
+        <translation>compare needs --a and --b (or one of them with --corpus), each a variant or a corpus folder</translation>
+    </message>
+    <message>
+        <source>a: %1، من المجلد %2</source>
+        <translation>a: %1, from the folder %2</translation>
+    </message>
+    <message>
+        <source>b: %1، من المجلد %2</source>
+        <translation>b: %1, from the folder %2</translation>
+    </message>
+    <message>
+        <source>تعذر تحميل ترجمة الرسائل، فتبقى بالعربية.</source>
+        <translation>The translation of the messages could not be loaded; they stay in Arabic.</translation>
+    </message>
+    <message>
+        <source>%1: يُعطى واحد فقط من --count و--csv و--tsv و--xlsx</source>
+        <translation>%1: only one of --count, --csv, --tsv and --xlsx may be given</translation>
+    </message>
+    <message>
+        <source>لا يوجد في المدونة جدول %1</source>
+        <translation>no table %1 in the corpus</translation>
+    </message>
+    <message>
+        <source>المخرج القياسي</source>
+        <translation>standard output</translation>
+    </message>
+    <message>
+        <source>تعذرت الكتابة في المخرج القياسي: %1</source>
+        <translation>Cannot write to standard output: %1</translation>
+    </message>
+    <message>
+        <source>قُطع العمل: لم يُكتب شيء</source>
+        <translation>interrupted: nothing was written</translation>
+    </message>
+    <message>
+        <source>لا يُكتب هذا المخرج في المخرج القياسي</source>
+        <translation>this output is not written to standard output</translation>
+    </message>
+    <message>
+        <source>الخيار --fields يحتاج إلى اسم حقل واحد على الأقل</source>
+        <translation>--fields needs at least one field name</translation>
+    </message>
+    <message>
+        <source>الخيار --xlsx يحتاج إلى اسم ملف: لا يُكتب المصنف في المخرج القياسي</source>
+        <translation>--xlsx needs a file name: a workbook is not written to standard output</translation>
+    </message>
+    <message>
+        <source>خيار غير معروف: %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>جدول واحد فقط: أُعطي %1 بعد %2</source>
+        <translation>one table only: %1 was given after %2</translation>
+    </message>
+    <message>
+        <source>لم يُذكر جدول</source>
+        <translation>no table given</translation>
+    </message>
+    <message>
+        <source>حدد ما يُكتب: --count أو --csv FILE|- أو --tsv FILE|- أو --xlsx FILE</source>
+        <translation>say what to write: --count, --csv FILE|-, --tsv FILE|- or --xlsx FILE</translation>
+    </message>
+    <message>
+        <source>لا يوجد جدول اسمه «%1»، والجداول هي: %2</source>
+        <translation>no table is called &quot;%1&quot;; the tables are: %2</translation>
+    </message>
+    <message>
+        <source>لم يذكر النظام سببًا</source>
+        <translation>the system gave no reason</translation>
+    </message>
+    <message>
+        <source>النص %1 في المجلد %2 ليس فيه %3</source>
+        <translation>the text %1 in the folder %2 has no %3</translation>
+    </message>
+    <message>
+        <source>السورة %1</source>
+        <translation>sura %1</translation>
+    </message>
+    <message>
+        <source>الآية %1:%2</source>
+        <translation>verse %1:%2</translation>
+    </message>
+</context>
+<context>
     <name>RecordProgressDialog</name>
     <message>
         <source>إلغاء</source>
@@ -1299,79 +1522,79 @@ Rank: %6</translation>
     <name>Switches</name>
     <message>
         <source>تعدّ أ إ آ ؤ ئ حروفها التي كتبت عليها: ا ا ا و ي</source>
-        <translation type="unfinished"></translation>
+        <translation>أ إ آ ؤ ئ count as the letters they are written on: ا ا ا و ي</translation>
     </message>
     <message>
         <source>تعدّ أ إ آ ؤ ئ حروفا مستقلة</source>
-        <translation type="unfinished"></translation>
+        <translation>أ إ آ ؤ ئ count as letters of their own</translation>
     </message>
     <message>
         <source>لا تعدّ الهمزة المفردة ء</source>
-        <translation type="unfinished"></translation>
+        <translation>the standalone hamza ء is not counted</translation>
     </message>
     <message>
         <source>تعدّ الهمزة المفردة ء حرفا مستقلا</source>
-        <translation type="unfinished"></translation>
+        <translation>the standalone hamza ء counts as a letter of its own</translation>
     </message>
     <message>
         <source>تعدّ الألف المقصورة ى ياء</source>
-        <translation type="unfinished"></translation>
+        <translation>the alef maksura ى counts as ي</translation>
     </message>
     <message>
         <source>تعدّ الألف المقصورة ى حرفا مستقلا</source>
-        <translation type="unfinished"></translation>
+        <translation>the alef maksura ى counts as a letter of its own</translation>
     </message>
     <message>
         <source>تعدّ التاء المربوطة ة هاء</source>
-        <translation type="unfinished"></translation>
+        <translation>the teh marbuta ة counts as ه</translation>
     </message>
     <message>
         <source>تعدّ التاء المربوطة ة تاء</source>
-        <translation type="unfinished"></translation>
+        <translation>the teh marbuta ة counts as ت</translation>
     </message>
     <message>
         <source>تعدّ التاء المربوطة ة حرفا مستقلا</source>
-        <translation type="unfinished"></translation>
+        <translation>the teh marbuta ة counts as a letter of its own</translation>
     </message>
     <message>
         <source>تعدّ ألف الوصل ٱ ألفا</source>
-        <translation type="unfinished"></translation>
+        <translation>the alef wasla ٱ counts as ا</translation>
     </message>
     <message>
         <source>تعدّ ألف الوصل ٱ حرفا مستقلا</source>
-        <translation type="unfinished"></translation>
+        <translation>the alef wasla ٱ counts as a letter of its own</translation>
     </message>
     <message>
         <source>كل فراغ يفصل الكلمات، والفراغ غير القاطع منها</source>
-        <translation type="unfinished"></translation>
+        <translation>every white space separates words, the no-break space included</translation>
     </message>
     <message>
         <source>الفراغ العادي وحده يفصل الكلمات، وسائر الفراغات تصل ما حولها</source>
-        <translation type="unfinished"></translation>
+        <translation>only the plain space separates words; other white space joins the letters on either side</translation>
     </message>
     <message>
         <source>لا تعدّ البسملة غير المرقمة في أول السور 2–114 عدا 9</source>
-        <translation type="unfinished"></translation>
+        <translation>the unnumbered basmala heading suras 2–114 but 9 is not counted</translation>
     </message>
     <message>
         <source>تعدّ البسملة غير المرقمة في أول السور 2–114 عدا 9، آية 0</source>
-        <translation type="unfinished"></translation>
+        <translation>the unnumbered basmala heading suras 2–114 but 9 is counted, as verse 0</translation>
     </message>
     <message>
         <source>تعدّ الحروف المقطعة كما كتبت</source>
-        <translation type="unfinished"></translation>
+        <translation>the opening letters count as written</translation>
     </message>
     <message>
         <source>تعدّ الحروف المقطعة بأسمائها كما تقرأ (الم: الف لام ميم)</source>
-        <translation type="unfinished"></translation>
+        <translation>the opening letters count by their names as recited (الم: الف لام ميم)</translation>
     </message>
     <message>
         <source>الألف الخنجرية ٰ علامة لا تعدّ</source>
-        <translation type="unfinished"></translation>
+        <translation>the superscript alef ٰ is a mark, not counted</translation>
     </message>
     <message>
         <source>تعدّ الألف الخنجرية ٰ ألفا</source>
-        <translation type="unfinished"></translation>
+        <translation>the superscript alef ٰ counts as ا</translation>
     </message>
 </context>
 <context>
@@ -1575,6 +1798,10 @@ Rank: %6</translation>
     <message>
         <source>the text is not valid UTF-8</source>
         <translation>the text is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>the path is %1 bytes long, and a table file can be opened at %2 bytes at most (%3)</source>
+        <translation>the path is %1 bytes long, and a table file can be opened at %2 bytes at most (%3)</translation>
     </message>
 </context>
 <context>
@@ -2366,7 +2593,7 @@ Share of the sura’s letters: %4</translation>
     </message>
     <message>
         <source>الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.</source>
-        <translation>Chance with the rules chosen afterwards: %1 of %2 draws have the property under at least one of the %3 variants, %4, 95% confidence interval %5 to %6.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2440,6 +2667,10 @@ Share of the sura’s letters: %4</translation>
         <translation>%1 (%2 to %3)</translation>
     </message>
     <message>
+        <source>%1 (من %2 إلى %3؛ %4 متغيرا)</source>
+        <translation>%1 (%2 to %3; %4 variants)</translation>
+    </message>
+    <message>
         <source>نعم</source>
         <translation>yes</translation>
     </message>
@@ -2452,20 +2683,16 @@ Share of the sura’s letters: %4</translation>
         <translation>%1 of %2</translation>
     </message>
     <message>
-        <source>لا تقدير: مجموع أجزاء على حروف وسور مختلفة ليس له شكل واحد يسحب</source>
-        <translation>Not estimated: a sum of parts over different letters and suras has no single shape to draw</translation>
-    </message>
-    <message>
-        <source>%1 (من %2 إلى %3؛ %4 متغيرا)</source>
-        <translation>%1 (%2 to %3; %4 variants)</translation>
-    </message>
-    <message>
         <source>نسبة الكميات المسحوبة من الشكل نفسه التي لها الخاصية بقواعد المتغير المختار</source>
         <translation>The share of the quantities of the same shape drawn that have the property under the chosen variant&apos;s rules</translation>
     </message>
     <message>
         <source>نسبة الكميات المسحوبة التي يعطيها أي من المتغيرات المجربة الخاصية، كما لو اختيرت قواعد العد بعد النظر في الأعداد</source>
         <translation>The share of the quantities drawn to which any of the variants tried gives the property, as if the counting rules were chosen after looking at the counts</translation>
+    </message>
+    <message>
+        <source>لا تقدير: مجموع أجزاء على حروف وسور مختلفة ليس له شكل واحد يسحب</source>
+        <translation>Not estimated: a sum of parts over different letters and suras has no single shape to draw</translation>
     </message>
 </context>
 <context>
@@ -2636,59 +2863,59 @@ Share of the sura’s letters: %4</translation>
     </message>
     <message>
         <source>عدد عائلة كلمة (مع السوابق)</source>
-        <translation type="unfinished"></translation>
+        <translation>Count of a word family (with its particles)</translation>
     </message>
     <message>
         <source>عدد عبارة</source>
-        <translation type="unfinished"></translation>
+        <translation>Count of a phrase</translation>
     </message>
     <message>
         <source>عدد السور</source>
-        <translation type="unfinished">Suras</translation>
+        <translation>Number of suras</translation>
     </message>
     <message>
         <source>عدد البسملات غير المرقمة</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of unnumbered basmalas</translation>
     </message>
     <message>
-        <source>42,50 أو 1-10 أو حم أو 2:1-2:20,9:130-114:6</source>
-        <translation type="unfinished">42,50 or 1-10 or حم or 2:1-2:20,9:130-114:6 {42,50 ?} {1-10 ?}</translation>
+        <source>42,50 أو 1-10 أو حم أو 2:1-2:20,10:1-114:6</source>
+        <translation>42,50 or 1-10 or حم or 2:1-2:20,10:1-114:6</translation>
     </message>
     <message>
         <source>9:128-129</source>
-        <translation type="unfinished"></translation>
+        <translation>9:128-129</translation>
     </message>
     <message>
         <source>عدا الآيات</source>
-        <translation type="unfinished"></translation>
+        <translation>Except verses</translation>
     </message>
     <message>
         <source>خانة الكلمة: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Word box: %1</translation>
     </message>
     <message>
         <source>خانة الحروف: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Letters box: %1</translation>
     </message>
     <message>
         <source>خانة الاستثناء: «%1» ليست آيات مثل 9:128-129</source>
-        <translation type="unfinished"></translation>
+        <translation>Except box: “%1” is not a list of verses such as 9:128-129</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>الصيغ المعدودة: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Forms counted: %1</translation>
     </message>
     <message>
         <source>%1 (لا توجد: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (absent: %2)</translation>
     </message>
     <message>
         <source>%1 سحبة كانت قيمتها 0 (غير موجود: لا تحسب محققة للخاصية).</source>
-        <translation>%1 draws were 0 (absent: not counted as having the property).</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>النسبة الدقيقة بالعد الكامل: %1.</source>
@@ -2696,15 +2923,15 @@ Share of the sura’s letters: %4</translation>
     </message>
     <message>
         <source>أي: كم مرة تحقق كمية من هذا الشكل الخاصية بقواعد العد المختارة.</source>
-        <translation>That is: how often a quantity of this shape has the property under the chosen counting rules.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.</source>
-        <translation>Chance with the rules chosen afterwards: %1 of %2 draws have the property under at least one of the %3 variants, %4, 95% confidence interval %5 to %6.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>أي: كم مرة يعطيها أحد المتغيرات المجربة الخاصية، وهو الرقم المنصف إذا اختيرت القواعد بعد رؤية الأعداد.</source>
-        <translation>That is: how often one of the variants tried gives it the property, the fair figure when the rules were chosen after seeing the counts.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ادعاء</source>
@@ -2779,33 +3006,6 @@ Share of the sura’s letters: %4</translation>
     <message>
         <source>المجموع</source>
         <translation>Total</translation>
-    </message>
-</context>
-<context>
-    <name>velmora::claims::VariantTable</name>
-    <message>
-        <source>الكمية غير موجودة (0) حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>الكمية غير موجودة (0) حسب %1، ويصح الادعاء إذا غُيّرت إحدى هذه: %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>الادعاء صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>الادعاء غير صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>الادعاء صحيح حسب %1 ما دامت لا تتغير أي من هذه: %2 (لا يصح في %3 من %4 متغيرا).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2 (يصح في %3 من %4 متغيرا).</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

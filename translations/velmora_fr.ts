@@ -227,6 +227,10 @@
         <translation> et %1 autres</translation>
     </message>
     <message>
+        <source>؛ الكمية غير موجودة (0)</source>
+        <translation> ; la quantité est absente (0)</translation>
+    </message>
+    <message>
         <source>؛ الخاصية صحيحة</source>
         <translation> ; la propriété est vraie</translation>
     </message>
@@ -237,10 +241,6 @@
     <message>
         <source> (تصح في %1 من المتغيرات المجربة)</source>
         <translation> (elle est vraie sous %1 des variantes essayées)</translation>
-    </message>
-    <message>
-        <source>؛ الكمية غير موجودة (0)</source>
-        <translation> ; la quantité est absente (0)</translation>
     </message>
 </context>
 <context>
@@ -283,35 +283,35 @@
     </message>
     <message>
         <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة هي الأقرب في عددها إلى عدد الصيغة المدعاة %2 (من %3 إلى %4 مرة)، في النص كله</source>
-        <translation>la même quantité pour une forme de mot tirée uniformément parmi les %1 formes dont le nombre est le plus proche des %2 de la forme annoncée (de %3 à %4 fois), sur tout le texte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة ترد من %2 إلى %3 مرة (من نصف عدد الصيغة المدعاة %4 إلى ضعفه)، في النص كله</source>
-        <translation>la même quantité pour une forme de mot tirée uniformément parmi les %1 formes qui apparaissent de %2 à %3 fois (de la moitié au double des %4 de la forme annoncée), sur tout le texte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>كل صيغة كلمة من هذا النطاق، في النص كله</source>
-        <translation>chaque forme de mot de cette tranche, sur tout le texte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>أولي</source>
-        <translation>premier</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>غير أولي</source>
-        <translation>non premier</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>الكمية نفسها لعائلة كلمة تسحب بالتساوي من %1 عائلة هي الأقرب في عددها إلى عدد الادعاء %2 (من %3 إلى %4 مرة)، في النص كله</source>
-        <translation>la même quantité pour une famille de mots tirée uniformément parmi les %1 familles dont le nombre est le plus proche des %2 de l&apos;affirmation (de %3 à %4 fois), sur tout le texte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>الكمية نفسها لعائلة كلمة تسحب بالتساوي من %1 عائلة ترد من %2 إلى %3 مرة (من نصف عدد الادعاء %4 إلى ضعفه)، في النص كله</source>
-        <translation>la même quantité pour une famille de mots tirée uniformément parmi les %1 familles qui apparaissent de %2 à %3 fois (de la moitié au double des %4 de l&apos;affirmation), sur tout le texte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>كل عائلة كلمة من هذا النطاق، في النص كله</source>
-        <translation>chaque famille de mots de cette tranche, sur tout le texte</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -413,6 +413,22 @@ Rang : %6</translation>
         <translation>Le calcul a été interrompu</translation>
     </message>
     <message>
+        <source>رقم السورة %1 خارج المدى 1–114</source>
+        <translation>Le numéro de sourate %1 est hors de 1–114</translation>
+    </message>
+    <message>
+        <source>لا تفتتح أي سورة بالحروف %1</source>
+        <translation>Aucune sourate ne s&apos;ouvre par les lettres %1</translation>
+    </message>
+    <message>
+        <source>لا توجد الآية %1:%2 في النص</source>
+        <translation>Le texte n&apos;a pas de verset %1:%2</translation>
+    </message>
+    <message>
+        <source>نهاية المدى %1:%2 قبل بدايته</source>
+        <translation>La plage finit en %1:%2, avant son début</translation>
+    </message>
+    <message>
         <source>الكلمة %1</source>
         <translation>le mot %1</translation>
     </message>
@@ -486,35 +502,83 @@ Rang : %6</translation>
     </message>
     <message>
         <source>الكلمات %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les mots %1</translation>
     </message>
     <message>
         <source>عائلة الكلمة %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la famille du mot %1</translation>
     </message>
     <message>
         <source>العبارة «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>l’expression « %1 »</translation>
     </message>
     <message>
         <source>%1 (مع توحيد الرسم)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (graphie unifiée)</translation>
     </message>
     <message>
         <source>عدد السور</source>
-        <translation type="unfinished">Sourates</translation>
+        <translation>nombre de sourates</translation>
     </message>
     <message>
         <source>عدد البسملات غير المرقمة</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre de basmalas non numérotées</translation>
     </message>
     <message>
         <source>الآيات %1</source>
-        <translation type="unfinished">les versets %1</translation>
+        <translation>versets %1</translation>
     </message>
     <message>
         <source>%1 عدا الآيات %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sauf les versets %2</translation>
+    </message>
+    <message>
+        <source>لا توجد السورة %1 في النص</source>
+        <translation>Le texte n’a pas de sourate %1</translation>
+    </message>
+    <message>
+        <source>لا توجد الآية %1:%2 في النص: عدد آيات السورة %1 فيه %3</source>
+        <translation>Le texte n’a pas de verset %1:%2 : la sourate %1 y a %3 versets</translation>
+    </message>
+    <message>
+        <source>لم تذكر أي آية</source>
+        <translation>Aucun verset n’a été donné</translation>
+    </message>
+    <message>
+        <source>الحرف «%1» لا يعدّ في %2</source>
+        <translation>La lettre « %1 » n’est pas comptée selon %2</translation>
+    </message>
+    <message>
+        <source>الحرف «%1» لا يعدّ في %2 (%3)؛ يعدّ حرفا مستقلا مع %4</source>
+        <translation>La lettre « %1 » n’est pas comptée selon %2 (%3) ; %4 la compte comme une lettre à part</translation>
+    </message>
+    <message>
+        <source>الحرف «%1» يعدّ «%2» في %3 (%4)؛ يعدّ حرفا مستقلا مع %5</source>
+        <translation>La lettre « %1 » est comptée comme « %2 » selon %3 (%4) ; %5 la compte comme une lettre à part</translation>
+    </message>
+    <message>
+        <source>«%1» (%2) ليس حرفا مما يعدّ في النص</source>
+        <translation>« %1 » (%2) n’est pas une lettre que le texte compte</translation>
+    </message>
+    <message>
+        <source>التطويل</source>
+        <translation>le tatweel</translation>
+    </message>
+    <message>
+        <source>%1 قُرئ %2</source>
+        <translation>%1 lu comme %2</translation>
+    </message>
+    <message>
+        <source>لم يذكر أي حرف</source>
+        <translation>Aucune lettre n’a été donnée</translation>
+    </message>
+    <message>
+        <source>«%1» ليست كلمة واحدة</source>
+        <translation>« %1 » n’est pas un seul mot</translation>
+    </message>
+    <message>
+        <source>لم تذكر أي كلمة</source>
+        <translation>Aucun mot n’a été donné</translation>
     </message>
     <message>
         <source>صحيح</source>
@@ -526,7 +590,31 @@ Rang : %6</translation>
     </message>
     <message>
         <source>غير موجود</source>
-        <translation type="unfinished"></translation>
+        <translation>absente</translation>
+    </message>
+    <message>
+        <source>الكمية غير موجودة (0) حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
+        <translation>La quantité est absente (0) selon %1 et selon chaque variante essayée (%2 variantes).</translation>
+    </message>
+    <message>
+        <source>الكمية غير موجودة (0) حسب %1، ويصح الادعاء إذا غُيّرت إحدى هذه: %2.</source>
+        <translation>La quantité est absente (0) selon %1 ; l’affirmation est vraie dès que l’une de ces règles change : %2.</translation>
+    </message>
+    <message>
+        <source>الادعاء صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
+        <translation>L’affirmation est vraie selon %1 et selon chaque variante essayée (%2 variantes).</translation>
+    </message>
+    <message>
+        <source>الادعاء غير صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
+        <translation>L’affirmation est fausse selon %1 et selon chaque variante essayée (%2 variantes).</translation>
+    </message>
+    <message>
+        <source>الادعاء صحيح حسب %1 ما دامت لا تتغير أي من هذه: %2 (لا يصح في %3 من %4 متغيرا).</source>
+        <translation>L’affirmation est vraie selon %1 tant qu’aucune de ces règles ne change : %2 (elle est fausse selon %3 des %4 variantes).</translation>
+    </message>
+    <message>
+        <source>الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2 (يصح في %3 من %4 متغيرا).</source>
+        <translation>L’affirmation est fausse selon %1 ; elle est vraie dès que l’une de ces règles change : %2 (vraie selon %3 des %4 variantes).</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1318,141 @@ Rang : %6</translation>
     </message>
 </context>
 <context>
+    <name>QueryTool</name>
+    <message>
+        <source>تُرك ملف شخصي: %1</source>
+        <translation>un profil a été laissé de côté : %1</translation>
+    </message>
+    <message>
+        <source>الخيار %1 يحتاج إلى قيمة</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>%1: «%2» ليس عددًا صحيحًا لا يقل عن %3</source>
+        <translation>%1 : « %2 » n’est pas un nombre entier d’au moins %3</translation>
+    </message>
+    <message>
+        <source>الخيار --corpus يحتاج إلى اسم مجلد غير فارغ</source>
+        <translation>--corpus demande un nom de dossier non vide</translation>
+    </message>
+    <message>
+        <source>--lang: لغة غير معروفة: %1 (المتاح: ar و en و fr)</source>
+        <translation>--lang : langue inconnue %1 (les langues sont ar, en et fr)</translation>
+    </message>
+    <message>
+        <source>للمساعدة: %1 --help</source>
+        <translation>Essayez %1 --help.</translation>
+    </message>
+    <message>
+        <source>الخيار %1 يحتاج إلى نسخة أو مجلد</source>
+        <translation>%1 demande une variante ou un dossier</translation>
+    </message>
+    <message>
+        <source>--by: «%1» ليس letter ولا sura-letter ولا verse</source>
+        <translation>--by : « %1 » n’est ni letter, ni sura-letter, ni verse</translation>
+    </message>
+    <message>
+        <source>%1: يُعطى واحد فقط من --csv و--tsv</source>
+        <translation>%1 : une seule des options --csv et --tsv peut être donnée</translation>
+    </message>
+    <message>
+        <source>اسم ملف المخرج فارغ</source>
+        <translation>le nom du fichier de sortie est vide</translation>
+    </message>
+    <message>
+        <source>compare: معامل غير معروف: %1</source>
+        <translation>compare : argument inconnu %1</translation>
+    </message>
+    <message>
+        <source>الخيار --corpus يقوم مقام --a أو --b: أعطِ أحدهما فقط معه</source>
+        <translation>--corpus tient lieu de --a ou de --b : n’en donnez qu’un avec lui</translation>
+    </message>
+    <message>
+        <source>تحتاج المقارنة إلى --a و--b (أو أحدهما مع --corpus)، كل منهما نسخة أو مجلد</source>
+        <translation>compare demande --a et --b (ou l’un des deux avec --corpus), chacun une variante ou un dossier de corpus</translation>
+    </message>
+    <message>
+        <source>a: %1، من المجلد %2</source>
+        <translation>a : %1, du dossier %2</translation>
+    </message>
+    <message>
+        <source>b: %1، من المجلد %2</source>
+        <translation>b : %1, du dossier %2</translation>
+    </message>
+    <message>
+        <source>تعذر تحميل ترجمة الرسائل، فتبقى بالعربية.</source>
+        <translation>La traduction des messages n’a pas pu être chargée ; ils restent en arabe.</translation>
+    </message>
+    <message>
+        <source>%1: يُعطى واحد فقط من --count و--csv و--tsv و--xlsx</source>
+        <translation>%1 : une seule des options --count, --csv, --tsv et --xlsx peut être donnée</translation>
+    </message>
+    <message>
+        <source>لا يوجد في المدونة جدول %1</source>
+        <translation>pas de table %1 dans le corpus</translation>
+    </message>
+    <message>
+        <source>المخرج القياسي</source>
+        <translation>la sortie standard</translation>
+    </message>
+    <message>
+        <source>تعذرت الكتابة في المخرج القياسي: %1</source>
+        <translation>Impossible d’écrire sur la sortie standard : %1</translation>
+    </message>
+    <message>
+        <source>قُطع العمل: لم يُكتب شيء</source>
+        <translation>interrompu : rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>لا يُكتب هذا المخرج في المخرج القياسي</source>
+        <translation>cette sortie ne s’écrit pas sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>الخيار --fields يحتاج إلى اسم حقل واحد على الأقل</source>
+        <translation>--fields demande au moins un nom de champ</translation>
+    </message>
+    <message>
+        <source>الخيار --xlsx يحتاج إلى اسم ملف: لا يُكتب المصنف في المخرج القياسي</source>
+        <translation>--xlsx demande un nom de fichier : un classeur ne s’écrit pas sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>خيار غير معروف: %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>جدول واحد فقط: أُعطي %1 بعد %2</source>
+        <translation>une seule table : %1 a été donnée après %2</translation>
+    </message>
+    <message>
+        <source>لم يُذكر جدول</source>
+        <translation>aucune table donnée</translation>
+    </message>
+    <message>
+        <source>حدد ما يُكتب: --count أو --csv FILE|- أو --tsv FILE|- أو --xlsx FILE</source>
+        <translation>dites quoi écrire : --count, --csv FILE|-, --tsv FILE|- ou --xlsx FILE</translation>
+    </message>
+    <message>
+        <source>لا يوجد جدول اسمه «%1»، والجداول هي: %2</source>
+        <translation>aucune table ne s’appelle « %1 » ; les tables sont : %2</translation>
+    </message>
+    <message>
+        <source>لم يذكر النظام سببًا</source>
+        <translation>le système n’a donné aucune raison</translation>
+    </message>
+    <message>
+        <source>النص %1 في المجلد %2 ليس فيه %3</source>
+        <translation>le texte %1 du dossier %2 n’a pas de %3</translation>
+    </message>
+    <message>
+        <source>السورة %1</source>
+        <translation>sourate %1</translation>
+    </message>
+    <message>
+        <source>الآية %1:%2</source>
+        <translation>verset %1:%2</translation>
+    </message>
+</context>
+<context>
     <name>RecordProgressDialog</name>
     <message>
         <source>إلغاء</source>
@@ -1299,79 +1522,79 @@ Rang : %6</translation>
     <name>Switches</name>
     <message>
         <source>تعدّ أ إ آ ؤ ئ حروفها التي كتبت عليها: ا ا ا و ي</source>
-        <translation type="unfinished"></translation>
+        <translation>أ إ آ ؤ ئ comptent comme les lettres qui les portent : ا ا ا و ي</translation>
     </message>
     <message>
         <source>تعدّ أ إ آ ؤ ئ حروفا مستقلة</source>
-        <translation type="unfinished"></translation>
+        <translation>أ إ آ ؤ ئ comptent comme des lettres à part</translation>
     </message>
     <message>
         <source>لا تعدّ الهمزة المفردة ء</source>
-        <translation type="unfinished"></translation>
+        <translation>la hamza isolée ء n’est pas comptée</translation>
     </message>
     <message>
         <source>تعدّ الهمزة المفردة ء حرفا مستقلا</source>
-        <translation type="unfinished"></translation>
+        <translation>la hamza isolée ء compte comme une lettre à part</translation>
     </message>
     <message>
         <source>تعدّ الألف المقصورة ى ياء</source>
-        <translation type="unfinished"></translation>
+        <translation>l’alif maqsura ى compte comme ي</translation>
     </message>
     <message>
         <source>تعدّ الألف المقصورة ى حرفا مستقلا</source>
-        <translation type="unfinished"></translation>
+        <translation>l’alif maqsura ى compte comme une lettre à part</translation>
     </message>
     <message>
         <source>تعدّ التاء المربوطة ة هاء</source>
-        <translation type="unfinished"></translation>
+        <translation>le ta marbuta ة compte comme ه</translation>
     </message>
     <message>
         <source>تعدّ التاء المربوطة ة تاء</source>
-        <translation type="unfinished"></translation>
+        <translation>le ta marbuta ة compte comme ت</translation>
     </message>
     <message>
         <source>تعدّ التاء المربوطة ة حرفا مستقلا</source>
-        <translation type="unfinished"></translation>
+        <translation>le ta marbuta ة compte comme une lettre à part</translation>
     </message>
     <message>
         <source>تعدّ ألف الوصل ٱ ألفا</source>
-        <translation type="unfinished"></translation>
+        <translation>l’alif wasla ٱ compte comme ا</translation>
     </message>
     <message>
         <source>تعدّ ألف الوصل ٱ حرفا مستقلا</source>
-        <translation type="unfinished"></translation>
+        <translation>l’alif wasla ٱ compte comme une lettre à part</translation>
     </message>
     <message>
         <source>كل فراغ يفصل الكلمات، والفراغ غير القاطع منها</source>
-        <translation type="unfinished"></translation>
+        <translation>tout espace sépare les mots, l’espace insécable compris</translation>
     </message>
     <message>
         <source>الفراغ العادي وحده يفصل الكلمات، وسائر الفراغات تصل ما حولها</source>
-        <translation type="unfinished"></translation>
+        <translation>seule l’espace ordinaire sépare les mots ; les autres espaces joignent les lettres de part et d’autre</translation>
     </message>
     <message>
         <source>لا تعدّ البسملة غير المرقمة في أول السور 2–114 عدا 9</source>
-        <translation type="unfinished"></translation>
+        <translation>la basmala non numérotée en tête des sourates 2–114 sauf 9 n’est pas comptée</translation>
     </message>
     <message>
         <source>تعدّ البسملة غير المرقمة في أول السور 2–114 عدا 9، آية 0</source>
-        <translation type="unfinished"></translation>
+        <translation>la basmala non numérotée en tête des sourates 2–114 sauf 9 est comptée, comme verset 0</translation>
     </message>
     <message>
         <source>تعدّ الحروف المقطعة كما كتبت</source>
-        <translation type="unfinished"></translation>
+        <translation>les lettres initiales comptent telles qu’écrites</translation>
     </message>
     <message>
         <source>تعدّ الحروف المقطعة بأسمائها كما تقرأ (الم: الف لام ميم)</source>
-        <translation type="unfinished"></translation>
+        <translation>les lettres initiales comptent par leurs noms tels que récités (الم : الف لام ميم)</translation>
     </message>
     <message>
         <source>الألف الخنجرية ٰ علامة لا تعدّ</source>
-        <translation type="unfinished"></translation>
+        <translation>l’alif suscrit ٰ est un signe, non compté</translation>
     </message>
     <message>
         <source>تعدّ الألف الخنجرية ٰ ألفا</source>
-        <translation type="unfinished"></translation>
+        <translation>l’alif suscrit ٰ compte comme ا</translation>
     </message>
 </context>
 <context>
@@ -1575,6 +1798,10 @@ Rang : %6</translation>
     <message>
         <source>the text is not valid UTF-8</source>
         <translation>le texte n’est pas de l’UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>the path is %1 bytes long, and a table file can be opened at %2 bytes at most (%3)</source>
+        <translation>le chemin fait %1 octets, et un fichier de table s’ouvre à %2 octets au plus (%3)</translation>
     </message>
 </context>
 <context>
@@ -2366,7 +2593,7 @@ Part des lettres de la sourate : %4</translation>
     </message>
     <message>
         <source>الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.</source>
-        <translation>Hasard avec les règles choisies après coup : %1 tirages sur %2 ont la propriété sous au moins une des %3 variantes, %4, intervalle de confiance à 95 % de %5 à %6.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2440,6 +2667,10 @@ Part des lettres de la sourate : %4</translation>
         <translation>%1 (de %2 à %3)</translation>
     </message>
     <message>
+        <source>%1 (من %2 إلى %3؛ %4 متغيرا)</source>
+        <translation>%1 (de %2 à %3 ; %4 variantes)</translation>
+    </message>
+    <message>
         <source>نعم</source>
         <translation>oui</translation>
     </message>
@@ -2452,20 +2683,16 @@ Part des lettres de la sourate : %4</translation>
         <translation>%1 sur %2</translation>
     </message>
     <message>
-        <source>لا تقدير: مجموع أجزاء على حروف وسور مختلفة ليس له شكل واحد يسحب</source>
-        <translation>Non estimé : une somme de parties sur des lettres et des sourates différentes n’a pas de forme unique à tirer</translation>
-    </message>
-    <message>
-        <source>%1 (من %2 إلى %3؛ %4 متغيرا)</source>
-        <translation>%1 (de %2 à %3 ; %4 variantes)</translation>
-    </message>
-    <message>
         <source>نسبة الكميات المسحوبة من الشكل نفسه التي لها الخاصية بقواعد المتغير المختار</source>
         <translation>La part des quantités de même forme tirées qui ont la propriété selon les règles de la variante choisie</translation>
     </message>
     <message>
         <source>نسبة الكميات المسحوبة التي يعطيها أي من المتغيرات المجربة الخاصية، كما لو اختيرت قواعد العد بعد النظر في الأعداد</source>
         <translation>La part des quantités tirées auxquelles l’une des variantes essayées donne la propriété, comme si les règles de comptage étaient choisies après avoir vu les nombres</translation>
+    </message>
+    <message>
+        <source>لا تقدير: مجموع أجزاء على حروف وسور مختلفة ليس له شكل واحد يسحب</source>
+        <translation>Non estimé : une somme de parties sur des lettres et des sourates différentes n’a pas de forme unique à tirer</translation>
     </message>
 </context>
 <context>
@@ -2636,59 +2863,59 @@ Part des lettres de la sourate : %4</translation>
     </message>
     <message>
         <source>عدد عائلة كلمة (مع السوابق)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d’une famille de mots (avec ses particules)</translation>
     </message>
     <message>
         <source>عدد عبارة</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d’une expression</translation>
     </message>
     <message>
         <source>عدد السور</source>
-        <translation type="unfinished">Sourates</translation>
+        <translation>Nombre de sourates</translation>
     </message>
     <message>
         <source>عدد البسملات غير المرقمة</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de basmalas non numérotées</translation>
     </message>
     <message>
-        <source>42,50 أو 1-10 أو حم أو 2:1-2:20,9:130-114:6</source>
-        <translation type="unfinished">42,50 ou 1-10 ou حم ou 2:1-2:20,9:130-114:6 {42,50 ?} {1-10 ?}</translation>
+        <source>42,50 أو 1-10 أو حم أو 2:1-2:20,10:1-114:6</source>
+        <translation>42,50 ou 1-10 ou حم ou 2:1-2:20,10:1-114:6</translation>
     </message>
     <message>
         <source>9:128-129</source>
-        <translation type="unfinished"></translation>
+        <translation>9:128-129</translation>
     </message>
     <message>
         <source>عدا الآيات</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauf les versets</translation>
     </message>
     <message>
         <source>خانة الكلمة: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Case du mot : %1</translation>
     </message>
     <message>
         <source>خانة الحروف: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Case des lettres : %1</translation>
     </message>
     <message>
         <source>خانة الاستثناء: «%1» ليست آيات مثل 9:128-129</source>
-        <translation type="unfinished"></translation>
+        <translation>Case des exceptions : « %1 » n’est pas une liste de versets comme 9:128-129</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>الصيغ المعدودة: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Formes comptées : %1</translation>
     </message>
     <message>
         <source>%1 (لا توجد: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (absentes : %2)</translation>
     </message>
     <message>
         <source>%1 سحبة كانت قيمتها 0 (غير موجود: لا تحسب محققة للخاصية).</source>
-        <translation>%1 tirages valaient 0 (absent : jamais compté comme ayant la propriété).</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>النسبة الدقيقة بالعد الكامل: %1.</source>
@@ -2696,15 +2923,15 @@ Part des lettres de la sourate : %4</translation>
     </message>
     <message>
         <source>أي: كم مرة تحقق كمية من هذا الشكل الخاصية بقواعد العد المختارة.</source>
-        <translation>C&apos;est-à-dire : combien de fois une quantité de cette forme a la propriété selon les règles de comptage choisies.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.</source>
-        <translation>Hasard avec les règles choisies après coup : %1 tirages sur %2 ont la propriété sous au moins une des %3 variantes, %4, intervalle de confiance à 95 % de %5 à %6.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>أي: كم مرة يعطيها أحد المتغيرات المجربة الخاصية، وهو الرقم المنصف إذا اختيرت القواعد بعد رؤية الأعداد.</source>
-        <translation>C&apos;est-à-dire : combien de fois l&apos;une des variantes essayées lui donne la propriété, le chiffre honnête quand les règles ont été choisies après avoir vu les nombres.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ادعاء</source>
@@ -2779,33 +3006,6 @@ Part des lettres de la sourate : %4</translation>
     <message>
         <source>المجموع</source>
         <translation>Total</translation>
-    </message>
-</context>
-<context>
-    <name>velmora::claims::VariantTable</name>
-    <message>
-        <source>الكمية غير موجودة (0) حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>الكمية غير موجودة (0) حسب %1، ويصح الادعاء إذا غُيّرت إحدى هذه: %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>الادعاء صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>الادعاء غير صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>الادعاء صحيح حسب %1 ما دامت لا تتغير أي من هذه: %2 (لا يصح في %3 من %4 متغيرا).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2 (يصح في %3 من %4 متغيرا).</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,9 @@ namespace velmora::claims {
 
 namespace {
 
+// The role of the quantity box's items that tells a word's shape (WordMatch).
+constexpr int kWordMatchRole = Qt::UserRole + 1;
+
 QString percent(double share)
 {
     return QString::number(share * 100, 'f', 2) + QLatin1Char('%');
@@ -51,16 +54,13 @@ ClaimWindow::ClaimWindow(VariantSource &source, const QStringList &variants, QWi
 
 ClaimWindow::~ClaimWindow() = default;
 
-void ClaimWindow::build()
+void ClaimWindow::addQuantityBox()
 {
-    auto *form = new QFormLayout;
     m_quantity = new QComboBox;
     m_quantity->setObjectName(QStringLiteral("QuantityBox"));
     const std::pair<QString, QuantityKind> quantities[] = {
         {tr("عدد الحروف"), QuantityKind::Letters},
         {tr("عدد كلمة"), QuantityKind::Word},
-        {tr("عدد عائلة كلمة (مع السوابق)"), QuantityKind::Word},
-        {tr("عدد عبارة"), QuantityKind::Word},
         {tr("عدد كل الحروف"), QuantityKind::TotalLetters},
         {tr("عدد الكلمات"), QuantityKind::TotalWords},
         {tr("عدد الآيات"), QuantityKind::TotalVerses},
@@ -72,6 +72,20 @@ void ClaimWindow::build()
     };
     for (const auto &[caption, kind] : quantities)
         m_quantity->addItem(caption, static_cast<int>(kind));
+    // A word family and a phrase count words too; the next role says how.
+    const std::pair<QString, WordMatch> wordShapes[] = {{tr("عدد عائلة كلمة (مع السوابق)"), WordMatch::Family},
+                                                        {tr("عدد عبارة"), WordMatch::Phrase}};
+    int at = m_quantity->findData(static_cast<int>(QuantityKind::Word));
+    for (const auto &[caption, match] : wordShapes) {
+        m_quantity->insertItem(++at, caption, static_cast<int>(QuantityKind::Word));
+        m_quantity->setItemData(at, static_cast<int>(match), kWordMatchRole);
+    }
+}
+
+void ClaimWindow::build()
+{
+    auto *form = new QFormLayout;
+    addQuantityBox();
     form->addRow(tr("الكمية"), m_quantity);
 
     m_letters = new QLineEdit(QStringLiteral("ق"));
@@ -96,7 +110,7 @@ void ClaimWindow::build()
     m_scope->setCurrentIndex(1);
     m_scopeText = new QLineEdit(QStringLiteral("42,50"));
     m_scopeText->setObjectName(QStringLiteral("ScopeEdit"));
-    m_scopeText->setPlaceholderText(tr("42,50 أو 1-10 أو حم أو 2:1-2:20,9:130-114:6"));
+    m_scopeText->setPlaceholderText(tr("42,50 أو 1-10 أو حم أو 2:1-2:20,10:1-114:6"));
     scopeRow->addWidget(m_scope);
     scopeRow->addWidget(m_scopeText, 1);
     form->addRow(tr("النطاق"), scopeRow);
@@ -230,9 +244,7 @@ Claim ClaimWindow::readClaim() const
         || ((q.kind == QuantityKind::SumVerseNumbers || q.kind == QuantityKind::SumSuraNumbers)
             && !m_word->text().trimmed().isEmpty());
     if (wantsWord) {
-        // The word boxes' places in the quantity box: a family, then a phrase, after the word.
-        const int place = m_quantity->currentIndex();
-        q.match = place == 2 ? WordMatch::Family : place == 3 ? WordMatch::Phrase : WordMatch::Forms;
+        q.match = static_cast<WordMatch>(m_quantity->currentData(kWordMatchRole).toInt());
         q.foldWord = m_fold->isChecked();
         const TypedReading words = readWordText(m_word->text(), q.match);
         if (!words.ok())
@@ -314,7 +326,8 @@ void ClaimWindow::showAnswer(const ClaimAnswer &answer)
     const VariantTable &table = answer.variants;
     m_value->setText(tr("%1 — %2 (%3)").arg(table.value).arg(verdictText(table.verdict()), table.chosen));
     QStringList said{verdictSentence(table)};
-    said += answer.claim.quantity.readings;
+    for (const Reading &reading : answer.claim.quantity.readings)
+        said.append(readingText(reading));
     QStringList forms;
     for (const FormCount &form : answer.forms)
         forms.append(tr("%1: %2").arg(form.form).arg(form.count));

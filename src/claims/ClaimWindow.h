@@ -50,6 +50,7 @@ public:
 
 private:
     void build();
+    void addQuantityBox(); // m_quantity, with what a claim can count
     void showAnswer(const ClaimAnswer &answer);
     void updateControls();
 

@@ -4,9 +4,7 @@
 #include "QueryCommand.h"
 
 #include "claims/ProfileVariants.h"
-#include "export/TsvText.h"
 #include "platform/services/Error.h"
-#include "platform/services/NewFile.h"
 #include "platform/table/Table.h"
 
 #include <QJsonArray>
@@ -172,15 +170,10 @@ std::unique_ptr<Table> catalogueTable(const std::vector<CatalogueResult> &result
 void writeTable(const ClaimOptions &options, const std::vector<CatalogueResult> &results, std::FILE *out)
 {
     const std::unique_ptr<Table> table = catalogueTable(results);
-    if (!options.csvOutput.isEmpty()) {
-        writeCsvAnswer(*table, options.csvOutput, false, out);
-    } else if (options.tsvOutput == QLatin1String("-")) {
-        writeOut(out, tableAsTsv(*table).toUtf8());
-    } else {
-        NewFile file(OutputPlacement::explicitName(options.tsvOutput, false));
-        writeTsv(*table, file.device());
-        file.place();
-    }
+    if (!options.csvOutput.isEmpty())
+        writeTableAnswer(*table, OutputMode::Csv, options.csvOutput, false, out);
+    else
+        writeTableAnswer(*table, OutputMode::Tsv, options.tsvOutput, false, out);
 }
 
 } // namespace
@@ -278,6 +271,11 @@ int runCatalogue(const ClaimOptions &options, std::FILE *out, std::FILE *err)
 {
     const CommandReport report("velmora-query claim", err);
     try {
+        // An output that may not be written is refused before any work.
+        for (const QString &output : {options.csvOutput, options.tsvOutput}) {
+            if (!output.isEmpty())
+                checkOutputTarget(output, false);
+        }
         const std::vector<CatalogueEntry> entries = readCatalogue(
             options.catalogueFile.isEmpty() ? bundledCataloguePath() : options.catalogueFile);
         ProfileVariants source;
