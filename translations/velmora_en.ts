@@ -227,10 +227,6 @@
         <translation> and %1 more</translation>
     </message>
     <message>
-        <source>؛ الكمية غير موجودة (0)</source>
-        <translation>; the quantity is absent (0)</translation>
-    </message>
-    <message>
         <source>؛ الخاصية صحيحة</source>
         <translation>; the property holds</translation>
     </message>
@@ -241,6 +237,10 @@
     <message>
         <source> (تصح في %1 من المتغيرات المجربة)</source>
         <translation> (it holds under %1 of the variants tried)</translation>
+    </message>
+    <message>
+        <source>؛ الكمية غير موجودة (0)</source>
+        <translation>; the quantity is absent (0)</translation>
     </message>
 </context>
 <context>
@@ -283,35 +283,35 @@
     </message>
     <message>
         <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة هي الأقرب في عددها إلى عدد الصيغة المدعاة %2 (من %3 إلى %4 مرة)، في النص كله</source>
-        <translation type="unfinished"></translation>
+        <translation>the same quantity for a word form drawn uniformly from the %1 forms whose counts are nearest to the claimed form&apos;s %2 (%3 to %4 times), over the whole text</translation>
     </message>
     <message>
         <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة ترد من %2 إلى %3 مرة (من نصف عدد الصيغة المدعاة %4 إلى ضعفه)، في النص كله</source>
-        <translation type="unfinished"></translation>
+        <translation>the same quantity for a word form drawn uniformly from the %1 forms that occur %2 to %3 times (half to double the claimed form&apos;s %4), over the whole text</translation>
     </message>
     <message>
         <source>كل صيغة كلمة من هذا النطاق، في النص كله</source>
-        <translation type="unfinished"></translation>
+        <translation>every word form of that band, over the whole text</translation>
     </message>
     <message>
         <source>أولي</source>
-        <translation type="unfinished"></translation>
+        <translation>prime</translation>
     </message>
     <message>
         <source>غير أولي</source>
-        <translation type="unfinished"></translation>
+        <translation>not prime</translation>
     </message>
     <message>
         <source>الكمية نفسها لعائلة كلمة تسحب بالتساوي من %1 عائلة هي الأقرب في عددها إلى عدد الادعاء %2 (من %3 إلى %4 مرة)، في النص كله</source>
-        <translation type="unfinished"></translation>
+        <translation>the same quantity for a word family drawn uniformly from the %1 families whose counts are nearest to the claim&apos;s %2 (%3 to %4 times), over the whole text</translation>
     </message>
     <message>
         <source>الكمية نفسها لعائلة كلمة تسحب بالتساوي من %1 عائلة ترد من %2 إلى %3 مرة (من نصف عدد الادعاء %4 إلى ضعفه)، في النص كله</source>
-        <translation type="unfinished"></translation>
+        <translation>the same quantity for a word family drawn uniformly from the %1 families that occur %2 to %3 times (half to double the claim&apos;s %4), over the whole text</translation>
     </message>
     <message>
         <source>كل عائلة كلمة من هذا النطاق، في النص كله</source>
-        <translation type="unfinished"></translation>
+        <translation>every word family of that band, over the whole text</translation>
     </message>
 </context>
 <context>
@@ -411,22 +411,6 @@ Rank: %6</translation>
     <message>
         <source>أوقف الحساب</source>
         <translation>The computation was stopped</translation>
-    </message>
-    <message>
-        <source>رقم السورة %1 خارج المدى 1–114</source>
-        <translation>Sura number %1 is outside 1–114</translation>
-    </message>
-    <message>
-        <source>لا تفتتح أي سورة بالحروف %1</source>
-        <translation>No sura opens with the letters %1</translation>
-    </message>
-    <message>
-        <source>لا توجد الآية %1:%2 في النص</source>
-        <translation>There is no verse %1:%2 in the text</translation>
-    </message>
-    <message>
-        <source>نهاية المدى %1:%2 قبل بدايته</source>
-        <translation>The range ends at %1:%2, before it begins</translation>
     </message>
     <message>
         <source>الكلمة %1</source>
@@ -533,12 +517,44 @@ Rank: %6</translation>
         <translation>%1 except verses %2</translation>
     </message>
     <message>
+        <source>صحيح</source>
+        <translation>holds</translation>
+    </message>
+    <message>
+        <source>غير صحيح</source>
+        <translation>does not hold</translation>
+    </message>
+    <message>
+        <source>غير موجود</source>
+        <translation>absent</translation>
+    </message>
+    <message>
+        <source>%1 قُرئ %2</source>
+        <translation>%1 read as %2</translation>
+    </message>
+    <message>
+        <source>رقم السورة %1 خارج المدى 1–114</source>
+        <translation>Sura number %1 is outside 1–114</translation>
+    </message>
+    <message>
         <source>لا توجد السورة %1 في النص</source>
         <translation>The text has no sura %1</translation>
     </message>
     <message>
         <source>لا توجد الآية %1:%2 في النص: عدد آيات السورة %1 فيه %3</source>
         <translation>The text has no verse %1:%2: sura %1 has %3 verses in it</translation>
+    </message>
+    <message>
+        <source>لا توجد الآية %1:%2 في النص</source>
+        <translation>There is no verse %1:%2 in the text</translation>
+    </message>
+    <message>
+        <source>نهاية المدى %1:%2 قبل بدايته</source>
+        <translation>The range ends at %1:%2, before it begins</translation>
+    </message>
+    <message>
+        <source>لا تفتتح أي سورة بالحروف %1</source>
+        <translation>No sura opens with the letters %1</translation>
     </message>
     <message>
         <source>لم تذكر أي آية</source>
@@ -565,10 +581,6 @@ Rank: %6</translation>
         <translation>the tatweel</translation>
     </message>
     <message>
-        <source>%1 قُرئ %2</source>
-        <translation>%1 read as %2</translation>
-    </message>
-    <message>
         <source>لم يذكر أي حرف</source>
         <translation>No letter was given</translation>
     </message>
@@ -579,18 +591,6 @@ Rank: %6</translation>
     <message>
         <source>لم تذكر أي كلمة</source>
         <translation>No word was given</translation>
-    </message>
-    <message>
-        <source>صحيح</source>
-        <translation>holds</translation>
-    </message>
-    <message>
-        <source>غير صحيح</source>
-        <translation>does not hold</translation>
-    </message>
-    <message>
-        <source>غير موجود</source>
-        <translation>absent</translation>
     </message>
     <message>
         <source>الكمية غير موجودة (0) حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
@@ -1320,6 +1320,18 @@ Rank: %6</translation>
 <context>
     <name>QueryTool</name>
     <message>
+        <source>النص %1 في المجلد %2 ليس فيه %3</source>
+        <translation>the text %1 in the folder %2 has no %3</translation>
+    </message>
+    <message>
+        <source>السورة %1</source>
+        <translation>sura %1</translation>
+    </message>
+    <message>
+        <source>الآية %1:%2</source>
+        <translation>verse %1:%2</translation>
+    </message>
+    <message>
         <source>تُرك ملف شخصي: %1</source>
         <translation>a profile was left out: %1</translation>
     </message>
@@ -1438,18 +1450,6 @@ Rank: %6</translation>
     <message>
         <source>لم يذكر النظام سببًا</source>
         <translation>the system gave no reason</translation>
-    </message>
-    <message>
-        <source>النص %1 في المجلد %2 ليس فيه %3</source>
-        <translation>the text %1 in the folder %2 has no %3</translation>
-    </message>
-    <message>
-        <source>السورة %1</source>
-        <translation>sura %1</translation>
-    </message>
-    <message>
-        <source>الآية %1:%2</source>
-        <translation>verse %1:%2</translation>
     </message>
 </context>
 <context>
@@ -2593,7 +2593,7 @@ Share of the sura’s letters: %4</translation>
     </message>
     <message>
         <source>الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance with the rules chosen afterwards: %1 of %2 draws have the property under at least one of the %3 variants, %4, 95% confidence interval %5 to %6.</translation>
     </message>
 </context>
 <context>
@@ -2667,10 +2667,6 @@ Share of the sura’s letters: %4</translation>
         <translation>%1 (%2 to %3)</translation>
     </message>
     <message>
-        <source>%1 (من %2 إلى %3؛ %4 متغيرا)</source>
-        <translation>%1 (%2 to %3; %4 variants)</translation>
-    </message>
-    <message>
         <source>نعم</source>
         <translation>yes</translation>
     </message>
@@ -2683,16 +2679,20 @@ Share of the sura’s letters: %4</translation>
         <translation>%1 of %2</translation>
     </message>
     <message>
+        <source>لا تقدير: مجموع أجزاء على حروف وسور مختلفة ليس له شكل واحد يسحب</source>
+        <translation>Not estimated: a sum of parts over different letters and suras has no single shape to draw</translation>
+    </message>
+    <message>
+        <source>%1 (من %2 إلى %3؛ %4 متغيرا)</source>
+        <translation>%1 (%2 to %3; %4 variants)</translation>
+    </message>
+    <message>
         <source>نسبة الكميات المسحوبة من الشكل نفسه التي لها الخاصية بقواعد المتغير المختار</source>
         <translation>The share of the quantities of the same shape drawn that have the property under the chosen variant&apos;s rules</translation>
     </message>
     <message>
         <source>نسبة الكميات المسحوبة التي يعطيها أي من المتغيرات المجربة الخاصية، كما لو اختيرت قواعد العد بعد النظر في الأعداد</source>
         <translation>The share of the quantities drawn to which any of the variants tried gives the property, as if the counting rules were chosen after looking at the counts</translation>
-    </message>
-    <message>
-        <source>لا تقدير: مجموع أجزاء على حروف وسور مختلفة ليس له شكل واحد يسحب</source>
-        <translation>Not estimated: a sum of parts over different letters and suras has no single shape to draw</translation>
     </message>
 </context>
 <context>
@@ -2871,15 +2871,11 @@ Share of the sura’s letters: %4</translation>
     </message>
     <message>
         <source>عدد السور</source>
-        <translation>Number of suras</translation>
+        <translation>number of suras</translation>
     </message>
     <message>
         <source>عدد البسملات غير المرقمة</source>
-        <translation>Number of unnumbered basmalas</translation>
-    </message>
-    <message>
-        <source>42,50 أو 1-10 أو حم أو 2:1-2:20,10:1-114:6</source>
-        <translation>42,50 or 1-10 or حم or 2:1-2:20,10:1-114:6</translation>
+        <translation>number of unnumbered basmalas</translation>
     </message>
     <message>
         <source>9:128-129</source>
@@ -2915,23 +2911,23 @@ Share of the sura’s letters: %4</translation>
     </message>
     <message>
         <source>%1 سحبة كانت قيمتها 0 (غير موجود: لا تحسب محققة للخاصية).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 draws were 0 (absent: not counted as having the property).</translation>
     </message>
     <message>
         <source>النسبة الدقيقة بالعد الكامل: %1.</source>
-        <translation type="unfinished">Exact share, counted in full: %1.</translation>
+        <translation>Exact share, counted in full: %1.</translation>
     </message>
     <message>
         <source>أي: كم مرة تحقق كمية من هذا الشكل الخاصية بقواعد العد المختارة.</source>
-        <translation type="unfinished"></translation>
+        <translation>That is: how often a quantity of this shape has the property under the chosen counting rules.</translation>
     </message>
     <message>
         <source>الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance with the rules chosen afterwards: %1 of %2 draws have the property under at least one of the %3 variants, %4, 95% confidence interval %5 to %6.</translation>
     </message>
     <message>
         <source>أي: كم مرة يعطيها أحد المتغيرات المجربة الخاصية، وهو الرقم المنصف إذا اختيرت القواعد بعد رؤية الأعداد.</source>
-        <translation type="unfinished"></translation>
+        <translation>That is: how often one of the variants tried gives it the property, the fair figure when the rules were chosen after seeing the counts.</translation>
     </message>
     <message>
         <source>ادعاء</source>
@@ -2940,6 +2936,14 @@ Share of the sura’s letters: %4</translation>
     <message>
         <source>الفهرس</source>
         <translation>Catalogue</translation>
+    </message>
+    <message>
+        <source>بحث</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>42,50 أو 1-10 أو حم أو 2:1-2:20,10:1-114:6</source>
+        <translation>42,50 or 1-10 or حم or 2:1-2:20,10:1-114:6</translation>
     </message>
 </context>
 <context>
@@ -3006,6 +3010,81 @@ Share of the sura’s letters: %4</translation>
     <message>
         <source>المجموع</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::claims::FindTab</name>
+    <message>
+        <source>كل حرف في كل سورة</source>
+        <translation>Each letter in each sura</translation>
+    </message>
+    <message>
+        <source>كل حرف في كل سورتين</source>
+        <translation>Each letter in each pair of suras</translation>
+    </message>
+    <message>
+        <source>كل صيغة كلمة في النص كله</source>
+        <translation>Each word form in the whole text</translation>
+    </message>
+    <message>
+        <source>كل عائلة كلمة في النص كله</source>
+        <translation>Each word family in the whole text</translation>
+    </message>
+    <message>
+        <source>يقبل القسمة على</source>
+        <translation>Divisible by</translation>
+    </message>
+    <message>
+        <source>يساوي</source>
+        <translation>Equal to</translation>
+    </message>
+    <message>
+        <source>عدد أولي</source>
+        <translation>Prime</translation>
+    </message>
+    <message>
+        <source>مع توحيد الرسم</source>
+        <translation>With folded spelling</translation>
+    </message>
+    <message>
+        <source>ابحث</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>كل كمية من شكل تقدير الصدفة تحقق الخاصية بقواعد المتغير المختار؛ الكمية 0 غير موجودة ولا تذكر. انقر صفا مرتين لفحص ادعائه.</source>
+        <translation>Every quantity of a shape of the chance estimate that has the property under the chosen variant&apos;s rules; a quantity of 0 is absent and not listed. Double-click a row to check its claim.</translation>
+    </message>
+    <message>
+        <source>الحرف أو الكلمة</source>
+        <translation>Letter or word</translation>
+    </message>
+    <message>
+        <source>السور</source>
+        <translation>Suras</translation>
+    </message>
+    <message>
+        <source>القيمة</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>القاسم يجب أن يكون 2 أو أكثر</source>
+        <translation>The divisor must be 2 or more</translation>
+    </message>
+    <message>
+        <source>البحث عن الكميات…</source>
+        <translation>Finding the quantities…</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>حسب %1: جُرّبت %2 كمية، منها %3 قيمتها 0 (غير موجودة)، وتحقق الخاصية %4.</source>
+        <translation>Under %1: %2 quantities tried, %3 of them 0 (absent); %4 have the property.</translation>
+    </message>
+    <message>
+        <source>المعدل الساذج 1/%1 يتوقع %2 منها.</source>
+        <translation>The naive rate 1/%1 expects %2 of them.</translation>
     </message>
 </context>
 <context>

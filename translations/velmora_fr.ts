@@ -227,10 +227,6 @@
         <translation> et %1 autres</translation>
     </message>
     <message>
-        <source>؛ الكمية غير موجودة (0)</source>
-        <translation> ; la quantité est absente (0)</translation>
-    </message>
-    <message>
         <source>؛ الخاصية صحيحة</source>
         <translation> ; la propriété est vraie</translation>
     </message>
@@ -241,6 +237,10 @@
     <message>
         <source> (تصح في %1 من المتغيرات المجربة)</source>
         <translation> (elle est vraie sous %1 des variantes essayées)</translation>
+    </message>
+    <message>
+        <source>؛ الكمية غير موجودة (0)</source>
+        <translation> ; la quantité est absente (0)</translation>
     </message>
 </context>
 <context>
@@ -283,35 +283,35 @@
     </message>
     <message>
         <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة هي الأقرب في عددها إلى عدد الصيغة المدعاة %2 (من %3 إلى %4 مرة)، في النص كله</source>
-        <translation type="unfinished"></translation>
+        <translation>la même quantité pour une forme de mot tirée uniformément parmi les %1 formes dont le nombre est le plus proche des %2 de la forme annoncée (de %3 à %4 fois), sur tout le texte</translation>
     </message>
     <message>
         <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة ترد من %2 إلى %3 مرة (من نصف عدد الصيغة المدعاة %4 إلى ضعفه)، في النص كله</source>
-        <translation type="unfinished"></translation>
+        <translation>la même quantité pour une forme de mot tirée uniformément parmi les %1 formes qui apparaissent de %2 à %3 fois (de la moitié au double des %4 de la forme annoncée), sur tout le texte</translation>
     </message>
     <message>
         <source>كل صيغة كلمة من هذا النطاق، في النص كله</source>
-        <translation type="unfinished"></translation>
+        <translation>chaque forme de mot de cette tranche, sur tout le texte</translation>
     </message>
     <message>
         <source>أولي</source>
-        <translation type="unfinished"></translation>
+        <translation>premier</translation>
     </message>
     <message>
         <source>غير أولي</source>
-        <translation type="unfinished"></translation>
+        <translation>non premier</translation>
     </message>
     <message>
         <source>الكمية نفسها لعائلة كلمة تسحب بالتساوي من %1 عائلة هي الأقرب في عددها إلى عدد الادعاء %2 (من %3 إلى %4 مرة)، في النص كله</source>
-        <translation type="unfinished"></translation>
+        <translation>la même quantité pour une famille de mots tirée uniformément parmi les %1 familles dont le nombre est le plus proche des %2 de l&apos;affirmation (de %3 à %4 fois), sur tout le texte</translation>
     </message>
     <message>
         <source>الكمية نفسها لعائلة كلمة تسحب بالتساوي من %1 عائلة ترد من %2 إلى %3 مرة (من نصف عدد الادعاء %4 إلى ضعفه)، في النص كله</source>
-        <translation type="unfinished"></translation>
+        <translation>la même quantité pour une famille de mots tirée uniformément parmi les %1 familles qui apparaissent de %2 à %3 fois (de la moitié au double des %4 de l&apos;affirmation), sur tout le texte</translation>
     </message>
     <message>
         <source>كل عائلة كلمة من هذا النطاق، في النص كله</source>
-        <translation type="unfinished"></translation>
+        <translation>chaque famille de mots de cette tranche, sur tout le texte</translation>
     </message>
 </context>
 <context>
@@ -411,22 +411,6 @@ Rang : %6</translation>
     <message>
         <source>أوقف الحساب</source>
         <translation>Le calcul a été interrompu</translation>
-    </message>
-    <message>
-        <source>رقم السورة %1 خارج المدى 1–114</source>
-        <translation>Le numéro de sourate %1 est hors de 1–114</translation>
-    </message>
-    <message>
-        <source>لا تفتتح أي سورة بالحروف %1</source>
-        <translation>Aucune sourate ne s&apos;ouvre par les lettres %1</translation>
-    </message>
-    <message>
-        <source>لا توجد الآية %1:%2 في النص</source>
-        <translation>Le texte n&apos;a pas de verset %1:%2</translation>
-    </message>
-    <message>
-        <source>نهاية المدى %1:%2 قبل بدايته</source>
-        <translation>La plage finit en %1:%2, avant son début</translation>
     </message>
     <message>
         <source>الكلمة %1</source>
@@ -533,12 +517,44 @@ Rang : %6</translation>
         <translation>%1 sauf les versets %2</translation>
     </message>
     <message>
+        <source>صحيح</source>
+        <translation>vraie</translation>
+    </message>
+    <message>
+        <source>غير صحيح</source>
+        <translation>fausse</translation>
+    </message>
+    <message>
+        <source>غير موجود</source>
+        <translation>absente</translation>
+    </message>
+    <message>
+        <source>%1 قُرئ %2</source>
+        <translation>%1 lu comme %2</translation>
+    </message>
+    <message>
+        <source>رقم السورة %1 خارج المدى 1–114</source>
+        <translation>Le numéro de sourate %1 est hors de 1–114</translation>
+    </message>
+    <message>
         <source>لا توجد السورة %1 في النص</source>
         <translation>Le texte n’a pas de sourate %1</translation>
     </message>
     <message>
         <source>لا توجد الآية %1:%2 في النص: عدد آيات السورة %1 فيه %3</source>
         <translation>Le texte n’a pas de verset %1:%2 : la sourate %1 y a %3 versets</translation>
+    </message>
+    <message>
+        <source>لا توجد الآية %1:%2 في النص</source>
+        <translation>Le texte n&apos;a pas de verset %1:%2</translation>
+    </message>
+    <message>
+        <source>نهاية المدى %1:%2 قبل بدايته</source>
+        <translation>La plage finit en %1:%2, avant son début</translation>
+    </message>
+    <message>
+        <source>لا تفتتح أي سورة بالحروف %1</source>
+        <translation>Aucune sourate ne s&apos;ouvre par les lettres %1</translation>
     </message>
     <message>
         <source>لم تذكر أي آية</source>
@@ -565,10 +581,6 @@ Rang : %6</translation>
         <translation>le tatweel</translation>
     </message>
     <message>
-        <source>%1 قُرئ %2</source>
-        <translation>%1 lu comme %2</translation>
-    </message>
-    <message>
         <source>لم يذكر أي حرف</source>
         <translation>Aucune lettre n’a été donnée</translation>
     </message>
@@ -579,18 +591,6 @@ Rang : %6</translation>
     <message>
         <source>لم تذكر أي كلمة</source>
         <translation>Aucun mot n’a été donné</translation>
-    </message>
-    <message>
-        <source>صحيح</source>
-        <translation>vraie</translation>
-    </message>
-    <message>
-        <source>غير صحيح</source>
-        <translation>fausse</translation>
-    </message>
-    <message>
-        <source>غير موجود</source>
-        <translation>absente</translation>
     </message>
     <message>
         <source>الكمية غير موجودة (0) حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
@@ -1320,6 +1320,18 @@ Rang : %6</translation>
 <context>
     <name>QueryTool</name>
     <message>
+        <source>النص %1 في المجلد %2 ليس فيه %3</source>
+        <translation>le texte %1 du dossier %2 n’a pas de %3</translation>
+    </message>
+    <message>
+        <source>السورة %1</source>
+        <translation>sourate %1</translation>
+    </message>
+    <message>
+        <source>الآية %1:%2</source>
+        <translation>verset %1:%2</translation>
+    </message>
+    <message>
         <source>تُرك ملف شخصي: %1</source>
         <translation>un profil a été laissé de côté : %1</translation>
     </message>
@@ -1438,18 +1450,6 @@ Rang : %6</translation>
     <message>
         <source>لم يذكر النظام سببًا</source>
         <translation>le système n’a donné aucune raison</translation>
-    </message>
-    <message>
-        <source>النص %1 في المجلد %2 ليس فيه %3</source>
-        <translation>le texte %1 du dossier %2 n’a pas de %3</translation>
-    </message>
-    <message>
-        <source>السورة %1</source>
-        <translation>sourate %1</translation>
-    </message>
-    <message>
-        <source>الآية %1:%2</source>
-        <translation>verset %1:%2</translation>
     </message>
 </context>
 <context>
@@ -2593,7 +2593,7 @@ Part des lettres de la sourate : %4</translation>
     </message>
     <message>
         <source>الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasard avec les règles choisies après coup : %1 tirages sur %2 ont la propriété sous au moins une des %3 variantes, %4, intervalle de confiance à 95 % de %5 à %6.</translation>
     </message>
 </context>
 <context>
@@ -2667,10 +2667,6 @@ Part des lettres de la sourate : %4</translation>
         <translation>%1 (de %2 à %3)</translation>
     </message>
     <message>
-        <source>%1 (من %2 إلى %3؛ %4 متغيرا)</source>
-        <translation>%1 (de %2 à %3 ; %4 variantes)</translation>
-    </message>
-    <message>
         <source>نعم</source>
         <translation>oui</translation>
     </message>
@@ -2683,16 +2679,20 @@ Part des lettres de la sourate : %4</translation>
         <translation>%1 sur %2</translation>
     </message>
     <message>
+        <source>لا تقدير: مجموع أجزاء على حروف وسور مختلفة ليس له شكل واحد يسحب</source>
+        <translation>Non estimé : une somme de parties sur des lettres et des sourates différentes n’a pas de forme unique à tirer</translation>
+    </message>
+    <message>
+        <source>%1 (من %2 إلى %3؛ %4 متغيرا)</source>
+        <translation>%1 (de %2 à %3 ; %4 variantes)</translation>
+    </message>
+    <message>
         <source>نسبة الكميات المسحوبة من الشكل نفسه التي لها الخاصية بقواعد المتغير المختار</source>
         <translation>La part des quantités de même forme tirées qui ont la propriété selon les règles de la variante choisie</translation>
     </message>
     <message>
         <source>نسبة الكميات المسحوبة التي يعطيها أي من المتغيرات المجربة الخاصية، كما لو اختيرت قواعد العد بعد النظر في الأعداد</source>
         <translation>La part des quantités tirées auxquelles l’une des variantes essayées donne la propriété, comme si les règles de comptage étaient choisies après avoir vu les nombres</translation>
-    </message>
-    <message>
-        <source>لا تقدير: مجموع أجزاء على حروف وسور مختلفة ليس له شكل واحد يسحب</source>
-        <translation>Non estimé : une somme de parties sur des lettres et des sourates différentes n’a pas de forme unique à tirer</translation>
     </message>
 </context>
 <context>
@@ -2871,15 +2871,11 @@ Part des lettres de la sourate : %4</translation>
     </message>
     <message>
         <source>عدد السور</source>
-        <translation>Nombre de sourates</translation>
+        <translation>nombre de sourates</translation>
     </message>
     <message>
         <source>عدد البسملات غير المرقمة</source>
-        <translation>Nombre de basmalas non numérotées</translation>
-    </message>
-    <message>
-        <source>42,50 أو 1-10 أو حم أو 2:1-2:20,10:1-114:6</source>
-        <translation>42,50 ou 1-10 ou حم ou 2:1-2:20,10:1-114:6</translation>
+        <translation>nombre de basmalas non numérotées</translation>
     </message>
     <message>
         <source>9:128-129</source>
@@ -2915,23 +2911,23 @@ Part des lettres de la sourate : %4</translation>
     </message>
     <message>
         <source>%1 سحبة كانت قيمتها 0 (غير موجود: لا تحسب محققة للخاصية).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tirages valaient 0 (absent : jamais compté comme ayant la propriété).</translation>
     </message>
     <message>
         <source>النسبة الدقيقة بالعد الكامل: %1.</source>
-        <translation type="unfinished">Proportion exacte, comptée entièrement : %1.</translation>
+        <translation>Part exacte, comptée en entier : %1.</translation>
     </message>
     <message>
         <source>أي: كم مرة تحقق كمية من هذا الشكل الخاصية بقواعد العد المختارة.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est-à-dire : combien de fois une quantité de cette forme a la propriété selon les règles de comptage choisies.</translation>
     </message>
     <message>
         <source>الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasard avec les règles choisies après coup : %1 tirages sur %2 ont la propriété sous au moins une des %3 variantes, %4, intervalle de confiance à 95 % de %5 à %6.</translation>
     </message>
     <message>
         <source>أي: كم مرة يعطيها أحد المتغيرات المجربة الخاصية، وهو الرقم المنصف إذا اختيرت القواعد بعد رؤية الأعداد.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est-à-dire : combien de fois l&apos;une des variantes essayées lui donne la propriété, le chiffre honnête quand les règles ont été choisies après avoir vu les nombres.</translation>
     </message>
     <message>
         <source>ادعاء</source>
@@ -2940,6 +2936,14 @@ Part des lettres de la sourate : %4</translation>
     <message>
         <source>الفهرس</source>
         <translation>Catalogue</translation>
+    </message>
+    <message>
+        <source>بحث</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>42,50 أو 1-10 أو حم أو 2:1-2:20,10:1-114:6</source>
+        <translation>42,50 ou 1-10 ou حم ou 2:1-2:20,10:1-114:6</translation>
     </message>
 </context>
 <context>
@@ -3006,6 +3010,81 @@ Part des lettres de la sourate : %4</translation>
     <message>
         <source>المجموع</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::claims::FindTab</name>
+    <message>
+        <source>كل حرف في كل سورة</source>
+        <translation>Chaque lettre dans chaque sourate</translation>
+    </message>
+    <message>
+        <source>كل حرف في كل سورتين</source>
+        <translation>Chaque lettre dans chaque paire de sourates</translation>
+    </message>
+    <message>
+        <source>كل صيغة كلمة في النص كله</source>
+        <translation>Chaque forme de mot dans tout le texte</translation>
+    </message>
+    <message>
+        <source>كل عائلة كلمة في النص كله</source>
+        <translation>Chaque famille de mots dans tout le texte</translation>
+    </message>
+    <message>
+        <source>يقبل القسمة على</source>
+        <translation>Divisible par</translation>
+    </message>
+    <message>
+        <source>يساوي</source>
+        <translation>Égal à</translation>
+    </message>
+    <message>
+        <source>عدد أولي</source>
+        <translation>Nombre premier</translation>
+    </message>
+    <message>
+        <source>مع توحيد الرسم</source>
+        <translation>Avec graphie unifiée</translation>
+    </message>
+    <message>
+        <source>ابحث</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>كل كمية من شكل تقدير الصدفة تحقق الخاصية بقواعد المتغير المختار؛ الكمية 0 غير موجودة ولا تذكر. انقر صفا مرتين لفحص ادعائه.</source>
+        <translation>Chaque quantité d&apos;une forme de l&apos;estimation du hasard qui a la propriété selon les règles de la variante choisie ; une quantité de 0 est absente et n&apos;est pas listée. Double-cliquez sur une ligne pour vérifier son affirmation.</translation>
+    </message>
+    <message>
+        <source>الحرف أو الكلمة</source>
+        <translation>Lettre ou mot</translation>
+    </message>
+    <message>
+        <source>السور</source>
+        <translation>Sourates</translation>
+    </message>
+    <message>
+        <source>القيمة</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>القاسم يجب أن يكون 2 أو أكثر</source>
+        <translation>Le diviseur doit valoir 2 ou plus</translation>
+    </message>
+    <message>
+        <source>البحث عن الكميات…</source>
+        <translation>Recherche des quantités…</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>حسب %1: جُرّبت %2 كمية، منها %3 قيمتها 0 (غير موجودة)، وتحقق الخاصية %4.</source>
+        <translation>Selon %1 : %2 quantités essayées, dont %3 valent 0 (absentes) ; %4 ont la propriété.</translation>
+    </message>
+    <message>
+        <source>المعدل الساذج 1/%1 يتوقع %2 منها.</source>
+        <translation>Le taux naïf 1/%1 en attend %2.</translation>
     </message>
 </context>
 <context>

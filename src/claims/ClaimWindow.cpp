@@ -7,6 +7,7 @@
 #include "platform/services/Error.h"
 #include "BackgroundWork.h"
 #include "CatalogueTab.h"
+#include "FindTab.h"
 #include "platform/services/Messages.h"
 #include "platform/widgets/ScreenFit.h"
 
@@ -167,15 +168,6 @@ void ClaimWindow::build()
     m_table->setHorizontalHeaderLabels({tr("المتغير"), tr("القيمة"), tr("الحكم")});
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_chance = new QLabel;
-    m_chance->setObjectName(QStringLiteral("ChanceLabel"));
-    m_chance->setWordWrap(true);
-    m_chance->setTextFormat(Qt::PlainText);
-    m_anyChance = new QLabel;
-    m_anyChance->setObjectName(QStringLiteral("AnyVariantChanceLabel"));
-    m_anyChance->setWordWrap(true);
-    m_anyChance->setTextFormat(Qt::PlainText);
-    m_chart = new RemainderChart;
 
     // The claim on its tab; the catalogue of published claims on another,
     // checked under the same variant and seed.
@@ -186,14 +178,40 @@ void ClaimWindow::build()
     column->addWidget(m_value);
     column->addWidget(m_sentence);
     column->addWidget(m_table, 1);
+    addChanceArea(*column);
+    buildTabs(claimPage);
+    resizeWithinScreen(*this, QSize(720, 760));
+
+    connect(m_quantity, &QComboBox::currentIndexChanged, this, [this] { updateControls(); });
+    connect(m_scope, &QComboBox::currentIndexChanged, this, [this] { updateControls(); });
+    connect(m_property, &QComboBox::currentIndexChanged, this, [this] { updateControls(); });
+    connect(m_check, &QPushButton::clicked, this, [this] { runGuarded([this] { checkClick(); }); });
+    connect(m_export, &QPushButton::clicked, this, [this] { runGuarded([this] { exportClick(); }); });
+}
+
+void ClaimWindow::addChanceArea(QVBoxLayout &column)
+{
+    // The two chance figures side by side, then the histogram of the draws.
+    m_chance = new QLabel;
+    m_chance->setObjectName(QStringLiteral("ChanceLabel"));
+    m_anyChance = new QLabel;
+    m_anyChance->setObjectName(QStringLiteral("AnyVariantChanceLabel"));
     auto *chances = new QHBoxLayout;
-    chances->addWidget(m_chance, 1);
-    chances->addWidget(m_anyChance, 1);
-    column->addLayout(chances);
-    column->addWidget(m_chart);
-    auto *tabs = new QTabWidget;
-    tabs->setObjectName(QStringLiteral("ClaimTabs"));
-    tabs->addTab(claimPage, tr("ادعاء"));
+    for (QLabel *label : {m_chance, m_anyChance}) {
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        chances->addWidget(label, 1);
+    }
+    column.addLayout(chances);
+    m_chart = new RemainderChart;
+    column.addWidget(m_chart);
+}
+
+void ClaimWindow::buildTabs(QWidget *claimPage)
+{
+    m_tabs = new QTabWidget;
+    m_tabs->setObjectName(QStringLiteral("ClaimTabs"));
+    m_tabs->addTab(claimPage, tr("ادعاء"));
     const auto variant = [this] { return m_variant->currentText().trimmed(); };
     const auto seed = [this] {
         bool ok = false;
@@ -202,15 +220,32 @@ void ClaimWindow::build()
             throw Error(tr("البذرة «%1» ليست عددا صحيحا موجبا").arg(m_seed->text()));
         return value;
     };
-    tabs->addTab(new CatalogueTab(m_source, variant, seed), tr("الفهرس"));
-    (new QVBoxLayout(this))->addWidget(tabs);
-    resizeWithinScreen(*this, QSize(720, 760));
+    m_tabs->addTab(new CatalogueTab(m_source, variant, seed), tr("الفهرس"));
+    m_tabs->addTab(new FindTab(m_source, variant, [this](const Claim &claim) { fillClaim(claim); }), tr("بحث"));
+    (new QVBoxLayout(this))->addWidget(m_tabs);
+}
 
-    connect(m_quantity, &QComboBox::currentIndexChanged, this, [this] { updateControls(); });
-    connect(m_scope, &QComboBox::currentIndexChanged, this, [this] { updateControls(); });
-    connect(m_property, &QComboBox::currentIndexChanged, this, [this] { updateControls(); });
-    connect(m_check, &QPushButton::clicked, this, [this] { runGuarded([this] { checkClick(); }); });
-    connect(m_export, &QPushButton::clicked, this, [this] { runGuarded([this] { exportClick(); }); });
+void ClaimWindow::fillClaim(const Claim &claim)
+{
+    const ClaimQuantity &q = claim.quantity;
+    // A family is the third entry of the quantity box, after the word.
+    const int place = q.kind == QuantityKind::Word && q.match == WordMatch::Family
+        ? 2
+        : m_quantity->findData(static_cast<int>(q.kind));
+    m_quantity->setCurrentIndex(place);
+    m_letters->setText(q.letters.join(QLatin1Char(',')));
+    m_word->setText(q.word);
+    m_fold->setChecked(q.foldWord);
+    m_scope->setCurrentIndex(m_scope->findData(static_cast<int>(claim.scope.kind)));
+    QStringList suras;
+    for (int sura : claim.scope.suras)
+        suras.append(QString::number(sura));
+    m_scopeText->setText(suras.join(QLatin1Char(',')));
+    m_except->clear();
+    m_property->setCurrentIndex(m_property->findData(static_cast<int>(claim.property.kind)));
+    if (claim.property.kind != PropertyKind::Prime)
+        m_number->setValue(static_cast<int>(claim.property.number));
+    m_tabs->setCurrentIndex(0);
 }
 
 void ClaimWindow::setVariants(const QStringList &variants)
