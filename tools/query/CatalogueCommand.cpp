@@ -178,6 +178,38 @@ void writeTable(const ClaimOptions &options, const std::vector<CatalogueResult> 
 
 } // namespace
 
+bool readCatalogueOption(ArgumentReader &args, ClaimOptions &options)
+{
+    const QString &arg = args.current();
+    if (arg == QLatin1String("--catalogue")) {
+        options.catalogue = true;
+    } else if (arg == QLatin1String("--catalogue-file")) {
+        options.catalogue = true;
+        options.catalogueFile = args.value();
+    } else if (arg == QLatin1String("--tsv")) {
+        options.tsvOutput = args.value();
+    } else if (arg == QLatin1String("--csv")) {
+        options.csvOutput = args.value();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool finishCatalogueOptions(const ClaimOptions &options, bool claimGiven)
+{
+    if ((options.json ? 1 : 0) + (options.tsvOutput.isEmpty() ? 0 : 1) + (options.csvOutput.isEmpty() ? 0 : 1) > 1)
+        throw UsageError(QStringLiteral("give one of --json, --tsv and --csv"));
+    if (!options.catalogue) {
+        if (!options.tsvOutput.isEmpty() || !options.csvOutput.isEmpty())
+            throw UsageError(QStringLiteral("--tsv and --csv write the catalogue's table: give them with --catalogue"));
+        return false;
+    }
+    if (claimGiven)
+        throw UsageError(QStringLiteral("--catalogue checks the claims of the catalogue: give no claim beside it"));
+    return true;
+}
+
 ClaimReader catalogueClaimReader()
 {
     return [](const QStringList &arguments) {
