@@ -44,6 +44,7 @@ void BM_CatalogueEveryClaimBothChancesCold(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<ProfileVariants> source = catalogueProfiles();
+        source->setWithForms(catalogueNeedsForms(entries, query::catalogueClaimReader()));
         state.ResumeTiming();
         const std::vector<CatalogueResult> results = checkCatalogue(*source, entries, query::catalogueClaimReader(),
                                                                     QStringLiteral("tanzil"), 1, kDefaultDraws);

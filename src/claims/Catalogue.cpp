@@ -219,6 +219,17 @@ QString CatalogueResult::describe() const
     return described.join(QStringLiteral(" plus ")) + QStringLiteral(" is ") + parts.back().property.describe();
 }
 
+bool catalogueNeedsForms(const std::vector<CatalogueEntry> &entries, const ClaimReader &read)
+{
+    return std::any_of(entries.begin(), entries.end(), [&](const CatalogueEntry &entry) {
+        try {
+            return needsForms(readEntryClaim(entry, read));
+        } catch (const Error &) {
+            return false;
+        }
+    });
+}
+
 std::vector<CatalogueResult> checkCatalogue(VariantSource &source, const std::vector<CatalogueEntry> &entries,
                                             const ClaimReader &read, const QString &chosen, quint64 seed, int draws,
                                             const Progress &progress)
@@ -231,7 +242,6 @@ std::vector<CatalogueResult> checkCatalogue(VariantSource &source, const std::ve
         result.chosen = chosen;
         try {
             result.parts = readEntryClaim(entry, read);
-            source.setWithForms(needsForms(result.parts));
             if (result.parts.size() == 1)
                 checkOne(source, result, seed, draws);
             else

@@ -85,6 +85,12 @@ struct CatalogueResult
     QString describe() const;
 };
 
+// Whether any entry's claim counts words, so that the texts of `source`
+// must be made with their words (VariantSource::setWithForms, which the
+// caller sets before checkCatalogue, on its own thread). An entry that
+// cannot be read counts no words.
+bool catalogueNeedsForms(const std::vector<CatalogueEntry> &entries, const ClaimReader &read);
+
 // Checks every entry under `chosen` and the alternatives of `source`, with
 // chance estimates of `draws` draws seeded by `seed`. An entry that cannot
 // be read or checked gives a result with its error; the others go on.

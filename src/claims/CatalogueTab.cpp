@@ -65,6 +65,7 @@ void CatalogueTab::checkClick(bool wait)
     const std::vector<CatalogueEntry> entries = readCatalogue(bundledCataloguePath());
     const QString variant = m_variant();
     const quint64 seed = m_seed();
+    m_source.setWithForms(catalogueNeedsForms(entries, query::catalogueClaimReader()));
     VariantSource *source = &m_source;
     QFuture<std::vector<CatalogueResult>> future = QtConcurrent::run(
         [source, entries, variant, seed](QPromise<std::vector<CatalogueResult>> &promise) {

@@ -28,9 +28,10 @@ protected:
         setProgramFolder(QStringLiteral(VELMORA_PROGRAM_DIR));
         s_source = new ProfileVariants;
         s_source->addBundled();
-        s_results = new std::vector<CatalogueResult>(checkCatalogue(*s_source, readCatalogue(bundledCataloguePath()),
-                                                                    query::catalogueClaimReader(),
-                                                                    s_source->defaultVariant(), 19, 200));
+        const std::vector<CatalogueEntry> entries = readCatalogue(bundledCataloguePath());
+        s_source->setWithForms(catalogueNeedsForms(entries, query::catalogueClaimReader()));
+        s_results = new std::vector<CatalogueResult>(
+            checkCatalogue(*s_source, entries, query::catalogueClaimReader(), s_source->defaultVariant(), 19, 200));
     }
     static void TearDownTestSuite()
     {

@@ -125,6 +125,20 @@ TEST(CatalogueClaims, PartsAreReadWithTheClaimOptionsAndShareOneProperty)
     }
 }
 
+TEST(CatalogueClaims, TheTextsNeedTheirWordsOnlyWhenAClaimThatCanBeReadCountsWords)
+{
+    const ClaimReader read = query::catalogueClaimReader();
+    const auto entries = [](const QList<QStringList> &lines) {
+        return parseCatalogue(test::catalogueFile(lines), QStringLiteral("f"));
+    };
+    EXPECT_FALSE(catalogueNeedsForms(
+        entries({{"a", "--letters ق", "1", "r", "s"}, {"b", "--total verses", "1", "r", "s"}}), read));
+    EXPECT_TRUE(catalogueNeedsForms(
+        entries({{"a", "--letters ق", "1", "r", "s"}, {"b", "--letters ق + --word-family الله", "1", "r", "s"}}),
+        read));
+    EXPECT_FALSE(catalogueNeedsForms(entries({{"a", "--word", "1", "r", "s"}}), read));
+}
+
 class CatalogueRun : public ::testing::Test
 {
 protected:

@@ -311,6 +311,7 @@ int runCatalogue(const ClaimOptions &options, std::FILE *out, std::FILE *err)
         const std::vector<CatalogueEntry> entries = readCatalogue(
             options.catalogueFile.isEmpty() ? bundledCataloguePath() : options.catalogueFile);
         ProfileVariants source;
+        source.setWithForms(catalogueNeedsForms(entries, catalogueClaimReader()));
         QStringList skipped;
         source.addBundled(&skipped);
         QString chosen = options.variant;
