@@ -2871,11 +2871,11 @@ Share of the sura’s letters: %4</translation>
     </message>
     <message>
         <source>عدد السور</source>
-        <translation>number of suras</translation>
+        <translation>Number of suras</translation>
     </message>
     <message>
         <source>عدد البسملات غير المرقمة</source>
-        <translation>number of unnumbered basmalas</translation>
+        <translation>Number of unnumbered basmalas</translation>
     </message>
     <message>
         <source>9:128-129</source>

@@ -2871,11 +2871,11 @@ Part des lettres de la sourate : %4</translation>
     </message>
     <message>
         <source>عدد السور</source>
-        <translation>nombre de sourates</translation>
+        <translation>Nombre de sourates</translation>
     </message>
     <message>
         <source>عدد البسملات غير المرقمة</source>
-        <translation>nombre de basmalas non numérotées</translation>
+        <translation>Nombre de basmalas non numérotées</translation>
     </message>
     <message>
         <source>9:128-129</source>

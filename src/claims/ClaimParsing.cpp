@@ -215,7 +215,7 @@ std::optional<std::vector<VerseRange>> parseVerseList(const QString &text)
 
 QStringList parseInitialsList(const QString &text)
 {
-    QStringList groups = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QStringList groups = asciiDigits(text).split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (QString &group : groups)
         group = group.trimmed();
     groups.removeAll(QString());

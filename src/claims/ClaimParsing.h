@@ -50,7 +50,7 @@ std::optional<std::vector<int>> parseSuraList(const QString &text);
 // are not checked against the text here (scopeVerses does that).
 std::optional<std::vector<VerseRange>> parseVerseList(const QString &text);
 
-// "حم,الم" or "ق": the groups of opening letters, trimmed.
+// "حم,الم", "حم،الم" or "ق": the groups of opening letters, trimmed.
 QStringList parseInitialsList(const QString &text);
 
 } // namespace velmora::claims

@@ -228,10 +228,13 @@ void ClaimWindow::buildTabs(QWidget *claimPage)
 void ClaimWindow::fillClaim(const Claim &claim)
 {
     const ClaimQuantity &q = claim.quantity;
-    // A family is the third entry of the quantity box, after the word.
-    const int place = q.kind == QuantityKind::Word && q.match == WordMatch::Family
-        ? 2
-        : m_quantity->findData(static_cast<int>(q.kind));
+    // A word's entries are told apart by their shape (a family, a phrase).
+    int place = m_quantity->findData(static_cast<int>(q.kind));
+    for (int i = 0; i < m_quantity->count() && q.kind == QuantityKind::Word; ++i) {
+        if (m_quantity->itemData(i).toInt() == static_cast<int>(q.kind)
+            && m_quantity->itemData(i, kWordMatchRole).toInt() == static_cast<int>(q.match))
+            place = i;
+    }
     m_quantity->setCurrentIndex(place);
     m_letters->setText(q.letters.join(QLatin1Char(',')));
     m_word->setText(q.word);

@@ -308,6 +308,38 @@ void chooseQuantityKind(ClaimQuantity &quantity, const KindOptions &kind)
     }
 }
 
+// The seed of --seed: the whole unsigned 64-bit range, in any digits.
+quint64 seedValue(ArgumentReader &args)
+{
+    const QString text = args.value();
+    bool ok = false;
+    const quint64 seed = asciiDigits(text).trimmed().toULongLong(&ok);
+    if (!ok || text.trimmed().startsWith(QLatin1Char('-')))
+        throw UsageError(
+            QStringLiteral("--seed: \"%1\" is not a whole number from 0 to 18446744073709551615").arg(text));
+    return seed;
+}
+
+// The number of --draws, refused past the most draws.
+int drawsValue(ArgumentReader &args)
+{
+    const qint64 draws = args.numberValue(1);
+    if (draws > kMaxDraws)
+        throw UsageError(QStringLiteral("--draws: %1 is more than the most draws, %2").arg(draws).arg(kMaxDraws));
+    return static_cast<int>(draws);
+}
+
+// The letters of --letters, read as the text writes them.
+void readLettersOption(ArgumentReader &args, ClaimQuantity &quantity)
+{
+    const QString text = args.value();
+    const TypedReading letters = readLetterList(text);
+    if (!letters.ok())
+        throw UsageError(QStringLiteral("--letters: \"%1\": %2").arg(text, letters.fault));
+    quantity.letters = letters.items;
+    quantity.readings.insert(quantity.readings.end(), letters.readings.begin(), letters.readings.end());
+}
+
 // The word, list of forms, family or phrase of --word, --word-family or
 // --phrase, read as the text writes it.
 void readWordOption(ArgumentReader &args, ClaimQuantity &quantity)
@@ -367,30 +399,16 @@ ClaimOptions parseClaimArguments(const QStringList &arguments, GlobalOptions glo
         } else if (arg == QLatin1String("--variant")) {
             options.variant = args.value();
         } else if (arg == QLatin1String("--seed")) {
-            const QString text = args.value();
-            bool ok = false;
-            options.seed = asciiDigits(text).trimmed().toULongLong(&ok);
-            if (!ok || text.trimmed().startsWith(QLatin1Char('-')))
-                throw UsageError(
-                    QStringLiteral("--seed: \"%1\" is not a whole number from 0 to 18446744073709551615").arg(text));
+            options.seed = seedValue(args);
             options.seedGiven = true;
         } else if (arg == QLatin1String("--draws")) {
-            const qint64 draws = args.numberValue(1);
-            if (draws > kMaxDraws)
-                throw UsageError(
-                    QStringLiteral("--draws: %1 is more than the most draws, %2").arg(draws).arg(kMaxDraws));
-            options.draws = static_cast<int>(draws);
+            options.draws = drawsValue(args);
         } else if (arg == QLatin1String("--json")) {
             options.json = true;
         } else if (readCatalogueOption(args, options)) {
             continue;
         } else if (arg == QLatin1String("--letters")) {
-            const QString text = args.value();
-            const TypedReading letters = readLetterList(text);
-            if (!letters.ok())
-                throw UsageError(QStringLiteral("--letters: \"%1\": %2").arg(text, letters.fault));
-            quantity.letters = letters.items;
-            quantity.readings.insert(quantity.readings.end(), letters.readings.begin(), letters.readings.end());
+            readLettersOption(args, quantity);
         } else if (arg == QLatin1String("--word") || arg == QLatin1String("--word-family")
                    || arg == QLatin1String("--phrase")) {
             readWordOption(args, quantity);
