@@ -180,6 +180,19 @@ void BM_ClaimsWordClaimBothChancesCold(benchmark::State &state)
 }
 BENCHMARK(BM_ClaimsWordClaimBothChancesCold)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
+// The same once the variants' counts and words are made (a second claim in
+// the window).
+void BM_ClaimsWordClaimBothChancesWarm(benchmark::State &state)
+{
+    const std::unique_ptr<ProfileVariants> source = bundledProfiles();
+    source->setWithForms(true);
+    const Claim claim = allahWord(WordMatch::Forms);
+    checkClaim(*source, claim, QStringLiteral("tanzil"), 1, kDefaultDraws);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(checkClaim(*source, claim, QStringLiteral("tanzil"), 1, kDefaultDraws));
+}
+BENCHMARK(BM_ClaimsWordClaimBothChancesWarm)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
 void BM_ClaimsFamilyClaimBothChancesCold(benchmark::State &state)
 {
     checkCold(state, allahWord(WordMatch::Family));

@@ -644,12 +644,18 @@ void drawWords(ChanceResult &result, const Draws &d)
     std::vector<std::vector<qint64>> others;
     WordFigureScanner scanner(forms, fold);
     for (const CountedTextPtr &other : d.others) {
-        const std::vector<WordFigure> found = scanner.figuresIn(*other);
+        std::vector<qint64> perForm;
+        if (claim.quantity.kind == QuantityKind::Word) {
+            perForm = scanner.countsIn(*other);
+        } else {
+            for (const WordFigure &f : scanner.figuresIn(*other))
+                perForm.push_back(figureValue(f, claim.quantity.kind));
+        }
         std::vector<qint64> v;
         for (const std::vector<int> &part : parts) {
             qint64 sum = 0;
             for (int i : part)
-                sum += figureValue(found[static_cast<std::size_t>(i)], claim.quantity.kind);
+                sum += perForm[static_cast<std::size_t>(i)];
             v.push_back(sum);
         }
         others.push_back(std::move(v));

@@ -64,6 +64,8 @@ public:
     const_iterator end() const { return {m_forms, m_ids + m_size}; }
     // The index of word `i` among the text's forms: equal indexes, equal words.
     int id(qsizetype i) const { return m_ids[i]; }
+    // The text's form of index `id` (an index some verse of the text holds).
+    const QString &form(int id) const { return m_forms[id]; }
     // Where the indexes are: two verses with the same are the same words.
     const int *identity() const { return m_ids; }
     QStringList toStringList() const { return {begin(), end()}; }

@@ -90,6 +90,36 @@ WordFigureScanner::WordFigureScanner(const QStringList &forms, bool fold)
     }
 }
 
+std::vector<qint64> WordFigureScanner::countsIn(const CountedText &text)
+{
+    std::vector<qint64> counts(static_cast<std::size_t>(m_forms.size()), 0);
+    if (text.verseCount() == 0)
+        return counts;
+    const VerseWords &first = text.verses.front().forms;
+    std::vector<qint64> &perIndex = m_indexCounts[{first.identity(), text.verseCount()}];
+    if (perIndex.empty()) {
+        for (const CountedVerse &verse : text.verses) {
+            for (qsizetype w = 0; w < verse.forms.size(); ++w) {
+                const auto id = static_cast<std::size_t>(verse.forms.id(w));
+                if (id >= perIndex.size())
+                    perIndex.resize(std::max(id + 1, 2 * perIndex.size()), 0);
+                ++perIndex[id];
+            }
+        }
+    }
+    for (std::size_t id = 0; id < perIndex.size(); ++id) {
+        if (perIndex[id] == 0)
+            continue;
+        const QString &word = first.form(static_cast<int>(id));
+        if (!m_fold && !mayBeForm(word))
+            continue;
+        const auto at = m_index.constFind(m_fold ? foldArabic(word) : word);
+        if (at != m_index.constEnd())
+            counts[static_cast<std::size_t>(*at)] += perIndex[id];
+    }
+    return counts;
+}
+
 std::size_t WordFigureScanner::shapeOf(const QString &word)
 {
     return std::min<std::size_t>(static_cast<std::size_t>(word.size()), 63) * 256 + (word.front().unicode() & 0xff);

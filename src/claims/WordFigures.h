@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <bitset>
+#include <map>
 #include <vector>
 
 namespace velmora::claims {
@@ -41,6 +42,10 @@ class WordFigureScanner
 public:
     WordFigureScanner(const QStringList &forms, bool fold);
     std::vector<WordFigure> figuresIn(const CountedText &text);
+    // The counts alone (figuresIn(text)[i].count), faster still: how often
+    // each word index occurs is counted once for the texts that share their
+    // verses' indexes (the variants of one profile and word rule).
+    std::vector<qint64> countsIn(const CountedText &text);
 
 private:
     QStringList m_forms;
@@ -49,6 +54,9 @@ private:
     // The length and the first character of each form: most words are
     // none of the forms, and these tell so before any hashing.
     std::bitset<64 * 256> m_shapes;
+    // By the indexes of the first verse and the number of verses: how often
+    // each index occurs in the text.
+    std::map<std::pair<const int *, std::size_t>, std::vector<qint64>> m_indexCounts;
     static std::size_t shapeOf(const QString &word);
     bool mayBeForm(const QString &word) const;
 };

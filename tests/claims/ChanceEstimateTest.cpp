@@ -141,7 +141,7 @@ TEST(ChanceEstimate, EachScopeHasItsNamedAnalogue)
     const Case cases[] = {
         {whole, "letter(s) drawn uniformly from the 28", 28},
         {run, "5 consecutive verses", 114 - 5 + 1},
-        {total, "run of consecutive suras", 114 * 115 / 2},
+        {total, "run of consecutive suras", 114 * 115 / 2.0},
         {word, "word form drawn uniformly", 0},
     };
     for (const Case &c : cases) {

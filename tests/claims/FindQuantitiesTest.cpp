@@ -94,6 +94,13 @@ TEST(FindQuantities, WordFormsOverTheWholeText)
     EXPECT_EQ(few[0].suraNumbers, rabb->suraNumbers);
     EXPECT_EQ(few[0].suraNumbers, 3);
     EXPECT_EQ(few[1].count, 0);
+    // The counts alone agree, the second time from what the first counted.
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::vector<qint64> counts = scanner.countsIn(text);
+        ASSERT_EQ(counts.size(), 2u);
+        EXPECT_EQ(counts[0], rabb->count) << pass;
+        EXPECT_EQ(counts[1], 0) << pass;
+    }
 }
 
 } // namespace

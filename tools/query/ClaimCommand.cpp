@@ -64,6 +64,14 @@ QJsonArray formsJson(const std::vector<FormCount> &forms)
     return list;
 }
 
+// The histogram's labels in the English of the command line's outputs.
+QStringList englishLabels(const ChanceHistogram &histogram)
+{
+    if (histogram.kind == HistogramKind::Prime)
+        return {QStringLiteral("prime"), QStringLiteral("not prime")};
+    return histogramLabels(histogram);
+}
+
 QJsonObject chanceJson(const ChanceResult &chance)
 {
     QJsonObject o{{QStringLiteral("draws"), chance.draws},
@@ -96,7 +104,7 @@ QJsonObject chanceJson(const ChanceResult &chance)
     o.insert(QStringLiteral("histogram"),
              QJsonObject{{QStringLiteral("kind"), QLatin1String(kinds[static_cast<int>(histogram.kind)])},
                          {QStringLiteral("bars"), bars},
-                         {QStringLiteral("labels"), QJsonArray::fromStringList(histogramLabels(histogram))},
+                         {QStringLiteral("labels"), QJsonArray::fromStringList(englishLabels(histogram))},
                          {QStringLiteral("marked"), histogram.marked}});
     const AnyVariantChance &any = chance.anyVariant;
     o.insert(QStringLiteral("any_variant"),
@@ -210,9 +218,7 @@ QByteArray answerText(const ClaimAnswer &answer)
     text += QStringLiteral("chance: how often a quantity of this shape has the property under the chosen rules.\n"
                            "chance with the rules chosen afterwards: how often one of the rules tried gives it the "
                            "property, the fair figure when the rules were picked after seeing the counts.\n");
-    const QStringList labels = chance.histogram.kind == HistogramKind::Prime
-        ? QStringList{QStringLiteral("prime"), QStringLiteral("not prime")}
-        : histogramLabels(chance.histogram);
+    const QStringList labels = englishLabels(chance.histogram);
     QStringList bars;
     for (std::size_t b = 0; b < chance.histogram.bars.size(); ++b)
         bars.append(QStringLiteral("%1:%2").arg(labels[static_cast<qsizetype>(b)]).arg(chance.histogram.bars[b]));
