@@ -1451,6 +1451,10 @@ Rank: %6</translation>
         <source>لم يذكر النظام سببًا</source>
         <translation>the system gave no reason</translation>
     </message>
+    <message>
+        <source>%1 (السطر %2) لم يفحص: %3</source>
+        <translation>%1 (line %2) not checked: %3</translation>
+    </message>
 </context>
 <context>
     <name>RecordProgressDialog</name>

@@ -1451,6 +1451,10 @@ Rang : %6</translation>
         <source>لم يذكر النظام سببًا</source>
         <translation>le système n’a donné aucune raison</translation>
     </message>
+    <message>
+        <source>%1 (السطر %2) لم يفحص: %3</source>
+        <translation>%1 (ligne %2) non vérifiée : %3</translation>
+    </message>
 </context>
 <context>
     <name>RecordProgressDialog</name>
