@@ -135,13 +135,18 @@ TEST(ClaimTool, TheClaimsPeoplePublishAnswerOnTheBundledText)
     {
         QStringList arguments; // after "claim"
         const char *firstLine;
+        const char *line = ""; // another line of the answer
     };
     const QString basmala = QString::fromUtf8("بسم الله الرحمن الرحيم");
     const Case cases[] = {
-        {{"--letters", QString::fromUtf8("ق"), "--suras", "108"}, "0 absent (divisible by 19) under tanzil"},
+        {{"--letters", QString::fromUtf8("ق"), "--suras", "108"},
+         "0 absent (divisible by 19) under tanzil",
+         "The quantity is absent (0) under tanzil and under every variant tried (165 variants)."},
         {{"--letters", QString::fromUtf8("ق"), "--suras", QString::fromUtf8("٤٢,٥٠")},
          "114 holds (divisible by 19) under tanzil"},
-        {{"--letters", QString::fromUtf8("ﻕ"), "--suras", "42,50"}, "114 holds (divisible by 19) under tanzil"},
+        {{"--letters", QString::fromUtf8("ﻕ"), "--suras", "42,50"},
+         "114 holds (divisible by 19) under tanzil",
+         "read: ﻕ read as ق"},
         {{"--word-family", QString::fromUtf8("الله"), "--except", "9:128-129", "--equals", "2698"},
          "2698 holds (equal to 2698) under tanzil"},
         {{"--phrase", basmala, "--variant", "tanzil+basmala=count", "--equals", "114"},
@@ -154,9 +159,13 @@ TEST(ClaimTool, TheClaimsPeoplePublishAnswerOnTheBundledText)
         {{"--total", "verses", "--except", "9:128-129", "--equals", "6234"}, "6234 holds (equal to 6234) under tanzil"},
     };
     for (const Case &c : cases) {
-        const RunResult r = run(QStringList{"claim", "--seed", "3", "--draws", "200"} + c.arguments);
+        const RunResult r = run(QStringList{"claim", "--lang", "en", "--seed", "3", "--draws", "200"} + c.arguments);
         ASSERT_EQ(r.status, 0) << c.arguments.join(QLatin1Char(' ')).toStdString() << r.err.toStdString();
-        EXPECT_EQ(QString::fromUtf8(r.out).section(QLatin1Char('\n'), 0, 0), QString::fromUtf8(c.firstLine));
+        const QStringList lines = QString::fromUtf8(r.out).split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.first(), QString::fromUtf8(c.firstLine));
+        if (*c.line) {
+            EXPECT_TRUE(lines.contains(QString::fromUtf8(c.line))) << r.out.toStdString();
+        }
     }
 }
 
