@@ -81,6 +81,11 @@ QString ProfileVariants::addFolder(const QString &folder)
         path += QLatin1Char('/');
     // No figure is counted from tables that disagree, as in the main window.
     requireConsistentCorpusFolder(path);
+    return addProfile(path);
+}
+
+QString ProfileVariants::addProfile(const QString &path)
+{
     counting::ProfileText profile = counting::readProfileText(path);
     const QString name = profile.name;
     m_profiles.add(std::move(profile), std::make_shared<const counting::LetterRules>(counting::bundledLetterRules()));
@@ -98,9 +103,15 @@ void ProfileVariants::addBundled(QStringList *skipped)
     const QDir profiles(resolvePathNoCase(programFolder(), QStringLiteral("Data/Profiles/")));
     for (const QString &name : profiles.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
         folders.append(profiles.filePath(name));
+    // The bundled profiles are checked when the build makes them (reading
+    // every table of three profiles again would be most of a claim's time
+    // from the command line); a folder the user names is checked.
     for (const QString &folder : folders) {
         try {
-            addFolder(folder);
+            QString path = QDir(folder).absolutePath();
+            if (!path.endsWith(QLatin1Char('/')))
+                path += QLatin1Char('/');
+            addProfile(path);
         } catch (const Error &error) {
             if (!skipped)
                 throw;

@@ -54,6 +54,9 @@ private:
     QHash<QString, CountedTextPtr> m_withWords;  // by variant string, with forms
     QHash<QString, CountedTextPtr> m_verseLists; // the verses alone, by profile and basmala rule
     bool m_withForms = false;
+
+    // Loads the profile of `path` (absolute, ending in '/') unchecked.
+    QString addProfile(const QString &path);
 };
 
 // The counted text of one variant's counts.
