@@ -238,6 +238,10 @@
         <source> (تصح في %1 من المتغيرات المجربة)</source>
         <translation> (it holds under %1 of the variants tried)</translation>
     </message>
+    <message>
+        <source>؛ الكمية غير موجودة (0)</source>
+        <translation>; the quantity is absent (0)</translation>
+    </message>
 </context>
 <context>
     <name>Chance</name>
@@ -1465,6 +1469,10 @@ Rank: %6</translation>
     <message>
         <source>الآية %1:%2</source>
         <translation>verse %1:%2</translation>
+    </message>
+    <message>
+        <source>%1 (السطر %2) لم يفحص: %3</source>
+        <translation>%1 (line %2) not checked: %3</translation>
     </message>
 </context>
 <context>
@@ -2721,14 +2729,6 @@ Share of the sura’s letters: %4</translation>
         <translation>not checked</translation>
     </message>
     <message>
-        <source>صحيح</source>
-        <translation>holds</translation>
-    </message>
-    <message>
-        <source>غير صحيح</source>
-        <translation>does not hold</translation>
-    </message>
-    <message>
         <source>%1 (من %2 إلى %3)</source>
         <translation>%1 (%2 to %3)</translation>
     </message>
@@ -2747,6 +2747,18 @@ Share of the sura’s letters: %4</translation>
     <message>
         <source>لا تقدير: مجموع أجزاء على حروف وسور مختلفة ليس له شكل واحد يسحب</source>
         <translation>Not estimated: a sum of parts over different letters and suras has no single shape to draw</translation>
+    </message>
+    <message>
+        <source>%1 (من %2 إلى %3؛ %4 متغيرا)</source>
+        <translation>%1 (%2 to %3; %4 variants)</translation>
+    </message>
+    <message>
+        <source>نسبة الكميات المسحوبة من الشكل نفسه التي لها الخاصية بقواعد المتغير المختار</source>
+        <translation>The share of the quantities of the same shape drawn that have the property under the chosen variant&apos;s rules</translation>
+    </message>
+    <message>
+        <source>نسبة الكميات المسحوبة التي يعطيها أي من المتغيرات المجربة الخاصية، كما لو اختيرت قواعد العد بعد النظر في الأعداد</source>
+        <translation>The share of the quantities drawn to which any of the variants tried gives the property, as if the counting rules were chosen after looking at the counts</translation>
     </message>
 </context>
 <context>

@@ -238,6 +238,10 @@
         <source> (تصح في %1 من المتغيرات المجربة)</source>
         <translation> (elle est vraie sous %1 des variantes essayées)</translation>
     </message>
+    <message>
+        <source>؛ الكمية غير موجودة (0)</source>
+        <translation> ; la quantité est absente (0)</translation>
+    </message>
 </context>
 <context>
     <name>Chance</name>
@@ -1465,6 +1469,10 @@ Rang : %6</translation>
     <message>
         <source>الآية %1:%2</source>
         <translation>verset %1:%2</translation>
+    </message>
+    <message>
+        <source>%1 (السطر %2) لم يفحص: %3</source>
+        <translation>%1 (ligne %2) non vérifiée : %3</translation>
     </message>
 </context>
 <context>
@@ -2721,14 +2729,6 @@ Part des lettres de la sourate : %4</translation>
         <translation>non vérifiée</translation>
     </message>
     <message>
-        <source>صحيح</source>
-        <translation>vraie</translation>
-    </message>
-    <message>
-        <source>غير صحيح</source>
-        <translation>fausse</translation>
-    </message>
-    <message>
         <source>%1 (من %2 إلى %3)</source>
         <translation>%1 (de %2 à %3)</translation>
     </message>
@@ -2747,6 +2747,18 @@ Part des lettres de la sourate : %4</translation>
     <message>
         <source>لا تقدير: مجموع أجزاء على حروف وسور مختلفة ليس له شكل واحد يسحب</source>
         <translation>Non estimé : une somme de parties sur des lettres et des sourates différentes n’a pas de forme unique à tirer</translation>
+    </message>
+    <message>
+        <source>%1 (من %2 إلى %3؛ %4 متغيرا)</source>
+        <translation>%1 (de %2 à %3 ; %4 variantes)</translation>
+    </message>
+    <message>
+        <source>نسبة الكميات المسحوبة من الشكل نفسه التي لها الخاصية بقواعد المتغير المختار</source>
+        <translation>La part des quantités de même forme tirées qui ont la propriété selon les règles de la variante choisie</translation>
+    </message>
+    <message>
+        <source>نسبة الكميات المسحوبة التي يعطيها أي من المتغيرات المجربة الخاصية، كما لو اختيرت قواعد العد بعد النظر في الأعداد</source>
+        <translation>La part des quantités tirées auxquelles l’une des variantes essayées donne la propriété, comme si les règles de comptage étaient choisies après avoir vu les nombres</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,7 @@ void checkSum(VariantSource &source, CatalogueResult &result, const CancelToken 
         if (variant == result.chosen) {
             result.value = value;
             result.holds = property.holds(value);
+            result.verdict = property.verdict(value);
         }
         if (property.holds(value))
             result.variantsHolding.append(variant);
@@ -86,6 +87,8 @@ void checkOne(VariantSource &source, CatalogueResult &result, quint64 seed, int 
     const VariantTable &table = answer.variants;
     result.value = table.value;
     result.holds = table.holds;
+    result.verdict = table.verdict();
+    result.forms = answer.forms;
     result.variantsTried = static_cast<int>(table.rows.size());
     // The chosen variant first (the table's order).
     for (const VariantRow &row : table.rows) {
@@ -262,7 +265,9 @@ QString catalogueFinding(const CatalogueResult &result)
                        .arg(result.variantsReproducing.size())
                        .arg(result.variantsTried)
                        .arg(firstVariants(result.variantsReproducing, QStringLiteral(", %1 more")));
-    finding += result.holds ? QStringLiteral("; the property holds") : QStringLiteral("; the property does not hold");
+    finding += result.verdict == Verdict::Absent ? QStringLiteral("; the quantity is absent (0)")
+        : result.holds                           ? QStringLiteral("; the property holds")
+                                                 : QStringLiteral("; the property does not hold");
     if (!result.holds && !result.variantsHolding.isEmpty())
         finding += QStringLiteral(" (it holds under %1 of the variants tried)").arg(result.variantsHolding.size());
     return finding;
@@ -292,8 +297,9 @@ QString catalogueFindingText(const CatalogueResult &result)
                        .arg(result.variantsTried)
                        .arg(firstVariants(result.variantsReproducing,
                                           QCoreApplication::translate("Catalogue", "، و%1 غيرها")));
-    finding += result.holds ? QCoreApplication::translate("Catalogue", "؛ الخاصية صحيحة")
-                            : QCoreApplication::translate("Catalogue", "؛ الخاصية غير صحيحة");
+    finding += result.verdict == Verdict::Absent ? QCoreApplication::translate("Catalogue", "؛ الكمية غير موجودة (0)")
+        : result.holds ? QCoreApplication::translate("Catalogue", "؛ الخاصية صحيحة")
+                       : QCoreApplication::translate("Catalogue", "؛ الخاصية غير صحيحة");
     if (!result.holds && !result.variantsHolding.isEmpty())
         finding += QCoreApplication::translate("Catalogue", " (تصح في %1 من المتغيرات المجربة)")
                        .arg(result.variantsHolding.size());

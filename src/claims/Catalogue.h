@@ -66,10 +66,15 @@ struct CatalogueResult
     QString chosen; // the variant of `value`
     qint64 value = 0;
     bool holds = false;
+    Verdict verdict = Verdict::Fails; // of `value`: a value of 0 is absent
+    // For a word quantity, each form counted under the chosen variant with
+    // its count (a family: the forms that occur).
+    std::vector<FormCount> forms;
     int variantsTried = 0;
     QStringList variantsHolding;     // in the order tried, the chosen one first
     QStringList variantsReproducing; // those whose value is the stated figure
-    // The chance under the chosen rules; none for a sum of parts (no single
+    // The chance under the chosen rules, and beside it (its anyVariant)
+    // with the rules chosen afterwards; none for a sum of parts (no single
     // shape to draw), with `chanceNote` saying so.
     std::optional<ChanceResult> chance;
     QString chanceNote;

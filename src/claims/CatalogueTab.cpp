@@ -103,14 +103,18 @@ void CatalogueTab::showResults(const std::vector<CatalogueResult> &results, quin
     for (int r = 0; r < static_cast<int>(results.size()); ++r) {
         const CatalogueResult &result = results[static_cast<std::size_t>(r)];
         const bool checked = result.checked();
-        QString verdict = tr("لم يفحص");
-        if (checked)
-            verdict = result.holds ? tr("صحيح") : tr("غير صحيح");
+        const QString verdict = checked ? verdictText(result.verdict) : tr("لم يفحص");
         const QString chance = result.chance
             ? tr("%1 (من %2 إلى %3)")
                   .arg(sharePercent(result.chance->fraction), sharePercent(result.chance->interval.low),
                        sharePercent(result.chance->interval.high))
             : QStringLiteral("—");
+        const QString anyVariant = result.chance ? tr("%1 (من %2 إلى %3؛ %4 متغيرا)")
+                                                       .arg(sharePercent(result.chance->anyVariant.fraction),
+                                                            sharePercent(result.chance->anyVariant.interval.low),
+                                                            sharePercent(result.chance->anyVariant.interval.high))
+                                                       .arg(result.chance->anyVariant.variants)
+                                                 : QStringLiteral("—");
         const QString cells[ColumnCount] = {
             result.entry.id,
             QString::number(result.entry.stated),
@@ -119,7 +123,7 @@ void CatalogueTab::showResults(const std::vector<CatalogueResult> &results, quin
             checked ? (result.reproduced() ? tr("نعم") : tr("لا")) : QStringLiteral("—"),
             checked ? tr("%1 من %2").arg(result.variantsHolding.size()).arg(result.variantsTried) : QStringLiteral("—"),
             chance,
-            QStringLiteral("—"),
+            anyVariant,
             result.entry.source,
         };
         const QString finding = catalogueFindingText(result);
@@ -135,6 +139,13 @@ void CatalogueTab::showResults(const std::vector<CatalogueResult> &results, quin
         m_table->item(r, ClaimColumn)
             ->setToolTip(QStringLiteral("%1\n%2\n%3").arg(result.describe(), result.entry.rules, finding));
         m_table->item(r, Holding)->setToolTip(result.variantsHolding.join(QLatin1Char('\n')));
+        if (result.chance) {
+            m_table->item(r, Chance)->setToolTip(tr("نسبة الكميات المسحوبة من الشكل نفسه التي لها الخاصية بقواعد "
+                                                    "المتغير المختار"));
+            m_table->item(r, ChanceAny)
+                ->setToolTip(tr("نسبة الكميات المسحوبة التي يعطيها أي من المتغيرات المجربة الخاصية، كما لو "
+                                "اختيرت قواعد العد بعد النظر في الأعداد"));
+        }
         if (!result.chance && checked)
             m_table->item(r, Chance)->setToolTip(tr("لا تقدير: مجموع أجزاء على حروف وسور مختلفة ليس له شكل واحد يسحب"));
     }

@@ -28,9 +28,9 @@ protected:
         setProgramFolder(QStringLiteral(VELMORA_PROGRAM_DIR));
         s_source = new ProfileVariants;
         s_source->addBundled();
-        s_results = new std::vector<CatalogueResult>(checkCatalogue(*s_source, readCatalogue(bundledCataloguePath()),
-                                                                    query::catalogueClaimReader(),
-                                                                    s_source->defaultVariant(), 19, 200));
+        const std::vector<CatalogueEntry> entries = readCatalogue(bundledCataloguePath());
+        s_results = new std::vector<CatalogueResult>(
+            checkCatalogue(*s_source, entries, query::catalogueClaimReader(), s_source->defaultVariant(), 19, 200));
     }
     static void TearDownTestSuite()
     {
@@ -90,6 +90,23 @@ TEST_F(BundledCatalogue, TheProgramFolderHoldsTheCatalogueOfTheSourceTree)
     }
 }
 
+TEST_F(BundledCatalogue, EveryClaimIsReadAndCheckedWithBothChanceFigures)
+{
+    ASSERT_GE(s_results->size(), 22u);
+    for (const CatalogueResult &r : *s_results) {
+        EXPECT_TRUE(r.checked()) << r.entry.id.toStdString() << ": " << r.error.toStdString();
+        EXPECT_EQ(r.variantsTried, static_cast<int>(s_source->alternatives(r.chosen).size()) + 1)
+            << r.entry.id.toStdString();
+        if (r.parts.size() > 1) {
+            EXPECT_FALSE(r.chance.has_value()) << r.entry.id.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(r.chance.has_value()) << r.entry.id.toStdString();
+        EXPECT_EQ(r.chance->seed, 19u);
+        EXPECT_EQ(r.chance->anyVariant.variants, r.variantsTried) << r.entry.id.toStdString();
+    }
+}
+
 TEST_F(BundledCatalogue, PublishedFiguresTheDefaultProfileReproduces)
 {
     const struct
@@ -97,8 +114,9 @@ TEST_F(BundledCatalogue, PublishedFiguresTheDefaultProfileReproduces)
         const char *id;
         qint64 value;
     } reproduced[] = {
-        {"basmala-letters", 19}, {"qaf-42-50", 114},     {"sad-7-19-38", 152},
-        {"sura-96-verses", 19},  {"sura-110-words", 19}, {"sura-numbers", 6555},
+        {"basmala-letters", 19}, {"suras", 114},         {"qaf-42-50", 114}, {"sad-7-19-38", 152},
+        {"allah", 2698},         {"al-rahman", 57},      {"al-rahim", 114},  {"sura-96-verses", 19},
+        {"sura-110-words", 19},  {"sura-numbers", 6555},
     };
     for (const auto &c : reproduced) {
         const CatalogueResult &r = result(c.id);
@@ -114,6 +132,17 @@ TEST_F(BundledCatalogue, PublishedFiguresTheDefaultProfileReproduces)
     EXPECT_EQ(qaf.variantsHolding.size(), qaf.variantsTried);
     EXPECT_EQ(qaf.variantsReproducing.size(), qaf.variantsTried);
     EXPECT_GT(qaf.variantsTried, 100);
+    // The family of الله is listed form by form, and adds up to its value.
+    const CatalogueResult &allah = result("allah");
+    qint64 sum = 0;
+    QStringList forms;
+    for (const FormCount &form : allah.forms) {
+        sum += form.count;
+        forms.append(form.form);
+    }
+    EXPECT_EQ(sum, allah.value);
+    for (const char *form : {"الله", "والله", "بالله", "لله", "فالله"})
+        EXPECT_TRUE(forms.contains(QString::fromUtf8(form))) << form;
 }
 
 TEST_F(BundledCatalogue, AStatedFigureTheDefaultRulesMissAreSaidPlainly)
@@ -128,6 +157,20 @@ TEST_F(BundledCatalogue, AStatedFigureTheDefaultRulesMissAreSaidPlainly)
         << nun.variantsReproducing.join(QLatin1Char(' ')).toStdString();
     for (const QString &variant : nun.variantsReproducing)
         EXPECT_TRUE(variant.contains(QStringLiteral("initials=spelled"))) << variant.toStdString();
+    // The basmala as a phrase: the numbered ones alone under the default
+    // rules; 114 once the unnumbered ones are counted.
+    const CatalogueResult &basmala = result("basmala-phrase");
+    ASSERT_TRUE(basmala.checked()) << basmala.error.toStdString();
+    EXPECT_EQ(basmala.value, 2);
+    EXPECT_TRUE(basmala.variantsReproducing.contains(QStringLiteral("tanzil+basmala=count")));
+    for (const QString &variant : basmala.variantsReproducing)
+        EXPECT_TRUE(variant.contains(QStringLiteral("basmala=count"))) << variant.toStdString();
+    // The letters of each sura's own opening in 20 and 26-28: 1,767 is
+    // given by no variant tried.
+    const CatalogueResult &tasinmim = result("ta-sin-mim");
+    ASSERT_TRUE(tasinmim.checked()) << tasinmim.error.toStdString();
+    EXPECT_NE(tasinmim.value, 1767);
+    EXPECT_TRUE(tasinmim.variantsReproducing.isEmpty());
     // ا ل م in the six suras: 19,874 is given by no variant tried.
     const CatalogueResult &alm = result("alif-lam-mim");
     ASSERT_TRUE(alm.checked()) << alm.error.toStdString();

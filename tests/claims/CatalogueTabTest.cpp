@@ -63,7 +63,8 @@ TEST_F(CatalogueTabTest, ListsEveryClaimUnderTheWindowsVariantAndSeed)
     ASSERT_NE(tabs, nullptr);
     auto *tab = window.findChild<CatalogueTab *>(QStringLiteral("CatalogueTab"));
     ASSERT_NE(tab, nullptr);
-    EXPECT_NE(tabs->indexOf(tab), -1); // a tab of the checker, beside the claim's and the find tab
+    ASSERT_GE(tabs->indexOf(tab), 0);
+    EXPECT_EQ(tabs->tabText(tabs->indexOf(tab)), QStringLiteral("الفهرس"));
     tab->checkClick(true);
     ASSERT_EQ(tab->results().size(), 3u) << m_messages.errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(tab->results()[0].chosen, QStringLiteral("t+extra"));

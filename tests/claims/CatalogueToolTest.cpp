@@ -47,7 +47,8 @@ protected:
     }
     QStringList fixture() const
     {
-        return {QStringLiteral("--catalogue-file"), m_dir.filePath(QStringLiteral("catalogue.tsv")),
+        return {QStringLiteral("--lang"),           QStringLiteral("en"),
+                QStringLiteral("--catalogue-file"), m_dir.filePath(QStringLiteral("catalogue.tsv")),
                 QStringLiteral("--seed"),           QStringLiteral("3"),
                 QStringLiteral("--draws"),          QStringLiteral("200")};
     }

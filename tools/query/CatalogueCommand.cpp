@@ -4,9 +4,7 @@
 #include "QueryCommand.h"
 
 #include "claims/ProfileVariants.h"
-#include "export/TsvText.h"
 #include "platform/services/Error.h"
-#include "platform/services/NewFile.h"
 #include "platform/table/Table.h"
 
 #include <QJsonArray>
@@ -28,7 +26,7 @@ QString verdictCell(const CatalogueResult &result)
 {
     if (!result.checked())
         return QStringLiteral("not checked");
-    return result.holds ? QStringLiteral("holds") : QStringLiteral("does not hold");
+    return verdictWord(result.verdict);
 }
 
 QString chanceCell(const CatalogueResult &result)
@@ -38,6 +36,24 @@ QString chanceCell(const CatalogueResult &result)
     const ChanceResult &chance = *result.chance;
     return QStringLiteral("%1 (%2 to %3)")
         .arg(sharePercent(chance.fraction), sharePercent(chance.interval.low), sharePercent(chance.interval.high));
+}
+
+QString anyVariantCell(const CatalogueResult &result)
+{
+    if (!result.chance)
+        return QStringLiteral("-");
+    const AnyVariantChance &any = result.chance->anyVariant;
+    return QStringLiteral("%1 (%2 to %3; %4 variants)")
+        .arg(sharePercent(any.fraction), sharePercent(any.interval.low), sharePercent(any.interval.high))
+        .arg(any.variants);
+}
+
+QString formsText(const CatalogueResult &result)
+{
+    QStringList forms;
+    for (const FormCount &form : result.forms)
+        forms.append(QStringLiteral("%1 %2").arg(form.form).arg(form.count));
+    return forms.join(QStringLiteral(", "));
 }
 
 QString variantsCell(const CatalogueResult &result)
@@ -65,6 +81,19 @@ QJsonValue entryChanceJson(const CatalogueResult &result)
     return o;
 }
 
+QJsonValue anyVariantJson(const CatalogueResult &result)
+{
+    if (!result.chance)
+        return QJsonValue::Null;
+    const AnyVariantChance &any = result.chance->anyVariant;
+    return QJsonObject{{QStringLiteral("hits"), static_cast<qint64>(any.hits)},
+                       {QStringLiteral("draws"), any.draws},
+                       {QStringLiteral("fraction"), any.fraction},
+                       {QStringLiteral("low"), any.interval.low},
+                       {QStringLiteral("high"), any.interval.high},
+                       {QStringLiteral("variants"), any.variants}};
+}
+
 // The columns of the TSV and CSV outputs, one row per entry.
 const QStringList &tableColumns()
 {
@@ -83,6 +112,9 @@ const QStringList &tableColumns()
         QStringLiteral("chance_low"),
         QStringLiteral("chance_high"),
         QStringLiteral("chance_any_variant"),
+        QStringLiteral("chance_any_variant_low"),
+        QStringLiteral("chance_any_variant_high"),
+        QStringLiteral("forms"),
         QStringLiteral("finding"),
         QStringLiteral("rules"),
         QStringLiteral("source"),
@@ -108,7 +140,10 @@ QStringList tableRow(const CatalogueResult &result)
         result.chance ? number(result.chance->fraction) : QString(),
         result.chance ? number(result.chance->interval.low) : QString(),
         result.chance ? number(result.chance->interval.high) : QString(),
-        QString(),
+        result.chance ? number(result.chance->anyVariant.fraction) : QString(),
+        result.chance ? number(result.chance->anyVariant.interval.low) : QString(),
+        result.chance ? number(result.chance->anyVariant.interval.high) : QString(),
+        formsText(result),
         catalogueFinding(result),
         result.entry.rules,
         result.entry.source,
@@ -135,18 +170,45 @@ std::unique_ptr<Table> catalogueTable(const std::vector<CatalogueResult> &result
 void writeTable(const ClaimOptions &options, const std::vector<CatalogueResult> &results, std::FILE *out)
 {
     const std::unique_ptr<Table> table = catalogueTable(results);
-    if (!options.csvOutput.isEmpty()) {
+    if (!options.csvOutput.isEmpty())
         writeTableAnswer(*table, OutputMode::Csv, options.csvOutput, false, out);
-    } else if (options.tsvOutput == QLatin1String("-")) {
-        writeOut(out, tableAsTsv(*table).toUtf8());
-    } else {
-        NewFile file(OutputPlacement::explicitName(options.tsvOutput, false));
-        writeTsv(*table, file.device());
-        file.place();
-    }
+    else
+        writeTableAnswer(*table, OutputMode::Tsv, options.tsvOutput, false, out);
 }
 
 } // namespace
+
+bool readCatalogueOption(ArgumentReader &args, ClaimOptions &options)
+{
+    const QString &arg = args.current();
+    if (arg == QLatin1String("--catalogue")) {
+        options.catalogue = true;
+    } else if (arg == QLatin1String("--catalogue-file")) {
+        options.catalogue = true;
+        options.catalogueFile = args.value();
+    } else if (arg == QLatin1String("--tsv")) {
+        options.tsvOutput = args.value();
+    } else if (arg == QLatin1String("--csv")) {
+        options.csvOutput = args.value();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool finishCatalogueOptions(const ClaimOptions &options, bool claimGiven)
+{
+    if ((options.json ? 1 : 0) + (options.tsvOutput.isEmpty() ? 0 : 1) + (options.csvOutput.isEmpty() ? 0 : 1) > 1)
+        throw UsageError(QStringLiteral("give one of --json, --tsv and --csv"));
+    if (!options.catalogue) {
+        if (!options.tsvOutput.isEmpty() || !options.csvOutput.isEmpty())
+            throw UsageError(QStringLiteral("--tsv and --csv write the catalogue's table: give them with --catalogue"));
+        return false;
+    }
+    if (claimGiven)
+        throw UsageError(QStringLiteral("--catalogue checks the claims of the catalogue: give no claim beside it"));
+    return true;
+}
 
 ClaimReader catalogueClaimReader()
 {
@@ -183,13 +245,15 @@ QByteArray catalogueText(const std::vector<CatalogueResult> &results, quint64 se
                     .arg(checked ? QString::number(result.value) : QStringLiteral("-"), verdictCell(result),
                          checked ? (result.reproduced() ? QStringLiteral("yes") : QStringLiteral("no"))
                                  : QStringLiteral("-"),
-                         variantsCell(result), chanceCell(result), QStringLiteral("-"));
+                         variantsCell(result), chanceCell(result), anyVariantCell(result));
     }
     text += QLatin1Char('\n');
     for (const CatalogueResult &result : results) {
         text += QStringLiteral("%1: %2\n").arg(result.entry.id, catalogueFinding(result));
         if (result.checked() && !result.chanceNote.isEmpty())
             text += QStringLiteral("  chance %1\n").arg(result.chanceNote);
+        if (!result.forms.empty())
+            text += QStringLiteral("  forms counted: %1\n").arg(formsText(result));
         text += QStringLiteral("  claim: %1\n  rules: %2\n  source: %3\n")
                     .arg(result.describe(), result.entry.rules, result.entry.source);
     }
@@ -208,17 +272,26 @@ QByteArray catalogueJson(const std::vector<CatalogueResult> &results)
                       {QStringLiteral("variant"), result.chosen},
                       {QStringLiteral("value"), checked ? QJsonValue(result.value) : QJsonValue()},
                       {QStringLiteral("holds"), checked ? QJsonValue(result.holds) : QJsonValue()},
+                      {QStringLiteral("verdict"), checked ? QJsonValue(verdictWord(result.verdict)) : QJsonValue()},
                       {QStringLiteral("reproduced"), checked ? QJsonValue(result.reproduced()) : QJsonValue()},
                       {QStringLiteral("variants_tried"), result.variantsTried},
                       {QStringLiteral("variants_holding"), QJsonArray::fromStringList(result.variantsHolding)},
                       {QStringLiteral("variants_reproducing"), QJsonArray::fromStringList(result.variantsReproducing)},
                       {QStringLiteral("chance"), entryChanceJson(result)},
-                      {QStringLiteral("chance_any_variant"), QJsonValue()},
+                      {QStringLiteral("chance_any_variant"), anyVariantJson(result)},
                       {QStringLiteral("finding"), catalogueFinding(result)},
                       {QStringLiteral("rules"), result.entry.rules},
                       {QStringLiteral("source"), result.entry.source}};
         if (!checked)
             o.insert(QStringLiteral("error"), result.error);
+        if (!result.forms.empty()) {
+            QJsonArray forms;
+            for (const FormCount &form : result.forms)
+                forms.append(QJsonObject{{QStringLiteral("form"), form.form},
+                                         {QStringLiteral("counted"), form.counted},
+                                         {QStringLiteral("count"), form.count}});
+            o.insert(QStringLiteral("forms"), forms);
+        }
         if (!result.chanceNote.isEmpty())
             o.insert(QStringLiteral("chance_note"), result.chanceNote);
         list.append(o);
@@ -230,6 +303,11 @@ int runCatalogue(const ClaimOptions &options, std::FILE *out, std::FILE *err)
 {
     const CommandReport report("velmora-query claim", err);
     try {
+        // An output that may not be written is refused before any work.
+        for (const QString &output : {options.csvOutput, options.tsvOutput}) {
+            if (!output.isEmpty())
+                checkOutputTarget(output, false);
+        }
         const std::vector<CatalogueEntry> entries = readCatalogue(
             options.catalogueFile.isEmpty() ? bundledCataloguePath() : options.catalogueFile);
         ProfileVariants source;
@@ -255,10 +333,10 @@ int runCatalogue(const ClaimOptions &options, std::FILE *out, std::FILE *err)
         else
             writeOut(out, catalogueText(results, seed, draws));
         for (const QString &message : skipped)
-            report.say(QStringLiteral("a profile was left out: ") + message);
+            report.say(QueryTexts::tr("تُرك ملف شخصي: %1").arg(message));
         for (const CatalogueResult &result : results) {
             if (!result.checked())
-                report.say(QStringLiteral("%1 (line %2) not checked: %3")
+                report.say(QueryTexts::tr("%1 (السطر %2) لم يفحص: %3")
                                .arg(result.entry.id)
                                .arg(result.entry.line)
                                .arg(result.error));

@@ -411,15 +411,8 @@ ClaimOptions parseClaimArguments(const QStringList &arguments, GlobalOptions glo
             options.draws = drawsValue(args);
         } else if (arg == QLatin1String("--json")) {
             options.json = true;
-        } else if (arg == QLatin1String("--catalogue")) {
-            options.catalogue = true;
-        } else if (arg == QLatin1String("--catalogue-file")) {
-            options.catalogue = true;
-            options.catalogueFile = args.value();
-        } else if (arg == QLatin1String("--tsv")) {
-            options.tsvOutput = args.value();
-        } else if (arg == QLatin1String("--csv")) {
-            options.csvOutput = args.value();
+        } else if (readCatalogueOption(args, options)) {
+            continue;
         } else if (arg == QLatin1String("--letters")) {
             readLettersOption(args, quantity);
         } else if (arg == QLatin1String("--word") || arg == QLatin1String("--word-family")
@@ -476,16 +469,11 @@ ClaimOptions parseClaimArguments(const QStringList &arguments, GlobalOptions glo
     options.corpus = global.corpus;
     if (options.help)
         return options;
-    if ((options.json ? 1 : 0) + (options.tsvOutput.isEmpty() ? 0 : 1) + (options.csvOutput.isEmpty() ? 0 : 1) > 1)
-        throw UsageError(QStringLiteral("give one of --json, --tsv and --csv"));
-    if (options.catalogue) {
-        if (scopeGiven || propertyGiven || !quantity.letters.isEmpty() || !quantity.word.isEmpty()
-            || !scope.except.empty() || !kind.total.isEmpty() || kind.abjad || kind.sumVerses || kind.sumSuras)
-            throw UsageError(QStringLiteral("--catalogue checks the claims of the catalogue: give no claim beside it"));
+    if (finishCatalogueOptions(options,
+                               scopeGiven || propertyGiven || !quantity.letters.isEmpty() || !quantity.word.isEmpty()
+                                   || !scope.except.empty() || !kind.total.isEmpty() || kind.abjad || kind.sumVerses
+                                   || kind.sumSuras))
         return options;
-    }
-    if (!options.tsvOutput.isEmpty() || !options.csvOutput.isEmpty())
-        throw UsageError(QStringLiteral("--tsv and --csv write the catalogue's table: give them with --catalogue"));
 
     chooseQuantityKind(quantity, kind);
     if (!options.variant.isEmpty()) {
