@@ -1,5 +1,7 @@
 #include "ChanceEstimate.h"
 
+#include "WordFigures.h"
+
 #include "platform/table/ArabicFolding.h"
 
 #include <QCoreApplication>
@@ -8,7 +10,9 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <random>
 
@@ -20,21 +24,85 @@ using Count = unsigned __int128;
 
 // Work allowed for an exact count, in elementary steps.
 constexpr double kExactBudget = 1.5e8;
+// Work allowed for the figure with the rules chosen afterwards where a
+// draw must be counted afresh under each variant.
+constexpr double kAnyVariantBudget = 4e7;
+// Remainders shown one bar each up to this modulus; grouped above it.
+constexpr int kRemainderBars = 40;
+// The moduli whose every remainder is kept.
+constexpr qint64 kKeptRemainders = 1000;
 
-qint64 remainderOf(qint64 value, int modulus)
+qint64 remainderOf(qint64 value, qint64 modulus)
 {
     const qint64 r = value % modulus;
     return r < 0 ? r + modulus : r;
 }
 
-int modulusOf(const ClaimProperty &property)
+// The bars of the histogram for `property`, empty.
+ChanceHistogram emptyHistogram(const ClaimProperty &property)
 {
-    if (property.kind == PropertyKind::DivisibleBy && property.number >= 2 && property.number <= 1000)
-        return static_cast<int>(property.number);
-    return 19;
+    ChanceHistogram h;
+    const auto bar = [&h](qint64 from, qint64 to) {
+        h.from.push_back(from);
+        h.to.push_back(to);
+    };
+    switch (property.kind) {
+    case PropertyKind::DivisibleBy: {
+        h.kind = HistogramKind::Remainders;
+        const qint64 m = std::max<qint64>(property.number, 1);
+        if (m <= kRemainderBars) {
+            for (qint64 r = 0; r < m; ++r)
+                bar(r, r);
+        } else {
+            // Remainder 0 alone, then the others in twenty groups.
+            bar(0, 0);
+            const qint64 groups = 20;
+            for (qint64 g = 0; g < groups; ++g) {
+                const qint64 a = 1 + (m - 1) * g / groups;
+                const qint64 b = (m - 1) * (g + 1) / groups;
+                if (b >= a)
+                    bar(a, b);
+            }
+        }
+        break;
+    }
+    case PropertyKind::Equals: {
+        h.kind = HistogramKind::AroundValue;
+        const qint64 n = property.number;
+        const qint64 width = std::max<qint64>(1, std::abs(n) / 50);
+        bar(std::numeric_limits<qint64>::min(), n - 10 * width - 1);
+        for (qint64 i = 10; i >= 1; --i)
+            bar(n - i * width, n - (i - 1) * width - 1);
+        h.marked = static_cast<int>(h.from.size());
+        bar(n, n);
+        for (qint64 i = 0; i < 10; ++i)
+            bar(n + i * width + 1, n + (i + 1) * width);
+        bar(n + 10 * width + 1, std::numeric_limits<qint64>::max());
+        break;
+    }
+    case PropertyKind::Prime:
+        h.kind = HistogramKind::Prime;
+        bar(1, 1); // prime
+        bar(0, 0); // not prime
+        break;
+    }
+    h.bars.assign(h.from.size(), 0);
+    return h;
 }
 
-// The draws, tallied.
+// The bar of `value`.
+int barOf(const ChanceHistogram &h, const ClaimProperty &property, qint64 value)
+{
+    qint64 key = value;
+    if (h.kind == HistogramKind::Prime)
+        return isPrime(value) ? 0 : 1;
+    if (h.kind == HistogramKind::Remainders)
+        key = remainderOf(value, std::max<qint64>(property.number, 1));
+    const auto at = std::upper_bound(h.from.begin(), h.from.end(), key);
+    return static_cast<int>(at - h.from.begin()) - 1;
+}
+
+// The draws under the chosen variant, tallied.
 class Tally
 {
 public:
@@ -42,19 +110,66 @@ public:
         : m_result(result)
         , m_property(property)
     {
-        m_result.modulus = modulusOf(property);
-        m_result.remainders.assign(static_cast<std::size_t>(m_result.modulus), 0);
+        m_result.histogram = emptyHistogram(property);
+        if (property.kind == PropertyKind::DivisibleBy) {
+            m_result.modulus = static_cast<int>(std::min<qint64>(property.number, std::numeric_limits<int>::max()));
+            if (property.number >= 1 && property.number <= kKeptRemainders)
+                m_result.remainders.assign(static_cast<std::size_t>(property.number), 0);
+        }
     }
-    void add(qint64 value)
+    // Returns whether the draw has the property.
+    bool add(qint64 value)
     {
-        if (m_property.holds(value))
+        const bool hit = drawHolds(m_property, value);
+        if (hit)
             ++m_result.hits;
-        ++m_result.remainders[static_cast<std::size_t>(remainderOf(value, m_result.modulus))];
+        if (value == 0)
+            ++m_result.zeros;
+        if (!m_result.remainders.empty())
+            ++m_result.remainders[static_cast<std::size_t>(remainderOf(value, m_property.number))];
+        ++m_result.histogram.bars[static_cast<std::size_t>(barOf(m_result.histogram, m_property, value))];
+        return hit;
     }
 
 private:
     ChanceResult &m_result;
     const ClaimProperty &m_property;
+};
+
+// The draws under every variant: a draw counts once any variant gives it
+// the property. `limit` draws at most are so evaluated.
+class AnyTally
+{
+public:
+    AnyTally(AnyVariantChance &result, int variants, int limit)
+        : m_result(result)
+        , m_limit(limit)
+    {
+        m_result = {};
+        m_result.variants = variants;
+    }
+    bool wanted() const { return m_result.draws < m_limit; }
+    // `holdsUnder(t)` tells whether the draw has the property under the t-th other variant.
+    template <typename HoldsUnder> void add(bool chosenHolds, int others, HoldsUnder holdsUnder)
+    {
+        if (!wanted())
+            return;
+        ++m_result.draws;
+        bool hit = chosenHolds;
+        for (int t = 0; t < others && !hit; ++t)
+            hit = holdsUnder(t);
+        if (hit)
+            ++m_result.hits;
+    }
+    void finish()
+    {
+        m_result.fraction = m_result.draws > 0 ? static_cast<double>(m_result.hits) / m_result.draws : 0;
+        m_result.interval = wilsonInterval(m_result.hits, m_result.draws);
+    }
+
+private:
+    AnyVariantChance &m_result;
+    int m_limit;
 };
 
 // k distinct indexes of [0, n), uniformly, by a partial Fisher-Yates shuffle.
@@ -67,11 +182,11 @@ public:
     {
         std::iota(m_pool.begin(), m_pool.end(), 0);
     }
-    // The first k entries of pool() are the draw.
+    // The first k entries of pool() are the draw; k is at most n.
     void draw(int k)
     {
         const int n = static_cast<int>(m_pool.size());
-        for (int i = 0; i < k; ++i) {
+        for (int i = 0; i < std::min(k, n); ++i) {
             std::uniform_int_distribution<int> pick(i, n - 1);
             std::swap(m_pool[static_cast<std::size_t>(i)], m_pool[static_cast<std::size_t>(pick(m_random))]);
         }
@@ -83,7 +198,7 @@ private:
     std::mt19937_64 &m_random;
 };
 
-// Every k-subset of the letter columns [0, n), in lexicographic order.
+// Every k-subset of [0, n), in lexicographic order.
 void forEachCombination(int n, int k, const std::function<void(const std::vector<int> &)> &visit)
 {
     if (k <= 0 || k > n)
@@ -108,18 +223,21 @@ int distinctLetterCount(const ClaimQuantity &quantity)
     return static_cast<int>(QSet<QString>(quantity.letters.begin(), quantity.letters.end()).size());
 }
 
-// The letters of the 28 (the first columns of the text).
-int baseLetterCount(const CountedText &text)
+// The letters a letter claim is compared with: the 28 (the first columns
+// of the text), or every letter the variant counts when the claim names
+// more than 28.
+QStringList letterPool(const CountedText &text, int named)
 {
-    return std::min(text.columnCount(), 28);
+    const int base = std::min(text.columnCount(), 28);
+    return text.letters.mid(0, named > base ? text.columnCount() : base);
 }
 
-ClaimQuantity withLetters(const ClaimQuantity &quantity, const CountedText &text, const std::vector<int> &columns)
+ClaimQuantity withLetters(const ClaimQuantity &quantity, const QStringList &pool, const std::vector<int> &picked)
 {
     ClaimQuantity changed = quantity;
     changed.letters.clear();
-    for (int column : columns)
-        changed.letters.append(text.letters[column]);
+    for (int i : picked)
+        changed.letters.append(pool[i]);
     return changed;
 }
 
@@ -138,27 +256,54 @@ void estimateOffered(ChanceResult &result)
     result.offeredHolding = result.fraction * result.offered;
 }
 
-// Letters, word or totals over k distinct suras drawn uniformly.
-void drawSuras(ChanceResult &result, const CountedText &text, const Claim &claim, int k, std::mt19937_64 &random,
-               int draws)
+// What the shapes share: the chosen text, the other variants and the claim.
+struct Draws
 {
-    const std::vector<qint64> values = QuantityEvaluator(text, claim.quantity).perSura();
-    const std::vector<qint64> suraValues(values.begin() + 1, values.end());
+    const CountedText &text;
+    const std::vector<CountedTextPtr> &others;
+    const Claim &claim;
+    std::mt19937_64 &random;
+    int draws;
+
+    int otherCount() const { return static_cast<int>(others.size()); }
+    bool holds(qint64 value) const { return drawHolds(claim.property, value); }
+};
+
+std::vector<qint64> suraValues(const CountedText &text, const ClaimQuantity &quantity)
+{
+    const std::vector<qint64> values = QuantityEvaluator(text, quantity).perSura();
+    return {values.begin() + 1, values.end()};
+}
+
+// Letters, word or totals over k distinct suras drawn uniformly.
+void drawSuras(ChanceResult &result, const Draws &d, int k)
+{
+    const Claim &claim = d.claim;
+    const std::vector<qint64> chosen = suraValues(d.text, claim.quantity);
+    std::vector<std::vector<qint64>> others;
+    for (const CountedTextPtr &other : d.others)
+        others.push_back(suraValues(*other, claim.quantity));
     result.shape =
         QStringLiteral("the same quantity over %1 distinct suras drawn uniformly without replacement").arg(k);
     result.shapeText =
         QCoreApplication::translate("Chance", "الكمية نفسها في %1 سور مختلفة تسحب بالتساوي دون إرجاع").arg(k);
     Tally tally(result, claim.property);
-    Sampler sampler(114, random);
-    for (int d = 0; d < draws; ++d) {
-        sampler.draw(k);
+    AnyTally any(result.anyVariant, d.otherCount() + 1, d.draws);
+    Sampler sampler(114, d.random);
+    const auto sumOf = [&](const std::vector<qint64> &values) {
         qint64 sum = 0;
         for (int i = 0; i < k; ++i)
-            sum += suraValues[static_cast<std::size_t>(sampler.at(i))];
-        tally.add(sum);
+            sum += values[static_cast<std::size_t>(sampler.at(i))];
+        return sum;
+    };
+    for (int draw = 0; draw < d.draws; ++draw) {
+        sampler.draw(k);
+        const bool hit = tally.add(sumOf(chosen));
+        any.add(hit, d.otherCount(), [&](int t) { return d.holds(sumOf(others[static_cast<std::size_t>(t)])); });
     }
+    any.finish();
     const double subsets = static_cast<double>(binomial(114, k));
-    const double exact = countSubsetsWithProperty(suraValues, k, claim.property);
+    const double exact = countSubsetsWithProperty(chosen, k, claim.property);
     if (exact >= 0)
         result.exactFraction = exact / subsets;
 
@@ -172,26 +317,26 @@ void drawSuras(ChanceResult &result, const CountedText &text, const Claim &claim
         result.offeredExact = exact >= 0;
         return;
     }
-    const int s = distinctLetterCount(claim.quantity);
-    const int letters = baseLetterCount(text);
+    const QStringList pool = letterPool(d.text, distinctLetterCount(claim.quantity));
+    const int letters = static_cast<int>(pool.size());
+    const int s = std::min(distinctLetterCount(claim.quantity), letters);
     const double sets = static_cast<double>(binomial(letters, s));
     result.offeredShape =
         QStringLiteral("%1 letter(s) of the %2 over every set of %3 suras").arg(s).arg(letters).arg(k);
     result.offeredShapeText =
         QCoreApplication::translate("Chance", "%1 من الحروف الـ%2 في كل مجموعة من %3 سور").arg(s).arg(letters).arg(k);
     result.offered = sets * subsets;
-    const double perSet = claim.property.kind == PropertyKind::DivisibleBy ? 114.0 * k * modulusOf(claim.property)
-                                                                           : 114.0 * k * 2000;
-    if (sets * perSet > kExactBudget) {
+    const double perSet = claim.property.kind == PropertyKind::DivisibleBy
+        ? 114.0 * k * static_cast<double>(std::max<qint64>(claim.property.number, 1))
+        : 114.0 * k * 2000;
+    if (sets < 0 || sets * perSet > kExactBudget) {
         estimateOffered(result);
         return;
     }
     // Per-sura values of each letter once; a letter set sums them.
     std::vector<std::vector<qint64>> perLetter;
-    for (int c = 0; c < letters; ++c) {
-        const std::vector<qint64> v = QuantityEvaluator(text, withLetters(claim.quantity, text, {c})).perSura();
-        perLetter.emplace_back(v.begin() + 1, v.end());
-    }
+    for (int c = 0; c < letters; ++c)
+        perLetter.push_back(suraValues(d.text, withLetters(claim.quantity, pool, {c})));
     double holding = 0;
     bool exactAll = true;
     forEachCombination(letters, s, [&](const std::vector<int> &columns) {
@@ -214,41 +359,87 @@ void drawSuras(ChanceResult &result, const CountedText &text, const Claim &claim
     result.offeredExact = true;
 }
 
-// The quantity over `length` consecutive verses starting at a verse drawn uniformly.
-void drawVerseRuns(ChanceResult &result, const CountedText &text, const Claim &claim, std::size_t length,
-                   std::mt19937_64 &random, int draws)
+// The quantity over runs of verses of one text, by prefix sums.
+class VerseRuns
 {
-    const QuantityEvaluator evaluator(text, claim.quantity);
-    const std::size_t n = text.verseCount();
-    std::vector<qint64> prefix(n + 1, 0);
-    for (std::size_t v = 0; v < n; ++v)
-        prefix[v + 1] = prefix[v] + evaluator.verseValue(v);
-    const bool bySura = claim.quantity.kind == QuantityKind::SumSuraNumbers;
-    const auto runValue = [&](std::size_t first) -> qint64 {
-        const std::size_t end = first + length;
-        if (!bySura)
-            return prefix[end] - prefix[first];
+public:
+    VerseRuns(const CountedText &text, const ClaimQuantity &quantity)
+        : m_text(text)
+        , m_prefix(text.verseCount() + 1, 0)
+        , m_bySura(quantity.kind == QuantityKind::SumSuraNumbers)
+    {
+        const QuantityEvaluator evaluator(text, quantity);
+        for (std::size_t v = 0; v < text.verseCount(); ++v)
+            m_prefix[v + 1] = m_prefix[v] + evaluator.verseValue(v);
+    }
+    // The verses [first, end).
+    qint64 value(std::size_t first, std::size_t end) const
+    {
+        if (end <= first)
+            return 0;
+        if (!m_bySura)
+            return m_prefix[end] - m_prefix[first];
         qint64 sum = 0;
-        for (int sura = text.verses[first].sura; sura <= text.verses[end - 1].sura; ++sura) {
-            const std::size_t a = std::max(first, text.suraBegin(sura));
-            const std::size_t b = std::min(end, text.suraBegin(sura + 1));
-            if (a < b && prefix[b] > prefix[a])
+        for (int sura = m_text.verses[static_cast<qsizetype>(first)].sura;
+             sura <= m_text.verses[static_cast<qsizetype>(end - 1)].sura; ++sura) {
+            const std::size_t a = std::max(first, m_text.suraBegin(sura));
+            const std::size_t b = std::min(end, m_text.suraBegin(sura + 1));
+            if (a < b && m_prefix[b] > m_prefix[a])
                 sum += sura;
         }
         return sum;
-    };
+    }
+    // The same verses as [first, end) of `chosen`, in this text: a basmala
+    // row this text does not count is left out.
+    qint64 valueLike(const CountedText &chosen, std::size_t first, std::size_t end) const
+    {
+        const CountedVerse &a = chosen.verses[static_cast<qsizetype>(first)];
+        const CountedVerse &b = chosen.verses[static_cast<qsizetype>(end - 1)];
+        int from = m_text.verseIndex(a.sura, a.aya);
+        if (from < 0 && a.aya == 0)
+            from = static_cast<int>(m_text.suraBegin(a.sura));
+        int last = m_text.verseIndex(b.sura, b.aya);
+        if (last < 0 && b.aya == 0)
+            last = static_cast<int>(m_text.suraBegin(b.sura)) - 1;
+        if (from < 0 || last < from)
+            return 0;
+        return value(static_cast<std::size_t>(from), static_cast<std::size_t>(last) + 1);
+    }
+
+private:
+    const CountedText &m_text;
+    std::vector<qint64> m_prefix;
+    bool m_bySura;
+};
+
+// The quantity over `length` consecutive verses starting at a verse drawn uniformly.
+void drawVerseRuns(ChanceResult &result, const Draws &d, std::size_t length)
+{
+    const Claim &claim = d.claim;
+    const VerseRuns chosen(d.text, claim.quantity);
+    std::vector<VerseRuns> others;
+    others.reserve(d.others.size());
+    for (const CountedTextPtr &other : d.others)
+        others.emplace_back(*other, claim.quantity);
     result.shape =
         QStringLiteral("the same quantity over %1 consecutive verses starting at a verse drawn uniformly").arg(length);
     result.shapeText =
         QCoreApplication::translate("Chance", "الكمية نفسها في %1 آيات متتالية تبدأ بآية تسحب بالتساوي").arg(length);
-    const std::size_t starts = n - length + 1;
+    const std::size_t starts = d.text.verseCount() - length + 1;
     Tally tally(result, claim.property);
+    AnyTally any(result.anyVariant, d.otherCount() + 1, d.draws);
     std::uniform_int_distribution<std::size_t> pick(0, starts - 1);
-    for (int d = 0; d < draws; ++d)
-        tally.add(runValue(pick(random)));
+    for (int draw = 0; draw < d.draws; ++draw) {
+        const std::size_t first = pick(d.random);
+        const bool hit = tally.add(chosen.value(first, first + length));
+        any.add(hit, d.otherCount(), [&](int t) {
+            return d.holds(others[static_cast<std::size_t>(t)].valueLike(d.text, first, first + length));
+        });
+    }
+    any.finish();
     qint64 holding = 0;
     for (std::size_t first = 0; first < starts; ++first)
-        holding += claim.property.holds(runValue(first)) ? 1 : 0;
+        holding += d.holds(chosen.value(first, first + length)) ? 1 : 0;
     result.offeredShape = QStringLiteral("this quantity over every run of %1 consecutive verses").arg(length);
     result.offeredShapeText =
         QCoreApplication::translate("Chance", "هذه الكمية في كل سلسلة من %1 آيات متتالية").arg(length);
@@ -258,27 +449,79 @@ void drawVerseRuns(ChanceResult &result, const CountedText &text, const Claim &c
     result.exactFraction = result.offeredHolding / result.offered;
 }
 
-// Over the whole text: other letters of the same number, drawn from the 28.
-void drawLetterSets(ChanceResult &result, const CountedText &text, const Claim &claim, std::mt19937_64 &random,
-                    int draws)
+// The value of a set of letters of the pool over the whole text of one
+// variant: a sum of the letters' own values where the quantity adds up
+// (counts, abjad sums), else counted afresh and kept.
+class LetterSetValues
 {
-    const int s = distinctLetterCount(claim.quantity);
-    const int letters = baseLetterCount(text);
-    std::vector<std::size_t> all(text.verseCount());
-    std::iota(all.begin(), all.end(), 0);
-    QHash<QString, qint64> cache;
-    const auto valueOf = [&](std::vector<int> columns) {
-        std::sort(columns.begin(), columns.end());
+public:
+    LetterSetValues(const CountedText &text, const ClaimQuantity &quantity, const QStringList &pool)
+        : m_text(text)
+        , m_quantity(quantity)
+        , m_pool(pool)
+        , m_additive(quantity.kind == QuantityKind::Letters || quantity.kind == QuantityKind::Abjad)
+    {
+        if (!m_additive)
+            return;
+        for (const QString &letter : pool) {
+            const int column = text.column(letter);
+            qint64 value = column < 0 ? 0 : text.columnTotal(column);
+            if (quantity.kind == QuantityKind::Abjad && column >= 0)
+                value *= text.abjad[static_cast<std::size_t>(column)];
+            m_single.push_back(value);
+        }
+    }
+    bool additive() const { return m_additive; }
+    // `picked` indexes into the pool, in any order.
+    qint64 value(std::vector<int> picked)
+    {
+        if (m_additive) {
+            qint64 sum = 0;
+            for (int i : picked)
+                sum += m_single[static_cast<std::size_t>(i)];
+            return sum;
+        }
+        std::sort(picked.begin(), picked.end());
         QString key;
-        for (int c : columns)
-            key += QChar(static_cast<char16_t>(c + 1));
-        const auto found = cache.constFind(key);
-        if (found != cache.constEnd())
+        for (int i : picked)
+            key += QChar(static_cast<char16_t>(i + 1));
+        const auto found = m_cache.constFind(key);
+        if (found != m_cache.constEnd())
             return *found;
-        const qint64 value = QuantityEvaluator(text, withLetters(claim.quantity, text, columns)).evaluate(all);
-        cache.insert(key, value);
+        std::vector<std::size_t> all(m_text.verseCount());
+        std::iota(all.begin(), all.end(), 0);
+        const qint64 value = QuantityEvaluator(m_text, withLetters(m_quantity, m_pool, picked)).evaluate(all);
+        m_cache.insert(key, value);
         return value;
-    };
+    }
+
+private:
+    const CountedText &m_text;
+    const ClaimQuantity &m_quantity;
+    const QStringList &m_pool;
+    bool m_additive;
+    std::vector<qint64> m_single;
+    QHash<QString, qint64> m_cache;
+};
+
+// Over the whole text: other letters of the same number, drawn from the pool.
+void drawLetterSets(ChanceResult &result, const Draws &d)
+{
+    const Claim &claim = d.claim;
+    const QStringList pool = letterPool(d.text, distinctLetterCount(claim.quantity));
+    const int letters = static_cast<int>(pool.size());
+    const int s = std::min(distinctLetterCount(claim.quantity), letters);
+    LetterSetValues chosen(d.text, claim.quantity, pool);
+    std::vector<LetterSetValues> others;
+    others.reserve(d.others.size());
+    for (const CountedTextPtr &other : d.others)
+        others.emplace_back(*other, claim.quantity, pool);
+    // Counted afresh, a draw costs a pass over the text under each variant.
+    int anyLimit = d.draws;
+    if (!chosen.additive()) {
+        const double perDraw = static_cast<double>(d.text.verseCount()) * s * static_cast<double>(others.size() + 1);
+        anyLimit = static_cast<int>(std::min<double>(d.draws, std::max(1.0, kAnyVariantBudget / perDraw)));
+    }
     result.shape = QStringLiteral("the same quantity for %1 letter(s) drawn uniformly from the %2, over the whole text")
                        .arg(s)
                        .arg(letters);
@@ -287,96 +530,160 @@ void drawLetterSets(ChanceResult &result, const CountedText &text, const Claim &
                            .arg(s)
                            .arg(letters);
     Tally tally(result, claim.property);
-    Sampler sampler(letters, random);
-    for (int d = 0; d < draws; ++d) {
+    AnyTally any(result.anyVariant, d.otherCount() + 1, anyLimit);
+    Sampler sampler(letters, d.random);
+    std::vector<int> picked(static_cast<std::size_t>(s));
+    for (int draw = 0; draw < d.draws; ++draw) {
         sampler.draw(s);
-        std::vector<int> columns;
         for (int i = 0; i < s; ++i)
-            columns.push_back(sampler.at(i));
-        tally.add(valueOf(columns));
+            picked[static_cast<std::size_t>(i)] = sampler.at(i);
+        const bool hit = tally.add(chosen.value(picked));
+        any.add(hit, d.otherCount(), [&](int t) { return d.holds(others[static_cast<std::size_t>(t)].value(picked)); });
     }
+    any.finish();
     result.offeredShape =
         QStringLiteral("every choice of %1 letter(s) of the %2, over the whole text").arg(s).arg(letters);
     result.offeredShapeText =
         QCoreApplication::translate("Chance", "كل اختيار لـ%1 من الحروف الـ%2، في النص كله").arg(s).arg(letters);
-    result.offered = static_cast<double>(binomial(letters, s));
-    if (result.offered * static_cast<double>(text.verseCount()) * s > kExactBudget) {
+    const qint64 sets = binomial(letters, s);
+    result.offered = static_cast<double>(sets);
+    const double perSet = chosen.additive() ? s : static_cast<double>(d.text.verseCount()) * s;
+    if (sets < 0 || static_cast<double>(sets) * perSet > kExactBudget) {
         estimateOffered(result);
         return;
     }
     double holding = 0;
-    forEachCombination(letters, s, [&](const std::vector<int> &columns) {
-        holding += claim.property.holds(valueOf(columns)) ? 1 : 0;
-    });
+    forEachCombination(letters, s,
+                       [&](const std::vector<int> &columns) { holding += d.holds(chosen.value(columns)) ? 1 : 0; });
     result.offeredHolding = holding;
     result.offeredExact = true;
     result.exactFraction = holding / result.offered;
 }
 
-// Over the whole text: another word form drawn uniformly from the distinct ones.
-void drawWords(ChanceResult &result, const CountedText &text, const Claim &claim, std::mt19937_64 &random, int draws)
+qint64 figureValue(const WordFigure &f, QuantityKind kind)
 {
-    struct WordFigures
-    {
-        qint64 count = 0;
-        qint64 verseNumbers = 0;
-        qint64 suraNumbers = 0;
-        std::size_t lastVerse = SIZE_MAX;
-        int lastSura = 0;
-    };
-    QHash<QString, WordFigures> figures;
-    QHash<QString, QString> folded;
-    for (std::size_t v = 0; v < text.verseCount(); ++v) {
-        const CountedVerse &verse = text.verses[v];
-        for (const QString &word : verse.forms) {
-            QString form = word;
-            if (claim.quantity.foldWord) {
-                auto found = folded.constFind(word);
-                if (found == folded.constEnd())
-                    found = folded.insert(word, foldArabic(word));
-                form = *found;
-            }
-            WordFigures &f = figures[form];
-            ++f.count;
-            if (f.lastVerse != v) {
-                f.lastVerse = v;
-                f.verseNumbers += verse.aya;
-            }
-            if (f.lastSura != verse.sura) {
-                f.lastSura = verse.sura;
-                f.suraNumbers += verse.sura;
-            }
-        }
+    switch (kind) {
+    case QuantityKind::SumVerseNumbers: return f.verseNumbers;
+    case QuantityKind::SumSuraNumbers: return f.suraNumbers;
+    default: return f.count;
     }
+}
+
+// The forms a word claim is compared with: those whose whole-text count is
+// between half and double the claimed form's, or, where fewer than
+// `kFairForms` are, the kFairForms nearest to it by count.
+constexpr std::size_t kFairForms = 50;
+
+struct FairBand
+{
+    std::vector<const WordFigure *> forms;
+    qint64 low = 0;
+    qint64 high = 0;
+    bool widened = false;
+};
+
+FairBand fairBand(const std::vector<WordFigure> &figures, qint64 claimed)
+{
+    FairBand band;
+    for (const WordFigure &f : figures) {
+        if (2 * f.count >= claimed && f.count <= 2 * claimed)
+            band.forms.push_back(&f);
+    }
+    if (band.forms.size() < kFairForms) {
+        band.widened = true;
+        band.forms.clear();
+        for (const WordFigure &f : figures)
+            band.forms.push_back(&f);
+        const auto distance = [claimed](const WordFigure *f) { return std::abs(f->count - claimed); };
+        const std::size_t keep = std::min(kFairForms, band.forms.size());
+        std::stable_sort(band.forms.begin(), band.forms.end(),
+                         [&](const WordFigure *a, const WordFigure *b) { return distance(a) < distance(b); });
+        band.forms.resize(keep);
+        std::sort(band.forms.begin(), band.forms.end(),
+                  [](const WordFigure *a, const WordFigure *b) { return a->form < b->form; });
+    }
+    if (!band.forms.empty()) {
+        const auto [lo, hi] = std::minmax_element(
+            band.forms.begin(), band.forms.end(),
+            [](const WordFigure *a, const WordFigure *b) { return a->count < b->count; });
+        band.low = (*lo)->count;
+        band.high = (*hi)->count;
+    }
+    return band;
+}
+
+// Over the whole text: another word form of a similar frequency, drawn uniformly.
+void drawWords(ChanceResult &result, const Draws &d)
+{
+    const Claim &claim = d.claim;
+    const bool fold = claim.quantity.foldWord;
+    const std::vector<WordFigure> figures = wordFigures(d.text, fold);
+    const QString claimedForm = fold ? foldArabic(claim.quantity.word) : claim.quantity.word;
+    const auto claimedAt = std::lower_bound(figures.begin(), figures.end(), claimedForm,
+                                            [](const WordFigure &f, const QString &form) { return f.form < form; });
+    const qint64 claimed = claimedAt != figures.end() && claimedAt->form == claimedForm ? claimedAt->count : 0;
+    const FairBand band = fairBand(figures, claimed);
+    QStringList forms;
     std::vector<qint64> values;
-    values.reserve(static_cast<std::size_t>(figures.size()));
-    for (const WordFigures &f : std::as_const(figures)) {
-        switch (claim.quantity.kind) {
-        case QuantityKind::SumVerseNumbers: values.push_back(f.verseNumbers); break;
-        case QuantityKind::SumSuraNumbers: values.push_back(f.suraNumbers); break;
-        default: values.push_back(f.count); break;
-        }
+    for (const WordFigure *f : band.forms) {
+        forms.append(f->form);
+        values.push_back(figureValue(*f, claim.quantity.kind));
     }
-    // The hash's order depends on its seed: sort, so that a seed gives one answer.
-    std::sort(values.begin(), values.end());
-    result.shape =
-        QStringLiteral(
-            "the same quantity for a word form drawn uniformly from the %1 distinct forms, over the whole text")
-            .arg(values.size());
-    result.shapeText = QCoreApplication::translate(
-                           "Chance", "الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة مختلفة، في النص كله")
-                           .arg(values.size());
+    std::vector<std::vector<qint64>> others;
+    for (const CountedTextPtr &other : d.others) {
+        std::vector<qint64> v;
+        for (const WordFigure &f : wordFiguresOf(*other, forms, fold))
+            v.push_back(figureValue(f, claim.quantity.kind));
+        others.push_back(std::move(v));
+    }
+    if (band.widened) {
+        result.shape = QStringLiteral("the same quantity for a word form drawn uniformly from the %1 forms whose "
+                                      "counts are nearest to the claimed form's %2 (%3 to %4 times), over the whole "
+                                      "text")
+                           .arg(values.size())
+                           .arg(claimed)
+                           .arg(band.low)
+                           .arg(band.high);
+        result.shapeText = QCoreApplication::translate(
+                               "Chance",
+                               "الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة هي الأقرب في عددها إلى "
+                               "عدد الصيغة المدعاة %2 (من %3 إلى %4 مرة)، في النص كله")
+                               .arg(values.size())
+                               .arg(claimed)
+                               .arg(band.low)
+                               .arg(band.high);
+    } else {
+        result.shape = QStringLiteral("the same quantity for a word form drawn uniformly from the %1 forms that occur "
+                                      "%2 to %3 times (half to double the claimed form's %4), over the whole text")
+                           .arg(values.size())
+                           .arg(band.low)
+                           .arg(band.high)
+                           .arg(claimed);
+        result.shapeText = QCoreApplication::translate(
+                               "Chance",
+                               "الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة ترد من %2 إلى %3 مرة (من "
+                               "نصف عدد الصيغة المدعاة %4 إلى ضعفه)، في النص كله")
+                               .arg(values.size())
+                               .arg(band.low)
+                               .arg(band.high)
+                               .arg(claimed);
+    }
     Tally tally(result, claim.property);
+    AnyTally any(result.anyVariant, d.otherCount() + 1, d.draws);
     if (!values.empty()) {
         std::uniform_int_distribution<std::size_t> pick(0, values.size() - 1);
-        for (int d = 0; d < draws; ++d)
-            tally.add(values[pick(random)]);
+        for (int draw = 0; draw < d.draws; ++draw) {
+            const std::size_t i = pick(d.random);
+            const bool hit = tally.add(values[i]);
+            any.add(hit, d.otherCount(), [&](int t) { return d.holds(others[static_cast<std::size_t>(t)][i]); });
+        }
     }
+    any.finish();
     double holding = 0;
     for (qint64 value : values)
-        holding += claim.property.holds(value) ? 1 : 0;
-    result.offeredShape = QStringLiteral("every distinct word form, over the whole text");
-    result.offeredShapeText = QCoreApplication::translate("Chance", "كل صيغة كلمة مختلفة، في النص كله");
+        holding += d.holds(value) ? 1 : 0;
+    result.offeredShape = QStringLiteral("every word form of that band, over the whole text");
+    result.offeredShapeText = QCoreApplication::translate("Chance", "كل صيغة كلمة من هذا النطاق، في النص كله");
     result.offered = static_cast<double>(values.size());
     result.offeredHolding = holding;
     result.offeredExact = true;
@@ -384,17 +691,25 @@ void drawWords(ChanceResult &result, const CountedText &text, const Claim &claim
 }
 
 // Totals over the whole text: the same total over a run of consecutive suras.
-void drawSuraRuns(ChanceResult &result, const CountedText &text, const Claim &claim, std::mt19937_64 &random, int draws)
+void drawSuraRuns(ChanceResult &result, const Draws &d)
 {
-    const std::vector<qint64> values = QuantityEvaluator(text, claim.quantity).perSura();
-    std::vector<qint64> prefix(115, 0);
-    for (std::size_t s = 1; s <= 114; ++s)
-        prefix[s] = prefix[s - 1] + values[s];
+    const Claim &claim = d.claim;
+    const auto prefixOf = [&](const CountedText &text) {
+        const std::vector<qint64> values = QuantityEvaluator(text, claim.quantity).perSura();
+        std::vector<qint64> prefix(115, 0);
+        for (std::size_t s = 1; s <= 114; ++s)
+            prefix[s] = prefix[s - 1] + values[s];
+        return prefix;
+    };
+    const std::vector<qint64> chosen = prefixOf(d.text);
+    std::vector<std::vector<qint64>> others;
+    for (const CountedTextPtr &other : d.others)
+        others.push_back(prefixOf(*other));
     std::vector<std::pair<int, int>> runs;
     for (int a = 1; a <= 114; ++a)
         for (int b = a; b <= 114; ++b)
             runs.emplace_back(a, b);
-    const auto runValue = [&](const std::pair<int, int> &run) {
+    const auto runValue = [](const std::vector<qint64> &prefix, const std::pair<int, int> &run) {
         return prefix[static_cast<std::size_t>(run.second)] - prefix[static_cast<std::size_t>(run.first) - 1];
     };
     result.shape = QStringLiteral("the same quantity over a run of consecutive suras drawn uniformly from the %1 runs")
@@ -403,12 +718,18 @@ void drawSuraRuns(ChanceResult &result, const CountedText &text, const Claim &cl
                                                    "الكمية نفسها في سلسلة سور متتالية تسحب بالتساوي من %1 سلسلة")
                            .arg(runs.size());
     Tally tally(result, claim.property);
+    AnyTally any(result.anyVariant, d.otherCount() + 1, d.draws);
     std::uniform_int_distribution<std::size_t> pick(0, runs.size() - 1);
-    for (int d = 0; d < draws; ++d)
-        tally.add(runValue(runs[pick(random)]));
+    for (int draw = 0; draw < d.draws; ++draw) {
+        const std::pair<int, int> &run = runs[pick(d.random)];
+        const bool hit = tally.add(runValue(chosen, run));
+        any.add(hit, d.otherCount(),
+                [&](int t) { return d.holds(runValue(others[static_cast<std::size_t>(t)], run)); });
+    }
+    any.finish();
     double holding = 0;
     for (const auto &run : runs)
-        holding += claim.property.holds(runValue(run)) ? 1 : 0;
+        holding += d.holds(runValue(chosen, run)) ? 1 : 0;
     result.offeredShape = QStringLiteral("this quantity over every run of consecutive suras");
     result.offeredShapeText = QCoreApplication::translate("Chance", "هذه الكمية في كل سلسلة من السور المتتالية");
     result.offered = static_cast<double>(runs.size());
@@ -418,6 +739,34 @@ void drawSuraRuns(ChanceResult &result, const CountedText &text, const Claim &cl
 }
 
 } // namespace
+
+bool drawHolds(const ClaimProperty &property, qint64 value)
+{
+    if (value == 0)
+        return property.kind == PropertyKind::Equals && property.number == 0;
+    return property.holds(value);
+}
+
+QStringList histogramLabels(const ChanceHistogram &histogram)
+{
+    QStringList labels;
+    for (std::size_t i = 0; i < histogram.bars.size(); ++i) {
+        const qint64 from = histogram.from[i];
+        const qint64 to = histogram.to[i];
+        if (histogram.kind == HistogramKind::Prime)
+            labels.append(i == 0 ? QCoreApplication::translate("Chance", "أولي")
+                                 : QCoreApplication::translate("Chance", "غير أولي"));
+        else if (from == std::numeric_limits<qint64>::min())
+            labels.append(QStringLiteral("≤%1").arg(to));
+        else if (to == std::numeric_limits<qint64>::max())
+            labels.append(QStringLiteral("≥%1").arg(from));
+        else if (from == to)
+            labels.append(QString::number(from));
+        else
+            labels.append(QStringLiteral("%1–%2").arg(from).arg(to));
+    }
+    return labels;
+}
 
 double countSubsetsWithProperty(const std::vector<qint64> &values, int k, const ClaimProperty &property)
 {
@@ -442,7 +791,13 @@ double countSubsetsWithProperty(const std::vector<qint64> &values, int k, const 
                         ways[static_cast<std::size_t>(j * m + r)];
             ways.swap(next);
         }
-        return static_cast<double>(ways[static_cast<std::size_t>(k * m)]);
+        // A sum of 0 is absent, not a multiple: with no negative value it
+        // takes k zeros.
+        double zeroSums = 0;
+        if (std::none_of(values.begin(), values.end(), [](qint64 v) { return v < 0; }))
+            zeroSums = static_cast<double>(
+                binomial(static_cast<int>(std::count(values.begin(), values.end(), qint64(0))), k));
+        return static_cast<double>(ways[static_cast<std::size_t>(k * m)]) - zeroSums;
     }
     if (std::any_of(values.begin(), values.end(), [](qint64 v) { return v < 0; }))
         return -1;
@@ -471,7 +826,7 @@ double countSubsetsWithProperty(const std::vector<qint64> &values, int k, const 
     }
     double holding = 0;
     for (std::size_t s = 0; s < sums; ++s) {
-        if (property.holds(static_cast<qint64>(s)))
+        if (drawHolds(property, static_cast<qint64>(s)))
             holding += static_cast<double>(ways[static_cast<std::size_t>(k) * sums + s]);
     }
     return holding;
@@ -482,11 +837,13 @@ quint64 freshSeed()
     return static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()) % 1000000007ULL;
 }
 
-ChanceResult estimateChance(const CountedText &text, const Claim &claim, quint64 seed, int draws)
+ChanceResult estimateChance(const CountedText &text, const Claim &claim, quint64 seed, int draws,
+                            const std::vector<CountedTextPtr> &others)
 {
     ChanceResult result;
     std::mt19937_64 random(seed);
     draws = std::max(draws, 0);
+    const Draws d{text, others, claim, random, draws};
     const ClaimScope &scope = claim.scope;
     std::vector<int> suras;
     if (scope.kind == ScopeKind::Suras)
@@ -495,16 +852,16 @@ ChanceResult estimateChance(const CountedText &text, const Claim &claim, quint64
         suras = surasWithInitials(scope.initials);
     if (scope.kind == ScopeKind::Verses) {
         const std::size_t length = scopeVerses(text, scope).size();
-        drawVerseRuns(result, text, claim, length, random, draws);
+        drawVerseRuns(result, d, length);
     } else if (!suras.empty() && suras.size() < 114) {
         scopeVerses(text, scope); // the same errors as the claim's value
-        drawSuras(result, text, claim, static_cast<int>(suras.size()), random, draws);
+        drawSuras(result, d, static_cast<int>(suras.size()));
     } else if (!claim.quantity.word.isEmpty()) {
-        drawWords(result, text, claim, random, draws);
+        drawWords(result, d);
     } else if (!claim.quantity.letters.isEmpty()) {
-        drawLetterSets(result, text, claim, random, draws);
+        drawLetterSets(result, d);
     } else {
-        drawSuraRuns(result, text, claim, random, draws);
+        drawSuraRuns(result, d);
     }
     finish(result, draws, seed, claim.property);
     if (!result.offeredExact)

@@ -9,6 +9,7 @@
 #include "ClaimStatistics.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -16,20 +17,57 @@ namespace velmora::claims {
 
 inline constexpr int kDefaultDraws = 10000;
 
+// The same draws, each evaluated under every variant tried: a draw counts
+// when any of them gives it the property, as it would for a claim whose
+// counting rules were chosen after looking at the counts.
+struct AnyVariantChance
+{
+    int variants = 0; // the variants each draw is evaluated under, the chosen one included
+    int draws = 0;    // the draws so evaluated: all of them, or the first where that would take too long
+    qint64 hits = 0;
+    double fraction = 0;
+    Interval interval; // 95 % Wilson
+};
+
+enum class HistogramKind {
+    Remainders,  // the remainders by the claim's modulus, grouped where there are many
+    AroundValue, // the drawn values about the claimed N, with a bar for N itself and one for each tail
+    Prime,       // prime or not
+};
+
+// The drawn values in the terms of the property; bar `marked` holds the
+// values that have it.
+struct ChanceHistogram
+{
+    HistogramKind kind = HistogramKind::Remainders;
+    std::vector<qint64> bars;
+    // The lowest and the highest value (or remainder) each bar holds; the
+    // tails of AroundValue reach the ends of the 64-bit range.
+    std::vector<qint64> from;
+    std::vector<qint64> to;
+    int marked = 0;
+};
+
+// A label for each bar, in the interface language.
+QStringList histogramLabels(const ChanceHistogram &histogram);
+
 struct ChanceResult
 {
     QString shape;     // what one draw is, in English (the command line's outputs)
     QString shapeText; // the same in the interface language
     int draws = 0;
     quint64 seed = 0;
-    qint64 hits = 0; // draws whose value has the property
+    qint64 hits = 0;  // draws whose value has the property; a draw of 0 never does (but for "equal to 0")
+    qint64 zeros = 0; // draws whose value was 0
     double fraction = 0;
     Interval interval; // 95 % Wilson
     double naive = 0;  // 1/m for divisibility, else 0
-    // Remainders of the drawn values modulo `modulus` (m, or 19 for the
-    // other properties): how many draws left each remainder.
-    int modulus = 19;
+    // For divisibility, the remainders of the drawn values by the claim's
+    // modulus m: how many draws left each (empty when m is above 1000).
+    int modulus = 0;
     std::vector<qint64> remainders;
+    ChanceHistogram histogram;
+    AnyVariantChance anyVariant;
 
     // The share of all quantities of the drawn shape that have the
     // property, where they can be enumerated; -1 otherwise.
@@ -47,9 +85,16 @@ struct ChanceResult
 };
 
 // Draws `draws` quantities of the claim's shape from `text` with a
-// generator seeded by `seed`. The same seed gives the same result.
+// generator seeded by `seed`, and evaluates each draw under `text` and
+// under each of `others` (the other variants tried) for the figure with
+// the rules chosen afterwards. The same seed gives the same result.
 // Throws Error where the claim's scope is not in the text.
-ChanceResult estimateChance(const CountedText &text, const Claim &claim, quint64 seed, int draws = kDefaultDraws);
+ChanceResult estimateChance(const CountedText &text, const Claim &claim, quint64 seed, int draws = kDefaultDraws,
+                            const std::vector<CountedTextPtr> &others = {});
+
+// Whether a drawn value counts as having the property: 0 is absent, so
+// it has none, but for a claim of "equal to 0".
+bool drawHolds(const ClaimProperty &property, qint64 value);
 
 // Of all ways to pick k of `values` (distinct positions), how many sum to a
 // value with `property`; -1 when that would take too long to count.

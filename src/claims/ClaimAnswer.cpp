@@ -13,7 +13,11 @@ ClaimAnswer checkClaim(VariantSource &source, const Claim &claim, const QString 
     ClaimAnswer answer;
     answer.claim = claim;
     answer.variants = tabulateVariants(source, claim, chosen, progress);
-    answer.chance = estimateChance(*source.text(chosen), claim, seed, draws);
+    // Each draw is evaluated under every variant of the table as well.
+    std::vector<CountedTextPtr> others;
+    for (std::size_t r = 1; r < answer.variants.rows.size(); ++r)
+        others.push_back(source.text(answer.variants.rows[r].variant));
+    answer.chance = estimateChance(*source.text(chosen), claim, seed, draws, others);
     for (const VariantRow &row : answer.variants.rows) {
         const QString profile = variantProfile(row.variant);
         if (!answer.provenance.contains(profile))

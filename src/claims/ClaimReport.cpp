@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -155,6 +156,7 @@ QString textCaption(const QString &key)
 }
 
 const QString kNotice = QStringLiteral("notice");
+constexpr int kHistogramMargin = 20; // left and right of the bars, in the picture's pixels
 const QString kShaSuffix = QStringLiteral("_sha256");
 
 QString madeSection(const ReportFacts &facts)
@@ -279,14 +281,22 @@ QString chanceSection(const ChanceResult &chance)
                                               : tr("%1 منها نحو %2 تحقق الخاصية (تقدير من السحبات)"))
                              .arg(QString::number(chance.offered, 'f', 0),
                                   QString::number(chance.offeredHolding, 'f', 0))));
-    html += QStringLiteral("<p>%1 %2</p>\n").arg(esc(tr("البواقي بالقسمة على"))).arg(chance.modulus);
-    const QImage histogram = remainderHistogram(chance);
+    const AnyVariantChance &any = chance.anyVariant;
+    html += paragraph(tr("الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من "
+                         "المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.")
+                          .arg(any.hits)
+                          .arg(any.draws)
+                          .arg(any.variants)
+                          .arg(percent(any.fraction), percent(any.interval.low), percent(any.interval.high)));
+    if (chance.histogram.kind == HistogramKind::Remainders)
+        html += QStringLiteral("<p>%1 %2</p>\n").arg(esc(tr("البواقي بالقسمة على"))).arg(chance.modulus);
+    const QImage histogram = chanceHistogramImage(chance.histogram);
     if (!histogram.isNull())
-        html += QStringLiteral("<p dir=\"ltr\"><img src=\"%1\" width=\"%2\" height=\"%3\" alt=\"%4\"></p>\n")
+        html += QStringLiteral("<p><img src=\"%1\" width=\"%2\" height=\"%3\" alt=\"%4\"></p>\n")
                     .arg(pngDataUrl(histogram))
                     .arg(histogram.width() / 2)
                     .arg(histogram.height() / 2)
-                    .arg(esc(tr("البواقي بالقسمة على")));
+                    .arg(esc(tr("توزيع القيم المسحوبة")));
     return html;
 }
 
@@ -344,33 +354,39 @@ std::vector<OutcomeLine> outcomeLines(const VariantTable &table)
     return lines;
 }
 
-QImage remainderHistogram(const ChanceResult &chance)
+QImage chanceHistogramImage(const ChanceHistogram &histogram)
 {
-    if (chance.remainders.empty())
+    if (histogram.bars.empty())
         return {};
     // Drawn at twice the size it is shown at, so that it stays sharp on paper.
-    const int count = static_cast<int>(chance.remainders.size());
-    const int barWidth = std::max(8, 640 / count);
-    const QSize size(barWidth * count + 40, 300);
+    const QStringList labels = histogramLabels(histogram);
+    const int count = static_cast<int>(histogram.bars.size());
+    QFont font;
+    font.setPixelSize(20);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString &label : labels)
+        widest = std::max(widest, metrics.horizontalAdvance(label));
+    const int barWidth = std::max({8, 640 / count, widest + 8});
+    const int labelHeight = 28;
+    const QSize size(barWidth * count + 2 * kHistogramMargin, 300);
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    QFont font = painter.font();
-    font.setPixelSize(20);
     painter.setFont(font);
-    const int labels = 28;
-    const QRect chart(20, labels, barWidth * count, size.height() - 2 * labels);
-    const qint64 highest = std::max<qint64>(1, *std::max_element(chance.remainders.begin(), chance.remainders.end()));
+    const QRect chart(kHistogramMargin, labelHeight, barWidth * count, size.height() - 2 * labelHeight);
+    const qint64 highest = std::max<qint64>(1, *std::max_element(histogram.bars.begin(), histogram.bars.end()));
     painter.setPen(Qt::black);
-    painter.drawText(QRect(0, 0, size.width(), labels), Qt::AlignLeft | Qt::AlignVCenter, QString::number(highest));
-    for (int r = 0; r < count; ++r) {
-        const qint64 value = chance.remainders[static_cast<std::size_t>(r)];
+    painter.drawText(QRect(0, 0, size.width(), labelHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     QString::number(highest));
+    for (int b = 0; b < count; ++b) {
+        const qint64 value = histogram.bars[static_cast<std::size_t>(b)];
         const int height = static_cast<int>(static_cast<double>(chart.height()) * static_cast<double>(value)
                                             / static_cast<double>(highest));
-        const QRect bar(chart.left() + r * barWidth + 2, chart.bottom() - height + 1, barWidth - 4, height);
-        painter.fillRect(bar, r == 0 ? QColor(0xc0, 0x39, 0x2b) : QColor(0x5b, 0x8d, 0xb8));
-        painter.drawText(QRect(chart.left() + r * barWidth, chart.bottom() + 2, barWidth, labels), Qt::AlignCenter,
-                         QString::number(r));
+        const QRect bar(chart.left() + b * barWidth + 2, chart.bottom() - height + 1, barWidth - 4, height);
+        painter.fillRect(bar, b == histogram.marked ? QColor(0xc0, 0x39, 0x2b) : QColor(0x5b, 0x8d, 0xb8));
+        painter.drawText(QRect(chart.left() + b * barWidth, chart.bottom() + 2, barWidth, labelHeight), Qt::AlignCenter,
+                         labels.value(b));
     }
     painter.drawLine(chart.bottomLeft() + QPoint(0, 1), chart.bottomRight() + QPoint(0, 1));
     return image;

@@ -40,11 +40,11 @@ struct OutcomeLine
 };
 std::vector<OutcomeLine> outcomeLines(const VariantTable &table);
 
-// The remainders of the draws as bars, each as high as its count (the
-// remainder 0, the claim's, in red), the remainder under each bar and the
-// highest count above the chart. Remainders read left to right, as numbers
-// do, whatever the language. A null image when there are no remainders.
-QImage remainderHistogram(const ChanceResult &chance);
+// The drawn values as bars, each as high as its count (the bar of the
+// values that have the property in red), each bar's label under it and the
+// highest count above the chart. The bars read left to right, as numbers
+// do, whatever the language. A null image when there are no bars.
+QImage chanceHistogramImage(const ChanceHistogram &histogram);
 
 // Headings and captions are in the interface language; texts from files
 // are escaped, never read as markup. The histogram is embedded as a PNG.

@@ -148,6 +148,10 @@ void ClaimWindow::build()
     m_chance->setObjectName(QStringLiteral("ChanceLabel"));
     m_chance->setWordWrap(true);
     m_chance->setTextFormat(Qt::PlainText);
+    m_anyChance = new QLabel;
+    m_anyChance->setObjectName(QStringLiteral("AnyVariantChanceLabel"));
+    m_anyChance->setWordWrap(true);
+    m_anyChance->setTextFormat(Qt::PlainText);
     m_chart = new RemainderChart;
 
     auto *column = new QVBoxLayout(this);
@@ -156,7 +160,10 @@ void ClaimWindow::build()
     column->addWidget(m_value);
     column->addWidget(m_sentence);
     column->addWidget(m_table, 1);
-    column->addWidget(m_chance);
+    auto *chances = new QHBoxLayout;
+    chances->addWidget(m_chance, 1);
+    chances->addWidget(m_anyChance, 1);
+    column->addLayout(chances);
     column->addWidget(m_chart);
     resizeWithinScreen(*this, QSize(720, 760));
 
@@ -292,13 +299,27 @@ void ClaimWindow::showAnswer(const ClaimAnswer &answer)
                        .arg(chance.seed)
                        .arg(percent(chance.fraction), percent(chance.interval.low), percent(chance.interval.high),
                             percent(chance.naive));
+    text += QLatin1Char(' ') + tr("%1 سحبة كانت قيمتها 0 (غير موجود: لا تحسب محققة للخاصية).").arg(chance.zeros);
+    if (chance.exactFraction >= 0)
+        text += QLatin1Char(' ') + tr("النسبة الدقيقة بالعد الكامل: %1.").arg(percent(chance.exactFraction));
+    text += QLatin1Char('\n') + tr("أي: كم مرة تحقق كمية من هذا الشكل الخاصية بقواعد العد المختارة.");
     text += QLatin1Char('\n')
         + (chance.offeredExact ? tr("يعرض النص %1 كمية من هذا الشكل (%2)، منها %3 تحقق الخاصية (عد دقيق).")
                                : tr("يعرض النص %1 كمية من هذا الشكل (%2)، منها نحو %3 تحقق الخاصية (تقدير)."))
               .arg(QString::number(chance.offered, 'f', 0), chance.offeredShapeText,
                    QString::number(chance.offeredHolding, 'f', 0));
     m_chance->setText(text);
-    m_chart->setRemainders(chance.remainders);
+    const AnyVariantChance &any = chance.anyVariant;
+    m_anyChance->setText(
+        tr("الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، "
+           "النسبة %4، مجال الثقة 95٪ من %5 إلى %6.")
+            .arg(any.hits)
+            .arg(any.draws)
+            .arg(any.variants)
+            .arg(percent(any.fraction), percent(any.interval.low), percent(any.interval.high))
+        + QLatin1Char('\n')
+        + tr("أي: كم مرة يعطيها أحد المتغيرات المجربة الخاصية، وهو الرقم المنصف إذا اختيرت القواعد بعد رؤية الأعداد."));
+    m_chart->setHistogram(chance.histogram);
     m_seed->setText(QString::number(chance.seed));
     m_export->setEnabled(true);
 }

@@ -77,6 +77,7 @@ private:
     QLabel *m_sentence = nullptr;
     QTableWidget *m_table = nullptr;
     QLabel *m_chance = nullptr;
+    QLabel *m_anyChance = nullptr; // with the rules chosen afterwards
     RemainderChart *m_chart = nullptr;
 };
 

@@ -29,6 +29,16 @@ int CountedText::sourceCount(std::size_t verse, int column) const
     return source->count(static_cast<int>(verse), symbols[static_cast<std::size_t>(column)]);
 }
 
+qint64 CountedText::columnTotal(int column) const
+{
+    if (source)
+        return source->totalCount(symbols[static_cast<std::size_t>(column)]);
+    qint64 total = 0;
+    for (std::size_t v = 0; v < verseCount(); ++v)
+        total += count(v, column);
+    return total;
+}
+
 int CountedText::verseLetters(std::size_t verse) const
 {
     return source ? source->letters(static_cast<int>(verse)) : verseLetterCounts[verse];

@@ -55,6 +55,8 @@ public:
             return sourceCount(verse, column);
         return counts[verse * static_cast<std::size_t>(letters.size()) + static_cast<std::size_t>(column)];
     }
+    // The count of a column over every verse.
+    qint64 columnTotal(int column) const;
     // The letters and the words counted in a verse.
     int verseLetters(std::size_t verse) const;
     int verseWords(std::size_t verse) const;

@@ -1,13 +1,18 @@
 #include "ClaimFixture.h"
 
 #include "claims/ChanceEstimate.h"
+#include "claims/WordFigures.h"
+
+#include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
 namespace velmora::claims {
 namespace {
 
-// All k-subsets counted one by one: the reference for the exact count.
+// All k-subsets counted one by one: the reference for the exact count (a
+// sum of 0 is absent and has no property).
 double bruteForce(const std::vector<qint64> &values, int k, const ClaimProperty &property)
 {
     const int n = static_cast<int>(values.size());
@@ -15,13 +20,15 @@ double bruteForce(const std::vector<qint64> &values, int k, const ClaimProperty 
     if (k == 2) {
         for (int i = 0; i < n; ++i)
             for (int j = i + 1; j < n; ++j)
-                holding += property.holds(values[static_cast<std::size_t>(i)] + values[static_cast<std::size_t>(j)]);
+                holding += drawHolds(property,
+                                     values[static_cast<std::size_t>(i)] + values[static_cast<std::size_t>(j)]);
     } else if (k == 3) {
         for (int i = 0; i < n; ++i)
             for (int j = i + 1; j < n; ++j)
                 for (int l = j + 1; l < n; ++l)
-                    holding += property.holds(values[static_cast<std::size_t>(i)] + values[static_cast<std::size_t>(j)]
-                                              + values[static_cast<std::size_t>(l)]);
+                    holding += drawHolds(property,
+                                         values[static_cast<std::size_t>(i)] + values[static_cast<std::size_t>(j)]
+                                             + values[static_cast<std::size_t>(l)]);
     }
     return holding;
 }
@@ -76,7 +83,9 @@ TEST(ChanceEstimate, MonteCarloOverPairsFallsWithinItsIntervalAroundTheExactShar
         tallied += n;
     EXPECT_EQ(tallied, kDefaultDraws);
     EXPECT_EQ(chance.remainders.size(), 19u);
-    EXPECT_EQ(chance.remainders[0], chance.hits);
+    // Remainder 0 holds the hits and the draws of 0, which are not hits.
+    EXPECT_EQ(chance.remainders[0], chance.hits + chance.zeros);
+    EXPECT_GT(chance.zeros, 0);
 }
 
 TEST(ChanceEstimate, OfferedQuantitiesForOneLetterOverPairsAreTheTwentyEightLettersTimesEveryPair)
@@ -91,9 +100,9 @@ TEST(ChanceEstimate, OfferedQuantitiesForOneLetterOverPairsAreTheTwentyEightLett
         qaf.push_back((s * 7) % 23);
         noon.push_back(s % 5);
     }
-    // The 26 letters the text lacks sum to 0 over every pair: all divisible.
+    // The 26 letters the text lacks sum to 0 over every pair: absent, so none holds.
     const ClaimProperty by19;
-    EXPECT_EQ(chance.offeredHolding, bruteForce(qaf, 2, by19) + bruteForce(noon, 2, by19) + 26 * 6441.0);
+    EXPECT_EQ(chance.offeredHolding, bruteForce(qaf, 2, by19) + bruteForce(noon, 2, by19));
 }
 
 TEST(ChanceEstimate, TheSameSeedGivesTheSameDraws)
@@ -146,6 +155,237 @@ TEST(ChanceEstimate, EachScopeHasItsNamedAnalogue)
         EXPECT_TRUE(chance.interval.contains(chance.fraction))
             << c.shapeHas << " " << chance.fraction << " [" << chance.interval.low << ", " << chance.interval.high
             << "]";
+    }
+}
+
+TEST(ChanceEstimate, ExactSubsetCountsLeaveOutSumsOfZero)
+{
+    std::vector<qint64> values{0, 0, 0, 19, 38, 5, 14, 0, 7};
+    for (const ClaimProperty &property :
+         {ClaimProperty{PropertyKind::DivisibleBy, 19}, ClaimProperty{PropertyKind::Prime, 0},
+          ClaimProperty{PropertyKind::Equals, 0}}) {
+        for (int k : {2, 3})
+            EXPECT_EQ(countSubsetsWithProperty(values, k, property), bruteForce(values, k, property))
+                << property.describe().toStdString() << " k=" << k;
+    }
+    // Only "equal to 0" is had by an absent quantity.
+    EXPECT_EQ(countSubsetsWithProperty(values, 2, {PropertyKind::Equals, 0}), 6.0);
+}
+
+// 114 suras of one verse each holding ق `count(s)` times.
+CountedText qafText(const QString &variant, const std::function<int(int)> &count)
+{
+    std::vector<SourceVerse> verses;
+    for (int s = 1; s <= 114; ++s)
+        verses.push_back({s, 1, QString(static_cast<qsizetype>(count(s)), QChar(0x0642)) + QStringLiteral(" ب")});
+    return test::fixtureText(variant, verses);
+}
+
+TEST(ChanceEstimate, WithTheRulesChosenAfterwardsADrawCountsWhenAnyVariantGivesItTheProperty)
+{
+    // One sura drawn: under the chosen variant sura s holds s % 7 letters,
+    // under the others s % 5 and s % 3; the claim is "divisible by 2".
+    const CountedText chosen = qafText(QStringLiteral("a"), [](int s) { return s % 7; });
+    const std::vector<CountedTextPtr> others{
+        std::make_shared<const CountedText>(qafText(QStringLiteral("b"), [](int s) { return s % 5; })),
+        std::make_shared<const CountedText>(qafText(QStringLiteral("c"), [](int s) { return s % 3; }))};
+    const Claim claim = qafOverSuras({50}, {PropertyKind::DivisibleBy, 2});
+    double exactAny = 0;
+    double exactChosen = 0;
+    for (int s = 1; s <= 114; ++s) {
+        const auto even = [](int n) { return n != 0 && n % 2 == 0; };
+        exactChosen += even(s % 7) ? 1 : 0;
+        exactAny += even(s % 7) || even(s % 5) || even(s % 3) ? 1 : 0;
+    }
+    exactAny /= 114;
+    exactChosen /= 114;
+    const ChanceResult chance = estimateChance(chosen, claim, 4242, 20000, others);
+    const AnyVariantChance &any = chance.anyVariant;
+    EXPECT_EQ(any.variants, 3);
+    EXPECT_EQ(any.draws, 20000);
+    EXPECT_GE(any.hits, chance.hits);
+    EXPECT_DOUBLE_EQ(chance.exactFraction, exactChosen);
+    EXPECT_TRUE(any.interval.contains(exactAny)) << any.fraction << " exact " << exactAny;
+    EXPECT_FALSE(any.interval.contains(exactChosen));
+    EXPECT_DOUBLE_EQ(any.fraction, static_cast<double>(any.hits) / any.draws);
+
+    // Without other variants both figures are the same draws.
+    const ChanceResult alone = estimateChance(chosen, claim, 4242, 20000);
+    EXPECT_EQ(alone.anyVariant.variants, 1);
+    EXPECT_EQ(alone.anyVariant.hits, alone.hits);
+    EXPECT_EQ(alone.hits, chance.hits);
+}
+
+TEST(ChanceEstimate, EveryShapeEvaluatesItsDrawsUnderTheOtherVariants)
+{
+    const CountedText chosen = test::hundredFourteenSuras();
+    // The same text with one ق more in every sura.
+    const CountedTextPtr other = std::make_shared<const CountedText>(
+        qafText(QStringLiteral("other"), [](int s) { return (s * 7) % 23 + 1; }));
+    Claim whole = qafOverSuras({});
+    whole.scope.kind = ScopeKind::Whole;
+    Claim run = qafOverSuras({});
+    run.scope.kind = ScopeKind::Verses;
+    run.scope.from = {10, 1};
+    run.scope.to = {14, 1};
+    Claim total;
+    total.quantity.kind = QuantityKind::TotalLetters;
+    Claim word;
+    word.quantity.kind = QuantityKind::Word;
+    word.quantity.word = QStringLiteral("ب");
+    for (const Claim &claim : {qafOverSuras({1, 2, 3}, {PropertyKind::DivisibleBy, 3}), whole, run, total, word}) {
+        const ChanceResult chance = estimateChance(chosen, claim, 8, 3000, {other});
+        EXPECT_EQ(chance.anyVariant.variants, 2) << claim.describe().toStdString();
+        EXPECT_GT(chance.anyVariant.draws, 0) << claim.describe().toStdString();
+        EXPECT_GE(chance.anyVariant.hits, chance.hits) << claim.describe().toStdString();
+        EXPECT_LE(chance.anyVariant.hits, chance.anyVariant.draws) << claim.describe().toStdString();
+    }
+}
+
+TEST(ChanceEstimate, DrawsOfZeroAreCountedApartAndNeverHave)
+{
+    // Only suras 1-10 hold the letter: most single suras drawn give 0.
+    const CountedText text = qafText(QStringLiteral("a"), [](int s) { return s <= 10 ? 19 * (s % 2) : 0; });
+    const ChanceResult chance = estimateChance(text, qafOverSuras({5}), 11, 5000);
+    EXPECT_GT(chance.zeros, 4000);
+    EXPECT_EQ(chance.hits + chance.zeros, chance.remainders[0]);
+    EXPECT_DOUBLE_EQ(chance.exactFraction, 5.0 / 114);
+    // "Equal to 0" is the one property an absent quantity has.
+    const ChanceResult equalsZero = estimateChance(text, qafOverSuras({5}, {PropertyKind::Equals, 0}), 11, 5000);
+    EXPECT_EQ(equalsZero.hits, equalsZero.zeros);
+}
+
+TEST(ChanceEstimate, TheHistogramShowsWhatThePropertyTests)
+{
+    const CountedText text = test::hundredFourteenSuras();
+    struct Case
+    {
+        ClaimProperty property;
+        HistogramKind kind;
+    };
+    const Case cases[] = {{{PropertyKind::DivisibleBy, 7}, HistogramKind::Remainders},
+                          {{PropertyKind::DivisibleBy, 1001}, HistogramKind::Remainders},
+                          {{PropertyKind::Equals, 30}, HistogramKind::AroundValue},
+                          {{PropertyKind::Prime, 0}, HistogramKind::Prime}};
+    for (const Case &c : cases) {
+        const ChanceResult chance = estimateChance(text, qafOverSuras({42, 50}, c.property), 3, 4000);
+        const ChanceHistogram &h = chance.histogram;
+        const std::string name = c.property.describe().toStdString();
+        EXPECT_EQ(h.kind, c.kind) << name;
+        ASSERT_EQ(h.bars.size(), h.from.size()) << name;
+        ASSERT_EQ(h.bars.size(), h.to.size()) << name;
+        EXPECT_EQ(histogramLabels(h).size(), static_cast<qsizetype>(h.bars.size())) << name;
+        qint64 all = 0;
+        for (qint64 n : h.bars)
+            all += n;
+        EXPECT_EQ(all, 4000) << name;
+        // The marked bar holds exactly the draws with the property, and the draws of 0 where 0 falls in it.
+        const qint64 zerosThere = h.from[h.marked] <= 0 && h.to[h.marked] >= 0 && c.kind != HistogramKind::Prime
+            ? chance.zeros
+            : 0;
+        EXPECT_EQ(h.bars[static_cast<std::size_t>(h.marked)], chance.hits + zerosThere) << name;
+        if (c.kind == HistogramKind::Remainders) {
+            EXPECT_EQ(chance.modulus, c.property.number) << name;
+            EXPECT_EQ(h.to.back(), c.property.number - 1) << name;
+        } else {
+            EXPECT_EQ(chance.modulus, 0) << name;
+            EXPECT_TRUE(chance.remainders.empty()) << name;
+        }
+        if (c.kind == HistogramKind::AroundValue) {
+            EXPECT_EQ(h.from[h.marked], 30) << name;
+            EXPECT_EQ(h.to[h.marked], 30) << name;
+        }
+    }
+}
+
+// Words "wN" occurring N times for N in `counts`, spread over 114 suras.
+CountedText wordText(const std::vector<int> &counts)
+{
+    std::vector<QString> suras(114);
+    int at = 0;
+    for (std::size_t w = 0; w < counts.size(); ++w) {
+        // Each form is its own run of the letter ب with a distinct ending.
+        const QString form = QString(static_cast<qsizetype>(1 + w / 26), QChar(0x0628))
+            + QChar(0x0627 + static_cast<int>(w % 26));
+        for (int i = 0; i < counts[w]; ++i)
+            suras[static_cast<std::size_t>(at++ % 114)] += form + QLatin1Char(' ');
+    }
+    std::vector<SourceVerse> verses;
+    for (int s = 1; s <= 114; ++s)
+        verses.push_back({s, 1, suras[static_cast<std::size_t>(s - 1)]});
+    return test::fixtureText(QStringLiteral("words"), verses);
+}
+
+TEST(ChanceEstimate, AWordIsComparedWithFormsOfASimilarFrequency)
+{
+    // 200 forms: form i occurs i + 1 times.
+    std::vector<int> counts;
+    for (int i = 0; i < 200; ++i)
+        counts.push_back(i + 1);
+    const CountedText text = wordText(counts);
+    const std::vector<WordFigure> figures = wordFigures(text, false);
+    ASSERT_EQ(figures.size(), 200u);
+    struct Case
+    {
+        int claimed;       // the count of the claimed form
+        double offered;    // the forms of its band
+        const char *shape; // what the shape says of the band
+    };
+    const Case cases[] = {
+        {100, 151, "occur 50 to 200 times (half to double the claimed form's 100)"},
+        {10, 50, "50 forms whose counts are nearest to the claimed form's 10 (1 to 50 times)"},
+    };
+    for (const Case &c : cases) {
+        Claim claim;
+        claim.quantity.kind = QuantityKind::Word;
+        claim.quantity.word = std::find_if(figures.begin(), figures.end(), [&](const WordFigure &f) {
+                                  return f.count == c.claimed;
+                              })->form;
+        const ChanceResult chance = estimateChance(text, claim, 1, 2000);
+        EXPECT_EQ(chance.offered, c.offered) << c.claimed;
+        EXPECT_TRUE(chance.shape.contains(QLatin1String(c.shape))) << chance.shape.toStdString();
+        // Multiples of 19 among the counts of the band, counted by hand.
+        double holding = 0;
+        const int low = c.claimed == 100 ? 50 : 1;
+        const int high = c.claimed == 100 ? 200 : 50;
+        for (int n = low; n <= high; ++n)
+            holding += n % 19 == 0 ? 1 : 0;
+        EXPECT_EQ(chance.offeredHolding, holding) << c.claimed;
+    }
+}
+
+TEST(ChanceEstimate, AnyNumberOfLettersAnswersWithoutACrash)
+{
+    // Every letter of the 28 and three kept forms beside them.
+    QStringList letters = test::letters28();
+    std::vector<int> abjad = test::abjad28();
+    for (const char *kept : {"أ", "ة", "ى"}) {
+        letters.append(QString::fromUtf8(kept));
+        abjad.push_back(1);
+    }
+    std::vector<SourceVerse> verses;
+    for (int s = 1; s <= 114; ++s)
+        verses.push_back({s, 1, letters.join(QString()).repeated(1 + s % 3)});
+    const CountedText text = countVerses(QStringLiteral("kept"), QStringLiteral("kept"), verses, letters, abjad);
+    for (int named : {28, 29, 31}) {
+        for (const ScopeKind scope : {ScopeKind::Whole, ScopeKind::Suras}) {
+            for (const QuantityKind kind : {QuantityKind::Letters, QuantityKind::Abjad, QuantityKind::SumSuraNumbers}) {
+                Claim claim = qafOverSuras({42, 50});
+                claim.scope.kind = scope;
+                claim.quantity.kind = kind;
+                claim.quantity.letters = letters.mid(0, named);
+                const ChanceResult chance = estimateChance(text, claim, 2, 300,
+                                                           {std::make_shared<const CountedText>(text)});
+                const std::string name =
+                    QStringLiteral("%1 letters, %2").arg(named).arg(claim.describe()).toStdString();
+                EXPECT_EQ(chance.draws, 300) << name;
+                EXPECT_GT(chance.anyVariant.draws, 0) << name;
+                if (scope == ScopeKind::Whole && named > 28) {
+                    // Drawn from every letter the text counts.
+                    EXPECT_EQ(chance.offered, static_cast<double>(binomial(31, named))) << name;
+                }
+            }
+        }
     }
 }
 

@@ -111,7 +111,9 @@ TEST(ClaimReport, GroupsTheVariantsAndListsThemAllInTheHtmlAlone)
     ClaimAnswer answer;
     answer.claim = qafIsEven();
     answer.variants = table;
-    answer.chance.remainders = {3, 1};
+    answer.chance.histogram.bars = {3, 1};
+    answer.chance.histogram.from = {0, 1};
+    answer.chance.histogram.to = {0, 1};
     const QString pdf = claimReportHtml(answer, facts(), ReportFormat::Pdf);
     const QString html = claimReportHtml(answer, facts(), ReportFormat::Html);
     EXPECT_TRUE(pdf.contains(QStringLiteral("t+a=1")));  // it changes the verdict
@@ -138,29 +140,41 @@ TEST(ClaimReport, NamesEachTextWithItsChecksumAndEachNoticeOnceAtTheEnd)
         html.contains(QStringLiteral("<td>\u202aTanzil simple-clean 1.1\u202c</td><td>\u202a0123abcd\u202c</td>")));
 }
 
-// Each bar is as high as its count.
+// Each bar is as high as its count, the bar of the property in red.
 TEST(ClaimReport, TheHistogramsBarsAreAsHighAsTheirCounts)
 {
-    ChanceResult chance;
-    chance.remainders = {40, 20, 0, 10};
-    const QImage image = remainderHistogram(chance);
+    ChanceHistogram histogram;
+    histogram.bars = {40, 20, 0, 10};
+    histogram.from = {0, 1, 2, 3};
+    histogram.to = {0, 1, 2, 3};
+    histogram.marked = 0;
+    const QImage image = chanceHistogramImage(histogram);
     ASSERT_FALSE(image.isNull());
-    const int barWidth = (image.width() - 40) / 4;
+    const int margin = 20;
+    const int barWidth = (image.width() - 2 * margin) / 4;
     std::vector<int> heights;
-    for (int r = 0; r < 4; ++r) {
-        const int x = 20 + r * barWidth + barWidth / 2;
+    std::vector<QColor> colours;
+    for (int b = 0; b < 4; ++b) {
+        const int x = margin + b * barWidth + barWidth / 2;
         int coloured = 0;
+        QColor colour;
         for (int y = 0; y < image.height(); ++y) {
             const QColor c = image.pixelColor(x, y);
-            coloured += (c.red() != c.green() || c.green() != c.blue()) ? 1 : 0; // neither white, black nor grey
+            if (c.red() != c.green() || c.green() != c.blue()) { // neither white, black nor grey
+                ++coloured;
+                colour = c;
+            }
         }
         heights.push_back(coloured);
+        colours.push_back(colour);
     }
     ASSERT_GT(heights[0], 100);
     EXPECT_NEAR(heights[1], heights[0] / 2, 2);
     EXPECT_EQ(heights[2], 0);
     EXPECT_NEAR(heights[3], heights[0] / 4, 2);
-    EXPECT_TRUE(remainderHistogram(ChanceResult{}).isNull());
+    EXPECT_GT(colours[0].red(), colours[0].blue());
+    EXPECT_LT(colours[1].red(), colours[1].blue());
+    EXPECT_TRUE(chanceHistogramImage(ChanceHistogram{}).isNull());
 }
 
 bool sameClaim(const Claim &a, const Claim &b)

@@ -87,7 +87,7 @@ TEST_F(ClaimWindows, ChecksTheClaimAndSavesTheReportWhereTheDialogSays)
     EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("t+basmala=count")); // it breaks the claim: first
     EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("3"));
     EXPECT_TRUE(child<QLabel>(window, "SentenceLabel")->text().contains(QStringLiteral("basmala=count")));
-    EXPECT_EQ(child<RemainderChart>(window, "RemainderChart")->remainders().size(), 2u);
+    EXPECT_EQ(child<RemainderChart>(window, "RemainderChart")->bars().size(), 2u);
 
     // The dialog offers the export folder's dated name as a PDF; the name
     // typed there is the file written, and the message names it.

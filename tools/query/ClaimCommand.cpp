@@ -54,11 +54,32 @@ QJsonObject chanceJson(const ChanceResult &chance)
                   {QStringLiteral("offered_exact"), chance.offeredExact}};
     if (chance.exactFraction >= 0)
         o.insert(QStringLiteral("exact_fraction"), chance.exactFraction);
-    QJsonArray remainders;
-    for (qint64 n : chance.remainders)
-        remainders.append(n);
-    o.insert(QStringLiteral("remainders"), remainders);
-    o.insert(QStringLiteral("modulus"), chance.modulus);
+    o.insert(QStringLiteral("zeros"), static_cast<qint64>(chance.zeros));
+    if (chance.modulus > 0) {
+        QJsonArray remainders;
+        for (qint64 n : chance.remainders)
+            remainders.append(n);
+        o.insert(QStringLiteral("remainders"), remainders);
+        o.insert(QStringLiteral("modulus"), chance.modulus);
+    }
+    const ChanceHistogram &histogram = chance.histogram;
+    QJsonArray bars;
+    for (qint64 n : histogram.bars)
+        bars.append(n);
+    static const char *const kinds[] = {"remainders", "around_value", "prime"};
+    o.insert(QStringLiteral("histogram"),
+             QJsonObject{{QStringLiteral("kind"), QLatin1String(kinds[static_cast<int>(histogram.kind)])},
+                         {QStringLiteral("bars"), bars},
+                         {QStringLiteral("labels"), QJsonArray::fromStringList(histogramLabels(histogram))},
+                         {QStringLiteral("marked"), histogram.marked}});
+    const AnyVariantChance &any = chance.anyVariant;
+    o.insert(QStringLiteral("any_variant"),
+             QJsonObject{{QStringLiteral("hits"), static_cast<qint64>(any.hits)},
+                         {QStringLiteral("draws"), any.draws},
+                         {QStringLiteral("fraction"), any.fraction},
+                         {QStringLiteral("low"), any.interval.low},
+                         {QStringLiteral("high"), any.interval.high},
+                         {QStringLiteral("variants"), any.variants}});
     return o;
 }
 
@@ -113,12 +134,14 @@ QByteArray answerText(const ClaimAnswer &answer)
                 .arg(table.decisive.isEmpty() ? QStringLiteral("none") : table.decisive.join(QStringLiteral("; ")),
                      table.sentence());
     text += QStringLiteral("\nchance: %1\n").arg(chance.shape);
-    text += QStringLiteral("draws %1, seed %2: %3 have the property, %4 (95% Wilson interval %5 to %6); naive %7\n")
+    text += QStringLiteral("draws %1, seed %2: %3 have the property, %4 (95% Wilson interval %5 to %6); naive %7; "
+                           "%8 draws were 0 (absent: never counted as having the property)\n")
                 .arg(chance.draws)
                 .arg(chance.seed)
                 .arg(chance.hits)
                 .arg(percent(chance.fraction), percent(chance.interval.low), percent(chance.interval.high),
-                     percent(chance.naive));
+                     percent(chance.naive))
+                .arg(chance.zeros);
     if (chance.exactFraction >= 0)
         text +=
             QStringLiteral("exact share over every quantity of that shape: %1\n").arg(percent(chance.exactFraction));
@@ -126,10 +149,25 @@ QByteArray answerText(const ClaimAnswer &answer)
                 .arg(QString::number(chance.offered, 'f', 0), chance.offeredShape,
                      chance.offeredExact ? QStringLiteral("exactly") : QStringLiteral("about"),
                      QString::number(chance.offeredHolding, 'f', 0));
-    QStringList remainders;
-    for (std::size_t r = 0; r < chance.remainders.size(); ++r)
-        remainders.append(QStringLiteral("%1:%2").arg(r).arg(chance.remainders[r]));
-    text += QStringLiteral("remainders mod %1: %2\n").arg(chance.modulus).arg(remainders.join(QLatin1Char(' ')));
+    const AnyVariantChance &any = chance.anyVariant;
+    text += QStringLiteral("chance with the rules chosen afterwards: %1 of %2 draws have the property under at least "
+                           "one of the %3 variants tried, %4 (95% Wilson interval %5 to %6)\n")
+                .arg(any.hits)
+                .arg(any.draws)
+                .arg(any.variants)
+                .arg(percent(any.fraction), percent(any.interval.low), percent(any.interval.high));
+    text += QStringLiteral("chance: how often a quantity of this shape has the property under the chosen rules.\n"
+                           "chance with the rules chosen afterwards: how often one of the rules tried gives it the "
+                           "property, the fair figure when the rules were picked after seeing the counts.\n");
+    const QStringList labels = chance.histogram.kind == HistogramKind::Prime
+        ? QStringList{QStringLiteral("prime"), QStringLiteral("not prime")}
+        : histogramLabels(chance.histogram);
+    QStringList bars;
+    for (std::size_t b = 0; b < chance.histogram.bars.size(); ++b)
+        bars.append(QStringLiteral("%1:%2").arg(labels[static_cast<qsizetype>(b)]).arg(chance.histogram.bars[b]));
+    text += chance.histogram.kind == HistogramKind::Remainders
+        ? QStringLiteral("remainders mod %1: %2\n").arg(chance.modulus).arg(bars.join(QLatin1Char(' ')))
+        : QStringLiteral("drawn values: %1\n").arg(bars.join(QLatin1Char(' ')));
     return text.toUtf8();
 }
 
