@@ -97,12 +97,27 @@ QString shellQuoted(const QString &argument)
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
-QString claimCommandLine(const Claim &claim, const QString &variant, quint64 seed, int draws, const QString &corpus)
+QString claimCommandLine(const Claim &claim, const QString &variant, quint64 seed, int draws, const QString &corpus,
+                         int width)
 {
-    QStringList words{QStringLiteral("velmora-query"), QStringLiteral("claim")};
-    for (const QString &argument : claimArguments(claim, variant, seed, draws, corpus))
-        words << shellQuoted(argument);
-    return words.join(QLatin1Char(' '));
+    const QStringList arguments = claimArguments(claim, variant, seed, draws, corpus);
+    QString text = QStringLiteral("velmora-query claim");
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString word = shellQuoted(arguments[i]);
+        // An option stays on the line of its value.
+        const bool optionWithValue = arguments[i].startsWith(QLatin1String("--")) && i + 1 < arguments.size()
+            && !arguments[i + 1].startsWith(QLatin1String("--"));
+        const qsizetype needed = word.size() + 1 + (optionWithValue ? shellQuoted(arguments[i + 1]).size() + 1 : 0);
+        if (width > 0 && text.size() - lineStart + needed > width && text.size() > lineStart + 2) {
+            text += QStringLiteral(" \\\n  ");
+            lineStart = text.size() - 2;
+            text += word;
+        } else {
+            text += QLatin1Char(' ') + word;
+        }
+    }
+    return text;
 }
 
 } // namespace velmora::claims

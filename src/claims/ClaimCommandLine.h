@@ -19,8 +19,11 @@ QStringList claimArguments(const Claim &claim, const QString &variant, quint64 s
 // "velmora-query claim --letters ق --suras 42,50 --divisible-by 19 --variant tanzil --seed 7
 // --draws 10000": the arguments above as one line a POSIX shell splits back
 // into them (an argument a shell would split or expand is single-quoted).
+// With a `width`, lines longer than it are broken between arguments with a
+// shell's line continuation (" \\" then a new line), so that a page that
+// must wrap it still shows a command that can be pasted as it is.
 QString claimCommandLine(const Claim &claim, const QString &variant, quint64 seed, int draws,
-                         const QString &corpus = {});
+                         const QString &corpus = {}, int width = 0);
 
 // `argument` as one word of a POSIX shell: itself when the shell reads it
 // as it is, else in single quotes.

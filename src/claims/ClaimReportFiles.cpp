@@ -51,8 +51,9 @@ ReportFacts reportFactsFor(const ClaimAnswer &answer, Qt::LayoutDirection direct
     ReportFacts facts;
     facts.programVersion = QStringLiteral(VELMORA_VERSION);
     facts.made = currentDateTime();
+    // Broken into lines a page holds, each ending in a shell's line continuation.
     facts.commandLine = claimCommandLine(answer.claim, answer.variants.chosen, answer.chance.seed, answer.chance.draws,
-                                         corpus);
+                                         corpus, 72);
     facts.direction = direction;
     return facts;
 }

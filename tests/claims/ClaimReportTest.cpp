@@ -267,6 +267,16 @@ TEST(ClaimCommandLine, IsReadBackAsTheSameClaim)
         EXPECT_TRUE(read.seedGiven);
         EXPECT_EQ(read.seed, 9007199254740991ULL);
         EXPECT_EQ(read.draws, 2500);
+
+        // Broken into lines for a page, it is the same command to a shell.
+        const QString wrapped = claimCommandLine(c.claim, variant, 9007199254740991ULL, 2500, c.corpus, 40);
+        EXPECT_EQ(shellWords(wrapped), words) << wrapped.toStdString();
+        // Each line fits, but for one holding a single option longer than the line.
+        for (QString part : wrapped.split(QLatin1Char('\n'))) {
+            part.remove(QStringLiteral(" \\"));
+            EXPECT_TRUE(part.size() <= 40 || shellWords(part).size() <= 2) << part.toStdString();
+        }
+        EXPECT_EQ(wrapped.count(QLatin1Char('\n')), wrapped.count(QStringLiteral(" \\\n")));
     }
 }
 

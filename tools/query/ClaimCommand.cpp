@@ -3,10 +3,13 @@
 #include "CommandArguments.h"
 
 #include "claims/ClaimAnswer.h"
+#include "browser/Language.h"
 #include "claims/ClaimParsing.h"
+#include "claims/ClaimReportFiles.h"
 #include "claims/ProfileVariants.h"
 #include "platform/services/Error.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -220,6 +223,17 @@ void chooseQuantityKind(ClaimQuantity &quantity, const KindOptions &kind)
     }
 }
 
+// The report of `answer` in the language asked for, placed as every output
+// named on the command line is.
+void writeReport(const ClaimOptions &options, const ClaimAnswer &answer)
+{
+    const Language language = chooseLanguage(languageFromCode(options.language), QLocale::system());
+    applyLanguage(language);
+    const QString corpus = options.corpus.isEmpty() ? QString() : QDir(options.corpus).absolutePath();
+    saveClaimReport(answer, reportFactsFor(answer, layoutDirectionFor(language), corpus),
+                    *reportFormatOf(options.report), OutputPlacement::explicitName(options.report, options.noClobber));
+}
+
 } // namespace
 
 ClaimOptions parseClaimArguments(const QStringList &arguments)
@@ -249,6 +263,16 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
             options.draws = static_cast<int>(std::min<qint64>(args.numberValue(1), 10000000));
         } else if (arg == QLatin1String("--json")) {
             options.json = true;
+        } else if (arg == QLatin1String("--report")) {
+            options.report = args.value();
+            if (!reportFormatOf(options.report))
+                throw UsageError(QStringLiteral("--report: \"%1\" does not end in .html or .pdf").arg(options.report));
+        } else if (arg == QLatin1String("--lang")) {
+            options.language = args.value();
+            if (!languageFromCode(options.language))
+                throw UsageError(QStringLiteral("--lang: \"%1\" is not ar, en or fr").arg(options.language));
+        } else if (arg == QLatin1String("--no-clobber")) {
+            options.noClobber = true;
         } else if (arg == QLatin1String("--letters")) {
             const QString text = args.value();
             const std::optional<QStringList> letters = parseLetterList(text);
@@ -311,6 +335,8 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
     }
     if (options.help)
         return options;
+    if (options.noClobber && options.report.isEmpty())
+        throw UsageError(QStringLiteral("--no-clobber applies to --report"));
 
     chooseQuantityKind(quantity, kind);
     return options;
@@ -320,7 +346,7 @@ QString claimHelpText()
 {
     return QStringLiteral(
         "usage: velmora-query claim QUANTITY [SCOPE] [PROPERTY] [--variant V] [--seed N] [--draws N]\n"
-        "                           [--corpus DIR] [--json]\n"
+        "                           [--corpus DIR] [--json] [--report FILE [--lang L] [--no-clobber]]\n"
         "\n"
         "Checks a numerical claim under the chosen variant and under every variant worth\n"
         "trying on the loaded profiles (each switch flipped alone and every pair), then\n"
@@ -342,6 +368,9 @@ QString claimHelpText()
         "--seed N      the seed of the draws (default: from the clock; always printed)\n"
         "--draws N     the number of draws (default 10000)\n"
         "--json        one JSON object: variant, value, holds, variants, decisive, chance, provenance\n"
+        "--report FILE also writes the report to FILE, HTML or PDF by its extension (.html, .pdf),\n"
+        "              replacing a regular file of that name (--no-clobber: failing instead); its\n"
+        "              language is --lang ar, en or fr, else the locale's\n"
         "\n"
         "Without --json the first line is the value and the verdict, then the table of variants.\n"
         "Exit status: 0 done, 1 a data error, 2 a usage error.\n");
@@ -361,6 +390,8 @@ int runClaim(const QStringList &arguments, std::FILE *out, std::FILE *err)
         return 0;
     }
     try {
+        if (!options.report.isEmpty())
+            OutputPlacement::explicitName(options.report, options.noClobber).checkTarget();
         ProfileVariants source;
         source.setWithForms(!options.claim.quantity.word.isEmpty());
         QStringList skipped;
@@ -378,6 +409,8 @@ int runClaim(const QStringList &arguments, std::FILE *out, std::FILE *err)
         const ClaimAnswer answer = checkClaim(source, options.claim, chosen, seed,
                                               options.draws > 0 ? options.draws : kDefaultDraws);
         writeOut(out, options.json ? answerJson(answer) : answerText(answer));
+        if (!options.report.isEmpty())
+            writeReport(options, answer);
         for (const QString &message : skipped)
             report.say(QStringLiteral("a profile was left out: ") + message);
     } catch (const Error &error) {

@@ -23,6 +23,9 @@ struct ClaimOptions
     bool seedGiven = false;
     int draws = 0; // 0: the default
     bool json = false;
+    QString report;   // the report's file, .html or .pdf; empty for none
+    QString language; // the report's language code; empty: the locale's
+    bool noClobber = false;
 };
 
 // Reads the arguments after "claim"; UsageError on a fault.
