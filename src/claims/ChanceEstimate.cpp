@@ -630,9 +630,10 @@ void drawWords(ChanceResult &result, const Draws &d)
         values.push_back(figureValue(*f, claim.quantity.kind));
     }
     std::vector<std::vector<qint64>> others;
+    WordFigureScanner scanner(forms, fold);
     for (const CountedTextPtr &other : d.others) {
         std::vector<qint64> v;
-        for (const WordFigure &f : wordFiguresOf(*other, forms, fold))
+        for (const WordFigure &f : scanner.figuresIn(*other))
             v.push_back(figureValue(f, claim.quantity.kind));
         others.push_back(std::move(v));
     }

@@ -1,5 +1,7 @@
 #include "Claim.h"
 
+#include "counting/LetterRules.h"
+#include "counting/VerseCounts.h"
 #include "platform/services/Error.h"
 #include "platform/table/ArabicFolding.h"
 
@@ -41,18 +43,46 @@ const QHash<int, QString> &initialsTable()
 
 } // namespace
 
+QStringList ClaimQuantity::namedForms() const
+{
+    switch (match) {
+    case WordMatch::Forms: {
+        QStringList forms;
+        for (const QString &part : QString(word).replace(QChar(0x060C), QLatin1Char(',')).split(QLatin1Char(','))) {
+            const QString form = part.trimmed();
+            if (!form.isEmpty() && !forms.contains(form))
+                forms.append(form);
+        }
+        return forms;
+    }
+    case WordMatch::Family: return word.isEmpty() ? QStringList() : wordFamilyForms(word);
+    case WordMatch::Phrase: return word.isEmpty() ? QStringList() : QStringList{word};
+    }
+    return {};
+}
+
 QString ClaimQuantity::describe() const
 {
-    const QString what = !word.isEmpty()
-        ? QStringLiteral("the word %1%2").arg(word, foldWord ? QStringLiteral(" (folded)") : QString())
-        : QStringLiteral("the letters %1").arg(letters.join(QLatin1Char(' ')));
+    const QString folded = foldWord ? QStringLiteral(" (folded)") : QString();
+    QString named;
+    switch (match) {
+    case WordMatch::Forms:
+        named = namedForms().size() > 1
+            ? QStringLiteral("the words %1%2").arg(namedForms().join(QLatin1Char(',')), folded)
+            : QStringLiteral("the word %1%2").arg(word, folded);
+        break;
+    case WordMatch::Family: named = QStringLiteral("the word family of %1%2").arg(word, folded); break;
+    case WordMatch::Phrase: named = QStringLiteral("the phrase \"%1\"%2").arg(word, folded); break;
+    }
+    const QString what = !word.isEmpty() ? named : QStringLiteral("the letters %1").arg(letters.join(QLatin1Char(' ')));
     switch (kind) {
     case QuantityKind::Letters: return QStringLiteral("count of the letters %1").arg(letters.join(QLatin1Char(' ')));
-    case QuantityKind::Word:
-        return QStringLiteral("count of the word %1%2").arg(word, foldWord ? QStringLiteral(" (folded)") : QString());
+    case QuantityKind::Word: return QStringLiteral("count of %1").arg(named);
     case QuantityKind::TotalLetters: return QStringLiteral("number of letters");
     case QuantityKind::TotalWords: return QStringLiteral("number of words");
     case QuantityKind::TotalVerses: return QStringLiteral("number of verses");
+    case QuantityKind::TotalSuras: return QStringLiteral("number of suras");
+    case QuantityKind::TotalBasmalas: return QStringLiteral("number of unnumbered basmalas");
     case QuantityKind::SumVerseNumbers: return QStringLiteral("sum of the verse numbers where %1 occurs").arg(what);
     case QuantityKind::SumSuraNumbers: return QStringLiteral("sum of the sura numbers where %1 occurs").arg(what);
     case QuantityKind::Abjad:
@@ -62,21 +92,47 @@ QString ClaimQuantity::describe() const
     return {};
 }
 
+namespace {
+
+QString rangeText(const VerseRange &range)
+{
+    if (range.from == range.to)
+        return QStringLiteral("%1:%2").arg(range.from.sura).arg(range.from.aya);
+    return QStringLiteral("%1:%2-%3:%4").arg(range.from.sura).arg(range.from.aya).arg(range.to.sura).arg(range.to.aya);
+}
+
+QString rangesText(const std::vector<VerseRange> &ranges)
+{
+    QStringList parts;
+    for (const VerseRange &range : ranges)
+        parts.append(rangeText(range));
+    return parts.join(QLatin1Char(','));
+}
+
+QString surasText(const std::vector<int> &suras)
+{
+    QStringList numbers;
+    for (int sura : suras)
+        numbers.append(QString::number(sura));
+    return numbers.join(QLatin1Char(','));
+}
+
+} // namespace
+
 QString ClaimScope::describe() const
 {
+    QString text;
     switch (kind) {
-    case ScopeKind::Whole: return QStringLiteral("the whole text");
-    case ScopeKind::Suras: {
-        QStringList numbers;
-        for (int sura : suras)
-            numbers.append(QString::number(sura));
-        return QStringLiteral("suras %1").arg(numbers.join(QLatin1Char(',')));
+    case ScopeKind::Whole: text = QStringLiteral("the whole text"); break;
+    case ScopeKind::Suras: text = QStringLiteral("suras %1").arg(surasText(suras)); break;
+    case ScopeKind::Initials:
+        text = QStringLiteral("the suras opening with %1").arg(initials.join(QLatin1Char(',')));
+        break;
+    case ScopeKind::Verses: text = QStringLiteral("verses %1").arg(rangesText(verses)); break;
     }
-    case ScopeKind::Initials: return QStringLiteral("the suras opening with %1").arg(initials.join(QLatin1Char(',')));
-    case ScopeKind::Verses:
-        return QStringLiteral("verses %1:%2-%3:%4").arg(from.sura).arg(from.aya).arg(to.sura).arg(to.aya);
-    }
-    return {};
+    if (!except.empty())
+        text += QStringLiteral(" except %1").arg(rangesText(except));
+    return text;
 }
 
 QString Claim::describe() const
@@ -88,18 +144,30 @@ QString claimText(const Claim &claim)
 {
     const ClaimQuantity &q = claim.quantity;
     const QString letters = q.letters.join(QLatin1Char(' '));
-    const QString what = !q.word.isEmpty()
-        ? (q.foldWord ? QCoreApplication::translate("Claims", "الكلمة %1 (مع توحيد الرسم)")
-                      : QCoreApplication::translate("Claims", "الكلمة %1"))
-              .arg(q.word)
-        : QCoreApplication::translate("Claims", "الحروف %1").arg(letters);
+    QString named;
+    switch (q.match) {
+    case WordMatch::Forms:
+        named = q.namedForms().size() > 1
+            ? QCoreApplication::translate("Claims", "الكلمات %1").arg(q.namedForms().join(QStringLiteral("، ")))
+            : QCoreApplication::translate("Claims", "الكلمة %1").arg(q.word);
+        break;
+    case WordMatch::Family: named = QCoreApplication::translate("Claims", "عائلة الكلمة %1").arg(q.word); break;
+    case WordMatch::Phrase: named = QCoreApplication::translate("Claims", "العبارة «%1»").arg(q.word); break;
+    }
+    if (q.foldWord)
+        named = QCoreApplication::translate("Claims", "%1 (مع توحيد الرسم)").arg(named);
+    const QString what = !q.word.isEmpty() ? named : QCoreApplication::translate("Claims", "الحروف %1").arg(letters);
     QString quantity;
     switch (q.kind) {
     case QuantityKind::Letters: quantity = QCoreApplication::translate("Claims", "عدد الحروف %1").arg(letters); break;
-    case QuantityKind::Word: quantity = QCoreApplication::translate("Claims", "عدد %1").arg(what); break;
+    case QuantityKind::Word: quantity = QCoreApplication::translate("Claims", "عدد %1").arg(named); break;
     case QuantityKind::TotalLetters: quantity = QCoreApplication::translate("Claims", "عدد الحروف كلها"); break;
     case QuantityKind::TotalWords: quantity = QCoreApplication::translate("Claims", "عدد الكلمات"); break;
     case QuantityKind::TotalVerses: quantity = QCoreApplication::translate("Claims", "عدد الآيات"); break;
+    case QuantityKind::TotalSuras: quantity = QCoreApplication::translate("Claims", "عدد السور"); break;
+    case QuantityKind::TotalBasmalas:
+        quantity = QCoreApplication::translate("Claims", "عدد البسملات غير المرقمة");
+        break;
     case QuantityKind::SumVerseNumbers:
         quantity = QCoreApplication::translate("Claims", "مجموع أرقام الآيات التي فيها %1").arg(what);
         break;
@@ -115,24 +183,14 @@ QString claimText(const Claim &claim)
     QString scope;
     switch (s.kind) {
     case ScopeKind::Whole: scope = QCoreApplication::translate("Claims", "النص كله"); break;
-    case ScopeKind::Suras: {
-        QStringList numbers;
-        for (int sura : s.suras)
-            numbers.append(QString::number(sura));
-        scope = QCoreApplication::translate("Claims", "السور %1").arg(numbers.join(QLatin1Char(',')));
-        break;
-    }
+    case ScopeKind::Suras: scope = QCoreApplication::translate("Claims", "السور %1").arg(surasText(s.suras)); break;
     case ScopeKind::Initials:
         scope = QCoreApplication::translate("Claims", "السور المفتتحة بـ%1").arg(s.initials.join(QLatin1Char(',')));
         break;
-    case ScopeKind::Verses:
-        scope = QCoreApplication::translate("Claims", "الآيات %1:%2-%3:%4")
-                    .arg(s.from.sura)
-                    .arg(s.from.aya)
-                    .arg(s.to.sura)
-                    .arg(s.to.aya);
-        break;
+    case ScopeKind::Verses: scope = QCoreApplication::translate("Claims", "الآيات %1").arg(rangesText(s.verses)); break;
     }
+    if (!s.except.empty())
+        scope = QCoreApplication::translate("Claims", "%1 عدا الآيات %2").arg(scope, rangesText(s.except));
     QString property;
     switch (claim.property.kind) {
     case PropertyKind::DivisibleBy:
@@ -170,13 +228,54 @@ std::vector<int> surasWithInitials(const QStringList &groups)
     return suras;
 }
 
+namespace {
+
+QString scopeTr(const char *text)
+{
+    return QCoreApplication::translate("Claims", text);
+}
+
+// The index of verse `ref` in `text`, checked against the verses its sura
+// has there before it is looked up.
+std::size_t verseAt(const CountedText &text, const VerseRef &ref)
+{
+    if (ref.sura < 1 || ref.sura > 114)
+        throw Error(scopeTr("رقم السورة %1 خارج المدى 1–114").arg(ref.sura));
+    const std::size_t begin = text.suraBegin(ref.sura);
+    const std::size_t end = text.suraBegin(ref.sura + 1);
+    if (begin == end)
+        throw Error(scopeTr("لا توجد السورة %1 في النص").arg(ref.sura));
+    const int first = text.verses[static_cast<qsizetype>(begin)].aya;
+    const int last = text.verses[static_cast<qsizetype>(end - 1)].aya;
+    if (ref.aya < first || ref.aya > last)
+        throw Error(scopeTr("لا توجد الآية %1:%2 في النص: في السورة %1 %3 آية").arg(ref.sura).arg(ref.aya).arg(last));
+    const int index = text.verseIndex(ref.sura, ref.aya);
+    if (index < 0)
+        throw Error(scopeTr("لا توجد الآية %1:%2 في النص").arg(ref.sura).arg(ref.aya));
+    return static_cast<std::size_t>(index);
+}
+
+void addRanges(const CountedText &text, const std::vector<VerseRange> &ranges, std::vector<std::size_t> &verses)
+{
+    for (const VerseRange &range : ranges) {
+        const std::size_t first = verseAt(text, range.from);
+        const std::size_t last = verseAt(text, range.to);
+        if (last < first)
+            throw Error(scopeTr("نهاية المدى %1:%2 قبل بدايته").arg(range.to.sura).arg(range.to.aya));
+        for (std::size_t v = first; v <= last; ++v)
+            verses.push_back(v);
+    }
+}
+
+} // namespace
+
 std::vector<std::size_t> scopeVerses(const CountedText &text, const ClaimScope &scope)
 {
     std::vector<std::size_t> verses;
     const auto addSuras = [&](const std::vector<int> &suras) {
         for (int sura : suras) {
             if (sura < 1 || sura > 114)
-                throw Error(QCoreApplication::translate("Claims", "رقم السورة %1 خارج المدى 1–114").arg(sura));
+                throw Error(scopeTr("رقم السورة %1 خارج المدى 1–114").arg(sura));
             for (std::size_t v = text.suraBegin(sura); v < text.suraBegin(sura + 1); ++v)
                 verses.push_back(v);
         }
@@ -191,34 +290,125 @@ std::vector<std::size_t> scopeVerses(const CountedText &text, const ClaimScope &
     case ScopeKind::Initials: {
         const std::vector<int> suras = surasWithInitials(scope.initials);
         if (suras.empty())
-            throw Error(QCoreApplication::translate("Claims", "لا تفتتح أي سورة بالحروف %1")
-                            .arg(scope.initials.join(QLatin1Char(','))));
+            throw Error(scopeTr("لا تفتتح أي سورة بالحروف %1").arg(scope.initials.join(QLatin1Char(','))));
         addSuras(suras);
         break;
     }
-    case ScopeKind::Verses: {
-        const int first = text.verseIndex(scope.from.sura, scope.from.aya);
-        const int last = text.verseIndex(scope.to.sura, scope.to.aya);
-        if (first < 0)
-            throw Error(QCoreApplication::translate("Claims", "لا توجد الآية %1:%2 في النص")
-                            .arg(scope.from.sura)
-                            .arg(scope.from.aya));
-        if (last < 0)
-            throw Error(QCoreApplication::translate("Claims", "لا توجد الآية %1:%2 في النص")
-                            .arg(scope.to.sura)
-                            .arg(scope.to.aya));
-        if (last < first)
-            throw Error(QCoreApplication::translate("Claims", "نهاية المدى %1:%2 قبل بدايته")
-                            .arg(scope.to.sura)
-                            .arg(scope.to.aya));
-        for (int v = first; v <= last; ++v)
-            verses.push_back(static_cast<std::size_t>(v));
+    case ScopeKind::Verses:
+        if (scope.verses.empty())
+            throw Error(scopeTr("لم تذكر أي آية"));
+        addRanges(text, scope.verses, verses);
         break;
-    }
     }
     std::sort(verses.begin(), verses.end());
     verses.erase(std::unique(verses.begin(), verses.end()), verses.end());
+    if (!scope.except.empty()) {
+        std::vector<std::size_t> left;
+        addRanges(text, scope.except, left);
+        std::sort(left.begin(), left.end());
+        std::vector<std::size_t> kept;
+        std::set_difference(verses.begin(), verses.end(), left.begin(), left.end(), std::back_inserter(kept));
+        verses = std::move(kept);
+    }
     return verses;
+}
+
+void checkLettersCounted(const CountedText &text, const ClaimQuantity &quantity)
+{
+    for (const QString &letter : quantity.letters) {
+        if (text.column(letter) >= 0)
+            continue;
+        if (!text.source)
+            throw Error(scopeTr("الحرف «%1» لا يعدّ في %2").arg(letter, text.variant));
+        const counting::LetterRules &rules = text.source->rules();
+        const counting::SwitchValues &values = text.source->variant().values;
+        const char32_t code = letter.toUcs4().value(0);
+        for (const counting::SwitchRule &rule : rules.switchRules) {
+            if (rule.from != code || values.value(rule.switchIndex) != rule.value)
+                continue;
+            // The value of the switch under which no rule folds or drops it.
+            QString keeping;
+            const QStringList names = counting::switchValueNames(rule.switchIndex);
+            for (int v = 0; v < names.size() && keeping.isEmpty(); ++v) {
+                const bool ruled = std::any_of(rules.switchRules.begin(), rules.switchRules.end(), [&](const auto &r) {
+                    return r.from == code && r.switchIndex == rule.switchIndex && r.value == v;
+                });
+                if (!ruled)
+                    keeping = counting::switchName(rule.switchIndex) + QLatin1Char('=') + names[v];
+            }
+            const QString current = values.describe(static_cast<counting::Switch>(rule.switchIndex));
+            if (rule.to == 0)
+                throw Error(scopeTr("الحرف «%1» لا يعدّ في %2 (%3)؛ يعدّ حرفا مستقلا مع %4")
+                                .arg(letter, text.variant, current, keeping));
+            throw Error(scopeTr("الحرف «%1» يعدّ «%2» في %3 (%4)؛ يعدّ حرفا مستقلا مع %5")
+                            .arg(letter, counting::codePointText(rule.to), text.variant, current, keeping));
+        }
+        throw Error(scopeTr("الحرف «%1» لا يعدّ في %2").arg(letter, text.variant));
+    }
+}
+
+QString countedForm(const CountedText &text, const QString &typed)
+{
+    if (!text.source)
+        return typed;
+    const counting::LetterRules &rules = text.source->rules();
+    const std::vector<int> targets = rules.symbolTargets(text.source->variant().values);
+    QString counted;
+    for (const char32_t code : typed.toUcs4()) {
+        const int symbol = rules.symbolOf(code);
+        if (symbol < 0) {
+            counted += counting::codePointText(code);
+            continue;
+        }
+        const int target = targets[static_cast<std::size_t>(symbol)];
+        if (target >= 0)
+            counted += rules.symbolText(target);
+    }
+    return counted;
+}
+
+QStringList wordFamilyForms(const QString &word)
+{
+    QStringList forms;
+    if (word.isEmpty())
+        return forms;
+    const QChar lam(0x0644);
+    const bool article = word.size() > 2 && (word[0] == QChar(0x0627) || word[0] == QChar(0x0671)) && word[1] == lam;
+    const auto withParticle = [&](QChar particle) {
+        if (particle != lam || !article)
+            return QString(particle) + word;
+        const QString rest = word.mid(2);
+        return rest.startsWith(lam) ? QString(lam) + rest : QString(lam) + word.mid(1);
+    };
+    const QChar questions[] = {QChar(), QChar(0x0623)};
+    const QChar conjunctions[] = {QChar(), QChar(0x0648), QChar(0x0641)};
+    const QChar particles[] = {QChar(), QChar(0x0628), QChar(0x0643), lam, QChar(0x062A)};
+    for (const QChar question : questions) {
+        for (const QChar conjunction : conjunctions) {
+            for (const QChar particle : particles) {
+                QString form = particle.isNull() ? word : withParticle(particle);
+                if (!conjunction.isNull())
+                    form.prepend(conjunction);
+                if (!question.isNull())
+                    form.prepend(question);
+                if (!forms.contains(form))
+                    forms.append(form);
+            }
+        }
+    }
+    return forms;
+}
+
+std::vector<FormCount> wordFamily(const CountedText &text, const QString &word, const std::vector<std::size_t> &verses)
+{
+    ClaimQuantity quantity;
+    quantity.kind = QuantityKind::Word;
+    quantity.word = word;
+    quantity.match = WordMatch::Family;
+    std::vector<FormCount> counts = QuantityEvaluator(text, quantity).formCounts(verses);
+    counts.erase(std::remove_if(counts.begin(), counts.end(), [](const FormCount &f) { return f.count == 0; }),
+                 counts.end());
+    return counts;
 }
 
 QuantityEvaluator::QuantityEvaluator(const CountedText &text, const ClaimQuantity &quantity)
@@ -227,17 +417,48 @@ QuantityEvaluator::QuantityEvaluator(const CountedText &text, const ClaimQuantit
 {
     for (const QString &letter : quantity.letters)
         m_columns.push_back(text.column(letter));
-    m_word = quantity.foldWord ? foldArabic(quantity.word) : quantity.word;
+    if (quantity.word.isEmpty())
+        return;
+    const auto fold = [&](const QString &form) { return quantity.foldWord ? foldArabic(form) : form; };
+    if (quantity.match == WordMatch::Phrase) {
+        for (const QString &word : quantity.word.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            m_phrase.append(fold(countedForm(text, word)));
+        m_forms.push_back({quantity.word, m_phrase.join(QLatin1Char(' ')), 0});
+        return;
+    }
+    for (const QString &form : quantity.namedForms()) {
+        const QString counted = countedForm(text, form);
+        const QString key = fold(counted);
+        if (key.isEmpty() || m_formIndex.contains(key))
+            continue;
+        m_formIndex.insert(key, static_cast<int>(m_forms.size()));
+        m_forms.push_back({form, counted, 0});
+    }
+}
+
+int QuantityEvaluator::formIndex(const QString &word) const
+{
+    const auto found = m_formIndex.constFind(m_quantity.foldWord ? foldArabic(word) : word);
+    return found == m_formIndex.constEnd() ? -1 : *found;
 }
 
 qint64 QuantityEvaluator::occurrences(std::size_t verse) const
 {
     if (!m_quantity.word.isEmpty()) {
+        const QStringList &forms = m_text.verses[static_cast<qsizetype>(verse)].forms;
         qint64 n = 0;
-        for (const QString &word : m_text.verses[verse].forms) {
-            if (m_quantity.foldWord ? foldArabic(word) == m_word : word == m_word)
-                ++n;
+        if (!m_phrase.isEmpty()) {
+            const qsizetype length = m_phrase.size();
+            for (qsizetype i = 0; i + length <= forms.size(); ++i) {
+                qsizetype j = 0;
+                while (j < length && (m_quantity.foldWord ? foldArabic(forms[i + j]) : forms[i + j]) == m_phrase[j])
+                    ++j;
+                n += j == length ? 1 : 0;
+            }
+            return n;
         }
+        for (const QString &word : forms)
+            n += formIndex(word) >= 0 ? 1 : 0;
         return n;
     }
     qint64 n = 0;
@@ -248,15 +469,41 @@ qint64 QuantityEvaluator::occurrences(std::size_t verse) const
     return n;
 }
 
+std::vector<FormCount> QuantityEvaluator::formCounts(const std::vector<std::size_t> &verses) const
+{
+    std::vector<FormCount> counts = m_forms;
+    if (counts.empty())
+        return counts;
+    for (std::size_t verse : verses) {
+        if (!m_phrase.isEmpty()) {
+            counts.front().count += occurrences(verse);
+            continue;
+        }
+        for (const QString &word : m_text.verses[static_cast<qsizetype>(verse)].forms) {
+            const int index = formIndex(word);
+            if (index >= 0)
+                ++counts[static_cast<std::size_t>(index)].count;
+        }
+    }
+    return counts;
+}
+
+bool QuantityEvaluator::countsOnceBySura() const
+{
+    return m_quantity.kind == QuantityKind::SumSuraNumbers || m_quantity.kind == QuantityKind::TotalSuras;
+}
+
 qint64 QuantityEvaluator::verseValue(std::size_t verse) const
 {
-    const CountedVerse &v = m_text.verses[verse];
+    const CountedVerse &v = m_text.verses[static_cast<qsizetype>(verse)];
     switch (m_quantity.kind) {
     case QuantityKind::Letters:
     case QuantityKind::Word: return occurrences(verse);
     case QuantityKind::TotalLetters: return m_text.verseLetters(verse);
     case QuantityKind::TotalWords: return m_text.verseWords(verse);
     case QuantityKind::TotalVerses: return v.aya > 0 ? 1 : 0; // a counted basmala is not a numbered verse
+    case QuantityKind::TotalSuras: return 1;
+    case QuantityKind::TotalBasmalas: return v.aya == 0 ? 1 : 0;
     case QuantityKind::SumVerseNumbers: return occurrences(verse) > 0 ? v.aya : 0;
     case QuantityKind::SumSuraNumbers: return occurrences(verse) > 0 ? 1 : 0;
     case QuantityKind::Abjad: {
@@ -278,14 +525,16 @@ qint64 QuantityEvaluator::verseValue(std::size_t verse) const
 
 qint64 QuantityEvaluator::evaluate(const std::vector<std::size_t> &verses) const
 {
+    const bool bySura = countsOnceBySura();
+    const bool suraNumbers = m_quantity.kind == QuantityKind::SumSuraNumbers;
     qint64 sum = 0;
     int lastSura = 0;
     for (std::size_t verse : verses) {
         const qint64 value = verseValue(verse);
-        if (m_quantity.kind == QuantityKind::SumSuraNumbers) {
-            const int sura = m_text.verses[verse].sura;
+        if (bySura) {
+            const int sura = m_text.verses[static_cast<qsizetype>(verse)].sura;
             if (value > 0 && sura != lastSura) {
-                sum += sura;
+                sum += suraNumbers ? sura : 1;
                 lastSura = sura;
             }
         } else {
@@ -297,13 +546,15 @@ qint64 QuantityEvaluator::evaluate(const std::vector<std::size_t> &verses) const
 
 std::vector<qint64> QuantityEvaluator::perSura() const
 {
+    const bool bySura = countsOnceBySura();
+    const bool suraNumbers = m_quantity.kind == QuantityKind::SumSuraNumbers;
     std::vector<qint64> values(115, 0);
     for (int sura = 1; sura <= 114; ++sura) {
         for (std::size_t v = m_text.suraBegin(sura); v < m_text.suraBegin(sura + 1); ++v) {
             const qint64 value = verseValue(v);
-            if (m_quantity.kind == QuantityKind::SumSuraNumbers) {
+            if (bySura) {
                 if (value > 0) {
-                    values[static_cast<std::size_t>(sura)] = sura;
+                    values[static_cast<std::size_t>(sura)] = suraNumbers ? sura : 1;
                     break;
                 }
             } else {

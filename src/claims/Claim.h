@@ -6,6 +6,7 @@
 #include "ClaimProperty.h"
 #include "CountedText.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -15,24 +16,39 @@ namespace velmora::claims {
 
 enum class QuantityKind {
     Letters,      // occurrences of the letters
-    Word,         // occurrences of the word form
+    Word,         // occurrences of the word forms, the word family or the phrase
     TotalLetters, // every counted letter
     TotalWords,
     TotalVerses,
+    TotalSuras,      // the suras the scope reaches
+    TotalBasmalas,   // the unnumbered basmalas the variant counts (verse 0 rows)
     SumVerseNumbers, // the verse numbers of the verses where the letters or the word occur
     SumSuraNumbers,  // the sura numbers of the suras where the letters or the word occur
     Abjad,           // the abjad values of the letters (all letters when none are named)
+};
+
+// How `ClaimQuantity::word` names what is counted.
+enum class WordMatch {
+    Forms,  // one form, or several separated by commas, whose occurrences are summed
+    Family, // the word alone and with its attached particles (wordFamilyForms)
+    Phrase, // words separated by spaces, counted where they follow one another in a verse
 };
 
 struct ClaimQuantity
 {
     QuantityKind kind = QuantityKind::Letters;
     QStringList letters; // one letter each
-    QString word;
+    QString word;        // as the user gave it, read as the text writes it
+    WordMatch match = WordMatch::Forms;
     bool foldWord = false; // compare words with the filter's Arabic folding
+    // What was read as another character ("ی → ي"), to be told with the answer.
+    QStringList readings;
 
     // Whether the quantity is about named letters or a named word.
     bool namesLetters() const { return !letters.isEmpty() && word.isEmpty(); }
+    // The forms `word` names: the forms of the list, the forms of the
+    // family, or the phrase itself. Empty without a word.
+    QStringList namedForms() const;
     QString describe() const; // English, for files and scripts
 };
 
@@ -42,15 +58,24 @@ struct VerseRef
 {
     int sura = 0;
     int aya = 0;
+    bool operator==(const VerseRef &) const = default;
+};
+
+// Verses `from` to `to`, both included.
+struct VerseRange
+{
+    VerseRef from;
+    VerseRef to;
+    bool operator==(const VerseRange &) const = default;
 };
 
 struct ClaimScope
 {
     ScopeKind kind = ScopeKind::Whole;
-    std::vector<int> suras; // Suras: 1..114, ascending, no repeats
-    QStringList initials;   // Initials: groups such as "حم" or one letter
-    VerseRef from;          // Verses: both ends included
-    VerseRef to;
+    std::vector<int> suras;         // Suras: 1..114, ascending, no repeats
+    QStringList initials;           // Initials: groups such as "حم" or one letter
+    std::vector<VerseRange> verses; // Verses: the ranges, as given
+    std::vector<VerseRange> except; // verses left out, whatever the kind
 
     QString describe() const;
 };
@@ -77,8 +102,39 @@ QString suraInitials(int sura);
 std::vector<int> surasWithInitials(const QStringList &groups);
 
 // The verses a scope covers in `text`, as indexes in ascending order.
-// Throws Error on a verse the text does not have, or a sura out of range.
+// Throws Error on a verse the text does not have (naming how many verses
+// its sura has), or a sura out of range.
 std::vector<std::size_t> scopeVerses(const CountedText &text, const ClaimScope &scope);
+
+// Throws Error when a letter of `quantity` is not counted under `text`'s
+// variant: naming the letter it is counted as, or that it is dropped, and
+// the switch value that counts it as a letter of its own.
+void checkLettersCounted(const CountedText &text, const ClaimQuantity &quantity);
+
+// How often one named form occurs: `form` as named, `counted` as the
+// variant writes it.
+struct FormCount
+{
+    QString form;
+    QString counted;
+    qint64 count = 0;
+};
+
+// The writing of `typed` under `text`'s variant: each character replaced
+// by what the variant counts it as (a folded letter by its letter, a
+// dropped one removed); the same text where the variant is not known.
+QString countedForm(const CountedText &text, const QString &typed);
+
+// The forms of the family of `word`: the word alone, then with the
+// question أ, the conjunctions و ف and the particles ب ك ل ت before it, in
+// their order (أ, then و or ف, then one of ب ك ل ت). Before the article ل
+// takes the place of its alef (لله, للناس); where the word after the
+// article begins with ل, of the article too (لليل).
+QStringList wordFamilyForms(const QString &word);
+
+// Each form of the family of `word` that occurs in `verses` of `text`, with
+// its count, in the order of wordFamilyForms.
+std::vector<FormCount> wordFamily(const CountedText &text, const QString &word, const std::vector<std::size_t> &verses);
 
 // What one verse adds to the quantity (for SumSuraNumbers: 1 when the
 // letters or the word occur in it, else 0; evaluate() counts each sura once).
@@ -93,13 +149,21 @@ public:
     qint64 evaluate(const std::vector<std::size_t> &verses) const;
     // The quantity over every verse of each sura: 115 entries, [0] unused.
     std::vector<qint64> perSura() const;
+    // For a word quantity, each named form with its occurrences in `verses`
+    // (a form counted twice by the variant's writing is named once).
+    std::vector<FormCount> formCounts(const std::vector<std::size_t> &verses) const;
 
 private:
     qint64 occurrences(std::size_t verse) const;
+    // The index of `word` among the counted forms, or -1.
+    int formIndex(const QString &word) const;
+    bool countsOnceBySura() const;
     const CountedText &m_text;
     const ClaimQuantity &m_quantity;
     std::vector<int> m_columns;
-    QString m_word; // folded when the quantity folds
+    std::vector<FormCount> m_forms;  // the named forms, their counts 0
+    QHash<QString, int> m_formIndex; // counted form (folded when the quantity folds) -> index in m_forms
+    QStringList m_phrase;            // a phrase's words as counted
 };
 
 // The claim's value in `text`.

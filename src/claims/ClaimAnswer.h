@@ -17,6 +17,9 @@ struct ClaimAnswer
     Claim claim;
     VariantTable variants;
     ChanceResult chance;
+    // For a word quantity, each form counted under the chosen variant with
+    // its count in the scope (a family: the forms that occur).
+    std::vector<FormCount> forms;
     // The provenance lines of every profile involved, by profile name.
     QMap<QString, QStringList> provenance;
 };

@@ -10,7 +10,10 @@ void addQuantity(QStringList &args, const ClaimQuantity &q)
 {
     const auto addLettersOrWord = [&args, &q] {
         if (!q.word.isEmpty()) {
-            args << QStringLiteral("--word") << q.word;
+            args << (q.match == WordMatch::Family       ? QStringLiteral("--word-family")
+                         : q.match == WordMatch::Phrase ? QStringLiteral("--phrase")
+                                                        : QStringLiteral("--word"))
+                 << q.word;
             if (q.foldWord)
                 args << QStringLiteral("--fold");
         } else if (!q.letters.isEmpty()) {
@@ -23,6 +26,8 @@ void addQuantity(QStringList &args, const ClaimQuantity &q)
     case QuantityKind::TotalLetters: args << QStringLiteral("--total") << QStringLiteral("letters"); break;
     case QuantityKind::TotalWords: args << QStringLiteral("--total") << QStringLiteral("words"); break;
     case QuantityKind::TotalVerses: args << QStringLiteral("--total") << QStringLiteral("verses"); break;
+    case QuantityKind::TotalSuras: args << QStringLiteral("--total") << QStringLiteral("suras"); break;
+    case QuantityKind::TotalBasmalas: args << QStringLiteral("--total") << QStringLiteral("basmalas"); break;
     case QuantityKind::SumVerseNumbers:
         addLettersOrWord();
         args << QStringLiteral("--sum-verse-numbers");
@@ -38,6 +43,19 @@ void addQuantity(QStringList &args, const ClaimQuantity &q)
     }
 }
 
+// "2:1-2:20,9:128-9:129", as the claim command reads it.
+QString verseList(const std::vector<VerseRange> &ranges)
+{
+    QStringList parts;
+    for (const VerseRange &range : ranges)
+        parts << QStringLiteral("%1:%2-%3:%4")
+                     .arg(range.from.sura)
+                     .arg(range.from.aya)
+                     .arg(range.to.sura)
+                     .arg(range.to.aya);
+    return parts.join(QLatin1Char(','));
+}
+
 void addScope(QStringList &args, const ClaimScope &scope)
 {
     switch (scope.kind) {
@@ -50,15 +68,10 @@ void addScope(QStringList &args, const ClaimScope &scope)
         break;
     }
     case ScopeKind::Initials: args << QStringLiteral("--initials") << scope.initials.join(QLatin1Char(',')); break;
-    case ScopeKind::Verses:
-        args << QStringLiteral("--verses")
-             << QStringLiteral("%1:%2-%3:%4")
-                    .arg(scope.from.sura)
-                    .arg(scope.from.aya)
-                    .arg(scope.to.sura)
-                    .arg(scope.to.aya);
-        break;
+    case ScopeKind::Verses: args << QStringLiteral("--verses") << verseList(scope.verses); break;
     }
+    if (!scope.except.empty())
+        args << QStringLiteral("--except") << verseList(scope.except);
 }
 
 void addProperty(QStringList &args, const ClaimProperty &property)

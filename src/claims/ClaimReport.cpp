@@ -24,11 +24,6 @@ QString esc(const QString &text)
     return text.toHtmlEscaped();
 }
 
-QString verdictText(bool holds)
-{
-    return holds ? tr("صحيح") : tr("غير صحيح");
-}
-
 QString percent(double share)
 {
     return QString::number(share * 100, 'f', 2) + QLatin1Char('%');
@@ -189,7 +184,8 @@ QString answerSection(const ClaimAnswer &answer)
     const VariantTable &table = answer.variants;
     QString html = heading("الادعاء") + paragraph(claimText(answer.claim));
     html += heading("الجواب");
-    html += paragraph(tr("القيمة حسب %1: %2 — %3").arg(table.chosen).arg(table.value).arg(verdictText(table.holds)));
+    html += paragraph(
+        tr("القيمة حسب %1: %2 — %3").arg(table.chosen).arg(table.value).arg(verdictText(table.verdict())));
     html += paragraph(tr("المتغير المختار: %1").arg(variantInWords(table.chosen)));
     html += paragraph(verdictSentence(table));
     if (!table.decisive.isEmpty())
@@ -227,9 +223,7 @@ QString textsSection(const ClaimAnswer &answer, const ReportFacts &facts, Report
 QString variantsSection(const VariantTable &table, const ReportFacts &facts, ReportFormat format)
 {
     QString html = heading("جدول المتغيرات");
-    int changing = 0;
-    for (const VariantRow &row : table.rows)
-        changing += row.holds != table.holds ? 1 : 0;
+    const int changing = table.changingRows();
     html += paragraph(tr("جُرّب الادعاء حسب %1 متغيرا؛ %2 منها تغيّر الحكم.").arg(table.rows.size()).arg(changing));
     if (changing > 0) {
         html += QStringLiteral("<h3>%1</h3>\n").arg(esc(tr("المتغيرات التي تغيّر الحكم")));
@@ -237,7 +231,7 @@ QString variantsSection(const VariantTable &table, const ReportFacts &facts, Rep
         for (const VariantRow &row : table.rows) {
             if (row.holds != table.holds)
                 changes.add({codeCell(row.variant), codeCell(row.changes.join(QStringLiteral(", "))),
-                             codeCell(QString::number(row.value)), cell(verdictText(row.holds))},
+                             codeCell(QString::number(row.value)), cell(verdictText(row.verdict()))},
                             changingBackground(true));
         }
         html += changes.html();
@@ -247,7 +241,7 @@ QString variantsSection(const VariantTable &table, const ReportFacts &facts, Rep
         html += QStringLiteral("<h3>%1</h3>\n").arg(esc(tr("المتغيرات الأخرى، سطر لكل نتيجة")));
         ReportTable lines(facts.direction, format, {tr("القيمة"), tr("الحكم"), tr("عدد المتغيرات")});
         for (const OutcomeLine &line : outcomes)
-            lines.add({codeCell(QString::number(line.value)), cell(verdictText(line.holds)),
+            lines.add({codeCell(QString::number(line.value)), cell(verdictText(line.verdict)),
                        codeCell(QString::number(line.variants))});
         html += lines.html();
     }
@@ -304,7 +298,7 @@ QString appendix(const VariantTable &table, const ReportFacts &facts)
 {
     ReportTable all(facts.direction, ReportFormat::Html, {tr("المتغير"), tr("القيمة"), tr("الحكم")});
     for (const VariantRow &row : table.rows)
-        all.add({codeCell(row.variant), codeCell(QString::number(row.value)), cell(verdictText(row.holds))},
+        all.add({codeCell(row.variant), codeCell(QString::number(row.value)), cell(verdictText(row.verdict()))},
                 changingBackground(row.holds != table.holds));
     return heading("ملحق: كل المتغيرات") + all.html();
 }
@@ -330,11 +324,7 @@ QString licenceSection(const ClaimAnswer &answer)
 
 QString verdictSentence(const VariantTable &table)
 {
-    if (table.decisive.isEmpty())
-        return tr("لا تغيّر أي قاعدة أو زوج من القواعد الحكم (%1 متغيرا).").arg(table.rows.size());
-    return (table.holds ? tr("الادعاء صحيح حسب %1 ما دامت لا تتغير أي من هذه: %2.")
-                        : tr("الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2."))
-        .arg(table.chosen, table.decisive.join(QStringLiteral("؛ ")));
+    return table.sentenceText();
 }
 
 std::vector<OutcomeLine> outcomeLines(const VariantTable &table)
@@ -349,7 +339,7 @@ std::vector<OutcomeLine> outcomeLines(const VariantTable &table)
         if (found != lines.end())
             ++found->variants;
         else
-            lines.push_back({row.value, row.holds, 1});
+            lines.push_back({row.value, row.verdict(), 1});
     }
     return lines;
 }

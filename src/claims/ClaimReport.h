@@ -35,7 +35,7 @@ enum class ReportFormat { Html, Pdf };
 struct OutcomeLine
 {
     qint64 value = 0;
-    bool holds = false;
+    Verdict verdict = Verdict::Fails;
     int variants = 0;
 };
 std::vector<OutcomeLine> outcomeLines(const VariantTable &table);

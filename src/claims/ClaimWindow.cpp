@@ -58,9 +58,13 @@ void ClaimWindow::build()
     const std::pair<QString, QuantityKind> quantities[] = {
         {tr("عدد الحروف"), QuantityKind::Letters},
         {tr("عدد كلمة"), QuantityKind::Word},
+        {tr("عدد عائلة كلمة (مع السوابق)"), QuantityKind::Word},
+        {tr("عدد عبارة"), QuantityKind::Word},
         {tr("عدد كل الحروف"), QuantityKind::TotalLetters},
         {tr("عدد الكلمات"), QuantityKind::TotalWords},
         {tr("عدد الآيات"), QuantityKind::TotalVerses},
+        {tr("عدد السور"), QuantityKind::TotalSuras},
+        {tr("عدد البسملات غير المرقمة"), QuantityKind::TotalBasmalas},
         {tr("مجموع أرقام الآيات التي فيها الحروف أو الكلمة"), QuantityKind::SumVerseNumbers},
         {tr("مجموع أرقام السور التي فيها الحروف أو الكلمة"), QuantityKind::SumSuraNumbers},
         {tr("مجموع الجمل"), QuantityKind::Abjad},
@@ -91,10 +95,14 @@ void ClaimWindow::build()
     m_scope->setCurrentIndex(1);
     m_scopeText = new QLineEdit(QStringLiteral("42,50"));
     m_scopeText->setObjectName(QStringLiteral("ScopeEdit"));
-    m_scopeText->setPlaceholderText(tr("42,50 أو 1-10 أو حم أو 2:1-2:20"));
+    m_scopeText->setPlaceholderText(tr("42,50 أو 1-10 أو حم أو 2:1-2:20,9:130-114:6"));
     scopeRow->addWidget(m_scope);
     scopeRow->addWidget(m_scopeText, 1);
     form->addRow(tr("النطاق"), scopeRow);
+    m_except = new QLineEdit;
+    m_except->setObjectName(QStringLiteral("ExceptEdit"));
+    m_except->setPlaceholderText(tr("9:128-129"));
+    form->addRow(tr("عدا الآيات"), m_except);
 
     auto *propertyRow = new QHBoxLayout;
     m_property = new QComboBox;
@@ -187,7 +195,7 @@ void ClaimWindow::updateControls()
 {
     const auto kind = static_cast<QuantityKind>(m_quantity->currentData().toInt());
     const bool totals = kind == QuantityKind::TotalLetters || kind == QuantityKind::TotalWords
-        || kind == QuantityKind::TotalVerses;
+        || kind == QuantityKind::TotalVerses || kind == QuantityKind::TotalSuras || kind == QuantityKind::TotalBasmalas;
     m_letters->setEnabled(!totals && kind != QuantityKind::Word);
     m_word->setEnabled(kind == QuantityKind::Word || kind == QuantityKind::SumVerseNumbers
                        || kind == QuantityKind::SumSuraNumbers);
@@ -205,15 +213,21 @@ Claim ClaimWindow::readClaim() const
         || ((q.kind == QuantityKind::SumVerseNumbers || q.kind == QuantityKind::SumSuraNumbers)
             && !m_word->text().trimmed().isEmpty());
     if (wantsWord) {
-        q.word = m_word->text().trimmed();
+        // The word boxes' places in the quantity box: a family, then a phrase, after the word.
+        const int place = m_quantity->currentIndex();
+        q.match = place == 2 ? WordMatch::Family : place == 3 ? WordMatch::Phrase : WordMatch::Forms;
         q.foldWord = m_fold->isChecked();
-        if (q.word.isEmpty() || q.word.contains(QLatin1Char(' ')))
-            throw Error(tr("اكتب كلمة واحدة في خانة الكلمة"));
+        const TypedReading words = readWordText(m_word->text(), q.match);
+        if (!words.ok())
+            throw Error(tr("خانة الكلمة: %1").arg(words.fault));
+        q.word = words.items.join(q.match == WordMatch::Phrase ? QLatin1Char(' ') : QLatin1Char(','));
+        q.readings = words.readings;
     } else if (m_letters->isEnabled() && !(q.kind == QuantityKind::Abjad && m_letters->text().trimmed().isEmpty())) {
-        const std::optional<QStringList> letters = parseLetterList(m_letters->text());
-        if (!letters)
-            throw Error(tr("خانة الحروف: «%1» ليست قائمة حروف").arg(m_letters->text()));
-        q.letters = *letters;
+        const TypedReading letters = readLetterList(m_letters->text());
+        if (!letters.ok())
+            throw Error(tr("خانة الحروف: %1").arg(letters.fault));
+        q.letters = letters.items;
+        q.readings = letters.readings;
     }
     ClaimScope &scope = claim.scope;
     scope.kind = static_cast<ScopeKind>(m_scope->currentData().toInt());
@@ -233,13 +247,18 @@ Claim ClaimWindow::readClaim() const
             throw Error(tr("خانة النطاق: اكتب حروف الفواتح، مثل ق أو حم"));
         break;
     case ScopeKind::Verses: {
-        const auto range = parseVerseRange(scopeText);
-        if (!range)
+        const auto ranges = parseVerseList(scopeText);
+        if (!ranges)
             throw Error(tr("خانة النطاق: «%1» ليست مدى آيات مثل 2:1-2:20").arg(scopeText));
-        scope.from = range->first;
-        scope.to = range->second;
+        scope.verses = *ranges;
         break;
     }
+    }
+    if (!m_except->text().trimmed().isEmpty()) {
+        const auto except = parseVerseList(m_except->text());
+        if (!except)
+            throw Error(tr("خانة الاستثناء: «%1» ليست آيات مثل 9:128-129").arg(m_except->text()));
+        scope.except = *except;
     }
     claim.property.kind = static_cast<PropertyKind>(m_property->currentData().toInt());
     claim.property.number = m_number->value();
@@ -253,7 +272,7 @@ void ClaimWindow::checkClick(bool wait)
     const Claim claim = readClaim();
     bool ok = false;
     const quint64 seed = m_seed->text().trimmed().toULongLong(&ok);
-    if (!ok || seed >= (1ULL << 53))
+    if (!ok)
         throw Error(tr("البذرة «%1» ليست عددا صحيحا موجبا").arg(m_seed->text()));
     const QString variant = m_variant->currentText().trimmed();
     m_source.setWithForms(!claim.quantity.word.isEmpty());
@@ -276,14 +295,24 @@ void ClaimWindow::showAnswer(const ClaimAnswer &answer)
 {
     m_answer = answer;
     const VariantTable &table = answer.variants;
-    m_value->setText(tr("%1 — %2 (%3)").arg(table.value).arg(table.holds ? tr("صحيح") : tr("غير صحيح"), table.chosen));
-    m_sentence->setText(verdictSentence(table));
+    m_value->setText(tr("%1 — %2 (%3)").arg(table.value).arg(verdictText(table.verdict()), table.chosen));
+    QStringList said{verdictSentence(table)};
+    said += answer.claim.quantity.readings;
+    QStringList forms;
+    for (const FormCount &form : answer.forms)
+        forms.append(tr("%1: %2").arg(form.form).arg(form.count));
+    if (!forms.isEmpty())
+        said.append(tr("الصيغ المعدودة: %1").arg(forms.join(QStringLiteral("، "))));
+    m_sentence->setText(said.join(QLatin1Char('\n')));
     m_table->setRowCount(static_cast<int>(table.rows.size()));
     for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
         const VariantRow &row = table.rows[static_cast<std::size_t>(r)];
         auto *variant = new QTableWidgetItem(row.variant);
         auto *value = new QTableWidgetItem(QString::number(row.value));
-        auto *verdict = new QTableWidgetItem(row.holds ? tr("صحيح") : tr("غير صحيح"));
+        auto *verdict = new QTableWidgetItem(
+            row.absentForms.isEmpty()
+                ? verdictText(row.verdict())
+                : tr("%1 (لا توجد: %2)").arg(verdictText(row.verdict()), row.absentForms.join(QStringLiteral("، "))));
         if (row.holds != table.holds) {
             for (QTableWidgetItem *item : {variant, value, verdict})
                 item->setBackground(QColor(0xfd, 0xe2, 0xe1));

@@ -67,6 +67,7 @@ private:
     QCheckBox *m_fold = nullptr;
     QComboBox *m_scope = nullptr;
     QLineEdit *m_scopeText = nullptr;
+    QLineEdit *m_except = nullptr;
     QComboBox *m_property = nullptr;
     QSpinBox *m_number = nullptr;
     QComboBox *m_variant = nullptr;

@@ -30,7 +30,7 @@ public:
     QString variant;        // the variant string ("tanzil+basmala=count")
     QString profile;        // its profile's name
     QStringList letters;    // the counted letters: the columns of the counts
-    std::vector<int> abjad; // the abjad value of each column (0 when it has none)
+    std::vector<int> abjad; // the abjad value of each column (a kept form: its letter's)
     // Implicitly shared: the variants of a profile that count the same
     // verses (one basmala rule) share one list.
     QList<CountedVerse> verses;

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QSet>
 
+#include <algorithm>
+
 namespace velmora::claims {
 
 namespace {
@@ -18,6 +20,28 @@ counting::SwitchValues with(counting::SwitchValues base, int index, int value)
 {
     base.setValue(index, value);
     return base;
+}
+
+// The words of a list by the address of their data: the counting library
+// shares a word among the variants that map it the same way, so that lists
+// alike in their addresses are alike in their words.
+bool sameData(const QStringList &a, const QStringList &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i].constData() != b[i].constData())
+            return false;
+    }
+    return true;
+}
+
+std::size_t dataHash(const CountedVerse &verse)
+{
+    std::size_t h = qHash((static_cast<qint64>(verse.sura) << 32) | static_cast<quint32>(verse.aya));
+    for (const QString &word : verse.forms)
+        h = qHashMulti(h, static_cast<const void *>(word.constData()));
+    return h;
 }
 
 } // namespace
@@ -56,7 +80,7 @@ CountedText countedText(const std::shared_ptr<const counting::VariantCounts> &co
             continue;
         text.symbols.push_back(symbol);
         text.letters.append(rules.symbolText(symbol));
-        text.abjad.push_back(symbol < counting::kLetters ? rules.letters[static_cast<std::size_t>(symbol)].abjad : 0);
+        text.abjad.push_back(rules.abjadOf(symbol));
     }
     text.source = counts;
     return text;
@@ -78,6 +102,7 @@ QString ProfileVariants::addFolder(const QString &folder)
     m_texts.clear();
     m_withWords.clear();
     m_verseLists.clear();
+    m_formPool.clear();
     return name;
 }
 
@@ -126,7 +151,9 @@ CountedTextPtr ProfileVariants::text(const QString &variant)
     const std::shared_ptr<const counting::VariantCounts> counts = m_profiles.counts(resolved);
     CountedTextPtr made;
     if (withForms) {
-        made = std::make_shared<const CountedText>(countedText(counts, true));
+        CountedText text = countedText(counts, true);
+        shareForms(text);
+        made = std::make_shared<const CountedText>(std::move(text));
     } else {
         // The verses without their words depend only on the profile and
         // the basmala rule: made once and shared by the variants.
@@ -147,6 +174,22 @@ CountedTextPtr ProfileVariants::text(const QString &variant)
     const std::lock_guard lock(m_mutex);
     (withForms ? m_withWords : m_texts).insert(key, made);
     return made;
+}
+
+void ProfileVariants::shareForms(CountedText &text)
+{
+    // Most verses read the same under most variants: each takes the list
+    // of an earlier variant that holds the same words, so that the words of
+    // 165 variants cost little more than those of the few that differ.
+    const std::lock_guard lock(m_mutex);
+    for (CountedVerse &verse : text.verses) {
+        const std::size_t key = dataHash(verse);
+        const auto found = m_formPool.constFind(key);
+        if (found == m_formPool.constEnd())
+            m_formPool.insert(key, verse.forms);
+        else if (sameData(*found, verse.forms))
+            verse.forms = *found;
+    }
 }
 
 QStringList ProfileVariants::alternatives(const QString &chosen)

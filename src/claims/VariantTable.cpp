@@ -5,43 +5,91 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include <algorithm>
+
 namespace velmora::claims {
 
 QStringList decisiveChanges(const std::vector<VariantRow> &rows, bool chosenHolds)
 {
-    QStringList decisive;
-    QSet<QString> single;
+    // The change sets of the rows that turn the verdict, fewest changes
+    // first, each group in the rows' order.
+    std::vector<const VariantRow *> turning;
     for (const VariantRow &row : rows) {
-        if (row.changes.size() == 1 && row.holds != chosenHolds && !single.contains(row.changes.first())) {
-            single.insert(row.changes.first());
-            decisive.append(row.changes.first());
-        }
+        if (row.holds != chosenHolds && !row.changes.isEmpty())
+            turning.push_back(&row);
     }
-    for (const VariantRow &row : rows) {
-        if (row.changes.size() != 2 || row.holds == chosenHolds)
+    std::stable_sort(turning.begin(), turning.end(),
+                     [](const VariantRow *a, const VariantRow *b) { return a->changes.size() < b->changes.size(); });
+    std::vector<QSet<QString>> kept;
+    QStringList decisive;
+    for (const VariantRow *row : turning) {
+        const QSet<QString> changes(row->changes.begin(), row->changes.end());
+        // A set that holds a smaller decisive set adds nothing to it.
+        const bool covered = std::any_of(kept.begin(), kept.end(),
+                                         [&](const QSet<QString> &smaller) { return changes.contains(smaller); });
+        if (covered)
             continue;
-        if (single.contains(row.changes[0]) || single.contains(row.changes[1]))
-            continue;
-        const QString pair = row.changes.join(QLatin1Char('+'));
-        if (!decisive.contains(pair))
-            decisive.append(pair);
+        kept.push_back(changes);
+        decisive.append(row->changes.join(QLatin1Char('+')));
     }
     return decisive;
 }
 
+int VariantTable::changingRows() const
+{
+    return static_cast<int>(
+        std::count_if(rows.begin(), rows.end(), [this](const VariantRow &row) { return row.holds != holds; }));
+}
+
 QString VariantTable::sentence() const
 {
-    const QString verdict = holds ? QStringLiteral("holds") : QStringLiteral("does not hold");
-    if (decisive.isEmpty()) {
-        return QStringLiteral("The claim %1 under %2, and no rule or pair of rules tried changes that (%3 variants).")
-            .arg(verdict, chosen)
-            .arg(rows.size());
-    }
-    if (holds)
-        return QStringLiteral("The claim holds under %1 only while none of these is changed: %2.")
+    const int tried = static_cast<int>(rows.size());
+    if (verdict() == Verdict::Absent) {
+        if (decisive.isEmpty())
+            return QStringLiteral("The quantity is absent (0) under %1 and under every variant tried (%2 variants).")
+                .arg(chosen)
+                .arg(tried);
+        return QStringLiteral("The quantity is absent (0) under %1; the claim holds once one of these is changed: %2.")
             .arg(chosen, decisive.join(QStringLiteral("; ")));
-    return QStringLiteral("The claim does not hold under %1; it holds once one of these is changed: %2.")
-        .arg(chosen, decisive.join(QStringLiteral("; ")));
+    }
+    const QString verdict = holds ? QStringLiteral("holds") : QStringLiteral("does not hold");
+    if (decisive.isEmpty())
+        return QStringLiteral("The claim %1 under %2 and under every variant tried (%3 variants).")
+            .arg(verdict, chosen)
+            .arg(tried);
+    if (holds)
+        return QStringLiteral("The claim holds under %1 only while none of these is changed: %2 (%3 of %4 variants "
+                              "do not hold).")
+            .arg(chosen, decisive.join(QStringLiteral("; ")))
+            .arg(changingRows())
+            .arg(tried);
+    return QStringLiteral("The claim does not hold under %1; it holds once one of these is changed: %2 (%3 of %4 "
+                          "variants hold).")
+        .arg(chosen, decisive.join(QStringLiteral("; ")))
+        .arg(changingRows())
+        .arg(tried);
+}
+
+QString VariantTable::sentenceText() const
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("Claims", text); };
+    const int tried = static_cast<int>(rows.size());
+    if (verdict() == Verdict::Absent) {
+        if (decisive.isEmpty())
+            return tr("الكمية غير موجودة (0) حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).").arg(chosen).arg(tried);
+        return tr("الكمية غير موجودة (0) حسب %1، ويصح الادعاء إذا غُيّرت إحدى هذه: %2.")
+            .arg(chosen, decisive.join(QStringLiteral("؛ ")));
+    }
+    if (decisive.isEmpty())
+        return (holds ? tr("الادعاء صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).")
+                      : tr("الادعاء غير صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا)."))
+            .arg(chosen)
+            .arg(tried);
+    return (holds ? tr("الادعاء صحيح حسب %1 ما دامت لا تتغير أي من هذه: %2 (لا يصح في %3 من %4 متغيرا).")
+                  : tr("الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2 (يصح في %3 من %4 متغيرا)."))
+        .arg(chosen, decisive.join(QStringLiteral("؛ ")))
+        .arg(changingRows())
+        .arg(tried);
 }
 
 VariantTable tabulateVariants(VariantSource &source, const Claim &claim, const QString &chosen,
@@ -51,12 +99,25 @@ VariantTable tabulateVariants(VariantSource &source, const Claim &claim, const Q
     table.chosen = chosen;
     const QStringList others = source.alternatives(chosen);
     const int total = static_cast<int>(others.size()) + 1;
+    // A list of forms names, row by row, the forms the variant never meets.
+    const bool listsForms = claim.quantity.kind == QuantityKind::Word && claim.quantity.match == WordMatch::Forms
+        && claim.quantity.namedForms().size() > 1;
     const auto evaluate = [&](const QString &variant) {
         const CountedTextPtr text = source.text(variant);
+        if (variant == chosen)
+            checkLettersCounted(*text, claim.quantity);
         VariantRow row;
         row.variant = variant;
-        row.value = evaluateClaim(*text, claim.quantity, claim.scope);
+        const QuantityEvaluator evaluator(*text, claim.quantity);
+        const std::vector<std::size_t> verses = scopeVerses(*text, claim.scope);
+        row.value = evaluator.evaluate(verses);
         row.holds = claim.property.holds(row.value);
+        if (listsForms) {
+            for (const FormCount &form : evaluator.formCounts(verses)) {
+                if (form.count == 0)
+                    row.absentForms.append(form.form);
+            }
+        }
         return row;
     };
     const auto tell = [&](int done) {

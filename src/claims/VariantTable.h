@@ -17,6 +17,12 @@ struct VariantRow
     qint64 value = 0;
     bool holds = false;
     QList<VariantChange> changes; // from the chosen variant
+    // For a list of word forms: the forms that occur nowhere in the scope
+    // under this variant.
+    QStringList absentForms;
+
+    // Holds, fails, or absent (a value of 0 that does not hold).
+    Verdict verdict() const { return holds ? Verdict::Holds : value == 0 ? Verdict::Absent : Verdict::Fails; }
 };
 
 struct VariantTable
@@ -27,13 +33,22 @@ struct VariantTable
     // The chosen variant first, then those that change the verdict, then
     // the others, each group in the source's order.
     std::vector<VariantRow> rows;
-    // The smallest sets of changes that change the verdict: each single
-    // change that does, then each pair of which neither does alone
-    // ("hamza=keep+initials=spelled"), then profiles.
+    // The smallest sets of changes that change the verdict, read from
+    // `rows`: each row that changes it and none of whose smaller sets of
+    // changes does ("basmala=count", "hamza=keep+initials=spelled",
+    // "profile=madina+wasla=keep"), fewest changes first.
     QStringList decisive;
 
-    // One sentence in English naming the rules that decide.
+    Verdict verdict() const { return rows.empty() ? Verdict::Fails : rows.front().verdict(); }
+    // How many rows give a verdict other than the chosen one's on whether
+    // the claim holds.
+    int changingRows() const;
+
+    // One sentence naming the rules that decide, made from `rows` and
+    // `decisive` as the table shows them: in English (files and scripts),
+    // and in the interface language.
     QString sentence() const;
+    QString sentenceText() const;
 };
 
 // `progress` (may be empty) is told how many variants are done of how

@@ -3,7 +3,6 @@
 #include "platform/table/ArabicFolding.h"
 
 #include <algorithm>
-#include <bitset>
 
 namespace velmora::claims {
 
@@ -61,33 +60,44 @@ std::vector<WordFigure> wordFigures(const CountedText &text, bool fold)
     return figures;
 }
 
-std::vector<WordFigure> wordFiguresOf(const CountedText &text, const QStringList &forms, bool fold)
+WordFigureScanner::WordFigureScanner(const QStringList &forms, bool fold)
+    : m_forms(forms)
+    , m_fold(fold)
 {
-    std::vector<WordFigure> figures(static_cast<std::size_t>(forms.size()));
-    std::vector<Seen> seen(figures.size());
-    QHash<QString, int> index;
-    // Most words of a verse are none of `forms`: their lengths rule them out
-    // before any hashing (folding never lengthens a word).
-    std::bitset<64> lengths;
-    bool anyLong = false;
     for (qsizetype i = 0; i < forms.size(); ++i) {
-        figures[static_cast<std::size_t>(i)].form = forms[i];
-        index.insert(forms[i], static_cast<int>(i));
-        if (forms[i].size() < 64)
-            lengths.set(static_cast<std::size_t>(forms[i].size()));
-        else
-            anyLong = true;
+        m_index.insert(forms[i], static_cast<int>(i));
+        const auto length = static_cast<std::size_t>(forms[i].size());
+        if (length >= m_lengths.size())
+            m_lengths.resize(length + 1, false);
+        m_lengths[length] = true;
     }
+}
+
+std::vector<WordFigure> WordFigureScanner::figuresIn(const CountedText &text)
+{
+    std::vector<WordFigure> figures(static_cast<std::size_t>(m_forms.size()));
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        figures[i].form = m_forms[static_cast<qsizetype>(i)];
+    std::vector<Seen> seen(figures.size());
     for (std::size_t v = 0; v < text.verseCount(); ++v) {
         const CountedVerse &verse = text.verses[static_cast<qsizetype>(v)];
-        for (const QString &word : verse.forms) {
-            if (!fold && !anyLong && (word.size() >= 64 || !lengths.test(static_cast<std::size_t>(word.size()))))
-                continue;
-            const auto at = index.constFind(fold ? foldArabic(word) : word);
-            if (at == index.constEnd())
-                continue;
-            Seen &s = seen[static_cast<std::size_t>(*at)];
-            addOccurrence(figures[static_cast<std::size_t>(*at)], verse, v, s.verse, s.sura);
+        auto found = m_lists.constFind(verse.forms.constData());
+        if (found == m_lists.constEnd() || verse.forms.isEmpty()) {
+            std::vector<int> held;
+            for (const QString &word : verse.forms) {
+                if (!m_fold
+                    && (static_cast<std::size_t>(word.size()) >= m_lengths.size()
+                        || !m_lengths[static_cast<std::size_t>(word.size())]))
+                    continue;
+                const auto at = m_index.constFind(m_fold ? foldArabic(word) : word);
+                if (at != m_index.constEnd())
+                    held.push_back(*at);
+            }
+            found = m_lists.insert(verse.forms.constData(), std::move(held));
+        }
+        for (int i : *found) {
+            Seen &s = seen[static_cast<std::size_t>(i)];
+            addOccurrence(figures[static_cast<std::size_t>(i)], verse, v, s.verse, s.sura);
         }
     }
     return figures;

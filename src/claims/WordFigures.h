@@ -26,8 +26,24 @@ struct WordFigure
 // `fold`), ordered by form; every figure at least 1. Needs the text's words.
 std::vector<WordFigure> wordFigures(const CountedText &text, bool fold);
 
-// The figures of `forms` alone in `text`, in the order of `forms`: 0 for a
-// form the text lacks. Faster than wordFigures for a few forms.
-std::vector<WordFigure> wordFiguresOf(const CountedText &text, const QStringList &forms, bool fold);
+// The figures of a few forms in one text after another, in the order of
+// `forms`: 0 for a form a text lacks. Faster than wordFigures, and faster
+// still on texts that share their verses' word lists (the variants of the
+// loaded profiles): a list met before is not read again. The texts must
+// outlive the scanner.
+class WordFigureScanner
+{
+public:
+    WordFigureScanner(const QStringList &forms, bool fold);
+    std::vector<WordFigure> figuresIn(const CountedText &text);
+
+private:
+    QStringList m_forms;
+    bool m_fold;
+    QHash<QString, int> m_index;
+    std::vector<bool> m_lengths; // the lengths of the forms (folding never lengthens a word)
+    // By the data of a verse's word list: the forms it holds, once per occurrence.
+    QHash<const QString *, std::vector<int>> m_lists;
+};
 
 } // namespace velmora::claims

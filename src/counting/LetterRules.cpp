@@ -212,6 +212,21 @@ int LetterRules::symbolOf(char32_t code) const
     return m_symbols.value(code, -1);
 }
 
+int LetterRules::abjadOf(int symbol) const
+{
+    if (symbol < 0 || symbol >= symbolCount())
+        return 0;
+    if (symbol < kLetters)
+        return letters[std::size_t(symbol)].abjad;
+    const char32_t code = symbolCode(symbol);
+    for (const SwitchRule &rule : switchRules) {
+        const int target = rule.from == code && rule.to ? symbolOf(rule.to) : -1;
+        if (target >= 0 && target < kLetters)
+            return letters[std::size_t(target)].abjad;
+    }
+    return letters[0].abjad;
+}
+
 std::vector<int> LetterRules::symbolTargets(const SwitchValues &values) const
 {
     std::vector<int> targets(static_cast<std::size_t>(symbolCount()));

@@ -61,6 +61,11 @@ struct LetterRules
     QString symbolText(int symbol) const;
     // The symbol of `code` (a letter or a switch rule's `from`), or -1.
     int symbolOf(char32_t code) const;
+    // The abjad value of a symbol: a letter's own; a character kept by a
+    // switch is worth the letter it stands for (the first letter a rule
+    // folds it into: أ إ آ ٱ 1, ؤ 6, ئ ى 10, ة 5), and one that a rule only
+    // drops (ء) the alef's 1. 0 for no symbol.
+    int abjadOf(int symbol) const;
 
     // For every symbol, what it counts as under `values`: itself, another
     // symbol (a letter), or -1 when dropped.

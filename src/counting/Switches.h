@@ -49,10 +49,33 @@ inline QStringList switchValueNames(Switch s)
     return switchValueNames(static_cast<int>(s));
 }
 
+struct SwitchValues;
+
 // The index of the switch called `name`, or -1; the index of `value` among
 // the values of switch `index`, or -1.
 int switchIndex(QStringView name);
 int switchValueIndex(int index, QStringView value);
+
+// The default value of switch `index` (the bundled profiles' rule) as an
+// index into its values.
+int switchDefault(int index);
+
+// What value `value` of switch `index` does, one sentence in the interface
+// language (empty for a value out of range); and the same for a pair
+// written "hamza=keep" (empty for a pair that names no value).
+QString switchValueDescription(int index, int value);
+QString switchValueDescription(QStringView pair);
+
+// The switches as --help lists them (English): one line a switch with its
+// values and default, then one line a value with what it does.
+QString switchesHelpText();
+
+// A number for every combination of switch values, told apart: the values
+// read as digits of a mixed radix, each switch's radix its number of
+// values. The counts of a profile are kept by it.
+int packSwitchValues(const SwitchValues &values);
+// How many numbers packSwitchValues can give: the product of the radices.
+int switchCombinations();
 
 // A value for every switch. Default-constructed, each switch has its first
 // value, which is the bundled profiles' rule (their word rule aside, which

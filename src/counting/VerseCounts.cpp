@@ -48,6 +48,11 @@ struct WordSource
     Initials initials = Initials::Written;
     std::once_flag once;
     std::shared_ptr<const WordBase> base;
+    // Each distinct word as the variants that asked so far mapped it: a
+    // variant shares the word of an earlier one that maps it the same way
+    // instead of holding a copy.
+    std::mutex sharedMutex;
+    std::vector<QStringList> sharedWords;
 
     const WordBase &get();
 };
@@ -88,11 +93,18 @@ QString spellOpening(const QString &text, int words, const LetterRules &rules, c
     return (spelled + parts.mid(count)).join(QLatin1Char(' '));
 }
 
+// One key for each verse number, whatever its size (a packing such as
+// sura * 1000 + verse would read 1:6001 as 7:1).
+qint64 verseKey(int sura, int verse)
+{
+    return (qint64(sura) << 32) | qint64(quint32(verse));
+}
+
 QHash<qint64, int> openingWords(const LetterRules &rules)
 {
-    QHash<qint64, int> openings; // sura * 1000 + verse -> words
+    QHash<qint64, int> openings; // verseKey -> words
     for (const Opening &opening : rules.openings)
-        openings.insert(qint64(opening.sura) * 1000 + opening.verse, opening.words);
+        openings.insert(verseKey(opening.sura, opening.verse), opening.words);
     return openings;
 }
 
@@ -103,7 +115,7 @@ QString lineText(const ProfileText &text, std::size_t line, const LetterRules &r
 {
     const VerseKey key = text.keys[line];
     QString verse = countingText(text.verses[qsizetype(line)], rules, words);
-    const auto opening = openings.constFind(qint64(key.sura) * 1000 + key.verse);
+    const auto opening = openings.constFind(verseKey(key.sura, key.verse));
     if (opening != openings.cend())
         verse = spellOpening(verse, *opening, rules, verseName(text.name, key));
     return verse;
@@ -181,7 +193,7 @@ std::shared_ptr<const LetterBase> spelledLetters(const LetterBase &written, cons
     const QHash<qint64, int> openings = openingWords(rules);
     for (std::size_t line = 0; line < text.keys.size(); ++line) {
         const VerseKey key = text.keys[line];
-        if (!openings.contains(qint64(key.sura) * 1000 + key.verse))
+        if (!openings.contains(verseKey(key.sura, key.verse)))
             continue;
         quint16 *counts = letters->raw.data() + line * symbols;
         int *suraCounts = letters->suraRaw.data() + std::size_t(key.sura) * symbols;
@@ -229,14 +241,6 @@ std::shared_ptr<const RowTable> buildRows(const ProfileText &text, Basmala basma
 int ruleKey(WordRule words, Initials initials)
 {
     return int(words) * 2 + int(initials);
-}
-
-int packedValues(const SwitchValues &values)
-{
-    int packed = 0;
-    for (int i = kSwitchCount - 1; i >= 0; --i)
-        packed = packed * 3 + values.value(i);
-    return packed;
 }
 
 } // namespace
@@ -392,6 +396,16 @@ void VariantCounts::makeForms() const
                     word += m_rules->symbolText(target);
             }
         }
+        const std::lock_guard lock(m_words->sharedMutex);
+        std::vector<QStringList> &shared = m_words->sharedWords;
+        shared.resize(distinct);
+        for (std::size_t w = 0; w < distinct; ++w) {
+            const auto same = std::find(shared[w].cbegin(), shared[w].cend(), m_mappedWords[w]);
+            if (same != shared[w].cend())
+                m_mappedWords[w] = *same;
+            else
+                shared[w].append(m_mappedWords[w]);
+        }
     });
 }
 
@@ -407,6 +421,7 @@ QStringList VariantCounts::wordsOf(int row) const
     const WordBase &base = m_words->get();
     const auto line = std::size_t(m_rowTable->rows.at(std::size_t(row)).line);
     QStringList list;
+    list.reserve(base.wordOffsets[line + 1] - base.wordOffsets[line]);
     for (int i = base.wordOffsets[line]; i < base.wordOffsets[line + 1]; ++i) {
         const QString &word = m_mappedWords[std::size_t(base.wordIds[std::size_t(i)])];
         if (!word.isEmpty())
@@ -503,7 +518,7 @@ std::shared_ptr<WordSource> ProfileCounter::wordSource(WordRule words, Initials 
 std::shared_ptr<const VariantCounts> ProfileCounter::counts(const SwitchValues &values)
 {
     const std::lock_guard lock(m_mutex);
-    auto &slot = m_variants[packedValues(values)];
+    auto &slot = m_variants[packSwitchValues(values)];
     if (!slot) {
         auto &rows = m_rows[int(values.basmala)];
         if (!rows)

@@ -131,8 +131,7 @@ TEST(ChanceEstimate, EachScopeHasItsNamedAnalogue)
     whole.scope.kind = ScopeKind::Whole;
     Claim run = qafOverSuras({});
     run.scope.kind = ScopeKind::Verses;
-    run.scope.from = {10, 1};
-    run.scope.to = {14, 1};
+    run.scope.verses = {{{10, 1}, {14, 1}}};
     Claim total;
     total.quantity.kind = QuantityKind::TotalLetters;
     Claim word;
@@ -226,8 +225,7 @@ TEST(ChanceEstimate, EveryShapeEvaluatesItsDrawsUnderTheOtherVariants)
     whole.scope.kind = ScopeKind::Whole;
     Claim run = qafOverSuras({});
     run.scope.kind = ScopeKind::Verses;
-    run.scope.from = {10, 1};
-    run.scope.to = {14, 1};
+    run.scope.verses = {{{10, 1}, {14, 1}}};
     Claim total;
     total.quantity.kind = QuantityKind::TotalLetters;
     Claim word;

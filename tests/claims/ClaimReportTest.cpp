@@ -96,11 +96,11 @@ TEST(ClaimReport, GroupsTheVariantsAndListsThemAllInTheHtmlAlone)
     table.chosen = QStringLiteral("t");
     table.value = 38;
     table.holds = true;
-    table.rows = {{QStringLiteral("t"), 38, true, {}},
-                  {QStringLiteral("t+a=1"), 39, false, {QStringLiteral("a=1")}},
-                  {QStringLiteral("t+b=1"), 38, true, {QStringLiteral("b=1")}},
-                  {QStringLiteral("t+c=1"), 57, true, {QStringLiteral("c=1")}},
-                  {QStringLiteral("t+d=1"), 38, true, {QStringLiteral("d=1")}}};
+    table.rows = {{QStringLiteral("t"), 38, true, {}, {}},
+                  {QStringLiteral("t+a=1"), 39, false, {QStringLiteral("a=1")}, {}},
+                  {QStringLiteral("t+b=1"), 38, true, {QStringLiteral("b=1")}, {}},
+                  {QStringLiteral("t+c=1"), 57, true, {QStringLiteral("c=1")}, {}},
+                  {QStringLiteral("t+d=1"), 38, true, {QStringLiteral("d=1")}, {}}};
     const std::vector<OutcomeLine> lines = outcomeLines(table);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].value, 38);
@@ -128,7 +128,7 @@ TEST(ClaimReport, NamesEachTextWithItsChecksumAndEachNoticeOnceAtTheEnd)
     ClaimAnswer answer;
     answer.claim = qafIsEven();
     answer.variants.chosen = QStringLiteral("a");
-    answer.variants.rows = {{QStringLiteral("a"), 0, true, {}}};
+    answer.variants.rows = {{QStringLiteral("a"), 0, true, {}, {}}};
     const QStringList lines{QStringLiteral("folder: /x/"), QStringLiteral("counted_text: Tanzil simple-clean 1.1"),
                             QStringLiteral("counted_text_sha256: 0123abcd"),
                             QStringLiteral("notice: Copyright (C) the text's makers")};
@@ -182,8 +182,8 @@ bool sameClaim(const Claim &a, const Claim &b)
     return a.quantity.kind == b.quantity.kind && a.quantity.letters == b.quantity.letters
         && a.quantity.word == b.quantity.word && a.quantity.foldWord == b.quantity.foldWord
         && a.scope.kind == b.scope.kind && a.scope.suras == b.scope.suras && a.scope.initials == b.scope.initials
-        && a.scope.from.sura == b.scope.from.sura && a.scope.from.aya == b.scope.from.aya
-        && a.scope.to.sura == b.scope.to.sura && a.scope.to.aya == b.scope.to.aya && a.property.kind == b.property.kind
+        && a.quantity.match == b.quantity.match && a.scope.verses == b.scope.verses && a.scope.except == b.scope.except
+        && a.property.kind == b.property.kind
         && (a.property.kind == PropertyKind::Prime || a.property.number == b.property.number);
 }
 
@@ -223,13 +223,31 @@ TEST(ClaimCommandLine, IsReadBackAsTheSameClaim)
         c.quantity.foldWord = true;
         c.property = {PropertyKind::Prime, 0};
     });
-    add("total verses in a range, equals", [](Claim &c) {
+    add("total verses in two ranges, equals", [](Claim &c) {
         c.quantity.kind = QuantityKind::TotalVerses;
         c.scope.kind = ScopeKind::Verses;
-        c.scope.from = {2, 1};
-        c.scope.to = {2, 20};
-        c.property = {PropertyKind::Equals, 20};
+        c.scope.verses = {{{2, 1}, {2, 20}}, {{9, 128}, {9, 129}}};
+        c.property = {PropertyKind::Equals, 22};
     });
+    add("a word family in suras but some verses", [](Claim &c) {
+        c.quantity.kind = QuantityKind::Word;
+        c.quantity.match = WordMatch::Family;
+        c.quantity.word = QStringLiteral("الله");
+        c.scope.kind = ScopeKind::Suras;
+        c.scope.suras = {1, 2, 3};
+        c.scope.except = {{{2, 5}, {2, 5}}};
+    });
+    add("a phrase", [](Claim &c) {
+        c.quantity.kind = QuantityKind::Word;
+        c.quantity.match = WordMatch::Phrase;
+        c.quantity.word = QStringLiteral("بسم الله");
+    });
+    add("word forms summed", [](Claim &c) {
+        c.quantity.kind = QuantityKind::Word;
+        c.quantity.word = QStringLiteral("الله,لله");
+    });
+    add("total suras and basmalas", [](Claim &c) { c.quantity.kind = QuantityKind::TotalSuras; });
+    add("total basmalas", [](Claim &c) { c.quantity.kind = QuantityKind::TotalBasmalas; });
     add("verse numbers of letters in opened suras, a spaced group", [](Claim &c) {
         c.quantity.kind = QuantityKind::SumVerseNumbers;
         c.quantity.letters = {QStringLiteral("ا"), QStringLiteral("ل"), QStringLiteral("م")};

@@ -60,7 +60,14 @@ TEST(ClaimProperty, Verdicts)
 {
     const ClaimProperty by19{PropertyKind::DivisibleBy, 19};
     EXPECT_TRUE(by19.holds(114));
-    EXPECT_TRUE(by19.holds(0));
+    // 0 is absent: a multiple of nothing, not prime; only "equal to 0" holds on it.
+    EXPECT_FALSE(by19.holds(0));
+    EXPECT_EQ(by19.verdict(0), Verdict::Absent);
+    EXPECT_EQ(by19.verdict(113), Verdict::Fails);
+    EXPECT_EQ(by19.verdict(114), Verdict::Holds);
+    EXPECT_EQ((ClaimProperty{PropertyKind::Equals, 0}.verdict(0)), Verdict::Holds);
+    EXPECT_EQ((ClaimProperty{PropertyKind::Equals, 5}.verdict(0)), Verdict::Absent);
+    EXPECT_EQ((ClaimProperty{PropertyKind::Prime, 0}.verdict(0)), Verdict::Absent);
     EXPECT_FALSE(by19.holds(113));
     EXPECT_DOUBLE_EQ(by19.naive(), 1.0 / 19);
     const ClaimProperty equal{PropertyKind::Equals, 57};

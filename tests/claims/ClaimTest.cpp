@@ -54,8 +54,7 @@ ClaimScope verses(int s1, int a1, int s2, int a2)
 {
     ClaimScope s;
     s.kind = ScopeKind::Verses;
-    s.from = {s1, a1};
-    s.to = {s2, a2};
+    s.verses = {{{s1, a1}, {s2, a2}}};
     return s;
 }
 

@@ -117,7 +117,7 @@ TEST(ClaimTool, FaultsAreNamedWithTheirExitStatus)
          "--abjad"},
         {{QStringLiteral("claim"), QStringLiteral("--letters"), QString::fromUtf8("ق"), QStringLiteral("--variant"),
           QStringLiteral("tanzil+colour=red")},
-         1,
+         2,
          "colour"},
         {{QStringLiteral("compare"), QStringLiteral("--a"), QStringLiteral("tanzil")}, 2, "--a and --b"},
         {{QStringLiteral("compare"), QStringLiteral("--a"), QStringLiteral("tanzil"), QStringLiteral("--b"),
@@ -278,6 +278,82 @@ TEST(CompareTool, LetterAndSuraLetterDifferencesAgree)
     for (std::size_t i = 1; i < verses.size(); ++i)
         verseSum += verses[i][2].toLongLong() - verses[i][3].toLongLong();
     EXPECT_EQ(verseSum, letterSum);
+}
+
+TEST(ClaimTool, BothChancesAreInTheJson)
+{
+    const RunResult r = run({QStringLiteral("claim"), QStringLiteral("--letters"), QString::fromUtf8("ن"),
+                             QStringLiteral("--suras"), QStringLiteral("68"), QStringLiteral("--seed"),
+                             QStringLiteral("3"), QStringLiteral("--draws"), QStringLiteral("3000"),
+                             QStringLiteral("--json")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(r.out).object();
+    const QJsonObject chance = o.value(QStringLiteral("chance")).toObject();
+    const QJsonObject any = chance.value(QStringLiteral("any_variant")).toObject();
+    for (const char *key : {"hits", "fraction", "low", "high", "variants"})
+        EXPECT_TRUE(any.contains(QLatin1String(key))) << key;
+    EXPECT_EQ(any.value(QStringLiteral("variants")).toInt(), o.value(QStringLiteral("variants")).toArray().size());
+    // The verdict changes with the rules: some draw holds under some variant but not under the chosen one.
+    EXPECT_GT(any.value(QStringLiteral("hits")).toInteger(), chance.value(QStringLiteral("hits")).toInteger());
+    EXPECT_LE(any.value(QStringLiteral("low")).toDouble(), any.value(QStringLiteral("fraction")).toDouble());
+    EXPECT_GE(any.value(QStringLiteral("high")).toDouble(), any.value(QStringLiteral("fraction")).toDouble());
+    EXPECT_TRUE(chance.contains(QStringLiteral("zeros")));
+    EXPECT_EQ(chance.value(QStringLiteral("histogram")).toObject().value(QStringLiteral("kind")).toString(),
+              QStringLiteral("remainders"));
+}
+
+TEST(ClaimTool, EveryLetterAndEveryKeptFormAnswerWithoutACrash)
+{
+    // The 28 letters and every form the switches keep, at once.
+    const QString letters = QString::fromUtf8("ابتثجحخدذرزسشصضطظعغفقكلمنهوي") + QString::fromUtf8("أإآؤئءىةٱ");
+    const QString variant = QStringLiteral("tanzil+hamza=keep+hamza-alone=keep+maksura=keep+marbuta=keep+wasla=keep");
+    for (const QStringList &scope : {QStringList{}, QStringList{QStringLiteral("--suras"), QStringLiteral("42,50")}}) {
+        for (const QStringList &kind : {QStringList{}, QStringList{QStringLiteral("--abjad")}}) {
+            const RunResult r = run(QStringList{QStringLiteral("claim"), QStringLiteral("--letters"), letters,
+                                                QStringLiteral("--variant"), variant, QStringLiteral("--seed"),
+                                                QStringLiteral("1"), QStringLiteral("--draws"), QStringLiteral("500"),
+                                                QStringLiteral("--json")}
+                                    + scope + kind);
+            ASSERT_EQ(r.status, 0) << (scope + kind).join(QLatin1Char(' ')).toStdString() << r.err.toStdString();
+            const QJsonObject chance =
+                QJsonDocument::fromJson(r.out).object().value(QStringLiteral("chance")).toObject();
+            EXPECT_EQ(chance.value(QStringLiteral("draws")).toInt(), 500);
+            EXPECT_GT(chance.value(QStringLiteral("any_variant")).toObject().value(QStringLiteral("draws")).toInt(), 0);
+        }
+    }
+}
+
+TEST(FindTool, ListsWhatHoldsAndSumsItUpOnStandardError)
+{
+    const RunResult csv = run({QStringLiteral("find"), QStringLiteral("--letters"), QStringLiteral("any"),
+                               QStringLiteral("--suras"), QStringLiteral("pairs"), QStringLiteral("--divisible-by"),
+                               QStringLiteral("19"), QStringLiteral("--csv"), QStringLiteral("-")});
+    ASSERT_EQ(csv.status, 0) << csv.err.toStdString();
+    const std::vector<QStringList> rows = csvRows(csv.out);
+    ASSERT_GT(rows.size(), 1u);
+    EXPECT_EQ(rows.front(), (QStringList{"letter", "sura_a", "sura_b", "value"}));
+    bool qaf = false;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const qint64 value = rows[i][3].toLongLong();
+        ASSERT_GT(value, 0) << i;
+        ASSERT_EQ(value % 19, 0) << i;
+        ASSERT_LT(rows[i][1].toInt(), rows[i][2].toInt()) << i;
+        qaf = qaf || (rows[i] == QStringList{QString::fromUtf8("ق"), "42", "50", "114"});
+    }
+    EXPECT_TRUE(qaf);
+    EXPECT_TRUE(csv.err.contains(QStringLiteral("180348 quantities tried"))) << csv.err.toStdString();
+    EXPECT_TRUE(csv.err.contains(QStringLiteral("%1 hold").arg(rows.size() - 1))) << csv.err.toStdString();
+
+    const RunResult words = run({QStringLiteral("find"), QStringLiteral("--word"), QStringLiteral("any"),
+                                 QStringLiteral("--divisible-by"), QStringLiteral("1001")});
+    ASSERT_EQ(words.status, 0) << words.err.toStdString();
+    EXPECT_TRUE(words.out.startsWith("form\tvalue\n"));
+    EXPECT_TRUE(words.err.contains(QStringLiteral("naive rate 1/1001"))) << words.err.toStdString();
+
+    const RunResult usage = run({QStringLiteral("find"), QStringLiteral("--letters"), QStringLiteral("any")});
+    EXPECT_EQ(usage.status, 2);
+    EXPECT_TRUE(usage.err.contains(QStringLiteral("--suras each or --suras pairs"))) << usage.err.toStdString();
+    EXPECT_TRUE(usage.out.isEmpty());
 }
 
 } // namespace

@@ -54,12 +54,12 @@ TEST(VariantTable, VariantsThatChangeTheVerdictComeFirstAndNameTheDecidingRules)
 TEST(VariantTable, APairDecidesWhereNeitherRuleAloneDoes)
 {
     std::vector<VariantRow> rows = {
-        {QStringLiteral("t"), 19, true, {}},
-        {QStringLiteral("t+a=1"), 19, true, {QStringLiteral("a=1")}},
-        {QStringLiteral("t+b=1"), 19, true, {QStringLiteral("b=1")}},
-        {QStringLiteral("t+c=1"), 20, false, {QStringLiteral("c=1")}},
-        {QStringLiteral("t+a=1+b=1"), 20, false, {QStringLiteral("a=1"), QStringLiteral("b=1")}},
-        {QStringLiteral("t+a=1+c=1"), 21, false, {QStringLiteral("a=1"), QStringLiteral("c=1")}},
+        {QStringLiteral("t"), 19, true, {}, {}},
+        {QStringLiteral("t+a=1"), 19, true, {QStringLiteral("a=1")}, {}},
+        {QStringLiteral("t+b=1"), 19, true, {QStringLiteral("b=1")}, {}},
+        {QStringLiteral("t+c=1"), 20, false, {QStringLiteral("c=1")}, {}},
+        {QStringLiteral("t+a=1+b=1"), 20, false, {QStringLiteral("a=1"), QStringLiteral("b=1")}, {}},
+        {QStringLiteral("t+a=1+c=1"), 21, false, {QStringLiteral("a=1"), QStringLiteral("c=1")}, {}},
     };
     EXPECT_EQ(decisiveChanges(rows, true), (QStringList{QStringLiteral("c=1"), QStringLiteral("a=1+b=1")}));
 }
@@ -104,8 +104,7 @@ TEST(ClaimText, NamesTheQuantityTheScopeAndThePropertyInTheInterfaceLanguage)
         claim.quantity.word = QString::fromUtf8(c.word);
         claim.scope.kind = c.scope;
         claim.scope.suras = {42, 50};
-        claim.scope.from = {2, 1};
-        claim.scope.to = {2, 20};
+        claim.scope.verses = {{{2, 1}, {2, 20}}};
         claim.property.kind = c.property;
         claim.property.number = 19;
         EXPECT_EQ(claimText(claim), QString::fromUtf8(c.expected));

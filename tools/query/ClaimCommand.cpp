@@ -7,19 +7,23 @@
 #include "claims/ClaimParsing.h"
 #include "claims/ClaimReportFiles.h"
 #include "claims/ProfileVariants.h"
+#include "counting/Switches.h"
+#include "counting/Variant.h"
 #include "platform/services/Error.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 
 namespace velmora::query {
 
 using namespace velmora::claims;
 
 namespace {
+
+// The most draws a chance estimate takes.
+constexpr qint64 kMaxDraws = 10000000;
 
 void setScope(bool &given, const QString &option)
 {
@@ -36,15 +40,28 @@ void setProperty(bool &given, const QString &option)
     given = true;
 }
 
-QString verdictWord(bool holds)
+// The seed as a JSON number while a double carries it exactly, else as text.
+QJsonValue seedJson(quint64 seed)
 {
-    return holds ? QStringLiteral("holds") : QStringLiteral("does not hold");
+    if (seed < (1ULL << 53))
+        return static_cast<qint64>(seed);
+    return QString::number(seed);
+}
+
+QJsonArray formsJson(const std::vector<FormCount> &forms)
+{
+    QJsonArray list;
+    for (const FormCount &form : forms)
+        list.append(QJsonObject{{QStringLiteral("form"), form.form},
+                                {QStringLiteral("counted"), form.counted},
+                                {QStringLiteral("count"), form.count}});
+    return list;
 }
 
 QJsonObject chanceJson(const ChanceResult &chance)
 {
     QJsonObject o{{QStringLiteral("draws"), chance.draws},
-                  {QStringLiteral("seed"), static_cast<qint64>(chance.seed)},
+                  {QStringLiteral("seed"), seedJson(chance.seed)},
                   {QStringLiteral("fraction"), chance.fraction},
                   {QStringLiteral("low"), chance.interval.low},
                   {QStringLiteral("high"), chance.interval.high},
@@ -102,14 +119,22 @@ QByteArray answerJson(const ClaimAnswer &answer)
 {
     const VariantTable &table = answer.variants;
     QJsonArray variants;
-    for (const VariantRow &row : table.rows)
-        variants.append(QJsonObject{{QStringLiteral("variant"), row.variant},
-                                    {QStringLiteral("value"), row.value},
-                                    {QStringLiteral("holds"), row.holds}});
+    for (const VariantRow &row : table.rows) {
+        QJsonObject o{{QStringLiteral("variant"), row.variant},
+                      {QStringLiteral("value"), row.value},
+                      {QStringLiteral("holds"), row.holds},
+                      {QStringLiteral("verdict"), verdictWord(row.verdict())}};
+        if (!row.absentForms.isEmpty())
+            o.insert(QStringLiteral("absent_forms"), QJsonArray::fromStringList(row.absentForms));
+        variants.append(o);
+    }
     const QJsonObject o{{QStringLiteral("claim"), answer.claim.describe()},
                         {QStringLiteral("variant"), table.chosen},
                         {QStringLiteral("value"), table.value},
                         {QStringLiteral("holds"), table.holds},
+                        {QStringLiteral("verdict"), verdictWord(table.verdict())},
+                        {QStringLiteral("readings"), QJsonArray::fromStringList(answer.claim.quantity.readings)},
+                        {QStringLiteral("forms"), formsJson(answer.forms)},
                         {QStringLiteral("variants"), variants},
                         {QStringLiteral("decisive"), QJsonArray::fromStringList(table.decisive)},
                         {QStringLiteral("sentence"), table.sentence()},
@@ -129,10 +154,27 @@ QByteArray answerText(const ClaimAnswer &answer)
     const ChanceResult &chance = answer.chance;
     QString text = QStringLiteral("%1 %2 (%3) under %4\n")
                        .arg(table.value)
-                       .arg(verdictWord(table.holds), answer.claim.property.describe(), table.chosen);
-    text += QStringLiteral("claim: %1\n\nvariant\tvalue\tverdict\n").arg(answer.claim.describe());
-    for (const VariantRow &row : table.rows)
-        text += QStringLiteral("%1\t%2\t%3\n").arg(row.variant).arg(row.value).arg(verdictWord(row.holds));
+                       .arg(verdictWord(table.verdict()), answer.claim.property.describe(), table.chosen);
+    text += QStringLiteral("claim: %1\n").arg(answer.claim.describe());
+    for (const QString &reading : answer.claim.quantity.readings)
+        text += QStringLiteral("read: %1\n").arg(reading);
+    if (!answer.forms.empty()) {
+        text += QStringLiteral("\nforms counted under %1:\n").arg(table.chosen);
+        for (const FormCount &form : answer.forms)
+            text += form.counted == form.form
+                ? QStringLiteral("%1\t%2\n").arg(form.form).arg(form.count)
+                : QStringLiteral("%1 (%2)\t%3\n").arg(form.form, form.counted).arg(form.count);
+    }
+    const bool listsAbsent = std::any_of(table.rows.begin(), table.rows.end(),
+                                         [](const VariantRow &row) { return !row.absentForms.isEmpty(); });
+    text += listsAbsent ? QStringLiteral("\nvariant\tvalue\tverdict\tforms absent\n")
+                        : QStringLiteral("\nvariant\tvalue\tverdict\n");
+    for (const VariantRow &row : table.rows) {
+        text += QStringLiteral("%1\t%2\t%3").arg(row.variant).arg(row.value).arg(verdictWord(row.verdict()));
+        if (listsAbsent)
+            text += QLatin1Char('\t') + row.absentForms.join(QLatin1Char(','));
+        text += QLatin1Char('\n');
+    }
     text += QStringLiteral("\ndecisive: %1\n%2\n")
                 .arg(table.decisive.isEmpty() ? QStringLiteral("none") : table.decisive.join(QStringLiteral("; ")),
                      table.sentence());
@@ -178,7 +220,7 @@ QByteArray answerText(const ClaimAnswer &answer)
 // or the word.
 struct KindOptions
 {
-    QString total; // "letters", "words" or "verses"; empty when not given
+    QString total; // "letters", "words", "verses", "suras" or "basmalas"; empty when not given
     bool abjad = false;
     bool sumVerses = false;
     bool sumSuras = false;
@@ -193,14 +235,17 @@ void chooseQuantityKind(ClaimQuantity &quantity, const KindOptions &kind)
     if (kinds > 1)
         throw UsageError(QStringLiteral("give one of --total, --abjad, --sum-verse-numbers and --sum-sura-numbers"));
     if (!quantity.letters.isEmpty() && !quantity.word.isEmpty())
-        throw UsageError(QStringLiteral("give --letters or --word, not both"));
+        throw UsageError(QStringLiteral("give --letters or a word (--word, --word-family, --phrase), not both"));
     if (quantity.foldWord && quantity.word.isEmpty())
-        throw UsageError(QStringLiteral("--fold applies to --word"));
+        throw UsageError(QStringLiteral("--fold applies to --word, --word-family and --phrase"));
     if (!kind.total.isEmpty()) {
         if (!quantity.letters.isEmpty() || !quantity.word.isEmpty())
-            throw UsageError(QStringLiteral("--total counts every letter, word or verse: drop --letters and --word"));
+            throw UsageError(
+                QStringLiteral("--total counts every letter, word, verse, sura or basmala: drop --letters and --word"));
         quantity.kind = kind.total == QLatin1String("letters") ? QuantityKind::TotalLetters
             : kind.total == QLatin1String("words")             ? QuantityKind::TotalWords
+            : kind.total == QLatin1String("suras")             ? QuantityKind::TotalSuras
+            : kind.total == QLatin1String("basmalas")          ? QuantityKind::TotalBasmalas
                                                                : QuantityKind::TotalVerses;
     } else if (kind.abjad) {
         if (!quantity.word.isEmpty())
@@ -208,7 +253,7 @@ void chooseQuantityKind(ClaimQuantity &quantity, const KindOptions &kind)
         quantity.kind = QuantityKind::Abjad;
     } else if (kind.sumVerses || kind.sumSuras) {
         if (quantity.letters.isEmpty() && quantity.word.isEmpty())
-            throw UsageError(QStringLiteral("%1 needs --letters or --word")
+            throw UsageError(QStringLiteral("%1 needs --letters or a word")
                                  .arg(kind.sumVerses ? QStringLiteral("--sum-verse-numbers")
                                                      : QStringLiteral("--sum-sura-numbers")));
         quantity.kind = kind.sumVerses ? QuantityKind::SumVerseNumbers : QuantityKind::SumSuraNumbers;
@@ -254,13 +299,19 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
         } else if (arg == QLatin1String("--variant")) {
             options.variant = args.value();
         } else if (arg == QLatin1String("--seed")) {
-            // Seeds stay below 2^53 so that JSON numbers carry them exactly.
-            options.seed = static_cast<quint64>(args.numberValue(0));
-            if (options.seed >= (1ULL << 53))
-                throw UsageError(QStringLiteral("--seed must be below 2^53"));
+            const QString text = args.value();
+            bool ok = false;
+            options.seed = asciiDigits(text).trimmed().toULongLong(&ok);
+            if (!ok || text.trimmed().startsWith(QLatin1Char('-')))
+                throw UsageError(
+                    QStringLiteral("--seed: \"%1\" is not a whole number from 0 to 18446744073709551615").arg(text));
             options.seedGiven = true;
         } else if (arg == QLatin1String("--draws")) {
-            options.draws = static_cast<int>(std::min<qint64>(args.numberValue(1), 10000000));
+            const qint64 draws = args.numberValue(1);
+            if (draws > kMaxDraws)
+                throw UsageError(
+                    QStringLiteral("--draws: %1 is more than the most draws, %2").arg(draws).arg(kMaxDraws));
+            options.draws = static_cast<int>(draws);
         } else if (arg == QLatin1String("--json")) {
             options.json = true;
         } else if (arg == QLatin1String("--report")) {
@@ -275,21 +326,31 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
             options.noClobber = true;
         } else if (arg == QLatin1String("--letters")) {
             const QString text = args.value();
-            const std::optional<QStringList> letters = parseLetterList(text);
-            if (!letters)
-                throw UsageError(QStringLiteral("--letters: \"%1\" is not a list of letters").arg(text));
-            quantity.letters = *letters;
-        } else if (arg == QLatin1String("--word")) {
-            quantity.word = args.value().trimmed();
-            if (quantity.word.isEmpty() || quantity.word.contains(QRegularExpression(QStringLiteral("\\s"))))
-                throw UsageError(QStringLiteral("--word needs one word"));
+            const TypedReading letters = readLetterList(text);
+            if (!letters.ok())
+                throw UsageError(QStringLiteral("--letters: \"%1\": %2").arg(text, letters.fault));
+            quantity.letters = letters.items;
+            quantity.readings += letters.readings;
+        } else if (arg == QLatin1String("--word") || arg == QLatin1String("--word-family")
+                   || arg == QLatin1String("--phrase")) {
+            if (!quantity.word.isEmpty())
+                throw UsageError(QStringLiteral("%1: give one of --word, --word-family and --phrase").arg(arg));
+            quantity.match = arg == QLatin1String("--word") ? WordMatch::Forms
+                : arg == QLatin1String("--phrase")          ? WordMatch::Phrase
+                                                            : WordMatch::Family;
+            const QString text = args.value();
+            const TypedReading words = readWordText(text, quantity.match);
+            if (!words.ok())
+                throw UsageError(QStringLiteral("%1: \"%2\": %3").arg(arg, text, words.fault));
+            quantity.word = words.items.join(quantity.match == WordMatch::Phrase ? QLatin1Char(' ') : QLatin1Char(','));
+            quantity.readings += words.readings;
         } else if (arg == QLatin1String("--fold")) {
             quantity.foldWord = true;
         } else if (arg == QLatin1String("--total")) {
             kind.total = args.value();
-            if (kind.total != QLatin1String("letters") && kind.total != QLatin1String("words")
-                && kind.total != QLatin1String("verses"))
-                throw UsageError(QStringLiteral("--total: \"%1\" is not letters, words or verses").arg(kind.total));
+            if (!QStringList{"letters", "words", "verses", "suras", "basmalas"}.contains(kind.total))
+                throw UsageError(
+                    QStringLiteral("--total: \"%1\" is not letters, words, verses, suras or basmalas").arg(kind.total));
         } else if (arg == QLatin1String("--abjad")) {
             kind.abjad = true;
         } else if (arg == QLatin1String("--sum-verse-numbers")) {
@@ -314,12 +375,20 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
         } else if (arg == QLatin1String("--verses")) {
             setScope(scopeGiven, arg);
             const QString text = args.value();
-            const auto range = parseVerseRange(text);
-            if (!range)
-                throw UsageError(QStringLiteral("--verses: \"%1\" is not of the form 2:1-2:20").arg(text));
+            const auto ranges = parseVerseList(text);
+            if (!ranges)
+                throw UsageError(
+                    QStringLiteral("--verses: \"%1\" is not a list of verses or ranges such as 2:1-2:20,9:128-129")
+                        .arg(text));
             scope.kind = ScopeKind::Verses;
-            scope.from = range->first;
-            scope.to = range->second;
+            scope.verses = *ranges;
+        } else if (arg == QLatin1String("--except")) {
+            const QString text = args.value();
+            const auto ranges = parseVerseList(text);
+            if (!ranges)
+                throw UsageError(
+                    QStringLiteral("--except: \"%1\" is not a list of verses or ranges such as 9:128-129").arg(text));
+            scope.except.insert(scope.except.end(), ranges->begin(), ranges->end());
         } else if (arg == QLatin1String("--divisible-by")) {
             setProperty(propertyGiven, arg);
             options.claim.property = {PropertyKind::DivisibleBy, args.numberValue(2)};
@@ -339,41 +408,69 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
         throw UsageError(QStringLiteral("--no-clobber applies to --report"));
 
     chooseQuantityKind(quantity, kind);
+    if (!options.variant.isEmpty()) {
+        // A variant string that cannot be read is a usage error; whether
+        // its profile is loaded is known once the profiles are.
+        try {
+            counting::parseVariantSpec(options.variant);
+        } catch (const Error &error) {
+            throw UsageError(QStringLiteral("--variant: ") + error.message());
+        }
+    }
     return options;
 }
 
 QString claimHelpText()
 {
     return QStringLiteral(
-        "usage: velmora-query claim QUANTITY [SCOPE] [PROPERTY] [--variant V] [--seed N] [--draws N]\n"
-        "                           [--corpus DIR] [--json] [--report FILE [--lang L] [--no-clobber]]\n"
-        "\n"
-        "Checks a numerical claim under the chosen variant and under every variant worth\n"
-        "trying on the loaded profiles (each switch flipped alone and every pair), then\n"
-        "estimates how often a quantity of the same shape has the property by chance.\n"
-        "\n"
-        "QUANTITY   --letters L[,L...]       occurrences of the letters (ق, or ا,ل,م, or الم)\n"
-        "           --word W [--fold]        occurrences of a word form (--fold: with Arabic folding)\n"
-        "           --total letters|words|verses\n"
-        "           --sum-verse-numbers      with --letters or --word: the verse numbers where it occurs\n"
-        "           --sum-sura-numbers       with --letters or --word: the sura numbers where it occurs\n"
-        "           --abjad                  the abjad sum of the letters (every letter without --letters)\n"
-        "SCOPE      --suras 42,50 or 1-10    --initials ق or حم,الم    --verses 2:1-2:20\n"
-        "           (default: the whole text)\n"
-        "PROPERTY   --divisible-by M (default 19)    --equals N    --prime\n"
-        "\n"
-        "--variant V   a profile and its switches: tanzil, madina+basmala=count ... (default: the\n"
-        "              profile of --corpus, else the default profile)\n"
-        "--corpus DIR  a profile folder to load beside the bundled profiles\n"
-        "--seed N      the seed of the draws (default: from the clock; always printed)\n"
-        "--draws N     the number of draws (default 10000)\n"
-        "--json        one JSON object: variant, value, holds, variants, decisive, chance, provenance\n"
-        "--report FILE also writes the report to FILE, HTML or PDF by its extension (.html, .pdf),\n"
-        "              replacing a regular file of that name (--no-clobber: failing instead); its\n"
-        "              language is --lang ar, en or fr, else the locale's\n"
-        "\n"
-        "Without --json the first line is the value and the verdict, then the table of variants.\n"
-        "Exit status: 0 done, 1 a data error, 2 a usage error.\n");
+               "usage: velmora-query claim QUANTITY [SCOPE] [PROPERTY] [--variant V] [--seed N] [--draws N]\n"
+               "                           [--corpus DIR] [--json] [--report FILE [--lang L] [--no-clobber]]\n"
+               "\n"
+               "Checks a numerical claim under the chosen variant and under every variant worth\n"
+               "trying on the loaded profiles (each switch flipped alone and every pair), then\n"
+               "estimates how often a quantity of the same shape has the property by chance.\n"
+               "A quantity of 0 is absent: it is no multiple and not prime (--equals 0 may hold).\n"
+               "\n"
+               "QUANTITY   --letters L[,L...]       occurrences of the letters (ق, or ا,ل,م, or الم)\n"
+               "           --word W[,W...] [--fold] occurrences of word forms, summed (--fold: with Arabic\n"
+               "                                    folding); the answer gives each form's count\n"
+               "           --word-family W          W alone and with its attached particles: أ, then و or ف,\n"
+               "                                    then ب ك ل ت (ل before the article: لله، للناس); the\n"
+               "                                    answer lists every form counted with its count\n"
+               "           --phrase \"W W ...\"       occurrences of the words one after the other in a verse\n"
+               "           --total letters|words|verses|suras|basmalas\n"
+               "                                    basmalas: the unnumbered ones the variant counts\n"
+               "           --sum-verse-numbers      with letters or a word: the verse numbers where it occurs\n"
+               "           --sum-sura-numbers       with letters or a word: the sura numbers where it occurs\n"
+               "           --abjad                  the abjad sum of the letters (every letter without --letters);\n"
+               "                                    a kept form is worth its letter (أ إ آ ٱ ء 1, ؤ 6, ئ ى 10, ة 5)\n"
+               "           Letters and words are read as the text writes them: ی ک and presentation forms\n"
+               "           such as ﻕ as their Arabic letters (the answer says so); a character no text\n"
+               "           counts is an error, and so is a letter the variant folds away (أ under\n"
+               "           hamza=fold: the message names the switch that keeps it).\n"
+               "SCOPE      --suras 42,50 or 1-10    --initials ق or حم,الم\n"
+               "           --verses 2:1-2:20 or 1:1-9:127,9:130-114:6 or 9:128-129\n"
+               "           --except 9:128-129       verses or ranges left out of the scope\n"
+               "           (default: the whole text; digits may be Arabic-Indic: ٥٠)\n"
+               "PROPERTY   --divisible-by M (default 19)    --equals N    --prime\n"
+               "\n"
+               "--variant V   a profile and its switches: tanzil, madina+basmala=count ... (default: the\n"
+               "              profile of --corpus, else the default profile); the switches:\n"
+               "%1"
+               "--corpus DIR  a profile folder to load beside the bundled profiles\n"
+               "--seed N      the seed of the draws, 0 to 18446744073709551615 (default: from the clock;\n"
+               "              always printed)\n"
+               "--draws N     the number of draws (default 10000, at most 10000000)\n"
+               "--json        one JSON object: variant, value, holds, verdict, readings, forms, variants,\n"
+               "              decisive, sentence, chance, provenance\n"
+               "--report FILE also writes the report to FILE, HTML or PDF by its extension (.html, .pdf),\n"
+               "              replacing a regular file of that name (--no-clobber: failing instead); its\n"
+               "              language is --lang ar, en or fr, else the locale's\n"
+               "\n"
+               "Without --json the first line is the value and the verdict (holds, does not hold or\n"
+               "absent), then the forms counted, the table of variants and the deciding rules.\n"
+               "Exit status: 0 done, 1 a data error, 2 a usage error.\n")
+        .arg(counting::switchesHelpText());
 }
 
 int runClaim(const QStringList &arguments, std::FILE *out, std::FILE *err)

@@ -214,6 +214,7 @@ QString queryHelpText()
                "                     (--count | --csv FILE|- | --tsv FILE|- | --xlsx FILE)\n"
                "       velmora-query claim ...    check a numerical claim (velmora-query claim --help)\n"
                "       velmora-query compare ...  compare two texts or variants (velmora-query compare --help)\n"
+               "       velmora-query find ...     every quantity of a shape with a property (velmora-query find --help)\n"
                "\n"
                "Reads one table of the corpus, keeps the records that match EXPR, orders them\n"
                "(ascending, stable) and writes them:\n"

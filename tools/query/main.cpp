@@ -3,6 +3,7 @@
 
 #include "ClaimCommand.h"
 #include "CompareCommand.h"
+#include "FindCommand.h"
 #include "QueryCommand.h"
 
 #include "platform/services/Interruption.h"
@@ -32,6 +33,8 @@ int main(int argc, char **argv)
     int status = 0;
     if (command == QLatin1String("claim"))
         status = velmora::query::runClaim(arguments.mid(1), stdout, stderr);
+    else if (command == QLatin1String("find"))
+        status = velmora::query::runFind(arguments.mid(1), stdout, stderr);
     else if (command == QLatin1String("compare"))
         status = velmora::query::runCompare(arguments.mid(1), stdout, stderr);
     else

@@ -1,0 +1,241 @@
+#include "FindCommand.h"
+
+#include "CommandArguments.h"
+#include "QueryCommand.h"
+
+#include "claims/ProfileVariants.h"
+#include "platform/services/Error.h"
+#include "platform/table/Table.h"
+
+#include <memory>
+
+namespace velmora::query {
+
+using namespace velmora::claims;
+
+namespace {
+
+// What the options name: the letters or a word, and how the suras are taken.
+struct ShapeOptions
+{
+    bool letters = false;
+    bool word = false;
+    QString suras; // "each" or "pairs"; empty when not given
+};
+
+FindShape shapeOf(const ShapeOptions &given)
+{
+    if (given.letters == given.word)
+        throw UsageError(QStringLiteral("say what to look for: --letters any or --word any"));
+    if (given.word) {
+        if (!given.suras.isEmpty())
+            throw UsageError(QStringLiteral("--word any counts each form over the whole text: drop --suras"));
+        return FindShape::WordForms;
+    }
+    if (given.suras == QLatin1String("each"))
+        return FindShape::LetterEachSura;
+    if (given.suras == QLatin1String("pairs"))
+        return FindShape::LetterSuraPairs;
+    throw UsageError(QStringLiteral("--letters any needs --suras each or --suras pairs"));
+}
+
+void setFindProperty(bool &given, const QString &option)
+{
+    if (given)
+        throw UsageError(
+            QStringLiteral("%1: give one property only (--divisible-by, --equals or --prime)").arg(option));
+    given = true;
+}
+
+void addFoundField(Table &table, const char *name, FieldType type)
+{
+    table.addFieldDef(QString::fromLatin1(name), type, type == FieldType::WideText ? 8 : 0, false);
+}
+
+std::unique_ptr<Table> foundTable(const FindResult &result, FindShape shape)
+{
+    auto table = std::make_unique<Table>(QStringLiteral("Found"));
+    switch (shape) {
+    case FindShape::LetterEachSura:
+        addFoundField(*table, "letter", FieldType::WideText);
+        addFoundField(*table, "sura", FieldType::Integer);
+        break;
+    case FindShape::LetterSuraPairs:
+        addFoundField(*table, "letter", FieldType::WideText);
+        addFoundField(*table, "sura_a", FieldType::Integer);
+        addFoundField(*table, "sura_b", FieldType::Integer);
+        break;
+    case FindShape::WordForms: addFoundField(*table, "form", FieldType::WideText); break;
+    }
+    addFoundField(*table, "value", FieldType::Integer);
+    table->createDataSet();
+    for (const FoundQuantity &q : result.found) {
+        table->append();
+        int f = 0;
+        table->field(f++).setValue(q.what);
+        if (shape != FindShape::WordForms)
+            table->field(f++).setValue(q.sura);
+        if (shape == FindShape::LetterSuraPairs)
+            table->field(f++).setValue(q.other);
+        table->field(f).setValue(q.value);
+        table->post();
+    }
+    table->first();
+    return table;
+}
+
+QByteArray foundText(const FindResult &result, FindShape shape)
+{
+    QString text;
+    switch (shape) {
+    case FindShape::LetterEachSura: text = QStringLiteral("letter\tsura\tvalue\n"); break;
+    case FindShape::LetterSuraPairs: text = QStringLiteral("letter\tsura_a\tsura_b\tvalue\n"); break;
+    case FindShape::WordForms: text = QStringLiteral("form\tvalue\n"); break;
+    }
+    for (const FoundQuantity &q : result.found) {
+        text += q.what;
+        if (shape != FindShape::WordForms)
+            text += QLatin1Char('\t') + QString::number(q.sura);
+        if (shape == FindShape::LetterSuraPairs)
+            text += QLatin1Char('\t') + QString::number(q.other);
+        text += QLatin1Char('\t') + QString::number(q.value) + QLatin1Char('\n');
+    }
+    return text.toUtf8();
+}
+
+QString summary(const FindResult &result, const ClaimProperty &property, const QString &variant)
+{
+    QString line = QStringLiteral("%1 under %2: %3 quantities tried, %4 of them 0 (absent), %5 hold")
+                       .arg(property.describe(), variant)
+                       .arg(result.tried)
+                       .arg(result.absent)
+                       .arg(result.found.size());
+    if (property.naive() > 0)
+        line += QStringLiteral("; the naive rate 1/%1 expects %2 of the %3 present")
+                    .arg(property.number)
+                    .arg(QString::number(result.naiveExpected, 'f', 1))
+                    .arg(result.tried - result.absent);
+    return line;
+}
+
+} // namespace
+
+FindOptions parseFindArguments(const QStringList &arguments)
+{
+    FindOptions options;
+    ShapeOptions shape;
+    bool propertyGiven = false;
+    ArgumentReader args(arguments);
+    while (args.next()) {
+        const QString &arg = args.current();
+        if (args.isHelp()) {
+            options.help = true;
+        } else if (arg == QLatin1String("--letters") || arg == QLatin1String("--word")) {
+            const QString value = args.value();
+            if (value != QLatin1String("any"))
+                throw UsageError(
+                    QStringLiteral("%1: find takes \"any\" (to check one claim, use velmora-query claim)").arg(arg));
+            (arg == QLatin1String("--letters") ? shape.letters : shape.word) = true;
+        } else if (arg == QLatin1String("--suras")) {
+            shape.suras = args.value();
+            if (shape.suras != QLatin1String("each") && shape.suras != QLatin1String("pairs"))
+                throw UsageError(QStringLiteral("--suras: \"%1\" is not each or pairs").arg(shape.suras));
+        } else if (arg == QLatin1String("--fold")) {
+            options.fold = true;
+        } else if (arg == QLatin1String("--divisible-by")) {
+            setFindProperty(propertyGiven, arg);
+            options.property = {PropertyKind::DivisibleBy, args.numberValue(2)};
+        } else if (arg == QLatin1String("--equals")) {
+            setFindProperty(propertyGiven, arg);
+            options.property = {PropertyKind::Equals, args.numberValue(1)};
+        } else if (arg == QLatin1String("--prime")) {
+            setFindProperty(propertyGiven, arg);
+            options.property = {PropertyKind::Prime, 0};
+        } else if (arg == QLatin1String("--variant")) {
+            options.variant = args.value();
+        } else if (arg == QLatin1String("--corpus")) {
+            options.corpus = args.value();
+        } else if (arg == QLatin1String("--csv")) {
+            options.csv = args.value();
+            if (options.csv.isEmpty())
+                throw UsageError(QStringLiteral("the output file name is empty"));
+        } else if (arg == QLatin1String("--no-clobber")) {
+            options.noClobber = true;
+        } else {
+            throw UsageError(QStringLiteral("find: unknown argument %1").arg(arg));
+        }
+    }
+    if (options.help)
+        return options;
+    options.shape = shapeOf(shape);
+    if (options.fold && options.shape != FindShape::WordForms)
+        throw UsageError(QStringLiteral("--fold applies to --word any"));
+    return options;
+}
+
+QString findHelpText()
+{
+    return QStringLiteral(
+        "usage: velmora-query find (--letters any --suras each|pairs | --word any [--fold]) [PROPERTY]\n"
+        "                          [--variant V] [--corpus DIR] [--csv FILE|-] [--no-clobber]\n"
+        "\n"
+        "Lists every quantity of one shape that has the property under one variant: the\n"
+        "shapes the chance estimate of velmora-query claim draws from.\n"
+        "  --letters any --suras each    each counted letter over each sura\n"
+        "  --letters any --suras pairs   each counted letter over each pair of suras\n"
+        "  --word any [--fold]           each distinct word form over the whole text\n"
+        "PROPERTY   --divisible-by M (default 19)    --equals N (N at least 1)    --prime\n"
+        "A quantity of 0 is absent: it has no property and is never listed.\n"
+        "\n"
+        "--variant V   a profile and its switches (default: the profile of --corpus, else the\n"
+        "              default profile)\n"
+        "--csv FILE|-  CSV as velmora-query writes it, by the same output rule (see\n"
+        "              velmora-query --help); without it, text: a header, then one line a\n"
+        "              quantity, tab-separated, on standard output\n"
+        "The summary (quantities tried, how many are 0, how many hold, how many the naive\n"
+        "rate expects) goes to standard error.\n"
+        "Exit status: 0 done, 1 a data error, 2 a usage error.\n");
+}
+
+int runFind(const QStringList &arguments, std::FILE *out, std::FILE *err)
+{
+    const CommandReport report("velmora-query find", err);
+    FindOptions options;
+    try {
+        options = parseFindArguments(arguments);
+    } catch (const UsageError &error) {
+        return report.fail(2, error.message());
+    }
+    if (options.help) {
+        writeOut(out, findHelpText().toUtf8());
+        return 0;
+    }
+    try {
+        ProfileVariants source;
+        source.setWithForms(options.shape == FindShape::WordForms);
+        QStringList skipped;
+        source.addBundled(&skipped);
+        QString chosen = options.variant;
+        if (!options.corpus.isEmpty()) {
+            const QString name = source.addFolder(options.corpus);
+            if (chosen.isEmpty())
+                chosen = name;
+        }
+        if (chosen.isEmpty())
+            chosen = source.defaultVariant();
+        chosen = source.normalize(chosen);
+        const FindResult result = findQuantities(*source.text(chosen), options.shape, options.property, options.fold);
+        if (options.csv.isEmpty())
+            writeOut(out, foundText(result, options.shape));
+        else
+            writeCsvAnswer(*foundTable(result, options.shape), options.csv, options.noClobber, out);
+        report.say(summary(result, options.property, chosen));
+        for (const QString &message : skipped)
+            report.say(QStringLiteral("a profile was left out: ") + message);
+    } catch (const Error &error) {
+        return report.fail(1, error.message());
+    }
+    return 0;
+}
+
+} // namespace velmora::query
