@@ -1,5 +1,6 @@
 #include "ClaimReport.h"
 
+#include "counting/Switches.h"
 #include "counting/Variant.h"
 
 #include <QBuffer>
@@ -164,19 +165,41 @@ QString madeSection(const ReportFacts &facts)
     return html;
 }
 
-// "tanzil+basmala=count": the profile, then each rule it changes.
+// "tanzil+basmala=count": the profile, then each rule it changes with
+// what that rule does.
 QString variantInWords(const QString &variant)
 {
     const counting::VariantSpec spec = counting::parseVariantSpec(variant);
     QStringList changed;
     for (int s = 0; s < counting::kSwitchCount; ++s) {
-        if (spec.set[static_cast<std::size_t>(s)] >= 0)
-            changed << counting::switchName(s) + QLatin1Char('=')
-                    + counting::switchValueNames(s).value(spec.set[static_cast<std::size_t>(s)]);
+        const int value = spec.set[static_cast<std::size_t>(s)];
+        if (value >= 0)
+            changed << tr("%1 (%2)").arg(counting::switchValueDescription(s, value),
+                                         counting::switchName(s) + QLatin1Char('=')
+                                             + counting::switchValueNames(s).value(value));
     }
     if (changed.isEmpty())
         return tr("الملف الشخصي %1 بقواعده هو").arg(spec.profile);
-    return tr("الملف الشخصي %1 بقواعده، إلا هذه: %2").arg(spec.profile, changed.join(QStringLiteral("، ")));
+    return tr("الملف الشخصي %1 بقواعده، إلا هذه: %2").arg(spec.profile, changed.join(QStringLiteral("؛ ")));
+}
+
+// Every switch and value, with what it does, the default marked.
+QString glossarySection(const ReportFacts &facts, ReportFormat format)
+{
+    ReportTable table(facts.direction, format, {tr("القاعدة"), tr("ما تفعله")});
+    for (int s = 0; s < counting::kSwitchCount; ++s) {
+        const QStringList values = counting::switchValueNames(s);
+        for (int v = 0; v < values.size(); ++v) {
+            QString meaning = counting::switchValueDescription(s, v);
+            if (v == counting::switchDefault(s))
+                meaning += QLatin1Char(' ') + tr("(المعتاد)");
+            table.add({codeCell(counting::switchName(s) + QLatin1Char('=') + values[v]), cell(meaning)});
+        }
+    }
+    return heading("معاني القواعد")
+        + paragraph(tr("يكتب المتغير اسم الملف الشخصي ثم كل قاعدة يغيّرها: "
+                       "tanzil+basmala=count. هذه القواعد وقيمها:"))
+        + table.html();
 }
 
 QString answerSection(const ClaimAnswer &answer)
@@ -394,6 +417,7 @@ QString claimReportHtml(const ClaimAnswer &answer, const ReportFacts &facts, Rep
     html += textsSection(answer, facts, format);
     html += variantsSection(answer.variants, facts, format);
     html += chanceSection(answer.chance);
+    html += glossarySection(facts, format);
     if (format == ReportFormat::Html)
         html += appendix(answer.variants, facts);
     html += licenceSection(answer);

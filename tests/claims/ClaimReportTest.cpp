@@ -10,6 +10,7 @@
 #include "claims/ClaimCommandLine.h"
 #include "claims/ClaimReport.h"
 #include "claims/ClaimReportFiles.h"
+#include "counting/Switches.h"
 #include "platform/services/Error.h"
 
 #include <QDir>
@@ -81,6 +82,14 @@ TEST(ClaimReport, HoldsEveryPartAndEscapesTextFromFiles)
     EXPECT_TRUE(html.contains(answer.chance.shapeText.toHtmlEscaped()));
     for (const QString &english : {answer.claim.describe(), answer.variants.sentence(), answer.chance.shape})
         EXPECT_FALSE(html.contains(english.toHtmlEscaped())) << english.toStdString();
+    // Every switch value is explained, in the interface language.
+    for (int sw = 0; sw < counting::kSwitchCount; ++sw) {
+        for (int v = 0; v < counting::switchValueNames(sw).size(); ++v) {
+            const QString description = counting::switchValueDescription(sw, v);
+            ASSERT_FALSE(description.isEmpty());
+            EXPECT_TRUE(html.contains(description.toHtmlEscaped())) << description.toStdString();
+        }
+    }
     // The histogram is a picture in the file itself.
     EXPECT_TRUE(html.contains(QStringLiteral("<img src=\"data:image/png;base64,")));
     EXPECT_TRUE(html.contains(QStringLiteral("<body dir=\"rtl\">")));
