@@ -15,9 +15,11 @@ namespace velmora::claims {
 
 namespace {
 
+// lupdate files the texts of a free tr() under the enclosing namespace, so
+// they are looked up there.
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("ClaimReport", text);
+    return QCoreApplication::translate("velmora::claims", text);
 }
 
 QString esc(const QString &text)
@@ -141,11 +143,11 @@ ProfileTexts splitProvenance(const QStringList &lines)
 QString textCaption(const QString &key)
 {
     static const std::map<QString, const char *> captions = {
-        {QStringLiteral("counted_text"), QT_TRANSLATE_NOOP("ClaimReport", "النص المعدود")},
-        {QStringLiteral("tanzil_text"), QT_TRANSLATE_NOOP("ClaimReport", "نص تنزيل")},
-        {QStringLiteral("madina_text"), QT_TRANSLATE_NOOP("ClaimReport", "نص مصحف المدينة")},
-        {QStringLiteral("sura_facts"), QT_TRANSLATE_NOOP("ClaimReport", "معطيات السور")},
-        {QStringLiteral("rules"), QT_TRANSLATE_NOOP("ClaimReport", "قواعد الحروف")},
+        {QStringLiteral("counted_text"), QT_TRANSLATE_NOOP("velmora::claims", "النص المعدود")},
+        {QStringLiteral("tanzil_text"), QT_TRANSLATE_NOOP("velmora::claims", "نص تنزيل")},
+        {QStringLiteral("madina_text"), QT_TRANSLATE_NOOP("velmora::claims", "نص مصحف المدينة")},
+        {QStringLiteral("sura_facts"), QT_TRANSLATE_NOOP("velmora::claims", "معطيات السور")},
+        {QStringLiteral("rules"), QT_TRANSLATE_NOOP("velmora::claims", "قواعد الحروف")},
     };
     const auto found = captions.find(key);
     return found == captions.end() ? key : tr(found->second);

@@ -1,5 +1,8 @@
 #include "ClaimWindow.h"
 
+#include "about/ManualChapters.h"
+#include "about/ManualWindow.h"
+
 #include "ClaimParsing.h"
 #include "ClaimReport.h"
 #include "ClaimReportFiles.h"
@@ -42,6 +45,7 @@ ClaimWindow::ClaimWindow(VariantSource &source, const QStringList &variants, QWi
 {
     setObjectName(QStringLiteral("ClaimWindow"));
     setWindowTitle(tr("فحص ادعاء"));
+    addManualShortcut(this, kClaimsChapter);
     setLayoutDirection(Qt::RightToLeft);
     build();
     setVariants(variants);

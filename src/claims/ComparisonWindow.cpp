@@ -1,5 +1,8 @@
 #include "ComparisonWindow.h"
 
+#include "about/ManualChapters.h"
+#include "about/ManualWindow.h"
+
 #include "DifferenceModel.h"
 #include "platform/services/Error.h"
 #include "BackgroundWork.h"
@@ -40,6 +43,7 @@ ComparisonWindow::ComparisonWindow(VariantSource &source, const QStringList &var
 {
     setObjectName(QStringLiteral("ComparisonWindow"));
     setWindowTitle(tr("مقارنة"));
+    addManualShortcut(this, kComparisonChapter);
     setLayoutDirection(Qt::RightToLeft);
     build();
     setVariants(variants);

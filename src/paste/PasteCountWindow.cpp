@@ -1,5 +1,8 @@
 #include "PasteCountWindow.h"
 
+#include "about/ManualChapters.h"
+#include "about/ManualWindow.h"
+
 #include "counting/LetterRules.h"
 #include "counting/ProfileText.h"
 #include "counting/TextForms.h"
@@ -38,6 +41,7 @@ PasteCountWindow::PasteCountWindow(const TableAbout &about, QWidget *parent)
 {
     setObjectName(QStringLiteral("PasteCountWindow"));
     setWindowTitle(tr("عد حروف نص ملصوق"));
+    addManualShortcut(this, kPasteChapter);
     setLayoutDirection(Qt::RightToLeft);
 
     auto *layout = new QVBoxLayout(this);
