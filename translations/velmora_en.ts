@@ -200,11 +200,11 @@
     </message>
     <message>
         <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة هي الأقرب في عددها إلى عدد الصيغة المدعاة %2 (من %3 إلى %4 مرة)، في النص كله</source>
-        <translation>the same quantity for a word form, drawn evenly from the %1 forms nearest in count to the claimed form's %2 (from %3 to %4 times), over the whole text</translation>
+        <translation>the same quantity for a word form, drawn evenly from the %1 forms nearest in count to the claimed form&apos;s %2 (from %3 to %4 times), over the whole text</translation>
     </message>
     <message>
         <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة ترد من %2 إلى %3 مرة (من نصف عدد الصيغة المدعاة %4 إلى ضعفه)، في النص كله</source>
-        <translation>the same quantity for a word form, drawn evenly from the %1 forms occurring from %2 to %3 times (half to twice the claimed form's %4), over the whole text</translation>
+        <translation>the same quantity for a word form, drawn evenly from the %1 forms occurring from %2 to %3 times (half to twice the claimed form&apos;s %4), over the whole text</translation>
     </message>
     <message>
         <source>كل صيغة كلمة من هذا النطاق، في النص كله</source>
@@ -1031,7 +1031,7 @@ Rank: %6</translation>
     </message>
     <message>
         <source>كم مرة ترد صيغة الكلمة كما تكتب؛ عدة صيغ تفصلها فواصل تجمع أعدادها؛ مع توحيد الرسم تقارن الكلمات بعد توحيد رسمها كما في مرشح الجدول (--word، --fold)</source>
-        <translation>how often the word form occurs as written; several forms separated by commas add up their counts; with folding, words are compared after the Arabic folding of the table's filter (--word, --fold)</translation>
+        <translation>how often the word form occurs as written; several forms separated by commas add up their counts; with folding, words are compared after the Arabic folding of the table&apos;s filter (--word, --fold)</translation>
     </message>
     <message>
         <source>الكلمة وحدها ومع ما يتصل بها من سوابق: أ، ثم و أو ف، ثم ب أو ك أو ل أو ت؛ والجواب يذكر كل صيغة عدت وعددها (--word-family)</source>
@@ -1147,7 +1147,7 @@ Rank: %6</translation>
     </message>
     <message>
         <source>الصدفة: يسحب البرنامج كميات من شكل الادعاء نفسه (مثلا العدد نفسه من الحروف يختار عشوائيا في النطاق نفسه)، ويعطي نسبة السحبات التي لها الخاصية حسب القواعد المختارة، مع مجال ثقة 95٪ (ويلسون) والتقدير الساذج 1/m. البذرة نفسها تعطي السحبات نفسها.</source>
-        <translation>Chance: the program draws quantities of the claim's shape (for instance the same number of letters chosen at random over the same scope) and gives the share of draws that have the property under the chosen rules, with its 95% (Wilson) interval and the naive estimate 1/m. The same seed gives the same draws.</translation>
+        <translation>Chance: the program draws quantities of the claim&apos;s shape (for instance the same number of letters chosen at random over the same scope) and gives the share of draws that have the property under the chosen rules, with its 95% (Wilson) interval and the naive estimate 1/m. The same seed gives the same draws.</translation>
     </message>
     <message>
         <source>الصدفة مع اختيار القواعد بعد النظر: نسبة السحبات التي لها الخاصية حسب واحد على الأقل من المتغيرات المجربة. هي الرقم المنصف إذا اختيرت قواعد العد بعد رؤية الأعداد.</source>
@@ -1163,7 +1163,7 @@ Rank: %6</translation>
     </message>
     <message>
         <source>حفظ التقرير يسأل أين يحفظ (HTML أو PDF). يذكر التقرير إصدار البرنامج وتاريخه والأمر الذي يعيد الفحص بعينه (المتغير والبذرة وعدد السحبات)، والنصوص المعدودة بأسمائها وبصماتها SHA-256، ومعاني القواعد. والأمر velmora-query claim --report يكتب التقرير نفسه.</source>
-        <translation>Save the report asks where to save it (HTML or PDF). The report gives the program's version, its date and the command that repeats the check exactly (the variant, the seed and the number of draws), the counted texts with their names and SHA-256 checksums, and what the rules mean. The command velmora-query claim --report writes the same report.</translation>
+        <translation>Save the report asks where to save it (HTML or PDF). The report gives the program&apos;s version, its date and the command that repeats the check exactly (the variant, the seed and the number of draws), the counted texts with their names and SHA-256 checksums, and what the rules mean. The command velmora-query claim --report writes the same report.</translation>
     </message>
     <message>
         <source>الأمر velmora-query find يسرد كل كمية من شكل واحد لها خاصية (حرف في كل سورة، أو في كل زوج من السور، أو كل صيغة كلمة في النص كله)، فيظهر كم ادعاء من هذا النوع يعرضه النص على كل حال.</source>
@@ -2463,7 +2463,7 @@ Share of the sura’s letters: %4</translation>
     </message>
     <message>
         <source>يكتب المتغير اسم الملف الشخصي ثم كل قاعدة يغيّرها: tanzil+basmala=count. هذه القواعد وقيمها:</source>
-        <translation>A variant is written as the profile's name, then each rule it changes: tanzil+basmala=count. These are the rules and their values:</translation>
+        <translation>A variant is written as the profile&apos;s name, then each rule it changes: tanzil+basmala=count. These are the rules and their values:</translation>
     </message>
     <message>
         <source>المتغير المختار: %1</source>
@@ -2508,6 +2508,42 @@ Share of the sura’s letters: %4</translation>
     <message>
         <source>توزيع القيم المسحوبة</source>
         <translation>Distribution of the drawn values</translation>
+    </message>
+    <message>
+        <source>معاني القواعد</source>
+        <translation>What the rules mean</translation>
+    </message>
+    <message>
+        <source>الادعاء</source>
+        <translation>The claim</translation>
+    </message>
+    <message>
+        <source>الجواب</source>
+        <translation>The answer</translation>
+    </message>
+    <message>
+        <source>النصوص المعدودة</source>
+        <translation>The counted texts</translation>
+    </message>
+    <message>
+        <source>جدول المتغيرات</source>
+        <translation>The variants</translation>
+    </message>
+    <message>
+        <source>الصدفة</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>ملحق: كل المتغيرات</source>
+        <translation>Appendix: every variant</translation>
+    </message>
+    <message>
+        <source>التراخيص</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>؛ </source>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -2758,7 +2794,7 @@ Share of the sura’s letters: %4</translation>
     </message>
     <message>
         <source>اسم التقرير ينتهي بـ .pdf أو .html: %1</source>
-        <translation>A report's name ends in .pdf or .html: %1</translation>
+        <translation>A report&apos;s name ends in .pdf or .html: %1</translation>
     </message>
 </context>
 <context>
@@ -2852,6 +2888,10 @@ Share of the sura’s letters: %4</translation>
     <message>
         <source>الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2 (يصح في %3 من %4 متغيرا).</source>
         <translation>The claim does not hold under %1; it holds once one of these is changed: %2 (it holds under %3 of %4 variants).</translation>
+    </message>
+    <message>
+        <source>؛ </source>
+        <translation>; </translation>
     </message>
 </context>
 <context>

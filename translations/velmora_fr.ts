@@ -2509,6 +2509,42 @@ Part des lettres de la sourate : %4</translation>
         <source>توزيع القيم المسحوبة</source>
         <translation>Répartition des valeurs tirées</translation>
     </message>
+    <message>
+        <source>معاني القواعد</source>
+        <translation>Sens des règles</translation>
+    </message>
+    <message>
+        <source>الادعاء</source>
+        <translation>L’affirmation</translation>
+    </message>
+    <message>
+        <source>الجواب</source>
+        <translation>La réponse</translation>
+    </message>
+    <message>
+        <source>النصوص المعدودة</source>
+        <translation>Les textes comptés</translation>
+    </message>
+    <message>
+        <source>جدول المتغيرات</source>
+        <translation>Les variantes</translation>
+    </message>
+    <message>
+        <source>الصدفة</source>
+        <translation>Hasard</translation>
+    </message>
+    <message>
+        <source>ملحق: كل المتغيرات</source>
+        <translation>Annexe : toutes les variantes</translation>
+    </message>
+    <message>
+        <source>التراخيص</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>؛ </source>
+        <translation> ; </translation>
+    </message>
 </context>
 <context>
     <name>velmora::claims::ClaimWindow</name>
@@ -2852,6 +2888,10 @@ Part des lettres de la sourate : %4</translation>
     <message>
         <source>الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2 (يصح في %3 من %4 متغيرا).</source>
         <translation>L’affirmation est fausse selon %1 ; elle est vraie si l’une de celles-ci est changée : %2 (elle est vraie selon %3 des %4 variantes).</translation>
+    </message>
+    <message>
+        <source>؛ </source>
+        <translation> ; </translation>
     </message>
 </context>
 <context>

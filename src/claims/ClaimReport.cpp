@@ -182,7 +182,7 @@ QString variantInWords(const QString &variant)
     }
     if (changed.isEmpty())
         return tr("الملف الشخصي %1 بقواعده هو").arg(spec.profile);
-    return tr("الملف الشخصي %1 بقواعده، إلا هذه: %2").arg(spec.profile, changed.join(QStringLiteral("؛ ")));
+    return tr("الملف الشخصي %1 بقواعده، إلا هذه: %2").arg(spec.profile, changed.join(tr("؛ ")));
 }
 
 // Every switch and value, with what it does, the default marked.
@@ -198,7 +198,7 @@ QString glossarySection(const ReportFacts &facts, ReportFormat format)
             table.add({codeCell(counting::switchName(s) + QLatin1Char('=') + values[v]), cell(meaning)});
         }
     }
-    return heading("معاني القواعد")
+    return heading(QT_TRANSLATE_NOOP("velmora::claims", "معاني القواعد"))
         + paragraph(tr("يكتب المتغير اسم الملف الشخصي ثم كل قاعدة يغيّرها: "
                        "tanzil+basmala=count. هذه القواعد وقيمها:"))
         + table.html();
@@ -207,8 +207,8 @@ QString glossarySection(const ReportFacts &facts, ReportFormat format)
 QString answerSection(const ClaimAnswer &answer)
 {
     const VariantTable &table = answer.variants;
-    QString html = heading("الادعاء") + paragraph(claimText(answer.claim));
-    html += heading("الجواب");
+    QString html = heading(QT_TRANSLATE_NOOP("velmora::claims", "الادعاء")) + paragraph(claimText(answer.claim));
+    html += heading(QT_TRANSLATE_NOOP("velmora::claims", "الجواب"));
     html += paragraph(
         tr("القيمة حسب %1: %2 — %3").arg(table.chosen).arg(table.value).arg(verdictText(table.verdict())));
     html += paragraph(tr("المتغير المختار: %1").arg(variantInWords(table.chosen)));
@@ -221,7 +221,7 @@ QString answerSection(const ClaimAnswer &answer)
 
 QString textsSection(const ClaimAnswer &answer, const ReportFacts &facts, ReportFormat format)
 {
-    QString html = heading("النصوص المعدودة");
+    QString html = heading(QT_TRANSLATE_NOOP("velmora::claims", "النصوص المعدودة"));
     for (auto it = answer.provenance.cbegin(); it != answer.provenance.cend(); ++it) {
         const ProfileTexts texts = splitProvenance(it.value());
         html += QStringLiteral("<h3 dir=\"ltr\">%1</h3>\n").arg(esc(it.key()));
@@ -247,7 +247,7 @@ QString textsSection(const ClaimAnswer &answer, const ReportFacts &facts, Report
 
 QString variantsSection(const VariantTable &table, const ReportFacts &facts, ReportFormat format)
 {
-    QString html = heading("جدول المتغيرات");
+    QString html = heading(QT_TRANSLATE_NOOP("velmora::claims", "جدول المتغيرات"));
     const int changing = table.changingRows();
     html += paragraph(tr("جُرّب الادعاء حسب %1 متغيرا؛ %2 منها تغيّر الحكم.").arg(table.rows.size()).arg(changing));
     if (changing > 0) {
@@ -284,7 +284,7 @@ QString pngDataUrl(const QImage &image)
 
 QString chanceSection(const ChanceResult &chance)
 {
-    QString html = heading("الصدفة") + paragraph(chance.shapeText);
+    QString html = heading(QT_TRANSLATE_NOOP("velmora::claims", "الصدفة")) + paragraph(chance.shapeText);
     html += paragraph(tr("%1 سحبة، البذرة %2: %3 منها تحقق الخاصية (%4)، مجال الثقة 95٪ (ويلسون) من %5 إلى %6؛ "
                          "التقدير الساذج %7")
                           .arg(chance.draws)
@@ -325,7 +325,7 @@ QString appendix(const VariantTable &table, const ReportFacts &facts)
     for (const VariantRow &row : table.rows)
         all.add({codeCell(row.variant), codeCell(QString::number(row.value)), cell(verdictText(row.verdict()))},
                 changingBackground(row.holds != table.holds));
-    return heading("ملحق: كل المتغيرات") + all.html();
+    return heading(QT_TRANSLATE_NOOP("velmora::claims", "ملحق: كل المتغيرات")) + all.html();
 }
 
 // Each distinct notice once, whichever profiles carry it.
@@ -339,7 +339,7 @@ QString licenceSection(const ClaimAnswer &answer)
     }
     if (notices.isEmpty())
         return {};
-    QString html = heading("التراخيص");
+    QString html = heading(QT_TRANSLATE_NOOP("velmora::claims", "التراخيص"));
     for (const QString &notice : notices)
         html += QStringLiteral("<pre dir=\"ltr\" style=\"white-space: pre-wrap\">%1</pre>\n").arg(esc(notice));
     return html;

@@ -6,6 +6,7 @@
 #include "ClaimFixture.h"
 
 #include "ClaimCommand.h"
+#include "browser/Language.h"
 #include "claims/ClaimAnswer.h"
 #include "claims/ClaimCommandLine.h"
 #include "claims/ClaimReport.h"
@@ -19,6 +20,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,39 @@ TEST(ClaimReport, HoldsEveryPartAndEscapesTextFromFiles)
     EXPECT_TRUE(html.contains(QStringLiteral("<body dir=\"rtl\">")));
     EXPECT_TRUE(claimReportHtml(answer, facts(Qt::LeftToRight), ReportFormat::Html)
                     .contains(QStringLiteral("<body dir=\"ltr\">")));
+}
+
+// The words of `html`'s text written in Arabic letters, longer than one
+// letter (a claim's letters stand alone), joined for the failure message.
+std::string arabicWords(const QString &html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    static const QRegularExpression arabic(QStringLiteral("[\\x{0600}-\\x{06FF}]"));
+    static const QRegularExpression separators(QStringLiteral("[\\s.,:;()«»“”\"'‘’]+"));
+    QStringList words;
+    for (const QString &word : document.toPlainText().split(separators, Qt::SkipEmptyParts)) {
+        if (word.contains(arabic) && word.size() > 1)
+            words << word;
+    }
+    return words.join(QStringLiteral(" | ")).toStdString();
+}
+
+// In English and French the report reads in that language alone, left to
+// right; in Arabic, right to left.
+TEST(ClaimReport, ReadsInTheInterfaceLanguage)
+{
+    test::FixtureSource s = source();
+    for (const Language language : {Language::English, Language::French}) {
+        SCOPED_TRACE(languageCode(language).toStdString());
+        ASSERT_TRUE(applyLanguage(language));
+        // The answer's own sentences are made in the language of its check.
+        const ClaimAnswer answer = checkClaim(s, qafIsEven(), QStringLiteral("t"), 42, 100);
+        const QString html = claimReportHtml(answer, facts(layoutDirectionFor(language)), ReportFormat::Html);
+        EXPECT_EQ(arabicWords(html), std::string());
+        EXPECT_TRUE(html.contains(QStringLiteral("<body dir=\"ltr\">")));
+    }
+    applyLanguage(Language::Arabic);
 }
 
 // The variants that keep the verdict are one line per value; every variant

@@ -270,10 +270,8 @@ void chooseQuantityKind(ClaimQuantity &quantity, const KindOptions &kind)
 
 // The report of `answer` in the language asked for, placed as every output
 // named on the command line is.
-void writeReport(const ClaimOptions &options, const ClaimAnswer &answer)
+void writeReport(const ClaimOptions &options, const ClaimAnswer &answer, Language language)
 {
-    const Language language = chooseLanguage(languageFromCode(options.language), QLocale::system());
-    applyLanguage(language);
     const QString corpus = options.corpus.isEmpty() ? QString() : QDir(options.corpus).absolutePath();
     saveClaimReport(answer, reportFactsFor(answer, layoutDirectionFor(language), corpus),
                     *reportFormatOf(options.report), OutputPlacement::explicitName(options.report, options.noClobber));
@@ -487,8 +485,12 @@ int runClaim(const QStringList &arguments, std::FILE *out, std::FILE *err)
         return 0;
     }
     try {
-        if (!options.report.isEmpty())
+        // The report's texts, some made with the answer, are in its language.
+        const Language language = chooseLanguage(languageFromCode(options.language), QLocale::system());
+        if (!options.report.isEmpty()) {
             OutputPlacement::explicitName(options.report, options.noClobber).checkTarget();
+            applyLanguage(language);
+        }
         ProfileVariants source;
         source.setWithForms(!options.claim.quantity.word.isEmpty());
         QStringList skipped;
@@ -507,7 +509,7 @@ int runClaim(const QStringList &arguments, std::FILE *out, std::FILE *err)
                                               options.draws > 0 ? options.draws : kDefaultDraws);
         writeOut(out, options.json ? answerJson(answer) : answerText(answer));
         if (!options.report.isEmpty())
-            writeReport(options, answer);
+            writeReport(options, answer, language);
         for (const QString &message : skipped)
             report.say(QStringLiteral("a profile was left out: ") + message);
     } catch (const Error &error) {
