@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <QTextOption>
 
 #ifndef VELMORA_VERSION
 #define VELMORA_VERSION "unknown"
