@@ -222,9 +222,14 @@ QString answerSection(const ClaimAnswer &answer)
 QString textsSection(const ClaimAnswer &answer, const ReportFacts &facts, ReportFormat format)
 {
     QString html = heading(QT_TRANSLATE_NOOP("velmora::claims", "النصوص المعدودة"));
-    for (auto it = answer.provenance.cbegin(); it != answer.provenance.cend(); ++it) {
-        const ProfileTexts texts = splitProvenance(it.value());
-        html += QStringLiteral("<h3 dir=\"ltr\">%1</h3>\n").arg(esc(it.key()));
+    // The chosen variant's profile first, then the others in their order.
+    QStringList profiles = answer.provenance.keys();
+    const QString chosen = variantProfile(answer.variants.chosen);
+    if (profiles.removeAll(chosen) > 0)
+        profiles.prepend(chosen);
+    for (const QString &profile : profiles) {
+        const ProfileTexts texts = splitProvenance(answer.provenance.value(profile));
+        html += QStringLiteral("<h3 dir=\"ltr\">%1</h3>\n").arg(esc(profile));
         ReportTable table(facts.direction, format, {tr("النص"), tr("الاسم والإصدار"), tr("SHA-256")});
         QStringList others;
         for (const auto &[key, value] : texts.about) {

@@ -6,6 +6,7 @@
 #include "ClaimParsing.h"
 #include "ClaimReport.h"
 #include "ClaimReportFiles.h"
+#include "browser/Language.h"
 #include "RemainderChart.h"
 #include "platform/services/Error.h"
 #include "BackgroundWork.h"
@@ -385,8 +386,9 @@ QString ClaimWindow::saveReport(const QString &fileName)
     const std::optional<ReportFormat> format = reportFormatOf(fileName);
     if (!format)
         throw Error(tr("اسم التقرير ينتهي بـ .pdf أو .html: %1").arg(fileName));
-    // The dialog has asked before a file is replaced.
-    return saveClaimReport(*m_answer, reportFactsFor(*m_answer, layoutDirection()), *format,
+    // The dialog has asked before a file is replaced. The report runs in the
+    // direction of the interface's language.
+    return saveClaimReport(*m_answer, reportFactsFor(*m_answer, interfaceDirection()), *format,
                            OutputPlacement::explicitName(fileName, false));
 }
 

@@ -179,6 +179,10 @@ TEST(ClaimReport, NamesEachTextWithItsChecksumAndEachNoticeOnceAtTheEnd)
     answer.provenance = {{QStringLiteral("a"), lines}, {QStringLiteral("b"), lines}};
     const QString html = claimReportHtml(answer, facts(), ReportFormat::Html);
     EXPECT_EQ(html.count(QStringLiteral("Copyright (C) the text's makers")), 1) << html.toStdString();
+    // The chosen variant's profile first.
+    answer.variants.chosen = QStringLiteral("b");
+    const QString chosenFirst = claimReportHtml(answer, facts(), ReportFormat::Html);
+    EXPECT_LT(chosenFirst.indexOf(QStringLiteral(">b</h3>")), chosenFirst.indexOf(QStringLiteral(">a</h3>")));
     EXPECT_GT(html.indexOf(QStringLiteral("Copyright")), html.indexOf(QStringLiteral("ملحق")));
     EXPECT_TRUE(
         html.contains(QStringLiteral("<td>\u202aTanzil simple-clean 1.1\u202c</td><td>\u202a0123abcd\u202c</td>")));

@@ -3,6 +3,7 @@
 
 #include "ClaimFixture.h"
 
+#include "browser/Language.h"
 #include "claims/ClaimWindow.h"
 #include "claims/ComparisonWindow.h"
 #include "claims/DifferenceModel.h"
@@ -120,8 +121,17 @@ TEST_F(ClaimWindows, ChecksTheClaimAndSavesTheReportWhereTheDialogSays)
     const QString html = window.saveReport(m_dir.path() + QStringLiteral("/mine.html"));
     QFile page(html);
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(page.readAll().startsWith("<html"));
+    const QByteArray arabic = page.readAll();
+    EXPECT_TRUE(arabic.startsWith("<html"));
+    EXPECT_TRUE(arabic.contains("<body dir=\"rtl\">"));
     EXPECT_THROW(window.saveReport(m_dir.path() + QStringLiteral("/mine.txt")), Error);
+
+    // In English the report runs left to right, as the interface does.
+    ASSERT_TRUE(applyLanguage(Language::English));
+    QFile english(window.saveReport(m_dir.path() + QStringLiteral("/mine-en.html")));
+    applyLanguage(Language::Arabic);
+    ASSERT_TRUE(english.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(english.readAll().contains("<body dir=\"ltr\">"));
 }
 
 // The buttons as a person presses them: the work runs away from the window,
