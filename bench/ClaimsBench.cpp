@@ -2,18 +2,28 @@
 //   velmora_bench --benchmark_filter=Claims
 // The profiles' verse texts are read once, outside the timing; "Cold"
 // figures include counting every variant from those texts, "Warm" ones
-// find the counts already made.
+// find the counts already made. "Process" figures run velmora-query as a
+// user does, loading included, with the process's peak resident memory.
 
 #include "BenchCommon.h"
 
 #include "claims/ChanceEstimate.h"
+#include "claims/ClaimAnswer.h"
+#include "claims/FindQuantities.h"
 #include "claims/ProfileVariants.h"
 #include "claims/TextComparison.h"
 #include "claims/VariantTable.h"
 
 #include <QDir>
 
+#include <algorithm>
 #include <memory>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char **environ;
 
 namespace velmora::bench {
 namespace {
@@ -128,6 +138,150 @@ void BM_ClaimsCompareVerseWithAlignmentCold(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ClaimsCompareVerseWithAlignmentCold)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A claim checked as the checker does: every variant, then both chance
+// figures (each draw under every variant), from profiles whose texts are
+// loaded but whose variants are not yet counted.
+void checkCold(benchmark::State &state, const Claim &claim)
+{
+    std::size_t variants = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<ProfileVariants> source = bundledProfiles();
+        source->setWithForms(!claim.quantity.word.isEmpty());
+        state.ResumeTiming();
+        const ClaimAnswer answer = checkClaim(*source, claim, QStringLiteral("tanzil"), 1, kDefaultDraws);
+        variants = static_cast<std::size_t>(answer.chance.anyVariant.variants);
+        state.PauseTiming();
+        source.reset();
+        state.ResumeTiming();
+    }
+    state.counters["variants"] = static_cast<double>(variants);
+}
+
+void BM_ClaimsLetterClaimBothChancesCold(benchmark::State &state)
+{
+    checkCold(state, qafIn42And50());
+}
+BENCHMARK(BM_ClaimsLetterClaimBothChancesCold)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
+Claim allahWord(WordMatch match)
+{
+    Claim claim;
+    claim.quantity.kind = QuantityKind::Word;
+    claim.quantity.word = QString::fromUtf8("الله");
+    claim.quantity.match = match;
+    return claim;
+}
+
+void BM_ClaimsWordClaimBothChancesCold(benchmark::State &state)
+{
+    checkCold(state, allahWord(WordMatch::Forms));
+}
+BENCHMARK(BM_ClaimsWordClaimBothChancesCold)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+void BM_ClaimsFamilyClaimBothChancesCold(benchmark::State &state)
+{
+    checkCold(state, allahWord(WordMatch::Family));
+}
+BENCHMARK(BM_ClaimsFamilyClaimBothChancesCold)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+// Runs velmora-query with `arguments`, its output thrown away, under
+// /usr/bin/time (a process of its own, so that the figure is the tool's
+// and not this one's); the tool's peak resident memory in MB, or a
+// negative value when it failed.
+double runQuery(const std::vector<std::string> &arguments)
+{
+    const std::string report = QDir::temp().filePath(QStringLiteral("velmora_bench_rss.txt")).toStdString();
+    std::vector<std::string> all{"/usr/bin/time", "-f", "%M", "-o", report, VELMORA_QUERY_TOOL};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char *> argv;
+    for (std::string &a : all)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    std::FILE *file = std::fopen(report.c_str(), "r");
+    if (!file)
+        return -1;
+    double kb = -1024;
+    if (std::fscanf(file, "%lf", &kb) != 1)
+        kb = -1024;
+    std::fclose(file);
+    return kb / 1024.0;
+}
+
+void runProcess(benchmark::State &state, const std::vector<std::string> &arguments)
+{
+    double peak = 0;
+    for (auto _ : state) {
+        const double mb = runQuery(arguments);
+        if (mb < 0) {
+            state.SkipWithError("velmora-query failed");
+            break;
+        }
+        peak = std::max(peak, mb);
+    }
+    state.counters["peak_resident_MB"] = peak;
+}
+
+void BM_ClaimsQueryProcessLetterClaim(benchmark::State &state)
+{
+    runProcess(state, {"claim", "--letters", "ق", "--suras", "42,50", "--seed", "1"});
+}
+BENCHMARK(BM_ClaimsQueryProcessLetterClaim)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->UseRealTime();
+
+void BM_ClaimsQueryProcessWordClaim(benchmark::State &state)
+{
+    runProcess(state, {"claim", "--word", "الله", "--seed", "1"});
+}
+BENCHMARK(BM_ClaimsQueryProcessWordClaim)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->UseRealTime();
+
+void BM_ClaimsQueryProcessFamilyClaim(benchmark::State &state)
+{
+    runProcess(state, {"claim", "--word-family", "الله", "--except", "9:128-129", "--seed", "1"});
+}
+BENCHMARK(BM_ClaimsQueryProcessFamilyClaim)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->UseRealTime();
+
+void BM_ClaimsQueryProcessFindLetterPairs(benchmark::State &state)
+{
+    runProcess(state, {"find", "--letters", "any", "--suras", "pairs", "--divisible-by", "19", "--csv", "-"});
+}
+BENCHMARK(BM_ClaimsQueryProcessFindLetterPairs)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->UseRealTime();
+
+// The search alone, on a counted variant.
+void BM_ClaimsFindLetterPairs(benchmark::State &state)
+{
+    const std::unique_ptr<ProfileVariants> source = bundledProfiles();
+    const CountedTextPtr text = source->text(QStringLiteral("tanzil"));
+    std::size_t found = 0;
+    for (auto _ : state)
+        found = findQuantities(*text, FindShape::LetterSuraPairs, {}).found.size();
+    state.counters["found"] = static_cast<double>(found);
+}
+BENCHMARK(BM_ClaimsFindLetterPairs)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velmora::bench

@@ -161,6 +161,89 @@
     </message>
 </context>
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>%1، السطر %2: العمود «%3» مكرر</source>
+        <translation>%1, line %2: the column &quot;%3&quot; is given twice</translation>
+    </message>
+    <message>
+        <source>%1، السطر %2: لا عمود «%3» في سطر العناوين</source>
+        <translation>%1, line %2: the header line has no column &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1، السطر %2: %3 خانات والعناوين %4</source>
+        <translation>%1, line %2: %3 cells for %4 columns</translation>
+    </message>
+    <message>
+        <source>%1، السطر %2: خانة المعرّف أو الادعاء فارغة</source>
+        <translation>%1, line %2: the id or the claim is empty</translation>
+    </message>
+    <message>
+        <source>%1، السطر %2: المعرّف «%3» مستعمل من قبل</source>
+        <translation>%1, line %2: the id &quot;%3&quot; is already used</translation>
+    </message>
+    <message>
+        <source>%1، السطر %2: الرقم المنشور «%3» ليس عددا صحيحا</source>
+        <translation>%1, line %2: the stated figure &quot;%3&quot; is not a whole number</translation>
+    </message>
+    <message>
+        <source>%1: لا سطر عناوين في الملف</source>
+        <translation>%1: the file has no header line</translation>
+    </message>
+    <message>
+        <source>تعذرت قراءة فهرس الادعاءات %1: %2</source>
+        <translation>Cannot read the catalogue of claims %1: %2</translation>
+    </message>
+    <message>
+        <source>جزء فارغ بين علامتي + في «%1»</source>
+        <translation>an empty part between two + in &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>في «%1» تأتي الخاصية (%2) بعد الجزء الأخير وحده</source>
+        <translation>in &quot;%1&quot; the property (%2) comes after the last part only</translation>
+    </message>
+    <message>
+        <source>لم يفحص: %1</source>
+        <translation>not checked: %1</translation>
+    </message>
+    <message>
+        <source>%1 في %2 (المنشور %3)</source>
+        <translation>%1 under %2 (stated %3)</translation>
+    </message>
+    <message>
+        <source>؛ الرقم المنشور مطابق</source>
+        <translation>; the stated figure is reproduced</translation>
+    </message>
+    <message>
+        <source>؛ لا يطابق الرقم المنشور أيا من المتغيرات الـ%1 المجربة</source>
+        <translation>; the stated figure is reproduced under none of the %1 variants tried</translation>
+    </message>
+    <message>
+        <source>؛ يطابق الرقم المنشور %1 فقط من المتغيرات الـ%2 المجربة: %3</source>
+        <translation>; the stated figure is reproduced only under %1 of the %2 variants tried: %3</translation>
+    </message>
+    <message>
+        <source>، و%1 غيرها</source>
+        <translation> and %1 more</translation>
+    </message>
+    <message>
+        <source>؛ الخاصية صحيحة</source>
+        <translation>; the property holds</translation>
+    </message>
+    <message>
+        <source>؛ الخاصية غير صحيحة</source>
+        <translation>; the property does not hold</translation>
+    </message>
+    <message>
+        <source> (تصح في %1 من المتغيرات المجربة)</source>
+        <translation> (it holds under %1 of the variants tried)</translation>
+    </message>
+    <message>
+        <source>؛ الكمية غير موجودة (0)</source>
+        <translation>; the quantity is absent (0)</translation>
+    </message>
+</context>
+<context>
     <name>Chance</name>
     <message>
         <source>الكمية نفسها في %1 سور مختلفة تسحب بالتساوي دون إرجاع</source>
@@ -200,15 +283,15 @@
     </message>
     <message>
         <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة هي الأقرب في عددها إلى عدد الصيغة المدعاة %2 (من %3 إلى %4 مرة)، في النص كله</source>
-        <translation>the same quantity for a word form, drawn evenly from the %1 forms nearest in count to the claimed form&apos;s %2 (from %3 to %4 times), over the whole text</translation>
+        <translation>the same quantity for a word form drawn uniformly from the %1 forms whose counts are nearest to the claimed form&apos;s %2 (%3 to %4 times), over the whole text</translation>
     </message>
     <message>
         <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة ترد من %2 إلى %3 مرة (من نصف عدد الصيغة المدعاة %4 إلى ضعفه)، في النص كله</source>
-        <translation>the same quantity for a word form, drawn evenly from the %1 forms occurring from %2 to %3 times (half to twice the claimed form&apos;s %4), over the whole text</translation>
+        <translation>the same quantity for a word form drawn uniformly from the %1 forms that occur %2 to %3 times (half to double the claimed form&apos;s %4), over the whole text</translation>
     </message>
     <message>
         <source>كل صيغة كلمة من هذا النطاق، في النص كله</source>
-        <translation>every word form of this scope, over the whole text</translation>
+        <translation>every word form of that band, over the whole text</translation>
     </message>
     <message>
         <source>أولي</source>
@@ -217,6 +300,18 @@
     <message>
         <source>غير أولي</source>
         <translation>not prime</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لعائلة كلمة تسحب بالتساوي من %1 عائلة هي الأقرب في عددها إلى عدد الادعاء %2 (من %3 إلى %4 مرة)، في النص كله</source>
+        <translation>the same quantity for a word family drawn uniformly from the %1 families whose counts are nearest to the claim&apos;s %2 (%3 to %4 times), over the whole text</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لعائلة كلمة تسحب بالتساوي من %1 عائلة ترد من %2 إلى %3 مرة (من نصف عدد الادعاء %4 إلى ضعفه)، في النص كله</source>
+        <translation>the same quantity for a word family drawn uniformly from the %1 families that occur %2 to %3 times (half to double the claim&apos;s %4), over the whole text</translation>
+    </message>
+    <message>
+        <source>كل عائلة كلمة من هذا النطاق، في النص كله</source>
+        <translation>every word family of that band, over the whole text</translation>
     </message>
 </context>
 <context>
@@ -965,6 +1060,14 @@ Rank: %6</translation>
     <message>
         <source>the regular expression %1 cannot be decided on record %2 (field %3): the regular-expression engine reached its match limit. Write it with fewer nested repetitions</source>
         <translation>the regular expression %1 cannot be decided on record %2 (field %3): the regular-expression engine reached its match limit. Write it with fewer nested repetitions</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs an integer field; the field %2 holds %3</source>
+        <translation>&apos;%1&apos; needs an integer field; the field %2 holds %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs a whole number above 0, not %2</source>
+        <translation>&apos;%1&apos; needs a whole number above 0, not %2</translation>
     </message>
 </context>
 <context>
@@ -1888,6 +1991,10 @@ Rank: %6</translation>
         <source>تم فحص %1 من %2 سجلًا</source>
         <translation>%1 of %2 records checked</translation>
     </message>
+    <message>
+        <source>يقبل القسمة على</source>
+        <translation>divisible by</translation>
+    </message>
 </context>
 <context>
     <name>velmora::HeatMapView</name>
@@ -2362,12 +2469,24 @@ Share of the sura’s letters: %4</translation>
         <translation>Claim check report</translation>
     </message>
     <message>
+        <source>الادعاء</source>
+        <translation>The claim</translation>
+    </message>
+    <message>
+        <source>الجواب</source>
+        <translation>The answer</translation>
+    </message>
+    <message>
         <source>القيمة حسب %1: %2 — %3</source>
         <translation>Value under %1: %2 — %3</translation>
     </message>
     <message>
         <source>القواعد الحاسمة:</source>
         <translation>Deciding rules:</translation>
+    </message>
+    <message>
+        <source>جدول المتغيرات</source>
+        <translation>Variants</translation>
     </message>
     <message>
         <source>المتغير</source>
@@ -2380,6 +2499,10 @@ Share of the sura’s letters: %4</translation>
     <message>
         <source>الحكم</source>
         <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>الصدفة</source>
+        <translation>Chance</translation>
     </message>
     <message>
         <source>%1 سحبة، البذرة %2: %3 منها تحقق الخاصية (%4)، مجال الثقة 95٪ (ويلسون) من %5 إلى %6؛ التقدير الساذج %7</source>
@@ -2408,6 +2531,10 @@ Share of the sura’s letters: %4</translation>
     <message>
         <source>البرنامج: Velmora %1</source>
         <translation>Program: Velmora %1</translation>
+    </message>
+    <message>
+        <source>الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.</source>
+        <translation>Chance with the rules chosen afterwards: %1 of %2 draws have the property under at least one of the %3 variants, %4, 95% confidence interval %5 to %6.</translation>
     </message>
     <message>
         <source>النص المعدود</source>
@@ -2450,6 +2577,10 @@ Share of the sura’s letters: %4</translation>
         <translation>the profile %1 with its own rules except these: %2</translation>
     </message>
     <message>
+        <source>؛ </source>
+        <translation>; </translation>
+    </message>
+    <message>
         <source>القاعدة</source>
         <translation>Rule</translation>
     </message>
@@ -2462,12 +2593,20 @@ Share of the sura’s letters: %4</translation>
         <translation>(the default)</translation>
     </message>
     <message>
+        <source>معاني القواعد</source>
+        <translation>What the rules mean</translation>
+    </message>
+    <message>
         <source>يكتب المتغير اسم الملف الشخصي ثم كل قاعدة يغيّرها: tanzil+basmala=count. هذه القواعد وقيمها:</source>
         <translation>A variant is written as the profile&apos;s name, then each rule it changes: tanzil+basmala=count. These are the rules and their values:</translation>
     </message>
     <message>
         <source>المتغير المختار: %1</source>
         <translation>The chosen variant: %1</translation>
+    </message>
+    <message>
+        <source>النصوص المعدودة</source>
+        <translation>The counted texts</translation>
     </message>
     <message>
         <source>النص</source>
@@ -2502,36 +2641,8 @@ Share of the sura’s letters: %4</translation>
         <translation>Variants</translation>
     </message>
     <message>
-        <source>الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.</source>
-        <translation>Chance with the rules chosen afterwards: %1 of %2 draws have the property under at least one of the %3 variants, %4, 95% confidence interval %5 to %6.</translation>
-    </message>
-    <message>
         <source>توزيع القيم المسحوبة</source>
         <translation>Distribution of the drawn values</translation>
-    </message>
-    <message>
-        <source>معاني القواعد</source>
-        <translation>What the rules mean</translation>
-    </message>
-    <message>
-        <source>الادعاء</source>
-        <translation>The claim</translation>
-    </message>
-    <message>
-        <source>الجواب</source>
-        <translation>The answer</translation>
-    </message>
-    <message>
-        <source>النصوص المعدودة</source>
-        <translation>The counted texts</translation>
-    </message>
-    <message>
-        <source>جدول المتغيرات</source>
-        <translation>The variants</translation>
-    </message>
-    <message>
-        <source>الصدفة</source>
-        <translation>Chance</translation>
     </message>
     <message>
         <source>ملحق: كل المتغيرات</source>
@@ -2541,9 +2652,104 @@ Share of the sura’s letters: %4</translation>
         <source>التراخيص</source>
         <translation>Licences</translation>
     </message>
+</context>
+<context>
+    <name>velmora::claims::CatalogueTab</name>
     <message>
-        <source>؛ </source>
-        <translation>; </translation>
+        <source>افحص ادعاءات الفهرس</source>
+        <translation>Check the catalogue&apos;s claims</translation>
+    </message>
+    <message>
+        <source>ادعاءات منشورة، كل منها بالرقم الذي يذكره مصدره، تفحص كلها بقواعد المتغير المختار وبكل المتغيرات المجربة.</source>
+        <translation>Published claims, each with the figure its source states, all checked under the chosen variant&apos;s rules and under every variant tried.</translation>
+    </message>
+    <message>
+        <source>الادعاء</source>
+        <translation>Claim</translation>
+    </message>
+    <message>
+        <source>المنشور</source>
+        <translation>Stated</translation>
+    </message>
+    <message>
+        <source>القيمة</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>الحكم</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>مطابق للمنشور</source>
+        <translation>Stated figure reproduced</translation>
+    </message>
+    <message>
+        <source>المتغيرات التي يصح فيها</source>
+        <translation>Variants where it holds</translation>
+    </message>
+    <message>
+        <source>الصدفة</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>الصدفة مع اختيار القواعد بعد النظر</source>
+        <translation>Chance with the rules chosen afterwards</translation>
+    </message>
+    <message>
+        <source>المصدر</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>فحص ادعاءات الفهرس في كل المتغيرات…</source>
+        <translation>Checking the catalogue&apos;s claims under every variant…</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 ادعاء: يطابق الرقم المنشور في %2، وتصح الخاصية في %3، بالبذرة %4.</source>
+        <translation>%1 claims: the stated figure is reproduced for %2, the property holds for %3, with seed %4.</translation>
+    </message>
+    <message>
+        <source>لم يفحص %1 منها؛ السبب في تلميح كل صف.</source>
+        <translation>%1 of them were not checked; each row&apos;s tooltip says why.</translation>
+    </message>
+    <message>
+        <source>لم يفحص</source>
+        <translation>not checked</translation>
+    </message>
+    <message>
+        <source>%1 (من %2 إلى %3)</source>
+        <translation>%1 (%2 to %3)</translation>
+    </message>
+    <message>
+        <source>نعم</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>لا</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>%1 من %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>لا تقدير: مجموع أجزاء على حروف وسور مختلفة ليس له شكل واحد يسحب</source>
+        <translation>Not estimated: a sum of parts over different letters and suras has no single shape to draw</translation>
+    </message>
+    <message>
+        <source>%1 (من %2 إلى %3؛ %4 متغيرا)</source>
+        <translation>%1 (%2 to %3; %4 variants)</translation>
+    </message>
+    <message>
+        <source>نسبة الكميات المسحوبة من الشكل نفسه التي لها الخاصية بقواعد المتغير المختار</source>
+        <translation>The share of the quantities of the same shape drawn that have the property under the chosen variant&apos;s rules</translation>
+    </message>
+    <message>
+        <source>نسبة الكميات المسحوبة التي يعطيها أي من المتغيرات المجربة الخاصية، كما لو اختيرت قواعد العد بعد النظر في الأعداد</source>
+        <translation>The share of the quantities drawn to which any of the variants tried gives the property, as if the counting rules were chosen after looking at the counts</translation>
     </message>
 </context>
 <context>
@@ -2762,7 +2968,7 @@ Share of the sura’s letters: %4</translation>
     </message>
     <message>
         <source>%1 سحبة كانت قيمتها 0 (غير موجود: لا تحسب محققة للخاصية).</source>
-        <translation>%1 draws had the value 0 (absent: not counted as having the property).</translation>
+        <translation>%1 draws were 0 (absent: not counted as having the property).</translation>
     </message>
     <message>
         <source>النسبة الدقيقة بالعد الكامل: %1.</source>
@@ -2778,7 +2984,15 @@ Share of the sura’s letters: %4</translation>
     </message>
     <message>
         <source>أي: كم مرة يعطيها أحد المتغيرات المجربة الخاصية، وهو الرقم المنصف إذا اختيرت القواعد بعد رؤية الأعداد.</source>
-        <translation>That is: how often one of the variants tried gives it the property; the fair figure when the rules were chosen after seeing the counts.</translation>
+        <translation>That is: how often one of the variants tried gives it the property, the fair figure when the rules were chosen after seeing the counts.</translation>
+    </message>
+    <message>
+        <source>ادعاء</source>
+        <translation>Claim</translation>
+    </message>
+    <message>
+        <source>الفهرس</source>
+        <translation>Catalogue</translation>
     </message>
     <message>
         <source>تقرير PDF (*.pdf)</source>

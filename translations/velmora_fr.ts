@@ -161,6 +161,89 @@
     </message>
 </context>
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>%1، السطر %2: العمود «%3» مكرر</source>
+        <translation>%1, ligne %2 : la colonne « %3 » figure deux fois</translation>
+    </message>
+    <message>
+        <source>%1، السطر %2: لا عمود «%3» في سطر العناوين</source>
+        <translation>%1, ligne %2 : la ligne d’en-tête n’a pas de colonne « %3 »</translation>
+    </message>
+    <message>
+        <source>%1، السطر %2: %3 خانات والعناوين %4</source>
+        <translation>%1, ligne %2 : %3 cellules pour %4 colonnes</translation>
+    </message>
+    <message>
+        <source>%1، السطر %2: خانة المعرّف أو الادعاء فارغة</source>
+        <translation>%1, ligne %2 : l’identifiant ou l’affirmation est vide</translation>
+    </message>
+    <message>
+        <source>%1، السطر %2: المعرّف «%3» مستعمل من قبل</source>
+        <translation>%1, ligne %2 : l’identifiant « %3 » est déjà employé</translation>
+    </message>
+    <message>
+        <source>%1، السطر %2: الرقم المنشور «%3» ليس عددا صحيحا</source>
+        <translation>%1, ligne %2 : le chiffre publié « %3 » n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1: لا سطر عناوين في الملف</source>
+        <translation>%1 : le fichier n’a pas de ligne d’en-tête</translation>
+    </message>
+    <message>
+        <source>تعذرت قراءة فهرس الادعاءات %1: %2</source>
+        <translation>Impossible de lire le catalogue des affirmations %1 : %2</translation>
+    </message>
+    <message>
+        <source>جزء فارغ بين علامتي + في «%1»</source>
+        <translation>une partie vide entre deux + dans « %1 »</translation>
+    </message>
+    <message>
+        <source>في «%1» تأتي الخاصية (%2) بعد الجزء الأخير وحده</source>
+        <translation>dans « %1 », la propriété (%2) ne vient qu’après la dernière partie</translation>
+    </message>
+    <message>
+        <source>لم يفحص: %1</source>
+        <translation>non vérifiée : %1</translation>
+    </message>
+    <message>
+        <source>%1 في %2 (المنشور %3)</source>
+        <translation>%1 sous %2 (publié : %3)</translation>
+    </message>
+    <message>
+        <source>؛ الرقم المنشور مطابق</source>
+        <translation> ; le chiffre publié est retrouvé</translation>
+    </message>
+    <message>
+        <source>؛ لا يطابق الرقم المنشور أيا من المتغيرات الـ%1 المجربة</source>
+        <translation> ; le chiffre publié n’est retrouvé sous aucune des %1 variantes essayées</translation>
+    </message>
+    <message>
+        <source>؛ يطابق الرقم المنشور %1 فقط من المتغيرات الـ%2 المجربة: %3</source>
+        <translation> ; le chiffre publié n’est retrouvé que sous %1 des %2 variantes essayées : %3</translation>
+    </message>
+    <message>
+        <source>، و%1 غيرها</source>
+        <translation> et %1 autres</translation>
+    </message>
+    <message>
+        <source>؛ الخاصية صحيحة</source>
+        <translation> ; la propriété est vraie</translation>
+    </message>
+    <message>
+        <source>؛ الخاصية غير صحيحة</source>
+        <translation> ; la propriété est fausse</translation>
+    </message>
+    <message>
+        <source> (تصح في %1 من المتغيرات المجربة)</source>
+        <translation> (elle est vraie sous %1 des variantes essayées)</translation>
+    </message>
+    <message>
+        <source>؛ الكمية غير موجودة (0)</source>
+        <translation> ; la quantité est absente (0)</translation>
+    </message>
+</context>
+<context>
     <name>Chance</name>
     <message>
         <source>الكمية نفسها في %1 سور مختلفة تسحب بالتساوي دون إرجاع</source>
@@ -200,15 +283,15 @@
     </message>
     <message>
         <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة هي الأقرب في عددها إلى عدد الصيغة المدعاة %2 (من %3 إلى %4 مرة)، في النص كله</source>
-        <translation>la même quantité pour une forme de mot, tirée également parmi les %1 formes les plus proches en nombre des %2 de la forme affirmée (de %3 à %4 fois), dans tout le texte</translation>
+        <translation>la même quantité pour une forme de mot tirée uniformément parmi les %1 formes dont le nombre est le plus proche des %2 de la forme annoncée (de %3 à %4 fois), sur tout le texte</translation>
     </message>
     <message>
         <source>الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة ترد من %2 إلى %3 مرة (من نصف عدد الصيغة المدعاة %4 إلى ضعفه)، في النص كله</source>
-        <translation>la même quantité pour une forme de mot, tirée également parmi les %1 formes présentes de %2 à %3 fois (de la moitié au double des %4 de la forme affirmée), dans tout le texte</translation>
+        <translation>la même quantité pour une forme de mot tirée uniformément parmi les %1 formes qui apparaissent de %2 à %3 fois (de la moitié au double des %4 de la forme annoncée), sur tout le texte</translation>
     </message>
     <message>
         <source>كل صيغة كلمة من هذا النطاق، في النص كله</source>
-        <translation>chaque forme de mot de cette portée, dans tout le texte</translation>
+        <translation>chaque forme de mot de cette tranche, sur tout le texte</translation>
     </message>
     <message>
         <source>أولي</source>
@@ -217,6 +300,18 @@
     <message>
         <source>غير أولي</source>
         <translation>non premier</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لعائلة كلمة تسحب بالتساوي من %1 عائلة هي الأقرب في عددها إلى عدد الادعاء %2 (من %3 إلى %4 مرة)، في النص كله</source>
+        <translation>la même quantité pour une famille de mots tirée uniformément parmi les %1 familles dont le nombre est le plus proche des %2 de l&apos;affirmation (de %3 à %4 fois), sur tout le texte</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لعائلة كلمة تسحب بالتساوي من %1 عائلة ترد من %2 إلى %3 مرة (من نصف عدد الادعاء %4 إلى ضعفه)، في النص كله</source>
+        <translation>la même quantité pour une famille de mots tirée uniformément parmi les %1 familles qui apparaissent de %2 à %3 fois (de la moitié au double des %4 de l&apos;affirmation), sur tout le texte</translation>
+    </message>
+    <message>
+        <source>كل عائلة كلمة من هذا النطاق، في النص كله</source>
+        <translation>chaque famille de mots de cette tranche, sur tout le texte</translation>
     </message>
 </context>
 <context>
@@ -965,6 +1060,14 @@ Rang : %6</translation>
     <message>
         <source>the regular expression %1 cannot be decided on record %2 (field %3): the regular-expression engine reached its match limit. Write it with fewer nested repetitions</source>
         <translation>l’expression régulière %1 ne peut pas être décidée pour l’enregistrement %2 (champ %3) : le moteur d’expressions régulières a atteint sa limite de correspondance. Écrivez-la avec moins de répétitions imbriquées</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs an integer field; the field %2 holds %3</source>
+        <translation>&apos;%1&apos; demande un champ d’entiers ; le champ %2 contient %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs a whole number above 0, not %2</source>
+        <translation>&apos;%1&apos; demande un nombre entier supérieur à 0, pas %2</translation>
     </message>
 </context>
 <context>
@@ -1888,6 +1991,10 @@ Rang : %6</translation>
         <source>تم فحص %1 من %2 سجلًا</source>
         <translation>%1 enregistrements sur %2 vérifiés</translation>
     </message>
+    <message>
+        <source>يقبل القسمة على</source>
+        <translation>divisible par</translation>
+    </message>
 </context>
 <context>
     <name>velmora::HeatMapView</name>
@@ -2362,12 +2469,24 @@ Part des lettres de la sourate : %4</translation>
         <translation>Rapport de vérification d&apos;une affirmation</translation>
     </message>
     <message>
+        <source>الادعاء</source>
+        <translation>L&apos;affirmation</translation>
+    </message>
+    <message>
+        <source>الجواب</source>
+        <translation>La réponse</translation>
+    </message>
+    <message>
         <source>القيمة حسب %1: %2 — %3</source>
         <translation>Valeur selon %1 : %2 — %3</translation>
     </message>
     <message>
         <source>القواعد الحاسمة:</source>
         <translation>Règles décisives :</translation>
+    </message>
+    <message>
+        <source>جدول المتغيرات</source>
+        <translation>Variantes</translation>
     </message>
     <message>
         <source>المتغير</source>
@@ -2380,6 +2499,10 @@ Part des lettres de la sourate : %4</translation>
     <message>
         <source>الحكم</source>
         <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>الصدفة</source>
+        <translation>Hasard</translation>
     </message>
     <message>
         <source>%1 سحبة، البذرة %2: %3 منها تحقق الخاصية (%4)، مجال الثقة 95٪ (ويلسون) من %5 إلى %6؛ التقدير الساذج %7</source>
@@ -2408,6 +2531,10 @@ Part des lettres de la sourate : %4</translation>
     <message>
         <source>البرنامج: Velmora %1</source>
         <translation>Programme : Velmora %1</translation>
+    </message>
+    <message>
+        <source>الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.</source>
+        <translation>Hasard avec les règles choisies après coup : %1 tirages sur %2 ont la propriété sous au moins une des %3 variantes, %4, intervalle de confiance à 95 % de %5 à %6.</translation>
     </message>
     <message>
         <source>النص المعدود</source>
@@ -2450,6 +2577,10 @@ Part des lettres de la sourate : %4</translation>
         <translation>le profil %1 avec ses propres règles sauf celles-ci : %2</translation>
     </message>
     <message>
+        <source>؛ </source>
+        <translation> ; </translation>
+    </message>
+    <message>
         <source>القاعدة</source>
         <translation>Règle</translation>
     </message>
@@ -2462,12 +2593,20 @@ Part des lettres de la sourate : %4</translation>
         <translation>(par défaut)</translation>
     </message>
     <message>
+        <source>معاني القواعد</source>
+        <translation>Sens des règles</translation>
+    </message>
+    <message>
         <source>يكتب المتغير اسم الملف الشخصي ثم كل قاعدة يغيّرها: tanzil+basmala=count. هذه القواعد وقيمها:</source>
         <translation>Une variante s’écrit avec le nom du profil, puis chaque règle qu’elle change : tanzil+basmala=count. Voici les règles et leurs valeurs :</translation>
     </message>
     <message>
         <source>المتغير المختار: %1</source>
         <translation>La variante choisie : %1</translation>
+    </message>
+    <message>
+        <source>النصوص المعدودة</source>
+        <translation>Les textes comptés</translation>
     </message>
     <message>
         <source>النص</source>
@@ -2502,36 +2641,8 @@ Part des lettres de la sourate : %4</translation>
         <translation>Variantes</translation>
     </message>
     <message>
-        <source>الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.</source>
-        <translation>Hasard avec les règles choisies après coup : %1 des %2 tirages ont la propriété selon au moins une des %3 variantes, %4, intervalle de confiance à 95 % de %5 à %6.</translation>
-    </message>
-    <message>
         <source>توزيع القيم المسحوبة</source>
         <translation>Répartition des valeurs tirées</translation>
-    </message>
-    <message>
-        <source>معاني القواعد</source>
-        <translation>Sens des règles</translation>
-    </message>
-    <message>
-        <source>الادعاء</source>
-        <translation>L’affirmation</translation>
-    </message>
-    <message>
-        <source>الجواب</source>
-        <translation>La réponse</translation>
-    </message>
-    <message>
-        <source>النصوص المعدودة</source>
-        <translation>Les textes comptés</translation>
-    </message>
-    <message>
-        <source>جدول المتغيرات</source>
-        <translation>Les variantes</translation>
-    </message>
-    <message>
-        <source>الصدفة</source>
-        <translation>Hasard</translation>
     </message>
     <message>
         <source>ملحق: كل المتغيرات</source>
@@ -2541,9 +2652,104 @@ Part des lettres de la sourate : %4</translation>
         <source>التراخيص</source>
         <translation>Licences</translation>
     </message>
+</context>
+<context>
+    <name>velmora::claims::CatalogueTab</name>
     <message>
-        <source>؛ </source>
-        <translation> ; </translation>
+        <source>افحص ادعاءات الفهرس</source>
+        <translation>Vérifier les affirmations du catalogue</translation>
+    </message>
+    <message>
+        <source>ادعاءات منشورة، كل منها بالرقم الذي يذكره مصدره، تفحص كلها بقواعد المتغير المختار وبكل المتغيرات المجربة.</source>
+        <translation>Des affirmations publiées, chacune avec le chiffre que donne sa source, toutes vérifiées selon les règles de la variante choisie et sous chaque variante essayée.</translation>
+    </message>
+    <message>
+        <source>الادعاء</source>
+        <translation>Affirmation</translation>
+    </message>
+    <message>
+        <source>المنشور</source>
+        <translation>Publié</translation>
+    </message>
+    <message>
+        <source>القيمة</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>الحكم</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>مطابق للمنشور</source>
+        <translation>Chiffre publié retrouvé</translation>
+    </message>
+    <message>
+        <source>المتغيرات التي يصح فيها</source>
+        <translation>Variantes où elle est vraie</translation>
+    </message>
+    <message>
+        <source>الصدفة</source>
+        <translation>Hasard</translation>
+    </message>
+    <message>
+        <source>الصدفة مع اختيار القواعد بعد النظر</source>
+        <translation>Hasard avec les règles choisies après coup</translation>
+    </message>
+    <message>
+        <source>المصدر</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>فحص ادعاءات الفهرس في كل المتغيرات…</source>
+        <translation>Vérification des affirmations du catalogue sous chaque variante…</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 ادعاء: يطابق الرقم المنشور في %2، وتصح الخاصية في %3، بالبذرة %4.</source>
+        <translation>%1 affirmations : le chiffre publié est retrouvé pour %2, la propriété est vraie pour %3, avec la graine %4.</translation>
+    </message>
+    <message>
+        <source>لم يفحص %1 منها؛ السبب في تلميح كل صف.</source>
+        <translation>%1 d’entre elles n’ont pas été vérifiées ; l’infobulle de chaque ligne dit pourquoi.</translation>
+    </message>
+    <message>
+        <source>لم يفحص</source>
+        <translation>non vérifiée</translation>
+    </message>
+    <message>
+        <source>%1 (من %2 إلى %3)</source>
+        <translation>%1 (de %2 à %3)</translation>
+    </message>
+    <message>
+        <source>نعم</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>لا</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>%1 من %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>لا تقدير: مجموع أجزاء على حروف وسور مختلفة ليس له شكل واحد يسحب</source>
+        <translation>Non estimé : une somme de parties sur des lettres et des sourates différentes n’a pas de forme unique à tirer</translation>
+    </message>
+    <message>
+        <source>%1 (من %2 إلى %3؛ %4 متغيرا)</source>
+        <translation>%1 (de %2 à %3 ; %4 variantes)</translation>
+    </message>
+    <message>
+        <source>نسبة الكميات المسحوبة من الشكل نفسه التي لها الخاصية بقواعد المتغير المختار</source>
+        <translation>La part des quantités de même forme tirées qui ont la propriété selon les règles de la variante choisie</translation>
+    </message>
+    <message>
+        <source>نسبة الكميات المسحوبة التي يعطيها أي من المتغيرات المجربة الخاصية، كما لو اختيرت قواعد العد بعد النظر في الأعداد</source>
+        <translation>La part des quantités tirées auxquelles l’une des variantes essayées donne la propriété, comme si les règles de comptage étaient choisies après avoir vu les nombres</translation>
     </message>
 </context>
 <context>
@@ -2762,7 +2968,7 @@ Part des lettres de la sourate : %4</translation>
     </message>
     <message>
         <source>%1 سحبة كانت قيمتها 0 (غير موجود: لا تحسب محققة للخاصية).</source>
-        <translation>%1 tirages valaient 0 (absents : non comptés comme ayant la propriété).</translation>
+        <translation>%1 tirages valaient 0 (absent : jamais compté comme ayant la propriété).</translation>
     </message>
     <message>
         <source>النسبة الدقيقة بالعد الكامل: %1.</source>
@@ -2770,15 +2976,23 @@ Part des lettres de la sourate : %4</translation>
     </message>
     <message>
         <source>أي: كم مرة تحقق كمية من هذا الشكل الخاصية بقواعد العد المختارة.</source>
-        <translation>C’est-à-dire : combien de fois une quantité de cette forme a la propriété selon les règles de comptage choisies.</translation>
+        <translation>C&apos;est-à-dire : combien de fois une quantité de cette forme a la propriété selon les règles de comptage choisies.</translation>
     </message>
     <message>
         <source>الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.</source>
-        <translation>Hasard avec les règles choisies après coup : %1 des %2 tirages ont la propriété selon au moins une des %3 variantes, %4, intervalle de confiance à 95 % de %5 à %6.</translation>
+        <translation>Hasard avec les règles choisies après coup : %1 tirages sur %2 ont la propriété sous au moins une des %3 variantes, %4, intervalle de confiance à 95 % de %5 à %6.</translation>
     </message>
     <message>
         <source>أي: كم مرة يعطيها أحد المتغيرات المجربة الخاصية، وهو الرقم المنصف إذا اختيرت القواعد بعد رؤية الأعداد.</source>
-        <translation>C’est-à-dire : combien de fois une des variantes essayées lui donne la propriété ; le chiffre équitable quand les règles ont été choisies après avoir vu les nombres.</translation>
+        <translation>C&apos;est-à-dire : combien de fois l&apos;une des variantes essayées lui donne la propriété, le chiffre honnête quand les règles ont été choisies après avoir vu les nombres.</translation>
+    </message>
+    <message>
+        <source>ادعاء</source>
+        <translation>Affirmation</translation>
+    </message>
+    <message>
+        <source>الفهرس</source>
+        <translation>Catalogue</translation>
     </message>
     <message>
         <source>تقرير PDF (*.pdf)</source>

@@ -78,12 +78,19 @@ QString condition(const QString &field, bool isInteger, FilterOp op, const QStri
 QList<FilterBarOperator> filterBarOperators()
 {
     return {
-        {FilterOp::Equal, QStringLiteral("=")},          {FilterOp::NotEqual, QStringLiteral("≠")},
-        {FilterOp::Less, QStringLiteral("<")},           {FilterOp::LessEqual, QStringLiteral("≤")},
-        {FilterOp::Greater, QStringLiteral(">")},        {FilterOp::GreaterEqual, QStringLiteral("≥")},
-        {FilterOp::Between, FilterBar::tr("بين")},       {FilterOp::In, FilterBar::tr("ضمن القائمة")},
-        {FilterOp::Contains, FilterBar::tr("يحتوي")},    {FilterOp::StartsWith, FilterBar::tr("يبدأ بـ")},
-        {FilterOp::EndsWith, FilterBar::tr("ينتهي بـ")}, {FilterOp::Matches, FilterBar::tr("تعبير نمطي")},
+        {FilterOp::Equal, QStringLiteral("=")},
+        {FilterOp::NotEqual, QStringLiteral("≠")},
+        {FilterOp::Less, QStringLiteral("<")},
+        {FilterOp::LessEqual, QStringLiteral("≤")},
+        {FilterOp::Greater, QStringLiteral(">")},
+        {FilterOp::GreaterEqual, QStringLiteral("≥")},
+        {FilterOp::Between, FilterBar::tr("بين")},
+        {FilterOp::In, FilterBar::tr("ضمن القائمة")},
+        {FilterOp::Contains, FilterBar::tr("يحتوي")},
+        {FilterOp::StartsWith, FilterBar::tr("يبدأ بـ")},
+        {FilterOp::EndsWith, FilterBar::tr("ينتهي بـ")},
+        {FilterOp::Matches, FilterBar::tr("تعبير نمطي")},
+        {FilterOp::DivisibleBy, FilterBar::tr("يقبل القسمة على")},
     };
 }
 

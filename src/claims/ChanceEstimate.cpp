@@ -612,62 +612,89 @@ FairBand fairBand(const std::vector<WordFigure> &figures, qint64 claimed)
     return band;
 }
 
-// Over the whole text: another word form of a similar frequency, drawn uniformly.
+// Over the whole text: another word form (or, for a family, another
+// word's family) of a similar frequency, drawn uniformly.
 void drawWords(ChanceResult &result, const Draws &d)
 {
     const Claim &claim = d.claim;
     const bool fold = claim.quantity.foldWord;
-    const std::vector<WordFigure> figures = wordFigures(d.text, fold);
-    const QString claimedForm = fold ? foldArabic(claim.quantity.word) : claim.quantity.word;
-    const auto claimedAt = std::lower_bound(figures.begin(), figures.end(), claimedForm,
-                                            [](const WordFigure &f, const QString &form) { return f.form < form; });
-    const qint64 claimed = claimedAt != figures.end() && claimedAt->form == claimedForm ? claimedAt->count : 0;
+    const bool families = claim.quantity.match == WordMatch::Family && claim.quantity.kind == QuantityKind::Word;
+    const std::vector<WordFigure> figures = families ? familyFigures(wordFigures(d.text, fold))
+                                                     : wordFigures(d.text, fold);
+    // The band is set by how often the claim's words occur, whatever it sums.
+    ClaimQuantity occurrences = claim.quantity;
+    occurrences.kind = QuantityKind::Word;
+    const qint64 claimed = evaluateClaim(d.text, occurrences, ClaimScope{});
     const FairBand band = fairBand(figures, claimed);
-    QStringList forms;
     std::vector<qint64> values;
-    for (const WordFigure *f : band.forms) {
-        forms.append(f->form);
+    for (const WordFigure *f : band.forms)
         values.push_back(figureValue(*f, claim.quantity.kind));
+    // Under the other variants: the band's forms, or every form of the band's families.
+    QStringList forms;
+    std::vector<std::vector<int>> parts; // per member of the band: its forms in `forms`
+    for (const WordFigure *f : band.forms) {
+        std::vector<int> part;
+        for (const QString &form : families ? wordFamilyForms(f->form) : QStringList{f->form}) {
+            part.push_back(static_cast<int>(forms.size()));
+            forms.append(form);
+        }
+        parts.push_back(std::move(part));
     }
     std::vector<std::vector<qint64>> others;
     WordFigureScanner scanner(forms, fold);
     for (const CountedTextPtr &other : d.others) {
+        const std::vector<WordFigure> found = scanner.figuresIn(*other);
         std::vector<qint64> v;
-        for (const WordFigure &f : scanner.figuresIn(*other))
-            v.push_back(figureValue(f, claim.quantity.kind));
+        for (const std::vector<int> &part : parts) {
+            qint64 sum = 0;
+            for (int i : part)
+                sum += figureValue(found[static_cast<std::size_t>(i)], claim.quantity.kind);
+            v.push_back(sum);
+        }
         others.push_back(std::move(v));
     }
+    const QString what = families ? QStringLiteral("word family") : QStringLiteral("word form");
+    const QString whats = families ? QStringLiteral("families") : QStringLiteral("forms");
     if (band.widened) {
-        result.shape = QStringLiteral("the same quantity for a word form drawn uniformly from the %1 forms whose "
-                                      "counts are nearest to the claimed form's %2 (%3 to %4 times), over the whole "
-                                      "text")
+        result.shape = QStringLiteral("the same quantity for a %1 drawn uniformly from the %2 %3 whose counts are "
+                                      "nearest to the claim's %4 (%5 to %6 times), over the whole text")
+                           .arg(what)
                            .arg(values.size())
+                           .arg(whats)
                            .arg(claimed)
                            .arg(band.low)
                            .arg(band.high);
-        result.shapeText = QCoreApplication::translate(
-                               "Chance",
-                               "الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة هي الأقرب في عددها إلى "
-                               "عدد الصيغة المدعاة %2 (من %3 إلى %4 مرة)، في النص كله")
-                               .arg(values.size())
-                               .arg(claimed)
-                               .arg(band.low)
-                               .arg(band.high);
+        result.shapeText =
+            (families ? QCoreApplication::translate("Chance",
+                                                    "الكمية نفسها لعائلة كلمة تسحب بالتساوي من %1 عائلة هي الأقرب في "
+                                                    "عددها إلى عدد الادعاء %2 (من %3 إلى %4 مرة)، في النص كله")
+                      : QCoreApplication::translate("Chance",
+                                                    "الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة هي الأقرب في "
+                                                    "عددها إلى عدد الصيغة المدعاة %2 (من %3 إلى %4 مرة)، في النص كله"))
+                .arg(values.size())
+                .arg(claimed)
+                .arg(band.low)
+                .arg(band.high);
     } else {
-        result.shape = QStringLiteral("the same quantity for a word form drawn uniformly from the %1 forms that occur "
-                                      "%2 to %3 times (half to double the claimed form's %4), over the whole text")
+        result.shape = QStringLiteral("the same quantity for a %1 drawn uniformly from the %2 %3 that occur %4 to "
+                                      "%5 times (half to double the claim's %6), over the whole text")
+                           .arg(what)
                            .arg(values.size())
+                           .arg(whats)
                            .arg(band.low)
                            .arg(band.high)
                            .arg(claimed);
-        result.shapeText = QCoreApplication::translate(
-                               "Chance",
-                               "الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة ترد من %2 إلى %3 مرة (من "
-                               "نصف عدد الصيغة المدعاة %4 إلى ضعفه)، في النص كله")
-                               .arg(values.size())
-                               .arg(band.low)
-                               .arg(band.high)
-                               .arg(claimed);
+        result.shapeText =
+            (families ? QCoreApplication::translate("Chance",
+                                                    "الكمية نفسها لعائلة كلمة تسحب بالتساوي من %1 عائلة ترد من %2 إلى "
+                                                    "%3 مرة (من نصف عدد الادعاء %4 إلى ضعفه)، في النص كله")
+                      : QCoreApplication::translate("Chance",
+                                                    "الكمية نفسها لصيغة كلمة تسحب بالتساوي من %1 صيغة ترد من %2 إلى "
+                                                    "%3 مرة (من نصف عدد الصيغة المدعاة %4 إلى ضعفه)، في النص كله"))
+                .arg(values.size())
+                .arg(band.low)
+                .arg(band.high)
+                .arg(claimed);
     }
     Tally tally(result, claim.property);
     AnyTally any(result.anyVariant, d.otherCount() + 1, d.draws);
@@ -683,8 +710,10 @@ void drawWords(ChanceResult &result, const Draws &d)
     double holding = 0;
     for (qint64 value : values)
         holding += d.holds(value) ? 1 : 0;
-    result.offeredShape = QStringLiteral("every word form of that band, over the whole text");
-    result.offeredShapeText = QCoreApplication::translate("Chance", "كل صيغة كلمة من هذا النطاق، في النص كله");
+    result.offeredShape = QStringLiteral("every %1 of that band, over the whole text").arg(what);
+    result.offeredShapeText = families
+        ? QCoreApplication::translate("Chance", "كل عائلة كلمة من هذا النطاق، في النص كله")
+        : QCoreApplication::translate("Chance", "كل صيغة كلمة من هذا النطاق، في النص كله");
     result.offered = static_cast<double>(values.size());
     result.offeredHolding = holding;
     result.offeredExact = true;

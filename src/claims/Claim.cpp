@@ -248,7 +248,8 @@ std::size_t verseAt(const CountedText &text, const VerseRef &ref)
     const int first = text.verses[static_cast<qsizetype>(begin)].aya;
     const int last = text.verses[static_cast<qsizetype>(end - 1)].aya;
     if (ref.aya < first || ref.aya > last)
-        throw Error(scopeTr("لا توجد الآية %1:%2 في النص: في السورة %1 %3 آية").arg(ref.sura).arg(ref.aya).arg(last));
+        throw Error(
+            scopeTr("لا توجد الآية %1:%2 في النص: عدد آيات السورة %1 فيه %3").arg(ref.sura).arg(ref.aya).arg(last));
     const int index = text.verseIndex(ref.sura, ref.aya);
     if (index < 0)
         throw Error(scopeTr("لا توجد الآية %1:%2 في النص").arg(ref.sura).arg(ref.aya));
@@ -433,6 +434,12 @@ QuantityEvaluator::QuantityEvaluator(const CountedText &text, const ClaimQuantit
             continue;
         m_formIndex.insert(key, static_cast<int>(m_forms.size()));
         m_forms.push_back({form, counted, 0});
+        if (!quantity.foldWord) {
+            const auto length = static_cast<std::size_t>(key.size());
+            if (length >= m_formLengths.size())
+                m_formLengths.resize(length + 1, false);
+            m_formLengths[length] = true;
+        }
     }
 }
 
@@ -442,10 +449,28 @@ int QuantityEvaluator::formIndex(const QString &word) const
     return found == m_formIndex.constEnd() ? -1 : *found;
 }
 
+int QuantityEvaluator::formIndexOf(const VerseWords &words, qsizetype i) const
+{
+    // Each distinct word of the text is looked up once, then known by its index.
+    const auto id = static_cast<std::size_t>(words.id(i));
+    if (id >= m_formOf.size())
+        m_formOf.resize(std::max(id + 1, 2 * m_formOf.size()), kUnknownForm);
+    if (m_formOf[id] == kUnknownForm) {
+        // Most words are none of the few forms named: their length says so
+        // before any hashing (folding never lengthens a word).
+        const auto length = static_cast<std::size_t>(words[i].size());
+        m_formOf[id] = !m_quantity.foldWord && m_phrase.isEmpty()
+                && (length >= m_formLengths.size() || !m_formLengths[length])
+            ? -1
+            : formIndex(words[i]);
+    }
+    return m_formOf[id];
+}
+
 qint64 QuantityEvaluator::occurrences(std::size_t verse) const
 {
     if (!m_quantity.word.isEmpty()) {
-        const QStringList &forms = m_text.verses[static_cast<qsizetype>(verse)].forms;
+        const VerseWords &forms = m_text.verses[static_cast<qsizetype>(verse)].forms;
         qint64 n = 0;
         if (!m_phrase.isEmpty()) {
             const qsizetype length = m_phrase.size();
@@ -457,8 +482,8 @@ qint64 QuantityEvaluator::occurrences(std::size_t verse) const
             }
             return n;
         }
-        for (const QString &word : forms)
-            n += formIndex(word) >= 0 ? 1 : 0;
+        for (qsizetype i = 0; i < forms.size(); ++i)
+            n += formIndexOf(forms, i) >= 0 ? 1 : 0;
         return n;
     }
     qint64 n = 0;
@@ -479,8 +504,9 @@ std::vector<FormCount> QuantityEvaluator::formCounts(const std::vector<std::size
             counts.front().count += occurrences(verse);
             continue;
         }
-        for (const QString &word : m_text.verses[static_cast<qsizetype>(verse)].forms) {
-            const int index = formIndex(word);
+        const VerseWords &words = m_text.verses[static_cast<qsizetype>(verse)].forms;
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            const int index = formIndexOf(words, i);
             if (index >= 0)
                 ++counts[static_cast<std::size_t>(index)].count;
         }

@@ -157,6 +157,8 @@ private:
     qint64 occurrences(std::size_t verse) const;
     // The index of `word` among the counted forms, or -1.
     int formIndex(const QString &word) const;
+    // The same for word `i` of `words`, by the word's index in the text.
+    int formIndexOf(const VerseWords &words, qsizetype i) const;
     bool countsOnceBySura() const;
     const CountedText &m_text;
     const ClaimQuantity &m_quantity;
@@ -164,6 +166,9 @@ private:
     std::vector<FormCount> m_forms;  // the named forms, their counts 0
     QHash<QString, int> m_formIndex; // counted form (folded when the quantity folds) -> index in m_forms
     QStringList m_phrase;            // a phrase's words as counted
+    static constexpr int kUnknownForm = -2;
+    mutable std::vector<int> m_formOf; // by a word's index in the text: formIndex of it, or kUnknownForm
+    std::vector<bool> m_formLengths;   // the lengths of the named forms (unless they fold)
 };
 
 // The claim's value in `text`.

@@ -35,7 +35,7 @@ enum class ReportFormat { Html, Pdf };
 struct OutcomeLine
 {
     qint64 value = 0;
-    Verdict verdict = Verdict::Fails;
+    ::velmora::claims::Verdict verdict = ::velmora::claims::Verdict::Fails;
     int variants = 0;
 };
 std::vector<OutcomeLine> outcomeLines(const VariantTable &table);

@@ -10,6 +10,7 @@
 #include "RemainderChart.h"
 #include "platform/services/Error.h"
 #include "BackgroundWork.h"
+#include "CatalogueTab.h"
 #include "platform/services/Messages.h"
 #include "platform/widgets/ScreenFit.h"
 
@@ -25,6 +26,7 @@
 #include <QPromise>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -167,7 +169,10 @@ void ClaimWindow::build()
     m_anyChance->setTextFormat(Qt::PlainText);
     m_chart = new RemainderChart;
 
-    auto *column = new QVBoxLayout(this);
+    // The claim on its tab; the catalogue of published claims on another,
+    // checked under the same variant and seed.
+    auto *claimPage = new QWidget;
+    auto *column = new QVBoxLayout(claimPage);
     column->addLayout(form);
     column->addLayout(buttons);
     column->addWidget(m_value);
@@ -178,6 +183,19 @@ void ClaimWindow::build()
     chances->addWidget(m_anyChance, 1);
     column->addLayout(chances);
     column->addWidget(m_chart);
+    auto *tabs = new QTabWidget;
+    tabs->setObjectName(QStringLiteral("ClaimTabs"));
+    tabs->addTab(claimPage, tr("ادعاء"));
+    const auto variant = [this] { return m_variant->currentText().trimmed(); };
+    const auto seed = [this] {
+        bool ok = false;
+        const quint64 value = m_seed->text().trimmed().toULongLong(&ok);
+        if (!ok || value >= (1ULL << 53))
+            throw Error(tr("البذرة «%1» ليست عددا صحيحا موجبا").arg(m_seed->text()));
+        return value;
+    };
+    tabs->addTab(new CatalogueTab(m_source, variant, seed), tr("الفهرس"));
+    (new QVBoxLayout(this))->addWidget(tabs);
     resizeWithinScreen(*this, QSize(720, 760));
 
     connect(m_quantity, &QComboBox::currentIndexChanged, this, [this] { updateControls(); });

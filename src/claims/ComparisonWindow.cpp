@@ -188,9 +188,11 @@ void ComparisonWindow::showVerseRow(int row)
     const WordAlignment alignment = alignVerse(*m_a, *m_b, verse);
     const QStringList none;
     m_textA->setHtml(markedWordsHtml(
-        verse.verseA >= 0 ? m_a->verses[static_cast<std::size_t>(verse.verseA)].forms : none, alignment.changedA));
+        verse.verseA >= 0 ? m_a->verses[static_cast<std::size_t>(verse.verseA)].forms.toStringList() : none,
+        alignment.changedA));
     m_textB->setHtml(markedWordsHtml(
-        verse.verseB >= 0 ? m_b->verses[static_cast<std::size_t>(verse.verseB)].forms : none, alignment.changedB));
+        verse.verseB >= 0 ? m_b->verses[static_cast<std::size_t>(verse.verseB)].forms.toStringList() : none,
+        alignment.changedB));
 }
 
 QString ComparisonWindow::sideHtml(bool sideA) const

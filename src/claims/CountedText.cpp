@@ -87,11 +87,32 @@ CountedText countVerses(const QString &variant, const QString &profile, const st
     const std::size_t width = static_cast<std::size_t>(letters.size());
     text.counts.assign(verses.size() * width, 0);
     text.verses.reserve(verses.size());
+    // The words of every verse, each distinct form once.
+    struct Store
+    {
+        std::vector<QString> forms;
+        std::vector<int> ids;
+    };
+    auto store = std::make_shared<Store>();
+    QHash<QString, int> formIds;
+    std::vector<std::pair<std::size_t, int>> spans; // per verse: first id, count
+    for (const SourceVerse &source : verses) {
+        const QStringList words = verseWords(source.text);
+        spans.emplace_back(store->ids.size(), static_cast<int>(words.size()));
+        for (const QString &word : words) {
+            auto found = formIds.constFind(word);
+            if (found == formIds.constEnd()) {
+                found = formIds.insert(word, static_cast<int>(store->forms.size()));
+                store->forms.push_back(word);
+            }
+            store->ids.push_back(*found);
+        }
+    }
     for (std::size_t v = 0; v < verses.size(); ++v) {
         CountedVerse verse;
         verse.sura = verses[v].sura;
         verse.aya = verses[v].aya;
-        verse.forms = verseWords(verses[v].text);
+        verse.forms = VerseWords(store->forms.data(), store->ids.data() + spans[v].first, spans[v].second);
         text.verseWordCounts.push_back(static_cast<int>(verse.forms.size()));
         int letterCount = 0;
         for (const QChar c : verses[v].text) {
@@ -102,9 +123,10 @@ CountedText countVerses(const QString &variant, const QString &profile, const st
             ++letterCount;
         }
         text.verseLetterCounts.push_back(letterCount);
-        text.verses.push_back(std::move(verse));
+        text.verses.push_back(verse);
     }
     text.hasForms = true;
+    text.wordStore = std::move(store);
     text.indexSuras();
     return text;
 }

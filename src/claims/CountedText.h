@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -17,11 +18,67 @@ class VariantCounts;
 
 namespace velmora::claims {
 
+// The counted words of one verse, in order: indexes into the forms of its
+// text, which the variants of a profile share, so that the words of every
+// variant cost a few bytes a verse. Read like a list of strings; valid
+// while the text that holds the forms is.
+class VerseWords
+{
+public:
+    VerseWords() = default;
+    VerseWords(const QString *forms, const int *ids, int size)
+        : m_forms(forms)
+        , m_ids(ids)
+        , m_size(size)
+    { }
+
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = QString;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const QString *;
+        using reference = const QString &;
+        const_iterator(const QString *forms, const int *id)
+            : m_forms(forms)
+            , m_id(id)
+        { }
+        const QString &operator*() const { return m_forms[*m_id]; }
+        const_iterator &operator++()
+        {
+            ++m_id;
+            return *this;
+        }
+        bool operator==(const const_iterator &other) const { return m_id == other.m_id; }
+
+    private:
+        const QString *m_forms;
+        const int *m_id;
+    };
+
+    qsizetype size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    const QString &operator[](qsizetype i) const { return m_forms[m_ids[i]]; }
+    const_iterator begin() const { return {m_forms, m_ids}; }
+    const_iterator end() const { return {m_forms, m_ids + m_size}; }
+    // The index of word `i` among the text's forms: equal indexes, equal words.
+    int id(qsizetype i) const { return m_ids[i]; }
+    // Where the indexes are: two verses with the same are the same words.
+    const int *identity() const { return m_ids; }
+    QStringList toStringList() const { return {begin(), end()}; }
+
+private:
+    const QString *m_forms = nullptr;
+    const int *m_ids = nullptr;
+    int m_size = 0;
+};
+
 struct CountedVerse
 {
     int sura = 0;
-    int aya = 0;       // 0 for an unnumbered basmala counted before verse 1
-    QStringList forms; // the counted words, in order; empty when not asked for
+    int aya = 0;      // 0 for an unnumbered basmala counted before verse 1
+    VerseWords forms; // the counted words, in order; empty when not asked for
 };
 
 class CountedText
@@ -40,6 +97,9 @@ public:
     std::vector<int> verseLetterCounts;
     std::vector<int> verseWordCounts;
     bool hasForms = false; // whether the verses hold their words
+    // What the verses' words point into: the forms and their indexes, owned
+    // here for a text counted from strings, else by `source`.
+    std::shared_ptr<const void> wordStore;
 
     // A variant of a loaded profile reads its counts from the counting
     // library, verse i being row i, instead of copying them into `counts`:

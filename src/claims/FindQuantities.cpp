@@ -56,6 +56,10 @@ FindResult findQuantities(const CountedText &text, FindShape shape, const ClaimP
         for (const WordFigure &f : wordFigures(text, fold))
             consider({f.form, 0, 0, f.count});
         break;
+    case FindShape::WordFamilies:
+        for (const WordFigure &f : familyFigures(wordFigures(text, fold)))
+            consider({f.form, 0, 0, f.count});
+        break;
     }
     result.naiveExpected = property.naive() * static_cast<double>(result.tried - result.absent);
     return result;

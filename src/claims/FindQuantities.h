@@ -2,8 +2,8 @@
 
 // Every quantity of one of the chance estimate's shapes that has a
 // property: one letter over each sura, one letter over each pair of suras,
-// each word form over the whole text. A quantity of 0 is absent and never
-// listed.
+// each word form or each word's family over the whole text. A quantity of
+// 0 is absent and never listed.
 
 #include "ClaimProperty.h"
 #include "CountedText.h"
@@ -18,6 +18,7 @@ enum class FindShape {
     LetterEachSura,  // every counted letter × every sura
     LetterSuraPairs, // every counted letter × every pair of distinct suras
     WordForms,       // every distinct word form over the whole text
+    WordFamilies,    // the family of every distinct word form (wordFamilyForms) over the whole text
 };
 
 struct FoundQuantity
@@ -38,7 +39,7 @@ struct FindResult
     double naiveExpected = 0;
 };
 
-// Needs the text's words for WordForms (folded with the filter's Arabic
+// Needs the text's words for WordForms and WordFamilies (folded with the filter's Arabic
 // folding when `fold`).
 FindResult findQuantities(const CountedText &text, FindShape shape, const ClaimProperty &property, bool fold = false);
 

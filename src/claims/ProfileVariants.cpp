@@ -9,8 +9,6 @@
 #include <QDir>
 #include <QSet>
 
-#include <algorithm>
-
 namespace velmora::claims {
 
 namespace {
@@ -20,28 +18,6 @@ counting::SwitchValues with(counting::SwitchValues base, int index, int value)
 {
     base.setValue(index, value);
     return base;
-}
-
-// The words of a list by the address of their data: the counting library
-// shares a word among the variants that map it the same way, so that lists
-// alike in their addresses are alike in their words.
-bool sameData(const QStringList &a, const QStringList &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (a[i].constData() != b[i].constData())
-            return false;
-    }
-    return true;
-}
-
-std::size_t dataHash(const CountedVerse &verse)
-{
-    std::size_t h = qHash((static_cast<qint64>(verse.sura) << 32) | static_cast<quint32>(verse.aya));
-    for (const QString &word : verse.forms)
-        h = qHashMulti(h, static_cast<const void *>(word.constData()));
-    return h;
 }
 
 } // namespace
@@ -56,8 +32,16 @@ CountedText countedVerses(const counting::VariantCounts &counts, bool withForms)
         const counting::VerseKey key = counts.key(row);
         verse.sura = key.sura;
         verse.aya = key.verse;
-        if (withForms)
-            verse.forms = counts.wordsOf(row);
+    }
+    if (withForms) {
+        // Indexes into the variant's forms, which the variant keeps.
+        const counting::VariantCounts::WordIndex index = counts.wordIndex();
+        const QString *forms = counts.wordForms().data();
+        for (int row = 0; row < rows; ++row) {
+            const auto line = static_cast<std::size_t>(counts.lineOf(row));
+            const int first = (*index.offsets)[line];
+            text.verses[row].forms = VerseWords(forms, index.ids->data() + first, (*index.offsets)[line + 1] - first);
+        }
     }
     text.hasForms = withForms;
     text.indexSuras();
@@ -102,7 +86,6 @@ QString ProfileVariants::addFolder(const QString &folder)
     m_texts.clear();
     m_withWords.clear();
     m_verseLists.clear();
-    m_formPool.clear();
     return name;
 }
 
@@ -151,9 +134,7 @@ CountedTextPtr ProfileVariants::text(const QString &variant)
     const std::shared_ptr<const counting::VariantCounts> counts = m_profiles.counts(resolved);
     CountedTextPtr made;
     if (withForms) {
-        CountedText text = countedText(counts, true);
-        shareForms(text);
-        made = std::make_shared<const CountedText>(std::move(text));
+        made = std::make_shared<const CountedText>(countedText(counts, true));
     } else {
         // The verses without their words depend only on the profile and
         // the basmala rule: made once and shared by the variants.
@@ -174,22 +155,6 @@ CountedTextPtr ProfileVariants::text(const QString &variant)
     const std::lock_guard lock(m_mutex);
     (withForms ? m_withWords : m_texts).insert(key, made);
     return made;
-}
-
-void ProfileVariants::shareForms(CountedText &text)
-{
-    // Most verses read the same under most variants: each takes the list
-    // of an earlier variant that holds the same words, so that the words of
-    // 165 variants cost little more than those of the few that differ.
-    const std::lock_guard lock(m_mutex);
-    for (CountedVerse &verse : text.verses) {
-        const std::size_t key = dataHash(verse);
-        const auto found = m_formPool.constFind(key);
-        if (found == m_formPool.constEnd())
-            m_formPool.insert(key, verse.forms);
-        else if (sameData(*found, verse.forms))
-            verse.forms = *found;
-    }
 }
 
 QStringList ProfileVariants::alternatives(const QString &chosen)

@@ -52,12 +52,7 @@ private:
     QHash<QString, CountedTextPtr> m_texts;      // by variant string, without forms
     QHash<QString, CountedTextPtr> m_withWords;  // by variant string, with forms
     QHash<QString, CountedTextPtr> m_verseLists; // the verses alone, by profile and basmala rule
-    // The word lists met, by their verse and the data of their words:
-    // shared by the texts whose words are the same.
-    QHash<std::size_t, QStringList> m_formPool;
     bool m_withForms = false;
-
-    void shareForms(CountedText &text);
 };
 
 // The counted text of one variant's counts.

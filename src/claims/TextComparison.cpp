@@ -139,9 +139,9 @@ TextComparison compareTexts(const CountedText &a, const CountedText &b)
 
 WordAlignment alignVerse(const CountedText &a, const CountedText &b, const VerseDifference &verse)
 {
-    const QStringList none;
-    return alignWords(verse.verseA >= 0 ? a.verses[static_cast<std::size_t>(verse.verseA)].forms : none,
-                      verse.verseB >= 0 ? b.verses[static_cast<std::size_t>(verse.verseB)].forms : none);
+    return alignWords(
+        verse.verseA >= 0 ? a.verses[static_cast<std::size_t>(verse.verseA)].forms.toStringList() : QStringList(),
+        verse.verseB >= 0 ? b.verses[static_cast<std::size_t>(verse.verseB)].forms.toStringList() : QStringList());
 }
 
 } // namespace velmora::claims

@@ -96,8 +96,6 @@ QString VariantTable::sentenceText() const
 VariantTable tabulateVariants(VariantSource &source, const Claim &claim, const QString &chosen,
                               const Progress &progress)
 {
-    VariantTable table;
-    table.chosen = chosen;
     const QStringList others = source.alternatives(chosen);
     const int total = static_cast<int>(others.size()) + 1;
     // A list of forms names, row by row, the forms the variant never meets.
@@ -125,24 +123,31 @@ VariantTable tabulateVariants(VariantSource &source, const Claim &claim, const Q
         if (progress && !progress(done, total))
             throw Error(QCoreApplication::translate("Claims", "أوقف الحساب"));
     };
-    VariantRow first = evaluate(chosen);
-    table.value = first.value;
-    table.holds = first.holds;
+    std::vector<VariantRow> rows;
+    rows.push_back(evaluate(chosen));
     tell(1);
-    std::vector<VariantRow> changing;
-    std::vector<VariantRow> keeping;
     int done = 1;
     for (const QString &variant : others) {
         VariantRow row = evaluate(variant);
         row.changes = source.changes(chosen, variant);
-        (row.holds != table.holds ? changing : keeping).push_back(std::move(row));
+        rows.push_back(std::move(row));
         tell(++done);
     }
-    table.rows.push_back(std::move(first));
-    for (VariantRow &row : changing)
-        table.rows.push_back(std::move(row));
-    for (VariantRow &row : keeping)
-        table.rows.push_back(std::move(row));
+    return variantTable(std::move(rows));
+}
+
+VariantTable variantTable(std::vector<VariantRow> rows)
+{
+    VariantTable table;
+    if (rows.empty())
+        return table;
+    table.chosen = rows.front().variant;
+    table.value = rows.front().value;
+    table.holds = rows.front().holds;
+    // The chosen row, then those that turn the verdict, then the others.
+    std::stable_partition(rows.begin() + 1, rows.end(),
+                          [&](const VariantRow &row) { return row.holds != table.holds; });
+    table.rows = std::move(rows);
     table.decisive = decisiveChanges(table.rows, table.holds);
     return table;
 }

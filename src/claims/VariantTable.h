@@ -58,6 +58,10 @@ using Progress = std::function<bool(int done, int total)>;
 VariantTable tabulateVariants(VariantSource &source, const Claim &claim, const QString &chosen,
                               const Progress &progress = {});
 
+// The table of `rows`, the first the chosen variant's: the rows ordered as
+// the table shows them and the decisive changes read from them.
+VariantTable variantTable(std::vector<VariantRow> rows);
+
 // The decisive changes of `rows` (the first row the chosen variant).
 QStringList decisiveChanges(const std::vector<VariantRow> &rows, bool chosenHolds);
 

@@ -1,5 +1,7 @@
 #include "WordFigures.h"
 
+#include "Claim.h"
+
 #include "platform/table/ArabicFolding.h"
 
 #include <algorithm>
@@ -60,17 +62,42 @@ std::vector<WordFigure> wordFigures(const CountedText &text, bool fold)
     return figures;
 }
 
+std::vector<WordFigure> familyFigures(const std::vector<WordFigure> &forms)
+{
+    QHash<QString, qint64> counts;
+    counts.reserve(static_cast<qsizetype>(forms.size()));
+    for (const WordFigure &f : forms)
+        counts.insert(f.form, f.count);
+    std::vector<WordFigure> families;
+    families.reserve(forms.size());
+    for (const WordFigure &head : forms) {
+        qint64 sum = 0;
+        for (const QString &form : wordFamilyForms(head.form))
+            sum += counts.value(form);
+        families.push_back({head.form, sum, 0, 0});
+    }
+    return families;
+}
+
 WordFigureScanner::WordFigureScanner(const QStringList &forms, bool fold)
     : m_forms(forms)
     , m_fold(fold)
 {
     for (qsizetype i = 0; i < forms.size(); ++i) {
         m_index.insert(forms[i], static_cast<int>(i));
-        const auto length = static_cast<std::size_t>(forms[i].size());
-        if (length >= m_lengths.size())
-            m_lengths.resize(length + 1, false);
-        m_lengths[length] = true;
+        if (!forms[i].isEmpty())
+            m_shapes.set(shapeOf(forms[i]));
     }
+}
+
+std::size_t WordFigureScanner::shapeOf(const QString &word)
+{
+    return std::min<std::size_t>(static_cast<std::size_t>(word.size()), 63) * 256 + (word.front().unicode() & 0xff);
+}
+
+bool WordFigureScanner::mayBeForm(const QString &word) const
+{
+    return !word.isEmpty() && m_shapes.test(shapeOf(word));
 }
 
 std::vector<WordFigure> WordFigureScanner::figuresIn(const CountedText &text)
@@ -79,25 +106,27 @@ std::vector<WordFigure> WordFigureScanner::figuresIn(const CountedText &text)
     for (std::size_t i = 0; i < figures.size(); ++i)
         figures[i].form = m_forms[static_cast<qsizetype>(i)];
     std::vector<Seen> seen(figures.size());
+    constexpr int kUnknown = -2;
+    std::vector<int> formOf; // by the text's index of a word: the form it is, -1 for none
     for (std::size_t v = 0; v < text.verseCount(); ++v) {
         const CountedVerse &verse = text.verses[static_cast<qsizetype>(v)];
-        auto found = m_lists.constFind(verse.forms.constData());
-        if (found == m_lists.constEnd() || verse.forms.isEmpty()) {
-            std::vector<int> held;
-            for (const QString &word : verse.forms) {
-                if (!m_fold
-                    && (static_cast<std::size_t>(word.size()) >= m_lengths.size()
-                        || !m_lengths[static_cast<std::size_t>(word.size())]))
-                    continue;
-                const auto at = m_index.constFind(m_fold ? foldArabic(word) : word);
-                if (at != m_index.constEnd())
-                    held.push_back(*at);
+        for (qsizetype w = 0; w < verse.forms.size(); ++w) {
+            const auto id = static_cast<std::size_t>(verse.forms.id(w));
+            if (id >= formOf.size())
+                formOf.resize(std::max(id + 1, 2 * formOf.size()), kUnknown);
+            if (formOf[id] == kUnknown) {
+                const QString &word = verse.forms[w];
+                if (!m_fold && !mayBeForm(word)) {
+                    formOf[id] = -1;
+                } else {
+                    const auto at = m_index.constFind(m_fold ? foldArabic(word) : word);
+                    formOf[id] = at == m_index.constEnd() ? -1 : *at;
+                }
             }
-            found = m_lists.insert(verse.forms.constData(), std::move(held));
-        }
-        for (int i : *found) {
-            Seen &s = seen[static_cast<std::size_t>(i)];
-            addOccurrence(figures[static_cast<std::size_t>(i)], verse, v, s.verse, s.sura);
+            if (formOf[id] < 0)
+                continue;
+            Seen &s = seen[static_cast<std::size_t>(formOf[id])];
+            addOccurrence(figures[static_cast<std::size_t>(formOf[id])], verse, v, s.verse, s.sura);
         }
     }
     return figures;

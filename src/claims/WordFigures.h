@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 
+#include <bitset>
 #include <vector>
 
 namespace velmora::claims {
@@ -26,11 +27,15 @@ struct WordFigure
 // `fold`), ordered by form; every figure at least 1. Needs the text's words.
 std::vector<WordFigure> wordFigures(const CountedText &text, bool fold);
 
+// Each form of `forms` (from wordFigures) as the head of its family
+// (wordFamilyForms): the form's own occurrences and those of the family's
+// other forms that `forms` holds, summed into `count` (the verse and sura
+// figures are left 0); ordered by form.
+std::vector<WordFigure> familyFigures(const std::vector<WordFigure> &forms);
+
 // The figures of a few forms in one text after another, in the order of
-// `forms`: 0 for a form a text lacks. Faster than wordFigures, and faster
-// still on texts that share their verses' word lists (the variants of the
-// loaded profiles): a list met before is not read again. The texts must
-// outlive the scanner.
+// `forms`: 0 for a form a text lacks. Faster than wordFigures: each
+// distinct word of a text is looked up once, then known by its index.
 class WordFigureScanner
 {
 public:
@@ -41,9 +46,11 @@ private:
     QStringList m_forms;
     bool m_fold;
     QHash<QString, int> m_index;
-    std::vector<bool> m_lengths; // the lengths of the forms (folding never lengthens a word)
-    // By the data of a verse's word list: the forms it holds, once per occurrence.
-    QHash<const QString *, std::vector<int>> m_lists;
+    // The length and the first character of each form: most words are
+    // none of the forms, and these tell so before any hashing.
+    std::bitset<64 * 256> m_shapes;
+    static std::size_t shapeOf(const QString &word);
+    bool mayBeForm(const QString &word) const;
 };
 
 } // namespace velmora::claims

@@ -37,6 +37,12 @@ struct WordBase
     std::vector<quint8> distinctSymbols;
 };
 
+struct WrittenWord
+{
+    int targets = 0; // in WordSource::targetSets
+    QString text;
+};
+
 // The words of a profile, made the first time a variant asks for them:
 // a letter claim never needs them. Shared by the variants of one word rule
 // and one rule for the opening letters.
@@ -48,11 +54,13 @@ struct WordSource
     Initials initials = Initials::Written;
     std::once_flag once;
     std::shared_ptr<const WordBase> base;
-    // Each distinct word as the variants that asked so far mapped it: a
-    // variant shares the word of an earlier one that maps it the same way
-    // instead of holding a copy.
+    // Each distinct word as the variants that asked so far wrote it, with
+    // the symbol targets of the variant that wrote it first: a variant that
+    // writes each of the word's symbols alike shares that string instead of
+    // writing its own.
     std::mutex sharedMutex;
-    std::vector<QStringList> sharedWords;
+    std::vector<std::vector<int>> targetSets;
+    std::vector<std::vector<WrittenWord>> written;
 
     const WordBase &get();
 };
@@ -388,23 +396,57 @@ void VariantCounts::makeForms() const
         const WordBase &base = m_words->get();
         const std::size_t distinct = base.distinctOffsets.size() - 1;
         m_mappedWords.resize(distinct);
+        std::vector<QString> texts(static_cast<std::size_t>(symbolCount()));
+        for (int symbol = 0; symbol < symbolCount(); ++symbol)
+            texts[std::size_t(symbol)] = m_rules->symbolText(symbol);
+        const std::lock_guard lock(m_words->sharedMutex);
+        // A word is written anew only where no variant before wrote each of
+        // its symbols as this one does; else it shares that variant's string.
+        std::vector<std::vector<int>> &targetSets = m_words->targetSets;
+        auto mine = std::find(targetSets.begin(), targetSets.end(), m_targets);
+        if (mine == targetSets.end())
+            mine = targetSets.insert(targetSets.end(), m_targets);
+        const int mineIndex = int(mine - targetSets.begin());
+        std::vector<std::vector<WrittenWord>> &written = m_words->written;
+        written.resize(distinct);
         for (std::size_t w = 0; w < distinct; ++w) {
+            const int first = base.distinctOffsets[w];
+            const int last = base.distinctOffsets[w + 1];
+            const auto same = std::find_if(written[w].cbegin(), written[w].cend(), [&](const WrittenWord &earlier) {
+                const std::vector<int> &targets = targetSets[std::size_t(earlier.targets)];
+                for (int i = first; i < last; ++i) {
+                    const quint8 symbol = base.distinctSymbols[std::size_t(i)];
+                    if (targets[symbol] != m_targets[symbol])
+                        return false;
+                }
+                return true;
+            });
+            if (same != written[w].cend()) {
+                m_mappedWords[w] = same->text;
+                continue;
+            }
             QString &word = m_mappedWords[w];
-            for (int i = base.distinctOffsets[w]; i < base.distinctOffsets[w + 1]; ++i) {
+            word.reserve(last - first);
+            for (int i = first; i < last; ++i) {
                 const int target = m_targets[base.distinctSymbols[std::size_t(i)]];
                 if (target >= 0)
-                    word += m_rules->symbolText(target);
+                    word += texts[std::size_t(target)];
             }
+            written[w].push_back({mineIndex, word});
         }
-        const std::lock_guard lock(m_words->sharedMutex);
-        std::vector<QStringList> &shared = m_words->sharedWords;
-        shared.resize(distinct);
-        for (std::size_t w = 0; w < distinct; ++w) {
-            const auto same = std::find(shared[w].cbegin(), shared[w].cend(), m_mappedWords[w]);
-            if (same != shared[w].cend())
-                m_mappedWords[w] = *same;
-            else
-                shared[w].append(m_mappedWords[w]);
+        // A word that keeps no letter is no word of this variant.
+        if (std::any_of(m_mappedWords.begin(), m_mappedWords.end(), [](const QString &w) { return w.isEmpty(); })) {
+            const std::size_t lines = base.wordOffsets.size() - 1;
+            m_keptOffsets.reserve(lines + 1);
+            for (std::size_t line = 0; line < lines; ++line) {
+                m_keptOffsets.push_back(int(m_keptIds.size()));
+                for (int i = base.wordOffsets[line]; i < base.wordOffsets[line + 1]; ++i) {
+                    const int id = base.wordIds[std::size_t(i)];
+                    if (!m_mappedWords[std::size_t(id)].isEmpty())
+                        m_keptIds.push_back(id);
+                }
+            }
+            m_keptOffsets.push_back(int(m_keptIds.size()));
         }
     });
 }
@@ -428,6 +470,26 @@ QStringList VariantCounts::wordsOf(int row) const
             list.append(word);
     }
     return list;
+}
+
+VariantCounts::WordIndex VariantCounts::wordIndex() const
+{
+    makeForms();
+    if (!m_keptOffsets.empty())
+        return {&m_keptOffsets, &m_keptIds};
+    const WordBase &base = m_words->get();
+    return {&base.wordOffsets, &base.wordIds};
+}
+
+const std::vector<QString> &VariantCounts::wordForms() const
+{
+    makeForms();
+    return m_mappedWords;
+}
+
+int VariantCounts::lineOf(int row) const
+{
+    return m_rowTable->rows.at(std::size_t(row)).line;
 }
 
 int VariantCounts::suraCount(int sura, int symbol) const

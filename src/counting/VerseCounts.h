@@ -61,6 +61,19 @@ public:
     // folded and dropped letters applied, opening letters spelled under
     // initials=spelled.
     QStringList wordsOf(int row) const;
+    // The same words without a list of strings: the words of `row` are
+    // wordForms()[ids[i]] for i in [offsets[line], offsets[line + 1]) of
+    // the row's line (lineOf). The ids are shared by the variants of one word
+    // rule and one rule for the opening letters where no word is dropped
+    // whole; the forms share each word with the variants that write it alike.
+    struct WordIndex
+    {
+        const std::vector<int> *offsets = nullptr; // per line, one more at the end
+        const std::vector<int> *ids = nullptr;
+    };
+    WordIndex wordIndex() const;
+    const std::vector<QString> &wordForms() const;
+    int lineOf(int row) const;
 
     // Sura 1..114 and whole-text sums; the basmala rows included.
     int suraCount(int sura, int symbol) const;
@@ -96,8 +109,11 @@ private:
     mutable std::once_flag m_wordsOnce;
     mutable std::once_flag m_formsOnce;
     mutable std::vector<QString> m_mappedWords; // per distinct word of the base
-    mutable std::vector<int> m_lineWords;       // per line
-    mutable std::vector<int> m_suraWords;       // per sura
+    // Where a word is dropped whole, the base's words without it.
+    mutable std::vector<int> m_keptOffsets;
+    mutable std::vector<int> m_keptIds;
+    mutable std::vector<int> m_lineWords; // per line
+    mutable std::vector<int> m_suraWords; // per sura
     mutable qint64 m_totalWords = 0;
 };
 

@@ -371,6 +371,7 @@ TEST(FindingTextTest, ComposedFiltersAndStatusTexts)
         {"SORANO", true, FilterOp::Equal, "50", "", "SORANO = 50"},
         {"SORANO", true, FilterOp::Between, "10 19", "", "SORANO between 10 and 19"},
         {"SORANO", true, FilterOp::In, "1, 2 ,3", "", "SORANO in (1, 2, 3)"},
+        {"ق", true, FilterOp::DivisibleBy, " 19 ", "", "ق divisible by 19"},
         {"HARF", false, FilterOp::In, "ق، ن", "", "HARF in ('ق', 'ن')"},
         {"MOT", false, FilterOp::StartsWith, "it's", "", "MOT starts with 'it''s'"},
         {"AIATANZIL", false, FilterOp::Contains, "الرحمن", "AIAMADINA",

@@ -1,6 +1,7 @@
 #include "ClaimFixture.h"
 
 #include "claims/ChanceEstimate.h"
+#include "claims/FindQuantities.h"
 #include "claims/WordFigures.h"
 
 #include <algorithm>
@@ -330,8 +331,8 @@ TEST(ChanceEstimate, AWordIsComparedWithFormsOfASimilarFrequency)
         const char *shape; // what the shape says of the band
     };
     const Case cases[] = {
-        {100, 151, "occur 50 to 200 times (half to double the claimed form's 100)"},
-        {10, 50, "50 forms whose counts are nearest to the claimed form's 10 (1 to 50 times)"},
+        {100, 151, "151 forms that occur 50 to 200 times (half to double the claim's 100)"},
+        {10, 50, "50 forms whose counts are nearest to the claim's 10 (1 to 50 times)"},
     };
     for (const Case &c : cases) {
         Claim claim;
@@ -350,6 +351,44 @@ TEST(ChanceEstimate, AWordIsComparedWithFormsOfASimilarFrequency)
             holding += n % 19 == 0 ? 1 : 0;
         EXPECT_EQ(chance.offeredHolding, holding) << c.claimed;
     }
+}
+
+TEST(ChanceEstimate, AWordFamilyIsComparedWithFamiliesOfASimilarFrequency)
+{
+    // 200 words X (none a particle and another word): word i occurs i + 1
+    // times alone and as many times with و before it.
+    std::vector<QString> suras(114);
+    int at = 0;
+    QStringList heads;
+    for (int w = 0; w < 200; ++w) {
+        const QString head = QString(static_cast<qsizetype>(1 + w / 26), QChar(0x0633)) + QChar(0x0627 + w % 26);
+        heads.append(head);
+        for (int i = 0; i <= w; ++i) {
+            suras[static_cast<std::size_t>(at++ % 114)] += head + QLatin1Char(' ');
+            suras[static_cast<std::size_t>(at++ % 114)] += QChar(0x0648) + head + QLatin1Char(' ');
+        }
+    }
+    std::vector<SourceVerse> verses;
+    for (int s = 1; s <= 114; ++s)
+        verses.push_back({s, 1, suras[static_cast<std::size_t>(s - 1)]});
+    const CountedText text = test::fixtureText(QStringLiteral("families"), verses);
+    Claim claim;
+    claim.quantity.kind = QuantityKind::Word;
+    claim.quantity.match = WordMatch::Family;
+    claim.quantity.word = heads[99]; // 100 alone and 100 with و: 200
+    const ChanceResult chance = estimateChance(text, claim, 1, 2000, {std::make_shared<const CountedText>(text)});
+    // Families of 100 to 400: the 151 heads counted 2(i + 1) in that band,
+    // and the 101 forms with و (their own families) counted i + 1 in it.
+    EXPECT_EQ(chance.offered, 252);
+    EXPECT_TRUE(chance.shape.contains(QLatin1String("word family"))) << chance.shape.toStdString();
+    EXPECT_TRUE(chance.shape.contains(QLatin1String("(half to double the claim's 200)"))) << chance.shape.toStdString();
+    // The same text as the other variant: the same families, so the same hits.
+    EXPECT_EQ(chance.anyVariant.hits, chance.hits);
+
+    const FindResult found = findQuantities(text, FindShape::WordFamilies, {PropertyKind::Equals, 200});
+    EXPECT_EQ(found.tried, 400);
+    ASSERT_EQ(found.found.size(), 2u); // the family of word 99, and word 199 with و
+    EXPECT_EQ(found.found[0].value, 200);
 }
 
 TEST(ChanceEstimate, AnyNumberOfLettersAnswersWithoutACrash)

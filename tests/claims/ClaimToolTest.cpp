@@ -103,7 +103,7 @@ TEST(ClaimTool, FaultsAreNamedWithTheirExitStatus)
         {{QStringLiteral("claim"), QStringLiteral("--suras"), QStringLiteral("1")}, 2, "say what to count"},
         {{QStringLiteral("claim"), QStringLiteral("--total"), QStringLiteral("pages")},
          2,
-         "not letters, words or verses"},
+         "not letters, words, verses, suras or basmalas"},
         {{QStringLiteral("claim"), QStringLiteral("--letters"), QString::fromUtf8("ق"), QStringLiteral("--suras"),
           QStringLiteral("115")},
          2,

@@ -4,7 +4,11 @@
 #include "claims/VariantTable.h"
 #include "platform/services/Error.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace velmora::claims {
 namespace {
@@ -62,6 +66,85 @@ TEST(VariantTable, APairDecidesWhereNeitherRuleAloneDoes)
         {QStringLiteral("t+a=1+c=1"), 21, false, {QStringLiteral("a=1"), QStringLiteral("c=1")}, {}},
     };
     EXPECT_EQ(decisiveChanges(rows, true), (QStringList{QStringLiteral("c=1"), QStringLiteral("a=1+b=1")}));
+}
+
+// A row: its variant string names its changes after the profile, "p".
+VariantRow row(const char *variant, qint64 value, const ClaimProperty &property)
+{
+    VariantRow r;
+    r.variant = QString::fromUtf8(variant);
+    r.value = value;
+    r.holds = property.holds(value);
+    r.changes = r.variant.split(QLatin1Char('+')).mid(1);
+    return r;
+}
+
+TEST(VariantTable, TheSentenceAgreesWithTheRowsTheTableShows)
+{
+    const ClaimProperty by19;
+    const ClaimProperty equal{PropertyKind::Equals, 2698};
+    struct Case
+    {
+        const char *what;
+        ClaimProperty property;
+        std::vector<std::pair<const char *, qint64>> rows; // the chosen first
+        QStringList decisive;
+    };
+    const Case cases[] = {
+        {"nothing turns it", by19, {{"p", 114}, {"p+a=1", 133}, {"p+b=1", 19}}, {}},
+        {"a change of three rules alone turns it",
+         equal,
+         {{"p", 2698}, {"p+a=1", 2698}, {"p+b=1", 2698}, {"p+profile=m+a=1+b=1", 0}},
+         {QStringLiteral("profile=m+a=1+b=1")}},
+        {"a single rule, and a pair that holds it, name the single rule only",
+         by19,
+         {{"p", 114}, {"p+a=1", 113}, {"p+a=1+b=1", 112}, {"p+b=1", 114}},
+         {QStringLiteral("a=1")}},
+        {"two pairs of which no rule alone turns it",
+         by19,
+         {{"p", 112}, {"p+a=1", 113}, {"p+b=1", 111}, {"p+a=1+b=1", 114}, {"p+b=1+c=1", 133}},
+         {QStringLiteral("a=1+b=1"), QStringLiteral("b=1+c=1")}},
+        {"absent under the chosen rules, present and holding under others",
+         by19,
+         {{"p", 0}, {"p+a=1", 0}, {"p+b=1", 19}},
+         {QStringLiteral("b=1")}},
+        {"absent everywhere", by19, {{"p", 0}, {"p+a=1", 0}}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<VariantRow> rows;
+        for (const auto &[variant, value] : c.rows)
+            rows.push_back(row(variant, value, c.property));
+        const VariantTable table = variantTable(rows);
+        EXPECT_EQ(table.decisive, c.decisive);
+        EXPECT_EQ(table.rows.front().variant, QStringLiteral("p"));
+        // Every row that turns the verdict comes before the others, and
+        // holds one of the decisive sets; every decisive set is a row's.
+        bool turning = true;
+        for (std::size_t r = 1; r < table.rows.size(); ++r) {
+            const VariantRow &shown = table.rows[r];
+            const bool turns = shown.holds != table.holds;
+            EXPECT_FALSE(turns && !turning) << shown.variant.toStdString();
+            turning = turns;
+            if (!turns)
+                continue;
+            const QSet<QString> changes(shown.changes.begin(), shown.changes.end());
+            EXPECT_TRUE(std::any_of(table.decisive.begin(), table.decisive.end(), [&](const QString &set) {
+                const QStringList parts = set.split(QLatin1Char('+'));
+                return changes.contains(QSet<QString>(parts.begin(), parts.end()));
+            })) << shown.variant.toStdString();
+        }
+        // The sentence says that nothing turns the verdict exactly when no
+        // row does, in both languages, and names each decisive set.
+        const bool none = table.changingRows() == 0;
+        EXPECT_EQ(none, table.sentence().contains(QStringLiteral("every variant tried")));
+        EXPECT_EQ(none, table.sentenceText().contains(QString::fromUtf8("كل متغير جُرّب")));
+        for (const QString &set : table.decisive) {
+            EXPECT_TRUE(table.sentence().contains(set));
+            EXPECT_TRUE(table.sentenceText().contains(set));
+        }
+        EXPECT_EQ(table.verdict() == Verdict::Absent, table.sentence().contains(QStringLiteral("absent")));
+    }
 }
 
 TEST(VariantTable, ProgressCanStopTheWork)

@@ -32,7 +32,7 @@ QString conditionWith(const FilterOperatorSpec &entry, QStringView spelling)
 
 TEST(FilterLanguageTest, EverySpellingOfTheTableParsesToItsOperator)
 {
-    ASSERT_EQ(filterOperators().size(), 12u);
+    ASSERT_EQ(filterOperators().size(), 13u);
     for (const FilterOperatorSpec &entry : filterOperators()) {
         EXPECT_EQ(filterOpText(entry.op), entry.spelling.toString());
         EXPECT_EQ(parsedOp(conditionWith(entry, entry.spelling)), entry.op) << entry.spelling.toString().toStdString();

@@ -1,5 +1,6 @@
 #include "ClaimCommand.h"
 
+#include "CatalogueCommand.h"
 #include "CommandArguments.h"
 
 #include "claims/ClaimAnswer.h"
@@ -322,6 +323,15 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
                 throw UsageError(QStringLiteral("--lang: \"%1\" is not ar, en or fr").arg(options.language));
         } else if (arg == QLatin1String("--no-clobber")) {
             options.noClobber = true;
+        } else if (arg == QLatin1String("--catalogue")) {
+            options.catalogue = true;
+        } else if (arg == QLatin1String("--catalogue-file")) {
+            options.catalogue = true;
+            options.catalogueFile = args.value();
+        } else if (arg == QLatin1String("--tsv")) {
+            options.tsvOutput = args.value();
+        } else if (arg == QLatin1String("--csv")) {
+            options.csvOutput = args.value();
         } else if (arg == QLatin1String("--letters")) {
             const QString text = args.value();
             const TypedReading letters = readLetterList(text);
@@ -404,6 +414,18 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
         return options;
     if (options.noClobber && options.report.isEmpty())
         throw UsageError(QStringLiteral("--no-clobber applies to --report"));
+    if ((options.json ? 1 : 0) + (options.tsvOutput.isEmpty() ? 0 : 1) + (options.csvOutput.isEmpty() ? 0 : 1) > 1)
+        throw UsageError(QStringLiteral("give one of --json, --tsv and --csv"));
+    if (options.catalogue) {
+        if (scopeGiven || propertyGiven || !quantity.letters.isEmpty() || !quantity.word.isEmpty()
+            || !scope.except.empty() || !kind.total.isEmpty() || kind.abjad || kind.sumVerses || kind.sumSuras)
+            throw UsageError(QStringLiteral("--catalogue checks the claims of the catalogue: give no claim beside it"));
+        if (!options.report.isEmpty())
+            throw UsageError(QStringLiteral("--report writes the report of one claim: give it without --catalogue"));
+        return options;
+    }
+    if (!options.tsvOutput.isEmpty() || !options.csvOutput.isEmpty())
+        throw UsageError(QStringLiteral("--tsv and --csv write the catalogue's table: give them with --catalogue"));
 
     chooseQuantityKind(quantity, kind);
     if (!options.variant.isEmpty()) {
@@ -465,6 +487,19 @@ QString claimHelpText()
                "              replacing a regular file of that name (--no-clobber: failing instead); its\n"
                "              language is --lang ar, en or fr, else the locale's\n"
                "\n"
+               "usage: velmora-query claim --catalogue [--variant V] [--seed N] [--draws N]\n"
+               "                           [--json | --tsv FILE|- | --csv FILE|-]\n"
+               "  checks every claim of the catalogue of published claims installed with the program\n"
+               "  (Data/Claims/catalogue.tsv: one claim a line in the options above, parts joined by a\n"
+               "  lone + summed, with the figure its source states, its proponents' rules and the\n"
+               "  source's title) and lists, per claim, the value under V, whether the property holds,\n"
+               "  the variants under which it holds and those that reproduce the stated figure, and the\n"
+               "  chance. --json: a list of objects with claim, stated, value, holds, variants_holding,\n"
+               "  chance, chance_any_variant and source; --tsv and --csv: one row per claim, a named file\n"
+               "  replaced in one step. A claim that cannot be read is listed with the reason.\n"
+               "  --catalogue-file FILE checks the claims of another catalogue file of the same columns\n"
+               "  (id, claim, stated, rules, source; tab-separated, lines starting with # left out).\n"
+               "\n"
                "Without --json the first line is the value and the verdict (holds, does not hold or\n"
                "absent), then the forms counted, the table of variants and the deciding rules.\n"
                "Exit status: 0 done, 1 a data error, 2 a usage error.\n")
@@ -484,6 +519,8 @@ int runClaim(const QStringList &arguments, std::FILE *out, std::FILE *err)
         writeOut(out, claimHelpText().toUtf8());
         return 0;
     }
+    if (options.catalogue)
+        return runCatalogue(options, out, err);
     try {
         // The report's texts, some made with the answer, are in its language.
         const Language language = chooseLanguage(languageFromCode(options.language), QLocale::system());

@@ -26,6 +26,10 @@ struct ClaimOptions
     QString report;   // the report's file, .html or .pdf; empty for none
     QString language; // the report's language code; empty: the locale's
     bool noClobber = false;
+    bool catalogue = false; // every claim of the catalogue of published claims, in one run
+    QString catalogueFile;  // another catalogue than the one installed with the program
+    QString tsvOutput;      // with --catalogue: a file, or "-" for standard output
+    QString csvOutput;
 };
 
 // Reads the arguments after "claim"; UsageError on a fault.

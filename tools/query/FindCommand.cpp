@@ -20,17 +20,20 @@ struct ShapeOptions
 {
     bool letters = false;
     bool word = false;
+    bool family = false;
     QString suras; // "each" or "pairs"; empty when not given
 };
 
 FindShape shapeOf(const ShapeOptions &given)
 {
-    if (given.letters == given.word)
-        throw UsageError(QStringLiteral("say what to look for: --letters any or --word any"));
-    if (given.word) {
+    if ((given.letters ? 1 : 0) + (given.word ? 1 : 0) + (given.family ? 1 : 0) != 1)
+        throw UsageError(
+            QStringLiteral("say what to look for: one of --letters any, --word any and --word-family any"));
+    if (given.word || given.family) {
         if (!given.suras.isEmpty())
-            throw UsageError(QStringLiteral("--word any counts each form over the whole text: drop --suras"));
-        return FindShape::WordForms;
+            throw UsageError(
+                QStringLiteral("--word any and --word-family any count over the whole text: drop --suras"));
+        return given.word ? FindShape::WordForms : FindShape::WordFamilies;
     }
     if (given.suras == QLatin1String("each"))
         return FindShape::LetterEachSura;
@@ -66,6 +69,7 @@ std::unique_ptr<Table> foundTable(const FindResult &result, FindShape shape)
         addFoundField(*table, "sura_b", FieldType::Integer);
         break;
     case FindShape::WordForms: addFoundField(*table, "form", FieldType::WideText); break;
+    case FindShape::WordFamilies: addFoundField(*table, "family", FieldType::WideText); break;
     }
     addFoundField(*table, "value", FieldType::Integer);
     table->createDataSet();
@@ -73,7 +77,7 @@ std::unique_ptr<Table> foundTable(const FindResult &result, FindShape shape)
         table->append();
         int f = 0;
         table->field(f++).setValue(q.what);
-        if (shape != FindShape::WordForms)
+        if (shape == FindShape::LetterEachSura || shape == FindShape::LetterSuraPairs)
             table->field(f++).setValue(q.sura);
         if (shape == FindShape::LetterSuraPairs)
             table->field(f++).setValue(q.other);
@@ -91,10 +95,11 @@ QByteArray foundText(const FindResult &result, FindShape shape)
     case FindShape::LetterEachSura: text = QStringLiteral("letter\tsura\tvalue\n"); break;
     case FindShape::LetterSuraPairs: text = QStringLiteral("letter\tsura_a\tsura_b\tvalue\n"); break;
     case FindShape::WordForms: text = QStringLiteral("form\tvalue\n"); break;
+    case FindShape::WordFamilies: text = QStringLiteral("family\tvalue\n"); break;
     }
     for (const FoundQuantity &q : result.found) {
         text += q.what;
-        if (shape != FindShape::WordForms)
+        if (shape == FindShape::LetterEachSura || shape == FindShape::LetterSuraPairs)
             text += QLatin1Char('\t') + QString::number(q.sura);
         if (shape == FindShape::LetterSuraPairs)
             text += QLatin1Char('\t') + QString::number(q.other);
@@ -130,12 +135,16 @@ FindOptions parseFindArguments(const QStringList &arguments)
         const QString &arg = args.current();
         if (args.isHelp()) {
             options.help = true;
-        } else if (arg == QLatin1String("--letters") || arg == QLatin1String("--word")) {
+        } else if (arg == QLatin1String("--letters") || arg == QLatin1String("--word")
+                   || arg == QLatin1String("--word-family")) {
             const QString value = args.value();
             if (value != QLatin1String("any"))
                 throw UsageError(
                     QStringLiteral("%1: find takes \"any\" (to check one claim, use velmora-query claim)").arg(arg));
-            (arg == QLatin1String("--letters") ? shape.letters : shape.word) = true;
+            bool &named = arg == QLatin1String("--letters") ? shape.letters
+                : arg == QLatin1String("--word")            ? shape.word
+                                                            : shape.family;
+            named = true;
         } else if (arg == QLatin1String("--suras")) {
             shape.suras = args.value();
             if (shape.suras != QLatin1String("each") && shape.suras != QLatin1String("pairs"))
@@ -168,15 +177,16 @@ FindOptions parseFindArguments(const QStringList &arguments)
     if (options.help)
         return options;
     options.shape = shapeOf(shape);
-    if (options.fold && options.shape != FindShape::WordForms)
-        throw UsageError(QStringLiteral("--fold applies to --word any"));
+    if (options.fold && options.shape != FindShape::WordForms && options.shape != FindShape::WordFamilies)
+        throw UsageError(QStringLiteral("--fold applies to --word any and --word-family any"));
     return options;
 }
 
 QString findHelpText()
 {
     return QStringLiteral(
-        "usage: velmora-query find (--letters any --suras each|pairs | --word any [--fold]) [PROPERTY]\n"
+        "usage: velmora-query find (--letters any --suras each|pairs | --word any | --word-family any)\n"
+        "                          [--fold] [PROPERTY]\n"
         "                          [--variant V] [--corpus DIR] [--csv FILE|-] [--no-clobber]\n"
         "\n"
         "Lists every quantity of one shape that has the property under one variant: the\n"
@@ -184,6 +194,9 @@ QString findHelpText()
         "  --letters any --suras each    each counted letter over each sura\n"
         "  --letters any --suras pairs   each counted letter over each pair of suras\n"
         "  --word any [--fold]           each distinct word form over the whole text\n"
+        "  --word-family any [--fold]    the family of each distinct word form (the form alone and\n"
+        "                                with its attached particles, as claim --word-family counts\n"
+        "                                it) over the whole text\n"
         "PROPERTY   --divisible-by M (default 19)    --equals N (N at least 1)    --prime\n"
         "A quantity of 0 is absent: it has no property and is never listed.\n"
         "\n"
@@ -212,7 +225,7 @@ int runFind(const QStringList &arguments, std::FILE *out, std::FILE *err)
     }
     try {
         ProfileVariants source;
-        source.setWithForms(options.shape == FindShape::WordForms);
+        source.setWithForms(options.shape == FindShape::WordForms || options.shape == FindShape::WordFamilies);
         QStringList skipped;
         source.addBundled(&skipped);
         QString chosen = options.variant;

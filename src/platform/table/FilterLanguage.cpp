@@ -24,6 +24,7 @@ constexpr FilterOperatorSpec kOperators[] = {
     {FilterOp::StartsWith, u"starts with", {}, Ops::One, Kinds::Texts},
     {FilterOp::EndsWith, u"ends with", {}, Ops::One, Kinds::Texts},
     {FilterOp::Matches, u"matches", {}, Ops::One, Kinds::Texts},
+    {FilterOp::DivisibleBy, u"divisible by", {}, Ops::One, Kinds::Integers},
 };
 
 QString exampleOperands(const FilterOperatorSpec &entry)
@@ -36,6 +37,8 @@ QString exampleOperands(const FilterOperatorSpec &entry)
     }
     if (entry.op == FilterOp::Matches)
         return QStringLiteral("'regular expression'");
+    if (entry.op == FilterOp::DivisibleBy)
+        return QStringLiteral("19");
     return texts ? QStringLiteral("'text'") : QStringLiteral("5");
 }
 
@@ -69,6 +72,8 @@ QString describeFilterLanguage()
             notes.append(QStringLiteral("integer fields only"));
         else if (entry.fields == Kinds::Texts)
             notes.append(QStringLiteral("text fields only"));
+        if (entry.op == FilterOp::DivisibleBy)
+            notes.append(QStringLiteral("a divisor above 0"));
         if (!notes.isEmpty())
             line = line.leftJustified(36) + notes.join(QStringLiteral("; "));
         lines.append(line);
@@ -82,6 +87,9 @@ QString describeFilterLanguage()
     lines.append(QStringLiteral("[brackets]."));
     lines.append(QStringLiteral("Text conditions ignore vowel signs, Quranic marks and tatweel, read أ إ آ ٱ as ا,"));
     lines.append(QStringLiteral("ة as ه, ى as ي, ؤ as و and ئ as ي."));
+    const QString divisible = filterOperator(FilterOp::DivisibleBy).spelling.toString();
+    lines.append(QStringLiteral("0 is %1 every number, as arithmetic says; to leave zeros out, add a").arg(divisible));
+    lines.append(QStringLiteral("condition: FIELD %1 19 %2 FIELD > 0.").arg(divisible, kFilterAnd));
     lines.append(QStringLiteral("A regular expression that makes the engine give up on a record (its match limit)"));
     lines.append(QStringLiteral("is an error naming the record, never a non-match."));
     QString text;

@@ -24,6 +24,7 @@ enum class FilterOp {
     StartsWith,
     EndsWith,
     Matches,
+    DivisibleBy,
 };
 
 // What follows an operator: one value, `value and value`, or `(value, ...)`.

@@ -95,6 +95,10 @@ RowFilter::Leaf RowFilter::bindLeaf(const FilterNode &node, const TableData &dat
         throw FilterError(node.opPosition,
                           FilterTexts::tr("'%1' needs a text field; the field %2 holds %3")
                               .arg(filterOpText(node.op), def.name, typeName(def.type)));
+    if (!leaf.isInteger && node.op == FilterOp::DivisibleBy)
+        throw FilterError(node.opPosition,
+                          FilterTexts::tr("'%1' needs an integer field; the field %2 holds %3")
+                              .arg(filterOpText(node.op), def.name, typeName(def.type)));
     if (!leaf.isInteger && isOrderingOp(node.op))
         throw FilterError(node.opPosition,
                           FilterTexts::tr("'%1' compares numbers; the field %2 holds %3")
@@ -118,6 +122,11 @@ RowFilter::Leaf RowFilter::bindLeaf(const FilterNode &node, const TableData &dat
     }
     if (node.op == FilterOp::In)
         std::sort(leaf.integers.begin(), leaf.integers.end());
+    if (node.op == FilterOp::DivisibleBy && leaf.integers.front() <= 0)
+        throw FilterError(leaf.valuePosition,
+                          FilterTexts::tr("'%1' needs a whole number above 0, not %2")
+                              .arg(filterOpText(node.op))
+                              .arg(leaf.integers.front()));
     if (node.op == FilterOp::Matches) {
         leaf.pattern = node.values.front().text;
         leaf.regex = QRegularExpression(leaf.texts.front(), QRegularExpression::UseUnicodePropertiesOption);
@@ -143,6 +152,7 @@ bool RowFilter::integerMatches(const Leaf &leaf, std::int32_t value) const
     case FilterOp::GreaterEqual: return value >= a;
     case FilterOp::Between: return value >= a && value <= leaf.integers[1];
     case FilterOp::In: return std::binary_search(leaf.integers.begin(), leaf.integers.end(), value);
+    case FilterOp::DivisibleBy: return value % a == 0; // 0 included, as arithmetic says
     default: return false;
     }
 }
@@ -201,6 +211,7 @@ void RowFilter::evaluateLeaf(const Leaf &leaf, Run &run, std::vector<std::uint8_
         case FilterOp::LessEqual: fill([a](std::int32_t v) { return v <= a; }); break;
         case FilterOp::Greater: fill([a](std::int32_t v) { return v > a; }); break;
         case FilterOp::GreaterEqual: fill([a](std::int32_t v) { return v >= a; }); break;
+        case FilterOp::DivisibleBy: fill([a](std::int32_t v) { return v % a == 0; }); break;
         default: fill([&](std::int32_t v) { return integerMatches(leaf, v); }); break;
         }
         return;

@@ -1,0 +1,130 @@
+// velmora-query claim --catalogue as a user runs it: a process on the
+// bundled profiles, over a small catalogue file and the installed one.
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace velmora::claims {
+namespace {
+
+struct RunResult
+{
+    int status = -1;
+    QByteArray out;
+    QString err;
+};
+
+RunResult run(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(VELMORA_QUERY_TOOL), QStringList{QStringLiteral("claim")} + arguments);
+    EXPECT_TRUE(process.waitForFinished(600000));
+    RunResult result;
+    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = process.readAllStandardOutput();
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+class CatalogueTool : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        QFile file(m_dir.filePath(QStringLiteral("catalogue.tsv")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("id\tclaim\tstated\trules\tsource\n"
+                   "qaf\t--letters ق --suras 42,50 --divisible-by 19\t114\tas written\tBook A\n"
+                   "sad\t--letters ص --suras 7,19,38\t1000\tas written\tBook B\n"
+                   "bad\t--letters ق --colour red\t1\tr\tBook C\n");
+    }
+    QStringList fixture() const
+    {
+        return {QStringLiteral("--catalogue-file"), m_dir.filePath(QStringLiteral("catalogue.tsv")),
+                QStringLiteral("--seed"),           QStringLiteral("3"),
+                QStringLiteral("--draws"),          QStringLiteral("200")};
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(CatalogueTool, JsonListsEveryClaimAndAClaimThatCannotBeReadSaysWhy)
+{
+    const RunResult r = run(fixture() << QStringLiteral("--json"));
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    QJsonParseError error;
+    const QJsonArray list = QJsonDocument::fromJson(r.out, &error).array();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    ASSERT_EQ(list.size(), 3);
+    const QJsonObject qaf = list[0].toObject();
+    EXPECT_EQ(qaf.value(QStringLiteral("variant")).toString(), QStringLiteral("tanzil"));
+    EXPECT_EQ(qaf.value(QStringLiteral("value")).toInteger(), 114);
+    EXPECT_TRUE(qaf.value(QStringLiteral("holds")).toBool());
+    EXPECT_TRUE(qaf.value(QStringLiteral("reproduced")).toBool());
+    EXPECT_EQ(qaf.value(QStringLiteral("variants_holding")).toArray().size(),
+              qaf.value(QStringLiteral("variants_tried")).toInt());
+    EXPECT_EQ(qaf.value(QStringLiteral("chance")).toObject().value(QStringLiteral("seed")).toInteger(), 3);
+    EXPECT_EQ(qaf.value(QStringLiteral("source")).toString(), QStringLiteral("Book A"));
+    // 152 is the count; the file states 1000, which no variant gives.
+    const QJsonObject sad = list[1].toObject();
+    EXPECT_EQ(sad.value(QStringLiteral("value")).toInteger(), 152);
+    EXPECT_FALSE(sad.value(QStringLiteral("reproduced")).toBool());
+    EXPECT_TRUE(sad.value(QStringLiteral("variants_reproducing")).toArray().isEmpty());
+    EXPECT_TRUE(sad.value(QStringLiteral("finding")).toString().contains(QStringLiteral("reproduced under none")));
+    const QJsonObject bad = list[2].toObject();
+    EXPECT_TRUE(bad.value(QStringLiteral("value")).isNull());
+    EXPECT_TRUE(bad.value(QStringLiteral("error")).toString().contains(QStringLiteral("--colour")));
+    EXPECT_TRUE(r.err.contains(QStringLiteral("bad (line 4) not checked"))) << r.err.toStdString();
+}
+
+TEST_F(CatalogueTool, TsvAndCsvGiveOneRowPerClaim)
+{
+    const RunResult tsv = run(fixture() << QStringLiteral("--tsv") << QStringLiteral("-"));
+    ASSERT_EQ(tsv.status, 0) << tsv.err.toStdString();
+    const QStringList lines = QString::fromUtf8(tsv.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("id\tclaim\tstated\tvalue\tvariant\tholds\treproduced")));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("qaf\t"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("\t114\t114\ttanzil\tholds\tyes\t"))) << lines[1].toStdString();
+
+    const QString csvPath = m_dir.filePath(QStringLiteral("out.csv"));
+    const RunResult csv = run(fixture() << QStringLiteral("--csv") << csvPath);
+    ASSERT_EQ(csv.status, 0) << csv.err.toStdString();
+    QFile file(csvPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("\"id\",\"claim\",\"stated\""))) << text.left(80).toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("\r\n")), 4);
+}
+
+TEST_F(CatalogueTool, UsageAndDataErrorsHaveTheirStatus)
+{
+    const struct
+    {
+        QStringList arguments;
+        int status;
+        const char *says;
+    } cases[] = {
+        {{"--catalogue", "--letters", "ق"}, 2, "give no claim beside it"},
+        {{"--letters", "ق", "--tsv", "-"}, 2, "give them with --catalogue"},
+        {{"--catalogue", "--json", "--tsv", "-"}, 2, "give one of --json, --tsv and --csv"},
+        {{"--catalogue-file", "/nonexistent/c.tsv"}, 1, "/nonexistent/c.tsv"},
+    };
+    for (const auto &c : cases) {
+        const RunResult r = run(c.arguments);
+        EXPECT_EQ(r.status, c.status) << c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.says))) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+}
+
+} // namespace
+} // namespace velmora::claims
