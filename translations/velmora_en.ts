@@ -1312,6 +1312,26 @@ Rank: %6</translation>
         <source>القيمة العددية لكل حرف بالترتيب المشرقي، كما يجمعها مجموع الجمل. والحرف الذي تبقيه قاعدة حرفا مستقلا قيمته قيمة الحرف الذي يمثله.</source>
         <translation>The numerical value of each letter in the eastern order, as the abjad sum adds them. A character that a rule keeps as a letter of its own is worth the letter it stands for.</translation>
     </message>
+    <message>
+        <source>الفهرس</source>
+        <translation>The catalogue</translation>
+    </message>
+    <message>
+        <source>تبويب الفهرس يفحص الادعاءات المنشورة المجموعة مع البرنامج (Data/Claims/catalogue.tsv)، كل منها بالرقم الذي يذكره مصدره، بقواعد المتغير المختار وبكل متغير يستحق التجربة. والأمر velmora-query claim --catalogue يفعل ذلك من سطر الأوامر.</source>
+        <translation>The catalogue tab checks the published claims that come with the program (Data/Claims/catalogue.tsv), each with the figure its source states, under the chosen variant and under every variant worth trying. The command velmora-query claim --catalogue does so from the command line.</translation>
+    </message>
+    <message>
+        <source>الرقم الذي يذكره مصدر الادعاء</source>
+        <translation>the figure the claim's source states</translation>
+    </message>
+    <message>
+        <source>هل القيمة المعدودة هي الرقم المنشور</source>
+        <translation>whether the value counted is the published figure</translation>
+    </message>
+    <message>
+        <source>في كم متغير من المتغيرات المجربة تصح الخاصية</source>
+        <translation>under how many of the variants tried the property holds</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxHandler</name>

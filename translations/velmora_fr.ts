@@ -1312,6 +1312,26 @@ Rang : %6</translation>
         <source>القيمة العددية لكل حرف بالترتيب المشرقي، كما يجمعها مجموع الجمل. والحرف الذي تبقيه قاعدة حرفا مستقلا قيمته قيمة الحرف الذي يمثله.</source>
         <translation>La valeur numérique de chaque lettre dans l’ordre oriental, telle que la somme abjad les additionne. Un caractère qu’une règle garde comme lettre à part vaut la lettre qu’il représente.</translation>
     </message>
+    <message>
+        <source>الفهرس</source>
+        <translation>Le catalogue</translation>
+    </message>
+    <message>
+        <source>تبويب الفهرس يفحص الادعاءات المنشورة المجموعة مع البرنامج (Data/Claims/catalogue.tsv)، كل منها بالرقم الذي يذكره مصدره، بقواعد المتغير المختار وبكل متغير يستحق التجربة. والأمر velmora-query claim --catalogue يفعل ذلك من سطر الأوامر.</source>
+        <translation>L’onglet du catalogue vérifie les affirmations publiées fournies avec le programme (Data/Claims/catalogue.tsv), chacune avec le chiffre que donne sa source, selon la variante choisie et selon chaque variante qui vaut d’être essayée. La commande velmora-query claim --catalogue le fait en ligne de commande.</translation>
+    </message>
+    <message>
+        <source>الرقم الذي يذكره مصدر الادعاء</source>
+        <translation>le chiffre que donne la source de l’affirmation</translation>
+    </message>
+    <message>
+        <source>هل القيمة المعدودة هي الرقم المنشور</source>
+        <translation>si la valeur comptée est le chiffre publié</translation>
+    </message>
+    <message>
+        <source>في كم متغير من المتغيرات المجربة تصح الخاصية</source>
+        <translation>selon combien des variantes essayées la propriété est vraie</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxHandler</name>

@@ -17,6 +17,7 @@ QString caption(const char *context, const char *text)
 
 constexpr char kClaimWindow[] = "velmora::claims::ClaimWindow";
 constexpr char kComparisonWindow[] = "velmora::claims::ComparisonWindow";
+constexpr char kCatalogueTab[] = "velmora::claims::CatalogueTab";
 
 struct Entry
 {
@@ -199,6 +200,25 @@ QString claimsChapter(const ManualPage &page)
         "larger than the first, the rules may have been chosen to make the claim hold, and the second figure is the "
         "one to compare with. How many quantities of this shape the text offers says how many of them would hold "
         "anyway.");
+
+    html += QStringLiteral("<h4>%1</h4>").arg(page.heading(QT_TRANSLATE_NOOP("HelpText", "الفهرس"), "the catalogue"));
+    html += page.paragraph(
+        QT_TRANSLATE_NOOP("HelpText",
+                          "تبويب الفهرس يفحص الادعاءات المنشورة المجموعة مع البرنامج (Data/Claims/catalogue.tsv)، "
+                          "كل منها بالرقم الذي يذكره مصدره، بقواعد المتغير المختار وبكل متغير يستحق التجربة. "
+                          "والأمر velmora-query claim --catalogue يفعل ذلك من سطر الأوامر."),
+        "The catalogue tab checks the published claims that come with the program (Data/Claims/catalogue.tsv), each "
+        "with the figure its source states, under the chosen variant and under every variant worth trying. The "
+        "command velmora-query claim --catalogue does so from the command line.");
+    const Entry catalogueColumns[] = {
+        {"المنشور", QT_TRANSLATE_NOOP("HelpText", "الرقم الذي يذكره مصدر الادعاء"),
+         "the figure the claim's source states"},
+        {"مطابق للمنشور", QT_TRANSLATE_NOOP("HelpText", "هل القيمة المعدودة هي الرقم المنشور"),
+         "whether the value counted is the published figure"},
+        {"المتغيرات التي يصح فيها", QT_TRANSLATE_NOOP("HelpText", "في كم متغير من المتغيرات المجربة تصح الخاصية"),
+         "under how many of the variants tried the property holds"},
+    };
+    html += table(page, kCatalogueTab, std::begin(catalogueColumns), std::end(catalogueColumns));
 
     html += QStringLiteral("<h4>%1</h4>")
                 .arg(page.heading(QT_TRANSLATE_NOOP("HelpText", "التقرير والبحث"), "the report and find"));

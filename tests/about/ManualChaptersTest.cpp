@@ -80,6 +80,7 @@ TEST_F(ManualChapters, AreInTheManualInEachLanguage)
         }
         EXPECT_TRUE(text.contains(QStringLiteral("--word-family")));
         EXPECT_TRUE(text.contains(QStringLiteral("velmora-query find")));
+        EXPECT_TRUE(text.contains(QStringLiteral("velmora-query claim --catalogue")));
     }
 }
 
