@@ -217,9 +217,9 @@ TEST(ClaimReport, TheHistogramsBarsAreAsHighAsTheirCounts)
         colours.push_back(colour);
     }
     ASSERT_GT(heights[0], 100);
-    EXPECT_NEAR(heights[1], heights[0] / 2, 2);
+    EXPECT_NEAR(heights[1], heights[0] / 2.0, 2);
     EXPECT_EQ(heights[2], 0);
-    EXPECT_NEAR(heights[3], heights[0] / 4, 2);
+    EXPECT_NEAR(heights[3], heights[0] / 4.0, 2);
     EXPECT_GT(colours[0].red(), colours[0].blue());
     EXPECT_LT(colours[1].red(), colours[1].blue());
     EXPECT_TRUE(chanceHistogramImage(ChanceHistogram{}).isNull());

@@ -278,6 +278,28 @@ void writeReport(const ClaimOptions &options, const ClaimAnswer &answer, Languag
                     *reportFormatOf(options.report), OutputPlacement::explicitName(options.report, options.noClobber));
 }
 
+// The options of the report (--report, --lang, --no-clobber): reads the
+// current one into `options` and returns true, or returns false for any
+// other argument.
+bool readReportOption(ArgumentReader &args, ClaimOptions &options)
+{
+    const QString &arg = args.current();
+    if (arg == QLatin1String("--report")) {
+        options.report = args.value();
+        if (!reportFormatOf(options.report))
+            throw UsageError(QStringLiteral("--report: \"%1\" does not end in .html or .pdf").arg(options.report));
+    } else if (arg == QLatin1String("--lang")) {
+        options.language = args.value();
+        if (!languageFromCode(options.language))
+            throw UsageError(QStringLiteral("--lang: \"%1\" is not ar, en or fr").arg(options.language));
+    } else if (arg == QLatin1String("--no-clobber")) {
+        options.noClobber = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 ClaimOptions parseClaimArguments(const QStringList &arguments)
@@ -313,16 +335,7 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
             options.draws = static_cast<int>(draws);
         } else if (arg == QLatin1String("--json")) {
             options.json = true;
-        } else if (arg == QLatin1String("--report")) {
-            options.report = args.value();
-            if (!reportFormatOf(options.report))
-                throw UsageError(QStringLiteral("--report: \"%1\" does not end in .html or .pdf").arg(options.report));
-        } else if (arg == QLatin1String("--lang")) {
-            options.language = args.value();
-            if (!languageFromCode(options.language))
-                throw UsageError(QStringLiteral("--lang: \"%1\" is not ar, en or fr").arg(options.language));
-        } else if (arg == QLatin1String("--no-clobber")) {
-            options.noClobber = true;
+        } else if (readReportOption(args, options)) {
         } else if (arg == QLatin1String("--catalogue")) {
             options.catalogue = true;
         } else if (arg == QLatin1String("--catalogue-file")) {
