@@ -494,7 +494,7 @@ Rank: %6</translation>
     </message>
     <message>
         <source>%1 (مع توحيد الرسم)</source>
-        <translation>%1 (with folding)</translation>
+        <translation>%1 (with folded spelling)</translation>
     </message>
     <message>
         <source>عدد السور</source>
@@ -523,6 +523,98 @@ Rank: %6</translation>
     <message>
         <source>غير موجود</source>
         <translation>absent</translation>
+    </message>
+    <message>
+        <source>%1 قُرئ %2</source>
+        <translation>%1 read as %2</translation>
+    </message>
+    <message>
+        <source>رقم السورة %1 خارج المدى 1–114</source>
+        <translation>Sura number %1 is outside 1–114</translation>
+    </message>
+    <message>
+        <source>لا توجد السورة %1 في النص</source>
+        <translation>The text has no sura %1</translation>
+    </message>
+    <message>
+        <source>لا توجد الآية %1:%2 في النص: عدد آيات السورة %1 فيه %3</source>
+        <translation>The text has no verse %1:%2: sura %1 has %3 verses in it</translation>
+    </message>
+    <message>
+        <source>لا توجد الآية %1:%2 في النص</source>
+        <translation>There is no verse %1:%2 in the text</translation>
+    </message>
+    <message>
+        <source>نهاية المدى %1:%2 قبل بدايته</source>
+        <translation>The range ends at %1:%2, before it begins</translation>
+    </message>
+    <message>
+        <source>لا تفتتح أي سورة بالحروف %1</source>
+        <translation>No sura opens with the letters %1</translation>
+    </message>
+    <message>
+        <source>لم تذكر أي آية</source>
+        <translation>No verse was given</translation>
+    </message>
+    <message>
+        <source>الحرف «%1» لا يعدّ في %2</source>
+        <translation>The letter “%1” is not counted under %2</translation>
+    </message>
+    <message>
+        <source>الحرف «%1» لا يعدّ في %2 (%3)؛ يعدّ حرفا مستقلا مع %4</source>
+        <translation>The letter “%1” is not counted under %2 (%3); %4 counts it as a letter of its own</translation>
+    </message>
+    <message>
+        <source>الحرف «%1» يعدّ «%2» في %3 (%4)؛ يعدّ حرفا مستقلا مع %5</source>
+        <translation>The letter “%1” is counted as “%2” under %3 (%4); %5 counts it as a letter of its own</translation>
+    </message>
+    <message>
+        <source>«%1» (%2) ليس حرفا مما يعدّ في النص</source>
+        <translation>“%1” (%2) is not a letter the text counts</translation>
+    </message>
+    <message>
+        <source>التطويل</source>
+        <translation>the tatweel</translation>
+    </message>
+    <message>
+        <source>لم يذكر أي حرف</source>
+        <translation>No letter was given</translation>
+    </message>
+    <message>
+        <source>«%1» ليست كلمة واحدة</source>
+        <translation>“%1” is not one word</translation>
+    </message>
+    <message>
+        <source>لم تذكر أي كلمة</source>
+        <translation>No word was given</translation>
+    </message>
+    <message>
+        <source>الكمية غير موجودة (0) حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
+        <translation>The quantity is absent (0) under %1 and under every variant tried (%2 variants).</translation>
+    </message>
+    <message>
+        <source>الكمية غير موجودة (0) حسب %1، ويصح الادعاء إذا غُيّرت إحدى هذه: %2.</source>
+        <translation>The quantity is absent (0) under %1; the claim holds once one of these is changed: %2.</translation>
+    </message>
+    <message>
+        <source>الادعاء صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
+        <translation>The claim holds under %1 and under every variant tried (%2 variants).</translation>
+    </message>
+    <message>
+        <source>الادعاء غير صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
+        <translation>The claim does not hold under %1 nor under any variant tried (%2 variants).</translation>
+    </message>
+    <message>
+        <source>الادعاء صحيح حسب %1 ما دامت لا تتغير أي من هذه: %2 (لا يصح في %3 من %4 متغيرا).</source>
+        <translation>The claim holds under %1 only while none of these is changed: %2 (it does not hold under %3 of %4 variants).</translation>
+    </message>
+    <message>
+        <source>الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2 (يصح في %3 من %4 متغيرا).</source>
+        <translation>The claim does not hold under %1; it holds once one of these is changed: %2 (it holds under %3 of %4 variants).</translation>
+    </message>
+    <message>
+        <source>؛ </source>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1353,26 @@ Rank: %6</translation>
         <translation>How to read them: a claim is remarkable only when its chance is small. When the second figure is much larger than the first, the rules may have been chosen to make the claim hold, and the second figure is the one to compare with. How many quantities of this shape the text offers says how many of them would hold anyway.</translation>
     </message>
     <message>
+        <source>الفهرس</source>
+        <translation>The catalogue</translation>
+    </message>
+    <message>
+        <source>تبويب الفهرس يفحص الادعاءات المنشورة المجموعة مع البرنامج (Data/Claims/catalogue.tsv)، كل منها بالرقم الذي يذكره مصدره، بقواعد المتغير المختار وبكل متغير يستحق التجربة. والأمر velmora-query claim --catalogue يفعل ذلك من سطر الأوامر.</source>
+        <translation>The catalogue tab checks the published claims that come with the program (Data/Claims/catalogue.tsv), each with the figure its source states, under the chosen variant and under every variant worth trying. The command velmora-query claim --catalogue does so from the command line.</translation>
+    </message>
+    <message>
+        <source>الرقم الذي يذكره مصدر الادعاء</source>
+        <translation>the figure the claim's source states</translation>
+    </message>
+    <message>
+        <source>هل القيمة المعدودة هي الرقم المنشور</source>
+        <translation>whether the value counted is the published figure</translation>
+    </message>
+    <message>
+        <source>في كم متغير من المتغيرات المجربة تصح الخاصية</source>
+        <translation>under how many of the variants tried the property holds</translation>
+    </message>
+    <message>
         <source>التقرير والبحث</source>
         <translation>The report and find</translation>
     </message>
@@ -1311,26 +1423,6 @@ Rank: %6</translation>
     <message>
         <source>القيمة العددية لكل حرف بالترتيب المشرقي، كما يجمعها مجموع الجمل. والحرف الذي تبقيه قاعدة حرفا مستقلا قيمته قيمة الحرف الذي يمثله.</source>
         <translation>The numerical value of each letter in the eastern order, as the abjad sum adds them. A character that a rule keeps as a letter of its own is worth the letter it stands for.</translation>
-    </message>
-    <message>
-        <source>الفهرس</source>
-        <translation>The catalogue</translation>
-    </message>
-    <message>
-        <source>تبويب الفهرس يفحص الادعاءات المنشورة المجموعة مع البرنامج (Data/Claims/catalogue.tsv)، كل منها بالرقم الذي يذكره مصدره، بقواعد المتغير المختار وبكل متغير يستحق التجربة. والأمر velmora-query claim --catalogue يفعل ذلك من سطر الأوامر.</source>
-        <translation>The catalogue tab checks the published claims that come with the program (Data/Claims/catalogue.tsv), each with the figure its source states, under the chosen variant and under every variant worth trying. The command velmora-query claim --catalogue does so from the command line.</translation>
-    </message>
-    <message>
-        <source>الرقم الذي يذكره مصدر الادعاء</source>
-        <translation>the figure the claim's source states</translation>
-    </message>
-    <message>
-        <source>هل القيمة المعدودة هي الرقم المنشور</source>
-        <translation>whether the value counted is the published figure</translation>
-    </message>
-    <message>
-        <source>في كم متغير من المتغيرات المجربة تصح الخاصية</source>
-        <translation>under how many of the variants tried the property holds</translation>
     </message>
 </context>
 <context>
@@ -1430,6 +1522,153 @@ Rank: %6</translation>
     </message>
 </context>
 <context>
+    <name>QueryTool</name>
+    <message>
+        <source>النص %1 في المجلد %2 ليس فيه %3</source>
+        <translation>the text %1 in the folder %2 has no %3</translation>
+    </message>
+    <message>
+        <source>السورة %1</source>
+        <translation>sura %1</translation>
+    </message>
+    <message>
+        <source>الآية %1:%2</source>
+        <translation>verse %1:%2</translation>
+    </message>
+    <message>
+        <source>تُرك ملف شخصي: %1</source>
+        <translation>a profile was left out: %1</translation>
+    </message>
+    <message>
+        <source>الخيار %1 يحتاج إلى قيمة</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>%1: «%2» ليس عددًا صحيحًا لا يقل عن %3</source>
+        <translation>%1: &quot;%2&quot; is not a whole number of at least %3</translation>
+    </message>
+    <message>
+        <source>الخيار --corpus يحتاج إلى اسم مجلد غير فارغ</source>
+        <translation>--corpus needs a folder name that is not empty</translation>
+    </message>
+    <message>
+        <source>--lang: لغة غير معروفة: %1 (المتاح: ar و en و fr)</source>
+        <translation>--lang: unknown language %1 (the languages are ar, en and fr)</translation>
+    </message>
+    <message>
+        <source>للمساعدة: %1 --help</source>
+        <translation>Try %1 --help.</translation>
+    </message>
+    <message>
+        <source>الخيار %1 يحتاج إلى نسخة أو مجلد</source>
+        <translation>%1 needs a variant or a folder</translation>
+    </message>
+    <message>
+        <source>--by: «%1» ليس letter ولا sura-letter ولا verse</source>
+        <translation>--by: &quot;%1&quot; is not letter, sura-letter or verse</translation>
+    </message>
+    <message>
+        <source>%1: يُعطى واحد فقط من --csv و--tsv</source>
+        <translation>%1: only one of --csv and --tsv may be given</translation>
+    </message>
+    <message>
+        <source>اسم ملف المخرج فارغ</source>
+        <translation>the output file name is empty</translation>
+    </message>
+    <message>
+        <source>compare: معامل غير معروف: %1</source>
+        <translation>compare: unknown argument %1</translation>
+    </message>
+    <message>
+        <source>الخيار --corpus يقوم مقام --a أو --b: أعطِ أحدهما فقط معه</source>
+        <translation>--corpus stands for --a or --b: give only one of them with it</translation>
+    </message>
+    <message>
+        <source>تحتاج المقارنة إلى --a و--b (أو أحدهما مع --corpus)، كل منهما نسخة أو مجلد</source>
+        <translation>compare needs --a and --b (or one of them with --corpus), each a variant or a corpus folder</translation>
+    </message>
+    <message>
+        <source>a: %1، من المجلد %2</source>
+        <translation>a: %1, from the folder %2</translation>
+    </message>
+    <message>
+        <source>b: %1، من المجلد %2</source>
+        <translation>b: %1, from the folder %2</translation>
+    </message>
+    <message>
+        <source>تعذر تحميل ترجمة الرسائل، فتبقى بالعربية.</source>
+        <translation>The translation of the messages could not be loaded; they stay in Arabic.</translation>
+    </message>
+    <message>
+        <source>%1: يُعطى واحد فقط من --count و--csv و--tsv و--xlsx</source>
+        <translation>%1: only one of --count, --csv, --tsv and --xlsx may be given</translation>
+    </message>
+    <message>
+        <source>لا يوجد في المدونة جدول %1</source>
+        <translation>no table %1 in the corpus</translation>
+    </message>
+    <message>
+        <source>المخرج القياسي</source>
+        <translation>standard output</translation>
+    </message>
+    <message>
+        <source>تعذرت الكتابة في المخرج القياسي: %1</source>
+        <translation>Cannot write to standard output: %1</translation>
+    </message>
+    <message>
+        <source>قُطع العمل: لم يُكتب شيء</source>
+        <translation>interrupted: nothing was written</translation>
+    </message>
+    <message>
+        <source>لا يُكتب هذا المخرج في المخرج القياسي</source>
+        <translation>this output is not written to standard output</translation>
+    </message>
+    <message>
+        <source>الخيار --fields يحتاج إلى اسم حقل واحد على الأقل</source>
+        <translation>--fields needs at least one field name</translation>
+    </message>
+    <message>
+        <source>الخيار --xlsx يحتاج إلى اسم ملف: لا يُكتب المصنف في المخرج القياسي</source>
+        <translation>--xlsx needs a file name: a workbook is not written to standard output</translation>
+    </message>
+    <message>
+        <source>خيار غير معروف: %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>جدول واحد فقط: أُعطي %1 بعد %2</source>
+        <translation>one table only: %1 was given after %2</translation>
+    </message>
+    <message>
+        <source>لم يُذكر جدول</source>
+        <translation>no table given</translation>
+    </message>
+    <message>
+        <source>حدد ما يُكتب: --count أو --csv FILE|- أو --tsv FILE|- أو --xlsx FILE</source>
+        <translation>say what to write: --count, --csv FILE|-, --tsv FILE|- or --xlsx FILE</translation>
+    </message>
+    <message>
+        <source>لا يوجد جدول اسمه «%1»، والجداول هي: %2</source>
+        <translation>no table is called &quot;%1&quot;; the tables are: %2</translation>
+    </message>
+    <message>
+        <source>لم يذكر النظام سببًا</source>
+        <translation>the system gave no reason</translation>
+    </message>
+    <message>
+        <source>--report: «%1» لا ينتهي بـ .html أو .pdf</source>
+        <translation>--report: “%1” does not end in .html or .pdf</translation>
+    </message>
+    <message>
+        <source>الخيار --no-clobber يخص --report</source>
+        <translation>--no-clobber applies to --report</translation>
+    </message>
+    <message>
+        <source>الخيار --report يكتب تقرير ادعاء واحد: أعطه دون --catalogue</source>
+        <translation>--report writes the report of one claim: give it without --catalogue</translation>
+    </message>
+</context>
+<context>
     <name>RecordProgressDialog</name>
     <message>
         <source>إلغاء</source>
@@ -1499,79 +1738,79 @@ Rank: %6</translation>
     <name>Switches</name>
     <message>
         <source>تعدّ أ إ آ ؤ ئ حروفها التي كتبت عليها: ا ا ا و ي</source>
-        <translation>أ إ آ ؤ ئ are counted as the letters they are written on: ا ا ا و ي</translation>
+        <translation>أ إ آ ؤ ئ count as the letters they are written on: ا ا ا و ي</translation>
     </message>
     <message>
         <source>تعدّ أ إ آ ؤ ئ حروفا مستقلة</source>
-        <translation>أ إ آ ؤ ئ are counted as letters of their own</translation>
+        <translation>أ إ آ ؤ ئ count as letters of their own</translation>
     </message>
     <message>
         <source>لا تعدّ الهمزة المفردة ء</source>
-        <translation>the lone hamza ء is not counted</translation>
+        <translation>the standalone hamza ء is not counted</translation>
     </message>
     <message>
         <source>تعدّ الهمزة المفردة ء حرفا مستقلا</source>
-        <translation>the lone hamza ء is counted as a letter of its own</translation>
+        <translation>the standalone hamza ء counts as a letter of its own</translation>
     </message>
     <message>
         <source>تعدّ الألف المقصورة ى ياء</source>
-        <translation>alef maksura ى is counted as ya</translation>
+        <translation>the alef maksura ى counts as ي</translation>
     </message>
     <message>
         <source>تعدّ الألف المقصورة ى حرفا مستقلا</source>
-        <translation>alef maksura ى is counted as a letter of its own</translation>
+        <translation>the alef maksura ى counts as a letter of its own</translation>
     </message>
     <message>
         <source>تعدّ التاء المربوطة ة هاء</source>
-        <translation>ta marbuta ة is counted as ha</translation>
+        <translation>the teh marbuta ة counts as ه</translation>
     </message>
     <message>
         <source>تعدّ التاء المربوطة ة تاء</source>
-        <translation>ta marbuta ة is counted as ta</translation>
+        <translation>the teh marbuta ة counts as ت</translation>
     </message>
     <message>
         <source>تعدّ التاء المربوطة ة حرفا مستقلا</source>
-        <translation>ta marbuta ة is counted as a letter of its own</translation>
+        <translation>the teh marbuta ة counts as a letter of its own</translation>
     </message>
     <message>
         <source>تعدّ ألف الوصل ٱ ألفا</source>
-        <translation>alef wasla ٱ is counted as alef</translation>
+        <translation>the alef wasla ٱ counts as ا</translation>
     </message>
     <message>
         <source>تعدّ ألف الوصل ٱ حرفا مستقلا</source>
-        <translation>alef wasla ٱ is counted as a letter of its own</translation>
+        <translation>the alef wasla ٱ counts as a letter of its own</translation>
     </message>
     <message>
         <source>كل فراغ يفصل الكلمات، والفراغ غير القاطع منها</source>
-        <translation>every space separates words, the no-break space included</translation>
+        <translation>every white space separates words, the no-break space included</translation>
     </message>
     <message>
         <source>الفراغ العادي وحده يفصل الكلمات، وسائر الفراغات تصل ما حولها</source>
-        <translation>only the ordinary space separates words; other spaces join what is around them</translation>
+        <translation>only the plain space separates words; other white space joins the letters on either side</translation>
     </message>
     <message>
         <source>لا تعدّ البسملة غير المرقمة في أول السور 2–114 عدا 9</source>
-        <translation>the unnumbered basmala opening suras 2–114 but 9 is not counted</translation>
+        <translation>the unnumbered basmala heading suras 2–114 but 9 is not counted</translation>
     </message>
     <message>
         <source>تعدّ البسملة غير المرقمة في أول السور 2–114 عدا 9، آية 0</source>
-        <translation>the unnumbered basmala opening suras 2–114 but 9 is counted, as verse 0</translation>
+        <translation>the unnumbered basmala heading suras 2–114 but 9 is counted, as verse 0</translation>
     </message>
     <message>
         <source>تعدّ الحروف المقطعة كما كتبت</source>
-        <translation>the opening letters are counted as written</translation>
+        <translation>the opening letters count as written</translation>
     </message>
     <message>
         <source>تعدّ الحروف المقطعة بأسمائها كما تقرأ (الم: الف لام ميم)</source>
-        <translation>the opening letters are counted by their names as they are read (alif lam mim for the three letters)</translation>
+        <translation>the opening letters count by their names as recited (alif lam mim for the three letters)</translation>
     </message>
     <message>
         <source>الألف الخنجرية ٰ علامة لا تعدّ</source>
-        <translation>the dagger alef ٰ is a mark, not counted</translation>
+        <translation>the superscript alef ٰ is a mark, not counted</translation>
     </message>
     <message>
         <source>تعدّ الألف الخنجرية ٰ ألفا</source>
-        <translation>the dagger alef ٰ is counted as alef</translation>
+        <translation>the superscript alef ٰ counts as ا</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +2014,10 @@ Rank: %6</translation>
     <message>
         <source>the text is not valid UTF-8</source>
         <translation>the text is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>the path is %1 bytes long, and a table file can be opened at %2 bytes at most (%3)</source>
+        <translation>the path is %1 bytes long, and a table file can be opened at %2 bytes at most (%3)</translation>
     </message>
 </context>
 <context>
@@ -2944,15 +3187,11 @@ Share of the sura’s letters: %4</translation>
     </message>
     <message>
         <source>عدد السور</source>
-        <translation>Number of suras</translation>
+        <translation>number of suras</translation>
     </message>
     <message>
         <source>عدد البسملات غير المرقمة</source>
-        <translation>Number of unnumbered basmalas</translation>
-    </message>
-    <message>
-        <source>42,50 أو 1-10 أو حم أو 2:1-2:20,9:130-114:6</source>
-        <translation>42,50 or 1-10 or حم or 2:1-2:20,9:130-114:6</translation>
+        <translation>number of unnumbered basmalas</translation>
     </message>
     <message>
         <source>9:128-129</source>
@@ -2972,7 +3211,7 @@ Share of the sura’s letters: %4</translation>
     </message>
     <message>
         <source>خانة الاستثناء: «%1» ليست آيات مثل 9:128-129</source>
-        <translation>Except box: “%1” is not verses such as 9:128-129</translation>
+        <translation>Except box: “%1” is not a list of verses such as 9:128-129</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -2992,7 +3231,7 @@ Share of the sura’s letters: %4</translation>
     </message>
     <message>
         <source>النسبة الدقيقة بالعد الكامل: %1.</source>
-        <translation>Exact share by full count: %1.</translation>
+        <translation>Exact share, counted in full: %1.</translation>
     </message>
     <message>
         <source>أي: كم مرة تحقق كمية من هذا الشكل الخاصية بقواعد العد المختارة.</source>
@@ -3013,6 +3252,14 @@ Share of the sura’s letters: %4</translation>
     <message>
         <source>الفهرس</source>
         <translation>Catalogue</translation>
+    </message>
+    <message>
+        <source>بحث</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>42,50 أو 1-10 أو حم أو 2:1-2:20,10:1-114:6</source>
+        <translation>42,50 or 1-10 or حم or 2:1-2:20,10:1-114:6</translation>
     </message>
     <message>
         <source>تقرير PDF (*.pdf)</source>
@@ -3098,34 +3345,78 @@ Share of the sura’s letters: %4</translation>
     </message>
 </context>
 <context>
-    <name>velmora::claims::VariantTable</name>
+    <name>velmora::claims::FindTab</name>
     <message>
-        <source>الكمية غير موجودة (0) حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
-        <translation>The quantity is absent (0) under %1 and under every variant tried (%2 variants).</translation>
+        <source>كل حرف في كل سورة</source>
+        <translation>Each letter in each sura</translation>
     </message>
     <message>
-        <source>الكمية غير موجودة (0) حسب %1، ويصح الادعاء إذا غُيّرت إحدى هذه: %2.</source>
-        <translation>The quantity is absent (0) under %1; the claim holds once one of these is changed: %2.</translation>
+        <source>كل حرف في كل سورتين</source>
+        <translation>Each letter in each pair of suras</translation>
     </message>
     <message>
-        <source>الادعاء صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
-        <translation>The claim holds under %1 and under every variant tried (%2 variants).</translation>
+        <source>كل صيغة كلمة في النص كله</source>
+        <translation>Each word form in the whole text</translation>
     </message>
     <message>
-        <source>الادعاء غير صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
-        <translation>The claim does not hold under %1 nor under any variant tried (%2 variants).</translation>
+        <source>كل عائلة كلمة في النص كله</source>
+        <translation>Each word family in the whole text</translation>
     </message>
     <message>
-        <source>الادعاء صحيح حسب %1 ما دامت لا تتغير أي من هذه: %2 (لا يصح في %3 من %4 متغيرا).</source>
-        <translation>The claim holds under %1 only while none of these is changed: %2 (it fails under %3 of %4 variants).</translation>
+        <source>يقبل القسمة على</source>
+        <translation>Divisible by</translation>
     </message>
     <message>
-        <source>الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2 (يصح في %3 من %4 متغيرا).</source>
-        <translation>The claim does not hold under %1; it holds once one of these is changed: %2 (it holds under %3 of %4 variants).</translation>
+        <source>يساوي</source>
+        <translation>Equal to</translation>
     </message>
     <message>
-        <source>؛ </source>
-        <translation>; </translation>
+        <source>عدد أولي</source>
+        <translation>Prime</translation>
+    </message>
+    <message>
+        <source>مع توحيد الرسم</source>
+        <translation>With folded spelling</translation>
+    </message>
+    <message>
+        <source>ابحث</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>كل كمية من شكل تقدير الصدفة تحقق الخاصية بقواعد المتغير المختار؛ الكمية 0 غير موجودة ولا تذكر. انقر صفا مرتين لفحص ادعائه.</source>
+        <translation>Every quantity of a shape of the chance estimate that has the property under the chosen variant&apos;s rules; a quantity of 0 is absent and not listed. Double-click a row to check its claim.</translation>
+    </message>
+    <message>
+        <source>الحرف أو الكلمة</source>
+        <translation>Letter or word</translation>
+    </message>
+    <message>
+        <source>السور</source>
+        <translation>Suras</translation>
+    </message>
+    <message>
+        <source>القيمة</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>القاسم يجب أن يكون 2 أو أكثر</source>
+        <translation>The divisor must be 2 or more</translation>
+    </message>
+    <message>
+        <source>البحث عن الكميات…</source>
+        <translation>Finding the quantities…</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>حسب %1: جُرّبت %2 كمية، منها %3 قيمتها 0 (غير موجودة)، وتحقق الخاصية %4.</source>
+        <translation>Under %1: %2 quantities tried, %3 of them 0 (absent); %4 have the property.</translation>
+    </message>
+    <message>
+        <source>المعدل الساذج 1/%1 يتوقع %2 منها.</source>
+        <translation>The naive rate 1/%1 expects %2 of them.</translation>
     </message>
 </context>
 <context>

@@ -494,7 +494,7 @@ Rang : %6</translation>
     </message>
     <message>
         <source>%1 (مع توحيد الرسم)</source>
-        <translation>%1 (avec normalisation)</translation>
+        <translation>%1 (graphie unifiée)</translation>
     </message>
     <message>
         <source>عدد السور</source>
@@ -523,6 +523,98 @@ Rang : %6</translation>
     <message>
         <source>غير موجود</source>
         <translation>absente</translation>
+    </message>
+    <message>
+        <source>%1 قُرئ %2</source>
+        <translation>%1 lu comme %2</translation>
+    </message>
+    <message>
+        <source>رقم السورة %1 خارج المدى 1–114</source>
+        <translation>Le numéro de sourate %1 est hors de 1–114</translation>
+    </message>
+    <message>
+        <source>لا توجد السورة %1 في النص</source>
+        <translation>Le texte n’a pas de sourate %1</translation>
+    </message>
+    <message>
+        <source>لا توجد الآية %1:%2 في النص: عدد آيات السورة %1 فيه %3</source>
+        <translation>Le texte n’a pas de verset %1:%2 : la sourate %1 y a %3 versets</translation>
+    </message>
+    <message>
+        <source>لا توجد الآية %1:%2 في النص</source>
+        <translation>Le texte n&apos;a pas de verset %1:%2</translation>
+    </message>
+    <message>
+        <source>نهاية المدى %1:%2 قبل بدايته</source>
+        <translation>La plage finit en %1:%2, avant son début</translation>
+    </message>
+    <message>
+        <source>لا تفتتح أي سورة بالحروف %1</source>
+        <translation>Aucune sourate ne s&apos;ouvre par les lettres %1</translation>
+    </message>
+    <message>
+        <source>لم تذكر أي آية</source>
+        <translation>Aucun verset n’a été donné</translation>
+    </message>
+    <message>
+        <source>الحرف «%1» لا يعدّ في %2</source>
+        <translation>La lettre « %1 » n’est pas comptée selon %2</translation>
+    </message>
+    <message>
+        <source>الحرف «%1» لا يعدّ في %2 (%3)؛ يعدّ حرفا مستقلا مع %4</source>
+        <translation>La lettre « %1 » n’est pas comptée selon %2 (%3) ; %4 la compte comme une lettre à part</translation>
+    </message>
+    <message>
+        <source>الحرف «%1» يعدّ «%2» في %3 (%4)؛ يعدّ حرفا مستقلا مع %5</source>
+        <translation>La lettre « %1 » est comptée comme « %2 » selon %3 (%4) ; %5 la compte comme une lettre à part</translation>
+    </message>
+    <message>
+        <source>«%1» (%2) ليس حرفا مما يعدّ في النص</source>
+        <translation>« %1 » (%2) n’est pas une lettre que le texte compte</translation>
+    </message>
+    <message>
+        <source>التطويل</source>
+        <translation>le tatweel</translation>
+    </message>
+    <message>
+        <source>لم يذكر أي حرف</source>
+        <translation>Aucune lettre n’a été donnée</translation>
+    </message>
+    <message>
+        <source>«%1» ليست كلمة واحدة</source>
+        <translation>« %1 » n’est pas un seul mot</translation>
+    </message>
+    <message>
+        <source>لم تذكر أي كلمة</source>
+        <translation>Aucun mot n’a été donné</translation>
+    </message>
+    <message>
+        <source>الكمية غير موجودة (0) حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
+        <translation>La quantité est absente (0) selon %1 et selon chaque variante essayée (%2 variantes).</translation>
+    </message>
+    <message>
+        <source>الكمية غير موجودة (0) حسب %1، ويصح الادعاء إذا غُيّرت إحدى هذه: %2.</source>
+        <translation>La quantité est absente (0) selon %1 ; l’affirmation est vraie dès que l’une de ces règles change : %2.</translation>
+    </message>
+    <message>
+        <source>الادعاء صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
+        <translation>L’affirmation est vraie selon %1 et selon chaque variante essayée (%2 variantes).</translation>
+    </message>
+    <message>
+        <source>الادعاء غير صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
+        <translation>L’affirmation est fausse selon %1 et selon chaque variante essayée (%2 variantes).</translation>
+    </message>
+    <message>
+        <source>الادعاء صحيح حسب %1 ما دامت لا تتغير أي من هذه: %2 (لا يصح في %3 من %4 متغيرا).</source>
+        <translation>L’affirmation est vraie selon %1 tant qu’aucune de ces règles ne change : %2 (elle est fausse selon %3 des %4 variantes).</translation>
+    </message>
+    <message>
+        <source>الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2 (يصح في %3 من %4 متغيرا).</source>
+        <translation>L’affirmation est fausse selon %1 ; elle est vraie dès que l’une de ces règles change : %2 (vraie selon %3 des %4 variantes).</translation>
+    </message>
+    <message>
+        <source>؛ </source>
+        <translation> ; </translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1353,26 @@ Rang : %6</translation>
         <translation>Comment les lire : une affirmation n’est remarquable que si son hasard est petit. Quand le second chiffre est bien plus grand que le premier, les règles ont pu être choisies pour rendre l’affirmation vraie, et c’est au second chiffre qu’il faut comparer. Le nombre de quantités de cette forme qu’offre le texte dit combien d’entre elles seraient vraies de toute façon.</translation>
     </message>
     <message>
+        <source>الفهرس</source>
+        <translation>Le catalogue</translation>
+    </message>
+    <message>
+        <source>تبويب الفهرس يفحص الادعاءات المنشورة المجموعة مع البرنامج (Data/Claims/catalogue.tsv)، كل منها بالرقم الذي يذكره مصدره، بقواعد المتغير المختار وبكل متغير يستحق التجربة. والأمر velmora-query claim --catalogue يفعل ذلك من سطر الأوامر.</source>
+        <translation>L’onglet du catalogue vérifie les affirmations publiées fournies avec le programme (Data/Claims/catalogue.tsv), chacune avec le chiffre que donne sa source, selon la variante choisie et selon chaque variante qui vaut d’être essayée. La commande velmora-query claim --catalogue le fait en ligne de commande.</translation>
+    </message>
+    <message>
+        <source>الرقم الذي يذكره مصدر الادعاء</source>
+        <translation>le chiffre que donne la source de l’affirmation</translation>
+    </message>
+    <message>
+        <source>هل القيمة المعدودة هي الرقم المنشور</source>
+        <translation>si la valeur comptée est le chiffre publié</translation>
+    </message>
+    <message>
+        <source>في كم متغير من المتغيرات المجربة تصح الخاصية</source>
+        <translation>selon combien des variantes essayées la propriété est vraie</translation>
+    </message>
+    <message>
         <source>التقرير والبحث</source>
         <translation>Le rapport et la recherche</translation>
     </message>
@@ -1311,26 +1423,6 @@ Rang : %6</translation>
     <message>
         <source>القيمة العددية لكل حرف بالترتيب المشرقي، كما يجمعها مجموع الجمل. والحرف الذي تبقيه قاعدة حرفا مستقلا قيمته قيمة الحرف الذي يمثله.</source>
         <translation>La valeur numérique de chaque lettre dans l’ordre oriental, telle que la somme abjad les additionne. Un caractère qu’une règle garde comme lettre à part vaut la lettre qu’il représente.</translation>
-    </message>
-    <message>
-        <source>الفهرس</source>
-        <translation>Le catalogue</translation>
-    </message>
-    <message>
-        <source>تبويب الفهرس يفحص الادعاءات المنشورة المجموعة مع البرنامج (Data/Claims/catalogue.tsv)، كل منها بالرقم الذي يذكره مصدره، بقواعد المتغير المختار وبكل متغير يستحق التجربة. والأمر velmora-query claim --catalogue يفعل ذلك من سطر الأوامر.</source>
-        <translation>L’onglet du catalogue vérifie les affirmations publiées fournies avec le programme (Data/Claims/catalogue.tsv), chacune avec le chiffre que donne sa source, selon la variante choisie et selon chaque variante qui vaut d’être essayée. La commande velmora-query claim --catalogue le fait en ligne de commande.</translation>
-    </message>
-    <message>
-        <source>الرقم الذي يذكره مصدر الادعاء</source>
-        <translation>le chiffre que donne la source de l’affirmation</translation>
-    </message>
-    <message>
-        <source>هل القيمة المعدودة هي الرقم المنشور</source>
-        <translation>si la valeur comptée est le chiffre publié</translation>
-    </message>
-    <message>
-        <source>في كم متغير من المتغيرات المجربة تصح الخاصية</source>
-        <translation>selon combien des variantes essayées la propriété est vraie</translation>
     </message>
 </context>
 <context>
@@ -1430,6 +1522,153 @@ Rang : %6</translation>
     </message>
 </context>
 <context>
+    <name>QueryTool</name>
+    <message>
+        <source>النص %1 في المجلد %2 ليس فيه %3</source>
+        <translation>le texte %1 du dossier %2 n’a pas de %3</translation>
+    </message>
+    <message>
+        <source>السورة %1</source>
+        <translation>sourate %1</translation>
+    </message>
+    <message>
+        <source>الآية %1:%2</source>
+        <translation>verset %1:%2</translation>
+    </message>
+    <message>
+        <source>تُرك ملف شخصي: %1</source>
+        <translation>un profil a été laissé de côté : %1</translation>
+    </message>
+    <message>
+        <source>الخيار %1 يحتاج إلى قيمة</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>%1: «%2» ليس عددًا صحيحًا لا يقل عن %3</source>
+        <translation>%1 : « %2 » n’est pas un nombre entier d’au moins %3</translation>
+    </message>
+    <message>
+        <source>الخيار --corpus يحتاج إلى اسم مجلد غير فارغ</source>
+        <translation>--corpus demande un nom de dossier non vide</translation>
+    </message>
+    <message>
+        <source>--lang: لغة غير معروفة: %1 (المتاح: ar و en و fr)</source>
+        <translation>--lang : langue inconnue %1 (les langues sont ar, en et fr)</translation>
+    </message>
+    <message>
+        <source>للمساعدة: %1 --help</source>
+        <translation>Essayez %1 --help.</translation>
+    </message>
+    <message>
+        <source>الخيار %1 يحتاج إلى نسخة أو مجلد</source>
+        <translation>%1 demande une variante ou un dossier</translation>
+    </message>
+    <message>
+        <source>--by: «%1» ليس letter ولا sura-letter ولا verse</source>
+        <translation>--by : « %1 » n’est ni letter, ni sura-letter, ni verse</translation>
+    </message>
+    <message>
+        <source>%1: يُعطى واحد فقط من --csv و--tsv</source>
+        <translation>%1 : une seule des options --csv et --tsv peut être donnée</translation>
+    </message>
+    <message>
+        <source>اسم ملف المخرج فارغ</source>
+        <translation>le nom du fichier de sortie est vide</translation>
+    </message>
+    <message>
+        <source>compare: معامل غير معروف: %1</source>
+        <translation>compare : argument inconnu %1</translation>
+    </message>
+    <message>
+        <source>الخيار --corpus يقوم مقام --a أو --b: أعطِ أحدهما فقط معه</source>
+        <translation>--corpus tient lieu de --a ou de --b : n’en donnez qu’un avec lui</translation>
+    </message>
+    <message>
+        <source>تحتاج المقارنة إلى --a و--b (أو أحدهما مع --corpus)، كل منهما نسخة أو مجلد</source>
+        <translation>compare demande --a et --b (ou l’un des deux avec --corpus), chacun une variante ou un dossier de corpus</translation>
+    </message>
+    <message>
+        <source>a: %1، من المجلد %2</source>
+        <translation>a : %1, du dossier %2</translation>
+    </message>
+    <message>
+        <source>b: %1، من المجلد %2</source>
+        <translation>b : %1, du dossier %2</translation>
+    </message>
+    <message>
+        <source>تعذر تحميل ترجمة الرسائل، فتبقى بالعربية.</source>
+        <translation>La traduction des messages n’a pas pu être chargée ; ils restent en arabe.</translation>
+    </message>
+    <message>
+        <source>%1: يُعطى واحد فقط من --count و--csv و--tsv و--xlsx</source>
+        <translation>%1 : une seule des options --count, --csv, --tsv et --xlsx peut être donnée</translation>
+    </message>
+    <message>
+        <source>لا يوجد في المدونة جدول %1</source>
+        <translation>pas de table %1 dans le corpus</translation>
+    </message>
+    <message>
+        <source>المخرج القياسي</source>
+        <translation>la sortie standard</translation>
+    </message>
+    <message>
+        <source>تعذرت الكتابة في المخرج القياسي: %1</source>
+        <translation>Impossible d’écrire sur la sortie standard : %1</translation>
+    </message>
+    <message>
+        <source>قُطع العمل: لم يُكتب شيء</source>
+        <translation>interrompu : rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>لا يُكتب هذا المخرج في المخرج القياسي</source>
+        <translation>cette sortie ne s’écrit pas sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>الخيار --fields يحتاج إلى اسم حقل واحد على الأقل</source>
+        <translation>--fields demande au moins un nom de champ</translation>
+    </message>
+    <message>
+        <source>الخيار --xlsx يحتاج إلى اسم ملف: لا يُكتب المصنف في المخرج القياسي</source>
+        <translation>--xlsx demande un nom de fichier : un classeur ne s’écrit pas sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>خيار غير معروف: %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>جدول واحد فقط: أُعطي %1 بعد %2</source>
+        <translation>une seule table : %1 a été donnée après %2</translation>
+    </message>
+    <message>
+        <source>لم يُذكر جدول</source>
+        <translation>aucune table donnée</translation>
+    </message>
+    <message>
+        <source>حدد ما يُكتب: --count أو --csv FILE|- أو --tsv FILE|- أو --xlsx FILE</source>
+        <translation>dites quoi écrire : --count, --csv FILE|-, --tsv FILE|- ou --xlsx FILE</translation>
+    </message>
+    <message>
+        <source>لا يوجد جدول اسمه «%1»، والجداول هي: %2</source>
+        <translation>aucune table ne s’appelle « %1 » ; les tables sont : %2</translation>
+    </message>
+    <message>
+        <source>لم يذكر النظام سببًا</source>
+        <translation>le système n’a donné aucune raison</translation>
+    </message>
+    <message>
+        <source>--report: «%1» لا ينتهي بـ .html أو .pdf</source>
+        <translation>--report : « %1 » ne se termine pas par .html ou .pdf</translation>
+    </message>
+    <message>
+        <source>الخيار --no-clobber يخص --report</source>
+        <translation>--no-clobber s’applique à --report</translation>
+    </message>
+    <message>
+        <source>الخيار --report يكتب تقرير ادعاء واحد: أعطه دون --catalogue</source>
+        <translation>--report écrit le rapport d’une seule affirmation : donnez-le sans --catalogue</translation>
+    </message>
+</context>
+<context>
     <name>RecordProgressDialog</name>
     <message>
         <source>إلغاء</source>
@@ -1499,55 +1738,55 @@ Rang : %6</translation>
     <name>Switches</name>
     <message>
         <source>تعدّ أ إ آ ؤ ئ حروفها التي كتبت عليها: ا ا ا و ي</source>
-        <translation>أ إ آ ؤ ئ sont comptés comme les lettres qui les portent : ا ا ا و ي</translation>
+        <translation>أ إ آ ؤ ئ comptent comme les lettres qui les portent : ا ا ا و ي</translation>
     </message>
     <message>
         <source>تعدّ أ إ آ ؤ ئ حروفا مستقلة</source>
-        <translation>أ إ آ ؤ ئ sont comptés comme lettres à part</translation>
+        <translation>أ إ آ ؤ ئ comptent comme des lettres à part</translation>
     </message>
     <message>
         <source>لا تعدّ الهمزة المفردة ء</source>
-        <translation>la hamza seule ء n’est pas comptée</translation>
+        <translation>la hamza isolée ء n’est pas comptée</translation>
     </message>
     <message>
         <source>تعدّ الهمزة المفردة ء حرفا مستقلا</source>
-        <translation>la hamza seule ء est comptée comme lettre à part</translation>
+        <translation>la hamza isolée ء compte comme une lettre à part</translation>
     </message>
     <message>
         <source>تعدّ الألف المقصورة ى ياء</source>
-        <translation>l’alif maqsura ى est compté comme ya</translation>
+        <translation>l’alif maqsura ى compte comme ي</translation>
     </message>
     <message>
         <source>تعدّ الألف المقصورة ى حرفا مستقلا</source>
-        <translation>l’alif maqsura ى est compté comme lettre à part</translation>
+        <translation>l’alif maqsura ى compte comme une lettre à part</translation>
     </message>
     <message>
         <source>تعدّ التاء المربوطة ة هاء</source>
-        <translation>le ta marbuta ة est compté comme ha</translation>
+        <translation>le ta marbuta ة compte comme ه</translation>
     </message>
     <message>
         <source>تعدّ التاء المربوطة ة تاء</source>
-        <translation>le ta marbuta ة est compté comme ta</translation>
+        <translation>le ta marbuta ة compte comme ت</translation>
     </message>
     <message>
         <source>تعدّ التاء المربوطة ة حرفا مستقلا</source>
-        <translation>le ta marbuta ة est compté comme lettre à part</translation>
+        <translation>le ta marbuta ة compte comme une lettre à part</translation>
     </message>
     <message>
         <source>تعدّ ألف الوصل ٱ ألفا</source>
-        <translation>l’alif wasla ٱ est compté comme alif</translation>
+        <translation>l’alif wasla ٱ compte comme ا</translation>
     </message>
     <message>
         <source>تعدّ ألف الوصل ٱ حرفا مستقلا</source>
-        <translation>l’alif wasla ٱ est compté comme lettre à part</translation>
+        <translation>l’alif wasla ٱ compte comme une lettre à part</translation>
     </message>
     <message>
         <source>كل فراغ يفصل الكلمات، والفراغ غير القاطع منها</source>
-        <translation>chaque espace sépare les mots, l’espace insécable compris</translation>
+        <translation>tout espace sépare les mots, l’espace insécable compris</translation>
     </message>
     <message>
         <source>الفراغ العادي وحده يفصل الكلمات، وسائر الفراغات تصل ما حولها</source>
-        <translation>seule l’espace ordinaire sépare les mots ; les autres espaces joignent ce qui les entoure</translation>
+        <translation>seule l’espace ordinaire sépare les mots ; les autres espaces joignent les lettres de part et d’autre</translation>
     </message>
     <message>
         <source>لا تعدّ البسملة غير المرقمة في أول السور 2–114 عدا 9</source>
@@ -1559,11 +1798,11 @@ Rang : %6</translation>
     </message>
     <message>
         <source>تعدّ الحروف المقطعة كما كتبت</source>
-        <translation>les lettres initiales sont comptées telles qu’écrites</translation>
+        <translation>les lettres initiales comptent telles qu’écrites</translation>
     </message>
     <message>
         <source>تعدّ الحروف المقطعة بأسمائها كما تقرأ (الم: الف لام ميم)</source>
-        <translation>les lettres initiales sont comptées par leurs noms tels qu’on les lit (alif lam mim pour les trois lettres)</translation>
+        <translation>les lettres initiales comptent par leurs noms tels que récités (alif lam mim pour les trois lettres)</translation>
     </message>
     <message>
         <source>الألف الخنجرية ٰ علامة لا تعدّ</source>
@@ -1571,7 +1810,7 @@ Rang : %6</translation>
     </message>
     <message>
         <source>تعدّ الألف الخنجرية ٰ ألفا</source>
-        <translation>l’alif suscrit ٰ est compté comme alif</translation>
+        <translation>l’alif suscrit ٰ compte comme ا</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +2014,10 @@ Rang : %6</translation>
     <message>
         <source>the text is not valid UTF-8</source>
         <translation>le texte n’est pas de l’UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>the path is %1 bytes long, and a table file can be opened at %2 bytes at most (%3)</source>
+        <translation>le chemin fait %1 octets, et un fichier de table s’ouvre à %2 octets au plus (%3)</translation>
     </message>
 </context>
 <context>
@@ -2944,15 +3187,11 @@ Part des lettres de la sourate : %4</translation>
     </message>
     <message>
         <source>عدد السور</source>
-        <translation>Nombre de sourates</translation>
+        <translation>nombre de sourates</translation>
     </message>
     <message>
         <source>عدد البسملات غير المرقمة</source>
-        <translation>Nombre de basmalas non numérotées</translation>
-    </message>
-    <message>
-        <source>42,50 أو 1-10 أو حم أو 2:1-2:20,9:130-114:6</source>
-        <translation>42,50 ou 1-10 ou حم ou 2:1-2:20,9:130-114:6</translation>
+        <translation>nombre de basmalas non numérotées</translation>
     </message>
     <message>
         <source>9:128-129</source>
@@ -2992,7 +3231,7 @@ Part des lettres de la sourate : %4</translation>
     </message>
     <message>
         <source>النسبة الدقيقة بالعد الكامل: %1.</source>
-        <translation>Part exacte par dénombrement complet : %1.</translation>
+        <translation>Part exacte, comptée en entier : %1.</translation>
     </message>
     <message>
         <source>أي: كم مرة تحقق كمية من هذا الشكل الخاصية بقواعد العد المختارة.</source>
@@ -3013,6 +3252,14 @@ Part des lettres de la sourate : %4</translation>
     <message>
         <source>الفهرس</source>
         <translation>Catalogue</translation>
+    </message>
+    <message>
+        <source>بحث</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>42,50 أو 1-10 أو حم أو 2:1-2:20,10:1-114:6</source>
+        <translation>42,50 ou 1-10 ou حم ou 2:1-2:20,10:1-114:6</translation>
     </message>
     <message>
         <source>تقرير PDF (*.pdf)</source>
@@ -3098,34 +3345,78 @@ Part des lettres de la sourate : %4</translation>
     </message>
 </context>
 <context>
-    <name>velmora::claims::VariantTable</name>
+    <name>velmora::claims::FindTab</name>
     <message>
-        <source>الكمية غير موجودة (0) حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
-        <translation>La quantité est absente (0) selon %1 et selon chaque variante essayée (%2 variantes).</translation>
+        <source>كل حرف في كل سورة</source>
+        <translation>Chaque lettre dans chaque sourate</translation>
     </message>
     <message>
-        <source>الكمية غير موجودة (0) حسب %1، ويصح الادعاء إذا غُيّرت إحدى هذه: %2.</source>
-        <translation>La quantité est absente (0) selon %1 ; l’affirmation est vraie si l’une de celles-ci est changée : %2.</translation>
+        <source>كل حرف في كل سورتين</source>
+        <translation>Chaque lettre dans chaque paire de sourates</translation>
     </message>
     <message>
-        <source>الادعاء صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
-        <translation>L’affirmation est vraie selon %1 et selon chaque variante essayée (%2 variantes).</translation>
+        <source>كل صيغة كلمة في النص كله</source>
+        <translation>Chaque forme de mot dans tout le texte</translation>
     </message>
     <message>
-        <source>الادعاء غير صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).</source>
-        <translation>L’affirmation est fausse selon %1 et selon chaque variante essayée (%2 variantes).</translation>
+        <source>كل عائلة كلمة في النص كله</source>
+        <translation>Chaque famille de mots dans tout le texte</translation>
     </message>
     <message>
-        <source>الادعاء صحيح حسب %1 ما دامت لا تتغير أي من هذه: %2 (لا يصح في %3 من %4 متغيرا).</source>
-        <translation>L’affirmation est vraie selon %1 tant qu’aucune de celles-ci n’est changée : %2 (elle est fausse selon %3 des %4 variantes).</translation>
+        <source>يقبل القسمة على</source>
+        <translation>Divisible par</translation>
     </message>
     <message>
-        <source>الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2 (يصح في %3 من %4 متغيرا).</source>
-        <translation>L’affirmation est fausse selon %1 ; elle est vraie si l’une de celles-ci est changée : %2 (elle est vraie selon %3 des %4 variantes).</translation>
+        <source>يساوي</source>
+        <translation>Égal à</translation>
     </message>
     <message>
-        <source>؛ </source>
-        <translation> ; </translation>
+        <source>عدد أولي</source>
+        <translation>Nombre premier</translation>
+    </message>
+    <message>
+        <source>مع توحيد الرسم</source>
+        <translation>Avec graphie unifiée</translation>
+    </message>
+    <message>
+        <source>ابحث</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>كل كمية من شكل تقدير الصدفة تحقق الخاصية بقواعد المتغير المختار؛ الكمية 0 غير موجودة ولا تذكر. انقر صفا مرتين لفحص ادعائه.</source>
+        <translation>Chaque quantité d&apos;une forme de l&apos;estimation du hasard qui a la propriété selon les règles de la variante choisie ; une quantité de 0 est absente et n&apos;est pas listée. Double-cliquez sur une ligne pour vérifier son affirmation.</translation>
+    </message>
+    <message>
+        <source>الحرف أو الكلمة</source>
+        <translation>Lettre ou mot</translation>
+    </message>
+    <message>
+        <source>السور</source>
+        <translation>Sourates</translation>
+    </message>
+    <message>
+        <source>القيمة</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>القاسم يجب أن يكون 2 أو أكثر</source>
+        <translation>Le diviseur doit valoir 2 ou plus</translation>
+    </message>
+    <message>
+        <source>البحث عن الكميات…</source>
+        <translation>Recherche des quantités…</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>حسب %1: جُرّبت %2 كمية، منها %3 قيمتها 0 (غير موجودة)، وتحقق الخاصية %4.</source>
+        <translation>Selon %1 : %2 quantités essayées, dont %3 valent 0 (absentes) ; %4 ont la propriété.</translation>
+    </message>
+    <message>
+        <source>المعدل الساذج 1/%1 يتوقع %2 منها.</source>
+        <translation>Le taux naïf 1/%1 en attend %2.</translation>
     </message>
 </context>
 <context>

@@ -621,10 +621,11 @@ void drawWords(ChanceResult &result, const Draws &d)
     const bool families = claim.quantity.match == WordMatch::Family && claim.quantity.kind == QuantityKind::Word;
     const std::vector<WordFigure> figures = families ? familyFigures(wordFigures(d.text, fold))
                                                      : wordFigures(d.text, fold);
-    // The band is set by how often the claim's words occur, whatever it sums.
+    // The band is set by how often the claim's words occur in its scope,
+    // whatever it sums.
     ClaimQuantity occurrences = claim.quantity;
     occurrences.kind = QuantityKind::Word;
-    const qint64 claimed = evaluateClaim(d.text, occurrences, ClaimScope{});
+    const qint64 claimed = evaluateClaim(d.text, occurrences, claim.scope);
     const FairBand band = fairBand(figures, claimed);
     std::vector<qint64> values;
     for (const WordFigure *f : band.forms)

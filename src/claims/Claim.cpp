@@ -43,6 +43,16 @@ const QHash<int, QString> &initialsTable()
 
 } // namespace
 
+QString readingWords(const Reading &reading)
+{
+    return QStringLiteral("%1 read as %2").arg(reading.typed, reading.read);
+}
+
+QString readingText(const Reading &reading)
+{
+    return QCoreApplication::translate("Claims", "%1 قُرئ %2").arg(reading.typed, reading.read);
+}
+
 QStringList ClaimQuantity::namedForms() const
 {
     switch (match) {
@@ -230,29 +240,26 @@ std::vector<int> surasWithInitials(const QStringList &groups)
 
 namespace {
 
-QString scopeTr(const char *text)
-{
-    return QCoreApplication::translate("Claims", text);
-}
-
 // The index of verse `ref` in `text`, checked against the verses its sura
 // has there before it is looked up.
 std::size_t verseAt(const CountedText &text, const VerseRef &ref)
 {
     if (ref.sura < 1 || ref.sura > 114)
-        throw Error(scopeTr("رقم السورة %1 خارج المدى 1–114").arg(ref.sura));
+        throw Error(QCoreApplication::translate("Claims", "رقم السورة %1 خارج المدى 1–114").arg(ref.sura));
     const std::size_t begin = text.suraBegin(ref.sura);
     const std::size_t end = text.suraBegin(ref.sura + 1);
     if (begin == end)
-        throw Error(scopeTr("لا توجد السورة %1 في النص").arg(ref.sura));
+        throw Error(QCoreApplication::translate("Claims", "لا توجد السورة %1 في النص").arg(ref.sura));
     const int first = text.verses[static_cast<qsizetype>(begin)].aya;
     const int last = text.verses[static_cast<qsizetype>(end - 1)].aya;
     if (ref.aya < first || ref.aya > last)
-        throw Error(
-            scopeTr("لا توجد الآية %1:%2 في النص: عدد آيات السورة %1 فيه %3").arg(ref.sura).arg(ref.aya).arg(last));
+        throw Error(QCoreApplication::translate("Claims", "لا توجد الآية %1:%2 في النص: عدد آيات السورة %1 فيه %3")
+                        .arg(ref.sura)
+                        .arg(ref.aya)
+                        .arg(last));
     const int index = text.verseIndex(ref.sura, ref.aya);
     if (index < 0)
-        throw Error(scopeTr("لا توجد الآية %1:%2 في النص").arg(ref.sura).arg(ref.aya));
+        throw Error(QCoreApplication::translate("Claims", "لا توجد الآية %1:%2 في النص").arg(ref.sura).arg(ref.aya));
     return static_cast<std::size_t>(index);
 }
 
@@ -262,7 +269,9 @@ void addRanges(const CountedText &text, const std::vector<VerseRange> &ranges, s
         const std::size_t first = verseAt(text, range.from);
         const std::size_t last = verseAt(text, range.to);
         if (last < first)
-            throw Error(scopeTr("نهاية المدى %1:%2 قبل بدايته").arg(range.to.sura).arg(range.to.aya));
+            throw Error(QCoreApplication::translate("Claims", "نهاية المدى %1:%2 قبل بدايته")
+                            .arg(range.to.sura)
+                            .arg(range.to.aya));
         for (std::size_t v = first; v <= last; ++v)
             verses.push_back(v);
     }
@@ -276,7 +285,7 @@ std::vector<std::size_t> scopeVerses(const CountedText &text, const ClaimScope &
     const auto addSuras = [&](const std::vector<int> &suras) {
         for (int sura : suras) {
             if (sura < 1 || sura > 114)
-                throw Error(scopeTr("رقم السورة %1 خارج المدى 1–114").arg(sura));
+                throw Error(QCoreApplication::translate("Claims", "رقم السورة %1 خارج المدى 1–114").arg(sura));
             for (std::size_t v = text.suraBegin(sura); v < text.suraBegin(sura + 1); ++v)
                 verses.push_back(v);
         }
@@ -291,13 +300,14 @@ std::vector<std::size_t> scopeVerses(const CountedText &text, const ClaimScope &
     case ScopeKind::Initials: {
         const std::vector<int> suras = surasWithInitials(scope.initials);
         if (suras.empty())
-            throw Error(scopeTr("لا تفتتح أي سورة بالحروف %1").arg(scope.initials.join(QLatin1Char(','))));
+            throw Error(QCoreApplication::translate("Claims", "لا تفتتح أي سورة بالحروف %1")
+                            .arg(scope.initials.join(QLatin1Char(','))));
         addSuras(suras);
         break;
     }
     case ScopeKind::Verses:
         if (scope.verses.empty())
-            throw Error(scopeTr("لم تذكر أي آية"));
+            throw Error(QCoreApplication::translate("Claims", "لم تذكر أي آية"));
         addRanges(text, scope.verses, verses);
         break;
     }
@@ -320,7 +330,7 @@ void checkLettersCounted(const CountedText &text, const ClaimQuantity &quantity)
         if (text.column(letter) >= 0)
             continue;
         if (!text.source)
-            throw Error(scopeTr("الحرف «%1» لا يعدّ في %2").arg(letter, text.variant));
+            throw Error(QCoreApplication::translate("Claims", "الحرف «%1» لا يعدّ في %2").arg(letter, text.variant));
         const counting::LetterRules &rules = text.source->rules();
         const counting::SwitchValues &values = text.source->variant().values;
         const char32_t code = letter.toUcs4().value(0);
@@ -339,12 +349,12 @@ void checkLettersCounted(const CountedText &text, const ClaimQuantity &quantity)
             }
             const QString current = values.describe(static_cast<counting::Switch>(rule.switchIndex));
             if (rule.to == 0)
-                throw Error(scopeTr("الحرف «%1» لا يعدّ في %2 (%3)؛ يعدّ حرفا مستقلا مع %4")
+                throw Error(QCoreApplication::translate("Claims", "الحرف «%1» لا يعدّ في %2 (%3)؛ يعدّ حرفا مستقلا مع %4")
                                 .arg(letter, text.variant, current, keeping));
-            throw Error(scopeTr("الحرف «%1» يعدّ «%2» في %3 (%4)؛ يعدّ حرفا مستقلا مع %5")
+            throw Error(QCoreApplication::translate("Claims", "الحرف «%1» يعدّ «%2» في %3 (%4)؛ يعدّ حرفا مستقلا مع %5")
                             .arg(letter, counting::codePointText(rule.to), text.variant, current, keeping));
         }
-        throw Error(scopeTr("الحرف «%1» لا يعدّ في %2").arg(letter, text.variant));
+        throw Error(QCoreApplication::translate("Claims", "الحرف «%1» لا يعدّ في %2").arg(letter, text.variant));
     }
 }
 

@@ -34,6 +34,19 @@ enum class WordMatch {
     Phrase, // words separated by spaces, counted where they follow one another in a verse
 };
 
+// What the user typed and what it was read as ("ی" as "ي", "اللَّهِ" as
+// "الله" with its marks left out).
+struct Reading
+{
+    QString typed;
+    QString read;
+    bool operator==(const Reading &) const = default;
+};
+
+// "ی read as ي": in English, and in the interface language.
+QString readingWords(const Reading &reading);
+QString readingText(const Reading &reading);
+
 struct ClaimQuantity
 {
     QuantityKind kind = QuantityKind::Letters;
@@ -41,8 +54,8 @@ struct ClaimQuantity
     QString word;        // as the user gave it, read as the text writes it
     WordMatch match = WordMatch::Forms;
     bool foldWord = false; // compare words with the filter's Arabic folding
-    // What was read as another character ("ی → ي"), to be told with the answer.
-    QStringList readings;
+    // What was read otherwise than typed, to be told with the answer.
+    std::vector<Reading> readings;
 
     // Whether the quantity is about named letters or a named word.
     bool namesLetters() const { return !letters.isEmpty() && word.isEmpty(); }

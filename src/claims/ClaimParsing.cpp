@@ -13,11 +13,6 @@ namespace velmora::claims {
 
 namespace {
 
-QString readTr(const char *text)
-{
-    return QCoreApplication::translate("Claims", text);
-}
-
 // Letters of the Persian and Urdu alphabets that stand for an Arabic letter.
 const QHash<char16_t, char16_t> &persianLetters()
 {
@@ -59,13 +54,15 @@ bool counted(QChar c)
 
 QString notALetter(QChar c)
 {
-    return readTr("«%1» (%2) ليس حرفا مما يعدّ في النص")
-        .arg(c == QChar(0x0640) ? readTr("التطويل") : QString(c), counting::codePointName(c.unicode()));
+    return QCoreApplication::translate("Claims", "«%1» (%2) ليس حرفا مما يعدّ في النص")
+        .arg(c == QChar(0x0640) ? QCoreApplication::translate("Claims", "التطويل") : QString(c),
+             counting::codePointName(c.unicode()));
 }
 
-QString readingText(QChar from, const QString &to)
+void tell(std::vector<Reading> &readings, const Reading &reading)
 {
-    return readTr("%1 قُرئ %2").arg(QString(from), to);
+    if (std::find(readings.begin(), readings.end(), reading) == readings.end())
+        readings.push_back(reading);
 }
 
 } // namespace
@@ -77,8 +74,8 @@ TypedReading readLetterList(const QString &text)
         if (c == QLatin1Char(',') || c == QChar(0x060C) || c.isSpace())
             continue;
         const QString read = readCharacter(c);
-        if (read != QString(c) && !result.readings.contains(readingText(c, read)))
-            result.readings.append(readingText(c, read));
+        if (read != QString(c))
+            tell(result.readings, {QString(c), read});
         for (const QChar letter : read) {
             if (!counted(letter)) {
                 result.fault = notALetter(letter);
@@ -89,19 +86,24 @@ TypedReading readLetterList(const QString &text)
         }
     }
     if (result.items.isEmpty())
-        result.fault = readTr("لم يذكر أي حرف");
+        result.fault = QCoreApplication::translate("Claims", "لم يذكر أي حرف");
     return result;
 }
 
 TypedReading readWordText(const QString &text, WordMatch match)
 {
     TypedReading result;
-    QString word;
+    QString typed; // the word as typed
+    QString word;  // as read
     bool marks = false;
     const auto finish = [&] {
+        if (marks)
+            tell(result.readings, {typed, word});
         if (!word.isEmpty() && !result.items.contains(word))
             result.items.append(word);
+        typed.clear();
         word.clear();
+        marks = false;
     };
     const bool list = match == WordMatch::Forms;
     for (const QChar c : text) {
@@ -111,20 +113,21 @@ TypedReading readWordText(const QString &text, WordMatch match)
         }
         if (c.isSpace()) {
             if (match != WordMatch::Phrase && !word.isEmpty()) {
-                result.fault = readTr("«%1» ليست كلمة واحدة").arg(text.trimmed());
+                result.fault = QCoreApplication::translate("Claims", "«%1» ليست كلمة واحدة").arg(text.trimmed());
                 return result;
             }
             if (match == WordMatch::Phrase)
                 finish();
             continue;
         }
+        typed += c;
         if (c.category() == QChar::Mark_NonSpacing && !counted(c)) {
             marks = true;
             continue;
         }
         const QString read = readCharacter(c);
-        if (read != QString(c) && !result.readings.contains(readingText(c, read)))
-            result.readings.append(readingText(c, read));
+        if (read != QString(c))
+            tell(result.readings, {QString(c), read});
         for (const QChar letter : read) {
             if (!counted(letter)) {
                 result.fault = notALetter(letter);
@@ -134,10 +137,8 @@ TypedReading readWordText(const QString &text, WordMatch match)
         }
     }
     finish();
-    if (marks)
-        result.readings.append(readTr("تُركت علامات التشكيل"));
     if (result.items.isEmpty())
-        result.fault = readTr("لم تذكر أي كلمة");
+        result.fault = QCoreApplication::translate("Claims", "لم تذكر أي كلمة");
     return result;
 }
 

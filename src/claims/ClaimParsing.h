@@ -16,9 +16,9 @@ namespace velmora::claims {
 // Arabic letters they stand for, each such reading told ("ی read as ي").
 struct TypedReading
 {
-    QStringList items;    // the letters, or the words
-    QStringList readings; // in the interface language
-    QString fault;        // in the interface language; empty when read
+    QStringList items;             // the letters, or the words
+    std::vector<Reading> readings; // each character or word read otherwise than typed, once
+    QString fault;                 // in the interface language; empty when read
 
     bool ok() const { return fault.isEmpty(); }
 };
@@ -30,7 +30,7 @@ TypedReading readLetterList(const QString &text);
 
 // A word, forms separated by commas (Forms), or words separated by spaces
 // (Phrase): each read as readLetterList reads letters; the vowel signs and
-// other marks are left out (and that is told).
+// other marks are left out (and each word so read is told).
 TypedReading readWordText(const QString &text, WordMatch match);
 
 // readLetterList's letters, or nothing on a fault.
@@ -46,7 +46,7 @@ QString asciiDigits(const QString &text);
 std::optional<std::vector<int>> parseSuraList(const QString &text);
 
 // "2:1-2:20", "9:128-129" (within one sura), "2:5" for one verse, or a
-// list of them separated by commas ("1:1-9:127,9:130-114:6"). The numbers
+// list of them separated by commas ("1:1-9:127,10:1-114:6"). The numbers
 // are not checked against the text here (scopeVerses does that).
 std::optional<std::vector<VerseRange>> parseVerseList(const QString &text);
 

@@ -11,6 +11,7 @@
 #include "platform/services/Error.h"
 #include "BackgroundWork.h"
 #include "CatalogueTab.h"
+#include "FindTab.h"
 #include "platform/services/Messages.h"
 #include "platform/widgets/ScreenFit.h"
 
@@ -35,6 +36,9 @@ namespace velmora::claims {
 
 namespace {
 
+// The role of the quantity box's items that tells a word's shape (WordMatch).
+constexpr int kWordMatchRole = Qt::UserRole + 1;
+
 QString percent(double share)
 {
     return QString::number(share * 100, 'f', 2) + QLatin1Char('%');
@@ -57,16 +61,13 @@ ClaimWindow::ClaimWindow(VariantSource &source, const QStringList &variants, QWi
 
 ClaimWindow::~ClaimWindow() = default;
 
-void ClaimWindow::build()
+void ClaimWindow::addQuantityBox()
 {
-    auto *form = new QFormLayout;
     m_quantity = new QComboBox;
     m_quantity->setObjectName(QStringLiteral("QuantityBox"));
     const std::pair<QString, QuantityKind> quantities[] = {
         {tr("عدد الحروف"), QuantityKind::Letters},
         {tr("عدد كلمة"), QuantityKind::Word},
-        {tr("عدد عائلة كلمة (مع السوابق)"), QuantityKind::Word},
-        {tr("عدد عبارة"), QuantityKind::Word},
         {tr("عدد كل الحروف"), QuantityKind::TotalLetters},
         {tr("عدد الكلمات"), QuantityKind::TotalWords},
         {tr("عدد الآيات"), QuantityKind::TotalVerses},
@@ -78,6 +79,20 @@ void ClaimWindow::build()
     };
     for (const auto &[caption, kind] : quantities)
         m_quantity->addItem(caption, static_cast<int>(kind));
+    // A word family and a phrase count words too; the next role says how.
+    const std::pair<QString, WordMatch> wordShapes[] = {{tr("عدد عائلة كلمة (مع السوابق)"), WordMatch::Family},
+                                                        {tr("عدد عبارة"), WordMatch::Phrase}};
+    int at = m_quantity->findData(static_cast<int>(QuantityKind::Word));
+    for (const auto &[caption, match] : wordShapes) {
+        m_quantity->insertItem(++at, caption, static_cast<int>(QuantityKind::Word));
+        m_quantity->setItemData(at, static_cast<int>(match), kWordMatchRole);
+    }
+}
+
+void ClaimWindow::build()
+{
+    auto *form = new QFormLayout;
+    addQuantityBox();
     form->addRow(tr("الكمية"), m_quantity);
 
     m_letters = new QLineEdit(QStringLiteral("ق"));
@@ -102,7 +117,7 @@ void ClaimWindow::build()
     m_scope->setCurrentIndex(1);
     m_scopeText = new QLineEdit(QStringLiteral("42,50"));
     m_scopeText->setObjectName(QStringLiteral("ScopeEdit"));
-    m_scopeText->setPlaceholderText(tr("42,50 أو 1-10 أو حم أو 2:1-2:20,9:130-114:6"));
+    m_scopeText->setPlaceholderText(tr("42,50 أو 1-10 أو حم أو 2:1-2:20,10:1-114:6"));
     scopeRow->addWidget(m_scope);
     scopeRow->addWidget(m_scopeText, 1);
     form->addRow(tr("النطاق"), scopeRow);
@@ -159,15 +174,6 @@ void ClaimWindow::build()
     m_table->setHorizontalHeaderLabels({tr("المتغير"), tr("القيمة"), tr("الحكم")});
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_chance = new QLabel;
-    m_chance->setObjectName(QStringLiteral("ChanceLabel"));
-    m_chance->setWordWrap(true);
-    m_chance->setTextFormat(Qt::PlainText);
-    m_anyChance = new QLabel;
-    m_anyChance->setObjectName(QStringLiteral("AnyVariantChanceLabel"));
-    m_anyChance->setWordWrap(true);
-    m_anyChance->setTextFormat(Qt::PlainText);
-    m_chart = new RemainderChart;
 
     // The claim on its tab; the catalogue of published claims on another,
     // checked under the same variant and seed.
@@ -178,14 +184,40 @@ void ClaimWindow::build()
     column->addWidget(m_value);
     column->addWidget(m_sentence);
     column->addWidget(m_table, 1);
+    addChanceArea(*column);
+    buildTabs(claimPage);
+    resizeWithinScreen(*this, QSize(720, 760));
+
+    connect(m_quantity, &QComboBox::currentIndexChanged, this, [this] { updateControls(); });
+    connect(m_scope, &QComboBox::currentIndexChanged, this, [this] { updateControls(); });
+    connect(m_property, &QComboBox::currentIndexChanged, this, [this] { updateControls(); });
+    connect(m_check, &QPushButton::clicked, this, [this] { runGuarded([this] { checkClick(); }); });
+    connect(m_export, &QPushButton::clicked, this, [this] { runGuarded([this] { exportClick(); }); });
+}
+
+void ClaimWindow::addChanceArea(QVBoxLayout &column)
+{
+    // The two chance figures side by side, then the histogram of the draws.
+    m_chance = new QLabel;
+    m_chance->setObjectName(QStringLiteral("ChanceLabel"));
+    m_anyChance = new QLabel;
+    m_anyChance->setObjectName(QStringLiteral("AnyVariantChanceLabel"));
     auto *chances = new QHBoxLayout;
-    chances->addWidget(m_chance, 1);
-    chances->addWidget(m_anyChance, 1);
-    column->addLayout(chances);
-    column->addWidget(m_chart);
-    auto *tabs = new QTabWidget;
-    tabs->setObjectName(QStringLiteral("ClaimTabs"));
-    tabs->addTab(claimPage, tr("ادعاء"));
+    for (QLabel *label : {m_chance, m_anyChance}) {
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        chances->addWidget(label, 1);
+    }
+    column.addLayout(chances);
+    m_chart = new RemainderChart;
+    column.addWidget(m_chart);
+}
+
+void ClaimWindow::buildTabs(QWidget *claimPage)
+{
+    m_tabs = new QTabWidget;
+    m_tabs->setObjectName(QStringLiteral("ClaimTabs"));
+    m_tabs->addTab(claimPage, tr("ادعاء"));
     const auto variant = [this] { return m_variant->currentText().trimmed(); };
     const auto seed = [this] {
         bool ok = false;
@@ -194,15 +226,32 @@ void ClaimWindow::build()
             throw Error(tr("البذرة «%1» ليست عددا صحيحا موجبا").arg(m_seed->text()));
         return value;
     };
-    tabs->addTab(new CatalogueTab(m_source, variant, seed), tr("الفهرس"));
-    (new QVBoxLayout(this))->addWidget(tabs);
-    resizeWithinScreen(*this, QSize(720, 760));
+    m_tabs->addTab(new CatalogueTab(m_source, variant, seed), tr("الفهرس"));
+    m_tabs->addTab(new FindTab(m_source, variant, [this](const Claim &claim) { fillClaim(claim); }), tr("بحث"));
+    (new QVBoxLayout(this))->addWidget(m_tabs);
+}
 
-    connect(m_quantity, &QComboBox::currentIndexChanged, this, [this] { updateControls(); });
-    connect(m_scope, &QComboBox::currentIndexChanged, this, [this] { updateControls(); });
-    connect(m_property, &QComboBox::currentIndexChanged, this, [this] { updateControls(); });
-    connect(m_check, &QPushButton::clicked, this, [this] { runGuarded([this] { checkClick(); }); });
-    connect(m_export, &QPushButton::clicked, this, [this] { runGuarded([this] { exportClick(); }); });
+void ClaimWindow::fillClaim(const Claim &claim)
+{
+    const ClaimQuantity &q = claim.quantity;
+    // A family is the third entry of the quantity box, after the word.
+    const int place = q.kind == QuantityKind::Word && q.match == WordMatch::Family
+        ? 2
+        : m_quantity->findData(static_cast<int>(q.kind));
+    m_quantity->setCurrentIndex(place);
+    m_letters->setText(q.letters.join(QLatin1Char(',')));
+    m_word->setText(q.word);
+    m_fold->setChecked(q.foldWord);
+    m_scope->setCurrentIndex(m_scope->findData(static_cast<int>(claim.scope.kind)));
+    QStringList suras;
+    for (int sura : claim.scope.suras)
+        suras.append(QString::number(sura));
+    m_scopeText->setText(suras.join(QLatin1Char(',')));
+    m_except->clear();
+    m_property->setCurrentIndex(m_property->findData(static_cast<int>(claim.property.kind)));
+    if (claim.property.kind != PropertyKind::Prime)
+        m_number->setValue(static_cast<int>(claim.property.number));
+    m_tabs->setCurrentIndex(0);
 }
 
 void ClaimWindow::setVariants(const QStringList &variants)
@@ -236,9 +285,7 @@ Claim ClaimWindow::readClaim() const
         || ((q.kind == QuantityKind::SumVerseNumbers || q.kind == QuantityKind::SumSuraNumbers)
             && !m_word->text().trimmed().isEmpty());
     if (wantsWord) {
-        // The word boxes' places in the quantity box: a family, then a phrase, after the word.
-        const int place = m_quantity->currentIndex();
-        q.match = place == 2 ? WordMatch::Family : place == 3 ? WordMatch::Phrase : WordMatch::Forms;
+        q.match = static_cast<WordMatch>(m_quantity->currentData(kWordMatchRole).toInt());
         q.foldWord = m_fold->isChecked();
         const TypedReading words = readWordText(m_word->text(), q.match);
         if (!words.ok())
@@ -320,7 +367,8 @@ void ClaimWindow::showAnswer(const ClaimAnswer &answer)
     const VariantTable &table = answer.variants;
     m_value->setText(tr("%1 — %2 (%3)").arg(table.value).arg(verdictText(table.verdict()), table.chosen));
     QStringList said{verdictSentence(table)};
-    said += answer.claim.quantity.readings;
+    for (const Reading &reading : answer.claim.quantity.readings)
+        said.append(readingText(reading));
     QStringList forms;
     for (const FormCount &form : answer.forms)
         forms.append(tr("%1: %2").arg(form.form).arg(form.count));

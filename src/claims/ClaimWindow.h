@@ -19,7 +19,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class QTabWidget;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace velmora::claims {
 
@@ -53,8 +55,15 @@ public:
 
     const std::optional<ClaimAnswer> &answer() const { return m_answer; }
 
+    // Puts `claim` in the controls and shows the claim's tab (a row of the
+    // find tab double-clicked).
+    void fillClaim(const Claim &claim);
+
 private:
     void build();
+    void addQuantityBox(); // m_quantity, with what a claim can count
+    void addChanceArea(QVBoxLayout &column);
+    void buildTabs(QWidget *claimPage);
     void showAnswer(const ClaimAnswer &answer);
     void updateControls();
 
@@ -79,6 +88,7 @@ private:
     QTableWidget *m_table = nullptr;
     QLabel *m_chance = nullptr;
     QLabel *m_anyChance = nullptr; // with the rules chosen afterwards
+    QTabWidget *m_tabs = nullptr;
     RemainderChart *m_chart = nullptr;
 };
 

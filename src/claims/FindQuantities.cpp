@@ -23,6 +23,31 @@ std::vector<std::vector<qint64>> letterSuraCounts(const CountedText &text)
 
 } // namespace
 
+Claim claimOf(const FoundQuantity &found, FindShape shape, const ClaimProperty &property, bool fold)
+{
+    Claim claim;
+    claim.property = property;
+    switch (shape) {
+    case FindShape::LetterEachSura:
+    case FindShape::LetterSuraPairs:
+        claim.quantity.kind = QuantityKind::Letters;
+        claim.quantity.letters = {found.what};
+        claim.scope.kind = ScopeKind::Suras;
+        claim.scope.suras = {found.sura};
+        if (found.other > 0)
+            claim.scope.suras.push_back(found.other);
+        break;
+    case FindShape::WordForms:
+    case FindShape::WordFamilies:
+        claim.quantity.kind = QuantityKind::Word;
+        claim.quantity.word = found.what;
+        claim.quantity.match = shape == FindShape::WordFamilies ? WordMatch::Family : WordMatch::Forms;
+        claim.quantity.foldWord = fold;
+        break;
+    }
+    return claim;
+}
+
 FindResult findQuantities(const CountedText &text, FindShape shape, const ClaimProperty &property, bool fold)
 {
     FindResult result;

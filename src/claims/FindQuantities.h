@@ -39,6 +39,11 @@ struct FindResult
     double naiveExpected = 0;
 };
 
+// The claim that says what `found` (of `shape`) has: its letter over its
+// sura or pair of suras, or its form or family over the whole text.
+struct Claim;
+Claim claimOf(const FoundQuantity &found, FindShape shape, const ClaimProperty &property, bool fold = false);
+
 // Needs the text's words for WordForms and WordFamilies (folded with the filter's Arabic
 // folding when `fold`).
 FindResult findQuantities(const CountedText &text, FindShape shape, const ClaimProperty &property, bool fold = false);

@@ -1,5 +1,6 @@
 #include "ProfileVariants.h"
 
+#include "corpus/CorpusCheck.h"
 #include "counting/LetterRules.h"
 #include "counting/ProfileText.h"
 #include "platform/services/Error.h"
@@ -78,6 +79,8 @@ QString ProfileVariants::addFolder(const QString &folder)
     QString path = QDir(folder).absolutePath();
     if (!path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
+    // No figure is counted from tables that disagree, as in the main window.
+    requireConsistentCorpusFolder(path);
     counting::ProfileText profile = counting::readProfileText(path);
     const QString name = profile.name;
     m_profiles.add(std::move(profile), std::make_shared<const counting::LetterRules>(counting::bundledLetterRules()));

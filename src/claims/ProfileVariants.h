@@ -19,8 +19,9 @@ public:
     ProfileVariants();
     ~ProfileVariants() override;
 
-    // Loads the profile of a corpus folder (its Quran.cds); returns its
-    // name. A profile of the same name is replaced. Throws Error / LoadError.
+    // Loads the profile of a corpus folder (its Quran.cds) once its tables
+    // pass the main window's corpus check; returns its name. A profile of
+    // the same name is replaced. Throws Error / LoadError.
     QString addFolder(const QString &folder);
     // The bundled profiles beside the program: Data/Dat, then each folder
     // of Data/Profiles (those that cannot be read are skipped and named in

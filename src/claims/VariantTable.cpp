@@ -72,23 +72,26 @@ QString VariantTable::sentence() const
 
 QString VariantTable::sentenceText() const
 {
-    // lupdate files these texts under the class, as the tr() of a member.
-    const auto tr = [](const char *text) { return QCoreApplication::translate("velmora::claims::VariantTable", text); };
     const int tried = static_cast<int>(rows.size());
     if (verdict() == Verdict::Absent) {
         if (decisive.isEmpty())
-            return tr("الكمية غير موجودة (0) حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).").arg(chosen).arg(tried);
-        return tr("الكمية غير موجودة (0) حسب %1، ويصح الادعاء إذا غُيّرت إحدى هذه: %2.")
-            .arg(chosen, decisive.join(tr("؛ ")));
+            return QCoreApplication::translate("Claims", "الكمية غير موجودة (0) حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).")
+                .arg(chosen)
+                .arg(tried);
+        return QCoreApplication::translate("Claims",
+                                           "الكمية غير موجودة (0) حسب %1، ويصح الادعاء إذا غُيّرت إحدى هذه: %2.")
+            .arg(chosen, decisive.join(QCoreApplication::translate("Claims", "؛ ")));
     }
     if (decisive.isEmpty())
-        return (holds ? tr("الادعاء صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).")
-                      : tr("الادعاء غير صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا)."))
+        return (holds ? QCoreApplication::translate("Claims", "الادعاء صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).")
+                      : QCoreApplication::translate("Claims", "الادعاء غير صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا)."))
             .arg(chosen)
             .arg(tried);
-    return (holds ? tr("الادعاء صحيح حسب %1 ما دامت لا تتغير أي من هذه: %2 (لا يصح في %3 من %4 متغيرا).")
-                  : tr("الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2 (يصح في %3 من %4 متغيرا)."))
-        .arg(chosen, decisive.join(tr("؛ ")))
+    return (holds ? QCoreApplication::translate(
+                "Claims", "الادعاء صحيح حسب %1 ما دامت لا تتغير أي من هذه: %2 (لا يصح في %3 من %4 متغيرا).")
+                  : QCoreApplication::translate(
+                      "Claims", "الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2 (يصح في %3 من %4 متغيرا)."))
+        .arg(chosen, decisive.join(QCoreApplication::translate("Claims", "؛ ")))
         .arg(changingRows())
         .arg(tried);
 }

@@ -506,4 +506,11 @@ void requireConsistentCorpus(const CorpusCheck &check)
         throw Error(check.message());
 }
 
+void requireConsistentCorpusFolder(const QString &folder)
+{
+    CorpusStore store;
+    store.loadTables(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+    requireConsistentCorpus(store.consistency);
+}
+
 } // namespace velmora

@@ -43,4 +43,10 @@ CorpusCheck checkCorpus(const CorpusStore &store);
 // Throws an Error with the check's message when the corpus is inconsistent.
 void requireConsistentCorpus(const CorpusCheck &check);
 
+// Loads the eight tables of `folder` as the main window does and checks
+// them: the LoadError of the first file that cannot be read, or the Error
+// of requireConsistentCorpus. For whatever counts from a folder's files
+// without showing its tables (the claim checker, the comparison).
+void requireConsistentCorpusFolder(const QString &folder);
+
 } // namespace velmora

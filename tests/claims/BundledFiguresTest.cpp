@@ -81,6 +81,53 @@ TEST_F(BundledFigures, CountingTheBasmalasAddsItsWordsAndLettersToTheHundredAndT
     EXPECT_EQ(value("tanzil+basmala=count", QuantityKind::TotalVerses, "", {}), 6236);
 }
 
+TEST_F(BundledFigures, KeepingALetterApartLeavesTheAbjadSumOfTheTextAsItIs)
+{
+    // Each kept form is worth the letter it is written on or stands for,
+    // so only the letters a rule drops or turns into another letter change
+    // the sum: ء kept adds alef's 1 a hamza, ة as ت adds 400 - 5 each.
+    const qint64 base = value("tanzil", QuantityKind::Abjad, "", {});
+    for (const char *variant : {"tanzil+hamza=keep", "tanzil+maksura=keep", "tanzil+marbuta=keep", "tanzil+wasla=keep",
+                                "madina+hamza=keep+marbuta=keep"}) {
+        const QString profile = QString::fromUtf8(variant).section(QLatin1Char('+'), 0, 0);
+        EXPECT_EQ(value(variant, QuantityKind::Abjad, "", {}),
+                  value(profile.toUtf8().constData(), QuantityKind::Abjad, "", {}))
+            << variant;
+    }
+    const qint64 hamzas = value("tanzil+hamza-alone=keep", QuantityKind::Letters, "ء", {});
+    EXPECT_GT(hamzas, 0);
+    EXPECT_EQ(value("tanzil+hamza-alone=keep", QuantityKind::Abjad, "", {}), base + hamzas);
+    const qint64 marbutas = value("tanzil+marbuta=keep", QuantityKind::Letters, "ة", {});
+    EXPECT_GT(marbutas, 0);
+    EXPECT_EQ(value("tanzil+marbuta=ta", QuantityKind::Abjad, "", {}), base + marbutas * (400 - 5));
+}
+
+TEST_F(BundledFigures, TheFamilyOfAllahWithoutTheTwoLastVersesOfSuraNine)
+{
+    s_source->setWithForms(true);
+    const CountedTextPtr text = s_source->text(QStringLiteral("tanzil"));
+    ClaimScope scope;
+    scope.except = {{{9, 128}, {9, 129}}};
+    const std::vector<std::size_t> verses = scopeVerses(*text, scope);
+    EXPECT_EQ(verses.size(), text->verseCount() - 2);
+    qint64 sum = 0;
+    QStringList forms;
+    for (const FormCount &form : wordFamily(*text, QString::fromUtf8("الله"), verses)) {
+        sum += form.count;
+        forms.append(form.form);
+    }
+    EXPECT_EQ(sum, 2698);
+    for (const char *form : {"الله", "والله", "بالله", "لله", "ولله", "تالله", "فالله", "فلله"})
+        EXPECT_TRUE(forms.contains(QString::fromUtf8(form))) << form;
+    // The two verses left out hold the word once (9:129).
+    ClaimQuantity allah;
+    allah.kind = QuantityKind::Word;
+    allah.word = QString::fromUtf8("الله");
+    allah.match = WordMatch::Family;
+    EXPECT_EQ(evaluateClaim(*text, allah, {}), 2699);
+    s_source->setWithForms(false);
+}
+
 TEST_F(BundledFigures, ComparisonTotalIsTheDifferenceOfTheProfilesTotals)
 {
     const CountedTextPtr tanzil = s_source->text(QStringLiteral("tanzil"));

@@ -59,9 +59,10 @@ TEST_F(CatalogueTabTest, ListsEveryClaimUnderTheWindowsVariantAndSeed)
     window.findChild<QLineEdit *>(QStringLiteral("SeedEdit"))->setText(QStringLiteral("41"));
     auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("ClaimTabs"));
     ASSERT_NE(tabs, nullptr);
-    EXPECT_EQ(tabs->count(), 2);
     auto *tab = window.findChild<CatalogueTab *>(QStringLiteral("CatalogueTab"));
     ASSERT_NE(tab, nullptr);
+    ASSERT_GE(tabs->indexOf(tab), 0);
+    EXPECT_EQ(tabs->tabText(tabs->indexOf(tab)), QStringLiteral("الفهرس"));
     tab->checkClick(true);
     ASSERT_EQ(tab->results().size(), 3u) << m_messages.errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(tab->results()[0].chosen, QStringLiteral("t+extra"));

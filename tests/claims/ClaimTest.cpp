@@ -294,7 +294,7 @@ TEST(Claim, VerseListsAndExceptionsAreCheckedAgainstTheSura)
             evaluateClaim(text, q, b.scope);
             ADD_FAILURE() << b.verse;
         } catch (const Error &error) {
-            const QString message = error.message();
+            const QString &message = error.message();
             EXPECT_TRUE(message.contains(QString::fromUtf8(b.verse))) << message.toStdString();
             EXPECT_TRUE(message.contains(QString::fromUtf8(b.verses))) << message.toStdString();
         }
@@ -327,9 +327,11 @@ TEST(ClaimParsing, LettersAreReadAsTheTextWritesThem)
         }
         ASSERT_TRUE(read.ok()) << read.fault.toStdString();
         EXPECT_EQ(read.items, QString::fromUtf8(c.letters).split(QLatin1Char(' ')));
-        EXPECT_EQ(read.readings.isEmpty(), !*c.reading);
+        EXPECT_EQ(read.readings.empty(), !*c.reading);
         if (*c.reading) {
-            EXPECT_TRUE(read.readings.first().contains(QString::fromUtf8(c.reading)));
+            ASSERT_EQ(read.readings.size(), 1u);
+            EXPECT_EQ(read.readings.front().typed, QString::fromUtf8(c.reading));
+            EXPECT_EQ(read.readings.front().read, QString::fromUtf8(c.letters).remove(QLatin1Char(' ')));
         }
     }
 }
@@ -342,9 +344,12 @@ TEST(ClaimParsing, WordsListsAndPhrases)
     const TypedReading marked = readWordText(QString::fromUtf8("اللَّهِ"), WordMatch::Forms);
     ASSERT_TRUE(marked.ok());
     EXPECT_EQ(marked.items, QStringList{QString::fromUtf8("الله")});
-    EXPECT_EQ(marked.readings.size(), 1); // the marks left out are told
+    // The marks left out are told, the word as typed and as read.
+    EXPECT_EQ(marked.readings, (std::vector<Reading>{{QString::fromUtf8("اللَّهِ"), QString::fromUtf8("الله")}}));
     const TypedReading persian = readWordText(QString::fromUtf8("ذلک"), WordMatch::Forms);
     EXPECT_EQ(persian.items, QStringList{QString::fromUtf8("ذلك")});
+    EXPECT_EQ(persian.readings, (std::vector<Reading>{{QString::fromUtf8("ک"), QString::fromUtf8("ك")}}));
+    EXPECT_EQ(readingWords(persian.readings.front()), QString::fromUtf8("ک read as ك"));
     const TypedReading phrase = readWordText(QString::fromUtf8(" بسم  الله "), WordMatch::Phrase);
     EXPECT_EQ(phrase.items, QString::fromUtf8("بسم الله").split(QLatin1Char(' ')));
     EXPECT_FALSE(readWordText(QString::fromUtf8("بسم الله"), WordMatch::Family).ok());
@@ -366,7 +371,7 @@ TEST(ClaimParsing, SuraAndVerseLists)
     const Case cases[] = {
         {"2:5", {{{2, 5}, {2, 5}}}},
         {"9:128-129", {{{9, 128}, {9, 129}}}},
-        {"1:1-9:127,9:130-114:6", {{{1, 1}, {9, 127}}, {{9, 130}, {114, 6}}}},
+        {"1:1-9:127,10:1-114:6", {{{1, 1}, {9, 127}}, {{10, 1}, {114, 6}}}},
         {"١:٦٠٠١", {{{1, 6001}, {1, 6001}}}}, // read; the text says whether it is a verse
         {"2:x", {}},
         {"2", {}},

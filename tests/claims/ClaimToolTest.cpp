@@ -33,13 +33,20 @@ RunResult run(const QStringList &arguments, const std::function<void()> &inChild
     QProcess process;
     if (inChild)
         process.setChildProcessModifier(inChild);
-    process.start(QStringLiteral(VELMORA_QUERY_TOOL), arguments);
+    // The messages in English, whatever the machine's locale.
+    process.start(QStringLiteral(VELMORA_QUERY_TOOL),
+                  QStringList{QStringLiteral("--lang"), QStringLiteral("en")} + arguments);
     EXPECT_TRUE(process.waitForFinished(600000));
     RunResult result;
     result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.out = process.readAllStandardOutput();
     result.err = QString::fromUtf8(process.readAllStandardError());
     return result;
+}
+
+QString basmalaText()
+{
+    return QString::fromUtf8("بسم الله الرحمن الرحيم");
 }
 
 QStringList qafClaim()
@@ -65,7 +72,7 @@ TEST(ClaimTool, JsonHasTheDocumentedKeys)
     EXPECT_TRUE(o.value(QStringLiteral("decisive")).isArray());
     const QJsonArray variants = o.value(QStringLiteral("variants")).toArray();
     ASSERT_GT(variants.size(), 10);
-    for (const QJsonValue &v : variants)
+    for (const auto &v : variants)
         for (const char *key : {"variant", "value", "holds"})
             ASSERT_TRUE(v.toObject().contains(QLatin1String(key))) << key;
     EXPECT_EQ(variants.first().toObject().value(QStringLiteral("variant")).toString(), QStringLiteral("tanzil"));
@@ -228,6 +235,103 @@ TEST(ClaimTool, AReportThatCannotBeWrittenFailsAndLeavesNothing)
     const RunResult wrongName = run(qafClaim() << QStringLiteral("--report") << dir.filePath(QStringLiteral("r.txt")));
     EXPECT_EQ(wrongName.status, 2);
     EXPECT_TRUE(wrongName.err.contains(QStringLiteral(".html or .pdf"))) << wrongName.err.toStdString();
+}
+
+TEST(ClaimTool, TheClaimsPeoplePublishAnswerOnTheBundledText)
+{
+    struct Case
+    {
+        QStringList arguments; // after "claim"
+        const char *firstLine;
+    };
+    const QString basmala = QString::fromUtf8("بسم الله الرحمن الرحيم");
+    const Case cases[] = {
+        {{"--letters", QString::fromUtf8("ق"), "--suras", "108"}, "0 absent (divisible by 19) under tanzil"},
+        {{"--letters", QString::fromUtf8("ق"), "--suras", QString::fromUtf8("٤٢,٥٠")},
+         "114 holds (divisible by 19) under tanzil"},
+        {{"--letters", QString::fromUtf8("ﻕ"), "--suras", "42,50"}, "114 holds (divisible by 19) under tanzil"},
+        {{"--word-family", QString::fromUtf8("الله"), "--except", "9:128-129", "--equals", "2698"},
+         "2698 holds (equal to 2698) under tanzil"},
+        {{"--phrase", basmala, "--variant", "tanzil+basmala=count", "--equals", "114"},
+         "114 holds (equal to 114) under tanzil+basmala=count"},
+        {{"--total", "suras", "--equals", "114"}, "114 holds (equal to 114) under tanzil"},
+        {{"--total", "basmalas", "--variant", "tanzil+basmala=count", "--equals", "112"},
+         "112 holds (equal to 112) under tanzil+basmala=count"},
+        {{"--total", "verses", "--verses", "1:1-9:127,10:1-114:6", "--equals", "6234"},
+         "6234 holds (equal to 6234) under tanzil"},
+        {{"--total", "verses", "--except", "9:128-129", "--equals", "6234"}, "6234 holds (equal to 6234) under tanzil"},
+    };
+    for (const Case &c : cases) {
+        const RunResult r = run(QStringList{"claim", "--seed", "3", "--draws", "200"} + c.arguments);
+        ASSERT_EQ(r.status, 0) << c.arguments.join(QLatin1Char(' ')).toStdString() << r.err.toStdString();
+        EXPECT_EQ(QString::fromUtf8(r.out).section(QLatin1Char('\n'), 0, 0), QString::fromUtf8(c.firstLine));
+    }
+}
+
+TEST(ClaimTool, AWordListOrFamilyGivesEachFormItsCount)
+{
+    const RunResult family = run({"claim", "--word-family", QString::fromUtf8("الله"), "--except", "9:128-129",
+                                  "--draws", "100", "--seed", "1", "--json"});
+    ASSERT_EQ(family.status, 0) << family.err.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(family.out).object();
+    qint64 sum = 0;
+    QStringList forms;
+    for (const auto &form : o.value(QStringLiteral("forms")).toArray()) {
+        EXPECT_GT(form.toObject().value(QStringLiteral("count")).toInteger(), 0);
+        sum += form.toObject().value(QStringLiteral("count")).toInteger();
+        forms.append(form.toObject().value(QStringLiteral("form")).toString());
+    }
+    EXPECT_EQ(sum, o.value(QStringLiteral("value")).toInteger());
+    for (const char *form : {"الله", "والله", "بالله", "لله", "ولله", "تالله", "فالله", "فلله"})
+        EXPECT_TRUE(forms.contains(QString::fromUtf8(form))) << form;
+
+    // A form no variant meets is named on every row; the list sums the others.
+    const RunResult list = run(
+        {"claim", "--word", QString::fromUtf8("الله,والله,بالله,ظظظ"), "--draws", "100", "--seed", "1", "--json"});
+    ASSERT_EQ(list.status, 0) << list.err.toStdString();
+    const QJsonObject l = QJsonDocument::fromJson(list.out).object();
+    qint64 listed = 0;
+    for (const auto &form : l.value(QStringLiteral("forms")).toArray())
+        listed += form.toObject().value(QStringLiteral("count")).toInteger();
+    EXPECT_EQ(listed, l.value(QStringLiteral("value")).toInteger());
+    EXPECT_GT(listed, 2000);
+    for (const auto &row : l.value(QStringLiteral("variants")).toArray())
+        EXPECT_TRUE(row.toObject().value(QStringLiteral("absent_forms")).toArray().contains(QString::fromUtf8("ظظظ")));
+}
+
+TEST(ClaimTool, TheWholeRangeOfSeedsIsTakenAndTheMostDrawsNamed)
+{
+    const RunResult top = run(
+        {"claim", "--letters", QString::fromUtf8("ق"), "--seed", "18446744073709551615", "--draws", "100", "--json"});
+    ASSERT_EQ(top.status, 0) << top.err.toStdString();
+    const QJsonObject chance = QJsonDocument::fromJson(top.out).object().value(QStringLiteral("chance")).toObject();
+    EXPECT_EQ(chance.value(QStringLiteral("seed")).toString(), QStringLiteral("18446744073709551615"));
+    struct Case
+    {
+        QStringList arguments;
+        int status;
+        const char *message;
+    };
+    const Case cases[] = {
+        {{"--letters", QString::fromUtf8("ق"), "--seed", "18446744073709551616"}, 2, "18446744073709551615"},
+        {{"--letters", QString::fromUtf8("ق"), "--seed", "-1"}, 2, "--seed"},
+        {{"--letters", QString::fromUtf8("ق"), "--draws", "10000001"}, 2, "10000000"},
+        {{"--letters", "x"}, 2, "U+0078"},
+        {{"--letters", QString::fromUtf8("ـ")}, 2, "U+0640"},
+        {{"--letters", QString::fromUtf8("أ")}, 1, "hamza=keep"},
+        {{"--letters", QString::fromUtf8("ى")}, 1, "maksura=keep"},
+        {{"--letters", QString::fromUtf8("ق"), "--verses", "1:6001"}, 1, "1:6001"},
+        {{"--total", "verses", "--verses", "1:1-9:127,9:130-114:6"}, 1, "9:130"}, // sura 9 ends at 129
+        {{"--letters", QString::fromUtf8("ق"), "--except", "9:x"}, 2, "--except"},
+        {{"--word", QString::fromUtf8("الله"), "--phrase", basmalaText()}, 2, "--phrase"},
+        {{"--letters", QString::fromUtf8("ق"), "--variant", "tanzil+hamza"}, 2, "hamza"},
+    };
+    for (const Case &c : cases) {
+        const RunResult r = run(QStringList{"claim"} + c.arguments);
+        EXPECT_EQ(r.status, c.status) << c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+    }
 }
 
 // The rows of the CSV velmora-query writes (UTF-16 little-endian, every value quoted).

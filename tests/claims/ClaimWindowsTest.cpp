@@ -7,6 +7,7 @@
 #include "claims/ClaimWindow.h"
 #include "claims/ComparisonWindow.h"
 #include "claims/DifferenceModel.h"
+#include "claims/FindTab.h"
 #include "claims/RemainderChart.h"
 #include "common/RecordingMessages.h"
 #include "platform/services/ProgramFolder.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -224,6 +226,47 @@ TEST(DifferenceModel, DivergingScaleAndTotals)
     EXPECT_EQ(model.cellValue(0, letters), -2); // sura 1
     EXPECT_EQ(model.headerData(114, Qt::Vertical, Qt::DisplayRole).toString(),
               model.headerData(letters, Qt::Horizontal, Qt::DisplayRole).toString());
+}
+
+TEST_F(ClaimWindows, TheFindTabListsWhatHoldsAndADoubleClickFillsTheClaimIn)
+{
+    ClaimWindow window(m_source, {QStringLiteral("t"), QStringLiteral("m")});
+    auto *tab = child<FindTab>(window, "FindTab");
+    ASSERT_NE(tab, nullptr);
+    struct Case
+    {
+        int shape; // place in the shape box
+        FindShape expected;
+        int divisor;
+    };
+    const Case cases[] = {{0, FindShape::LetterEachSura, 2}, {1, FindShape::LetterSuraPairs, 2}};
+    for (const Case &c : cases) {
+        child<QComboBox>(window, "FindShapeBox")->setCurrentIndex(c.shape);
+        child<QSpinBox>(window, "FindNumberBox")->setValue(c.divisor);
+        tab->findClick(true);
+        ASSERT_TRUE(m_messages.errors.isEmpty()) << m_messages.errors.join(QLatin1Char('\n')).toStdString();
+        const FindResult expected = findQuantities(*m_source.text(QStringLiteral("t")), c.expected,
+                                                   {PropertyKind::DivisibleBy, c.divisor});
+        const QTableWidget *table = child<QTableWidget>(window, "FindTable");
+        ASSERT_EQ(table->rowCount(), static_cast<int>(expected.found.size())) << c.shape;
+        ASSERT_GT(table->rowCount(), 0) << c.shape;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            EXPECT_EQ(table->item(r, 0)->text(), expected.found[static_cast<std::size_t>(r)].what);
+            EXPECT_EQ(table->item(r, 2)->text().toLongLong(), expected.found[static_cast<std::size_t>(r)].value);
+        }
+        EXPECT_TRUE(child<QLabel>(window, "FindSummary")->text().contains(QString::number(expected.tried)));
+
+        // The last row's claim, read back from the claim's controls.
+        const int last = table->rowCount() - 1;
+        tab->rowActivated(last);
+        const Claim filled = window.readClaim();
+        const Claim wanted = claimOf(expected.found[static_cast<std::size_t>(last)], c.expected,
+                                     {PropertyKind::DivisibleBy, c.divisor});
+        EXPECT_EQ(filled.describe(), wanted.describe()) << c.shape;
+        EXPECT_EQ(evaluateClaim(*m_source.text(QStringLiteral("t")), filled.quantity, filled.scope),
+                  expected.found[static_cast<std::size_t>(last)].value);
+        EXPECT_EQ(child<QTabWidget>(window, "ClaimTabs")->currentIndex(), 0);
+    }
 }
 
 } // namespace

@@ -253,5 +253,21 @@ TEST(CountingText, APastedTextIsCountedLikeAVerse)
     }
 }
 
+TEST(ProfileCounts, AVerseNumberBeyondAThousandIsNotReadAsAnotherSurasOpening)
+{
+    // Packed as sura * 1000 + verse, 1:6001 would be 7:1, whose opening
+    // letters المص would be looked for in it.
+    ProfileText text;
+    text.name = QStringLiteral("long");
+    text.keys = {{1, 6001}, {7, 1}};
+    text.verses = {QString::fromUtf8("بسم"), QString::fromUtf8("المص")};
+    CountingProfiles profiles;
+    profiles.add(text, std::make_shared<LetterRules>(bundledLetterRules()));
+    const auto spelled = profiles.counts(QStringLiteral("long+initials=spelled"));
+    EXPECT_EQ(spelled->letters(spelled->rowOf(1, 6001)), 3);
+    EXPECT_EQ(spelled->wordsOf(spelled->rowOf(1, 6001)), QStringList{QString::fromUtf8("بسم")});
+    EXPECT_EQ(spelled->wordsOf(spelled->rowOf(7, 1)).size(), 4); // الف لام ميم صاد
+}
+
 } // namespace
 } // namespace velmora::test

@@ -1,8 +1,11 @@
 #include "counting/Variant.h"
+#include "counting/Switches.h"
 #include "platform/services/Error.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace velmora::test {
 namespace {
@@ -103,6 +106,59 @@ TEST(VariantString, ErrorsNameTheSwitchOrValue)
             EXPECT_THAT(error.what(), HasSubstr(QString::fromUtf8(c.text).trimmed().toStdString()));
         }
     }
+}
+
+TEST(SwitchTable, EveryCombinationOfValuesHasItsOwnCacheNumber)
+{
+    // Every combination of every switch's values, counted like an odometer.
+    std::set<int> numbers;
+    SwitchValues values;
+    int combinations = 0;
+    for (;;) {
+        ++combinations;
+        const int n = packSwitchValues(values);
+        EXPECT_GE(n, 0);
+        EXPECT_LT(n, switchCombinations());
+        numbers.insert(n);
+        int i = 0;
+        while (i < kSwitchCount && values.value(i) + 1 >= switchValueNames(i).size()) {
+            values.setValue(i, 0);
+            ++i;
+        }
+        if (i == kSwitchCount)
+            break;
+        values.setValue(i, values.value(i) + 1);
+    }
+    EXPECT_EQ(combinations, switchCombinations());
+    EXPECT_EQ(numbers.size(), std::size_t(combinations));
+}
+
+TEST(SwitchTable, EachValueIsDescribedOnceForEveryReader)
+{
+    const QString help = switchesHelpText();
+    for (int i = 0; i < kSwitchCount; ++i) {
+        const QStringList values = switchValueNames(i);
+        ASSERT_GE(values.size(), 2) << switchName(i).toStdString();
+        EXPECT_GE(switchDefault(i), 0);
+        EXPECT_LT(switchDefault(i), values.size());
+        EXPECT_EQ(SwitchValues().value(i), switchDefault(i)) << switchName(i).toStdString();
+        EXPECT_THAT(help.toStdString(),
+                    HasSubstr((switchName(i) + QLatin1Char('=') + values.join(QLatin1Char('|'))).toStdString()));
+        QStringList descriptions;
+        for (int v = 0; v < values.size(); ++v) {
+            const QString pair = switchName(i) + QLatin1Char('=') + values[v];
+            const QString description = switchValueDescription(i, v);
+            EXPECT_FALSE(description.isEmpty()) << pair.toStdString();
+            EXPECT_EQ(switchValueDescription(pair), description);
+            EXPECT_THAT(help.toStdString(), HasSubstr(description.toStdString()));
+            EXPECT_FALSE(descriptions.contains(description)) << pair.toStdString();
+            descriptions.append(description);
+        }
+        EXPECT_TRUE(switchValueDescription(i, int(values.size())).isEmpty());
+    }
+    EXPECT_TRUE(switchValueDescription(QStringLiteral("hamza=round")).isEmpty());
+    EXPECT_TRUE(switchValueDescription(QStringLiteral("colour=red")).isEmpty());
+    EXPECT_TRUE(switchValueDescription(QStringLiteral("hamza")).isEmpty());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 # Fails when a text of the interface has no finished translation: lupdate
-# reads src/ into copies of the .ts files (so a tr() text missing from them
-# shows up as a new, unfinished entry), then every entry must be finished
-# and not empty.
+# reads src/ and tools/query/ into copies of the .ts files (so a tr() text
+# missing from them shows up as a new, unfinished entry), then every entry
+# must be finished and not empty.
 #   cmake -DLUPDATE=... -DSOURCE_DIR=... -DWORK_DIR=... -DTS_FILES="a.ts;b.ts" -P CheckTranslations.cmake
 list(LENGTH TS_FILES ts_count)
 if(ts_count EQUAL 0)
@@ -14,7 +14,7 @@ foreach(ts ${TS_FILES})
     get_filename_component(name ${ts} NAME)
     file(COPY_FILE ${ts} ${WORK_DIR}/${name})
     execute_process(
-        COMMAND ${LUPDATE} -no-obsolete -locations none -source-language ar ${SOURCE_DIR}/src -ts ${WORK_DIR}/${name}
+        COMMAND ${LUPDATE} -no-obsolete -locations none -source-language ar ${SOURCE_DIR}/src ${SOURCE_DIR}/tools/query -ts ${WORK_DIR}/${name}
         RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE errors)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "lupdate failed on ${name}: ${errors}")

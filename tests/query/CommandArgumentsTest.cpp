@@ -1,5 +1,6 @@
 // What velmora-query's commands share: reading options and their values,
-// and the lines that say why a command failed.
+// the options every command takes, and the lines that say why a command
+// failed.
 
 #include "CommandArguments.h"
 
@@ -12,6 +13,16 @@
 
 namespace velmora::query {
 namespace {
+
+// The messages in English, as a user who asks for them reads them (the
+// source texts are Arabic).
+class EnglishMessages : public testing::Environment
+{
+public:
+    void SetUp() override { ASSERT_TRUE(applyLanguage(Language::English)); }
+    void TearDown() override { applyLanguage(Language::Arabic); }
+};
+testing::Environment *const kEnglishMessages = testing::AddGlobalTestEnvironment(new EnglishMessages);
 
 // The message of the UsageError that `read` throws; nothing when it throws none.
 std::optional<QString> usageError(const std::function<void()> &read)
@@ -78,6 +89,85 @@ TEST(ArgumentReaderTest, ANumberValueIsAWholeNumberOfAtLeastTheLowest)
                 << c.text;
         }
     }
+}
+
+QStringList words(const char *line)
+{
+    return QString::fromUtf8(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// The options before the command's name are taken; the first other word
+// names the command, or starts a table query, and the rest is left as it
+// is for the command (which reads its own global options).
+TEST(GlobalOptionsTest, TheLineIsSplitAtTheCommandsName)
+{
+    const struct
+    {
+        const char *line;
+        const char *corpus;
+        std::optional<Language> language;
+        const char *command;
+        const char *rest;
+    } cases[] = {
+        {"--corpus d claim --letters ق", "d", std::nullopt, "claim", "--letters ق"},
+        {"--lang fr --corpus d compare --a x --corpus e", "d", Language::French, "compare", "--a x --corpus e"},
+        {"--corpus a --corpus b compare", "b", std::nullopt, "compare", ""},
+        {"claim --corpus d", "", std::nullopt, "claim", "--corpus d"},
+        {"--corpus d HarfTZ --count", "d", std::nullopt, "", "HarfTZ --count"},
+        {"HarfTZ claim --count", "", std::nullopt, "", "HarfTZ claim --count"},
+        {"--help", "", std::nullopt, "", "--help"},
+        {"--lang ar", "", Language::Arabic, "", ""},
+    };
+    const QStringList commands{QStringLiteral("claim"), QStringLiteral("compare")};
+    for (const auto &c : cases) {
+        const CommandLine line = splitCommandLine(words(c.line), commands);
+        EXPECT_EQ(line.global.corpus, QString::fromUtf8(c.corpus)) << c.line;
+        EXPECT_EQ(line.global.language, c.language) << c.line;
+        EXPECT_EQ(line.command, QString::fromUtf8(c.command)) << c.line;
+        EXPECT_EQ(line.arguments, words(c.rest)) << c.line;
+    }
+}
+
+TEST(GlobalOptionsTest, AWrongGlobalOptionIsAUsageError)
+{
+    const struct
+    {
+        const char *line;
+        const char *says;
+    } cases[] = {
+        {"--lang de claim", "--lang: unknown language de (the languages are ar, en and fr)"},
+        {"--lang", "--lang needs a value"},
+        {"--corpus", "--corpus needs a value"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(usageError([&] { splitCommandLine(words(c.line), {QStringLiteral("claim")}); }),
+                  QString::fromUtf8(c.says))
+            << c.line;
+    }
+    // An empty folder name is not the default folder.
+    EXPECT_EQ(usageError([] {
+                  splitCommandLine({QStringLiteral("--corpus"), QString(), QStringLiteral("claim")}, {});
+              }),
+              QStringLiteral("--corpus needs a folder name that is not empty"));
+}
+
+// The language is known before the line is read, wherever --lang stands,
+// so that a usage error found before it is told in it.
+TEST(GlobalOptionsTest, TheLanguageAskedIsTheLastKnownCodeAnywhere)
+{
+    const struct
+    {
+        const char *line;
+        std::optional<Language> language;
+    } cases[] = {
+        {"claim --letters x --lang fr", Language::French},
+        {"--lang en compare --lang ar", Language::Arabic},
+        {"--lang fr HarfTZ --lang xx", Language::French},
+        {"HarfTZ --count --lang", std::nullopt},
+        {"HarfTZ --count", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(languageAsked(words(c.line)), c.language) << c.line;
 }
 
 // What a command writes to its standard error, read back from a file.

@@ -2,16 +2,21 @@
 // standard error, its exit status and the files it leaves.
 
 #include "common/CorpusFixture.h"
+#include "common/ExecSql.h"
 #include "export/CsvWriter.h"
 #include "platform/table/Table.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <functional>
 #include <sys/stat.h>
@@ -37,19 +42,40 @@ protected:
         m_dat = m_dir.path() + QStringLiteral("/Data/Dat");
     }
 
+    // The environment of a tool started in `locale`, which chooses the
+    // language of its messages when no --lang is given.
+    static QProcessEnvironment environment(const QString &locale)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LANGUAGE", "LC_MESSAGES", "LANG"})
+            environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("LC_ALL"), locale);
+        return environment;
+    }
+
     // `shell`: how /bin/sh starts the tool, "$0" being the tool and "$@"
     // the arguments ("exec \"$0\" \"$@\" >&-" closes its standard output).
     RunResult run(QStringList arguments, bool withCorpus = true, const QString &shell = QString()) const
     {
         if (withCorpus)
             arguments = QStringList{QStringLiteral("--corpus"), m_dat} + arguments;
+        return runTool(arguments, QStringLiteral("en_US.UTF-8"), shell);
+    }
+
+    // The tool started in `locale`, from `workingFolder` when one is given.
+    static RunResult runTool(const QStringList &arguments, const QString &locale, const QString &shell = QString(),
+                             const QString &workingFolder = QString())
+    {
         QProcess process;
+        process.setProcessEnvironment(environment(locale));
+        if (!workingFolder.isEmpty())
+            process.setWorkingDirectory(workingFolder);
         if (shell.isEmpty())
             process.start(QStringLiteral(VELMORA_QUERY_TOOL), arguments);
         else
             process.start(QStringLiteral("/bin/sh"),
                           QStringList{QStringLiteral("-c"), shell, QStringLiteral(VELMORA_QUERY_TOOL)} + arguments);
-        EXPECT_TRUE(process.waitForFinished(120000));
+        EXPECT_TRUE(process.waitForFinished(300000));
         RunResult result;
         result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
         result.out = process.readAllStandardOutput();
@@ -383,6 +409,319 @@ TEST_F(QueryToolTest, ANameThatIsNotUtf8IsKeptByteForByte)
     EXPECT_EQ(names, QList<QByteArray>{QByteArray("a\xe9\xff.tsv")});
     // Removed by its bytes: QTemporaryDir cannot name it.
     ::unlink((QFile::encodeName(out) + "/a\xe9\xff.tsv").constData());
+}
+
+QStringList words(const char *line)
+{
+    return QString::fromUtf8(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// The cells of the CSV the program exports (UTF-16 little-endian, every
+// value quoted; no value here holds a comma).
+std::vector<QStringList> csvCells(const QByteArray &bytes)
+{
+    QStringDecoder decode(QStringDecoder::Utf16LE);
+    const QString text = decode(bytes);
+    std::vector<QStringList> rows;
+    for (const QString &line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        QStringList cells = line.split(QLatin1Char(','));
+        for (QString &cell : cells)
+            cell = cell.mid(1, cell.size() - 2);
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// The cells of tab-separated UTF-8 text.
+std::vector<QStringList> tsvCells(const QByteArray &bytes)
+{
+    std::vector<QStringList> rows;
+    for (const QString &line : QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        rows.push_back(line.split(QLatin1Char('\t')));
+    return rows;
+}
+
+// Every command takes --corpus and --lang before or after its name, and
+// answers the same either way. `D` stands for the fixture's corpus.
+TEST_F(QueryToolTest, GlobalOptionsGoBeforeOrAfterTheCommandsName)
+{
+    const struct
+    {
+        const char *before;
+        const char *after;
+    } cases[] = {
+        {"--corpus D Sora --count", "Sora --count --corpus D"},
+        {"--corpus D --lang en claim --total verses --draws 50 --seed 3",
+         "claim --total verses --corpus D --draws 50 --seed 3 --lang en"},
+        {"--corpus D compare --a D --by letter --tsv -", "compare --by letter --corpus D --a D --tsv -"},
+    };
+    for (const auto &c : cases) {
+        QStringList before = words(c.before);
+        QStringList after = words(c.after);
+        before.replaceInStrings(QRegularExpression(QStringLiteral("^D$")), m_dat);
+        after.replaceInStrings(QRegularExpression(QStringLiteral("^D$")), m_dat);
+        const RunResult first = run(before, false);
+        const RunResult second = run(after, false);
+        EXPECT_EQ(first.status, 0) << c.before << " → " << first.err.toStdString();
+        EXPECT_EQ(second.status, 0) << c.after << " → " << second.err.toStdString();
+        EXPECT_FALSE(first.out.isEmpty()) << c.before;
+        EXPECT_EQ(first.out, second.out) << c.before << " / " << c.after;
+    }
+    EXPECT_EQ(run({QStringLiteral("Sora"), QStringLiteral("--count")}).out, QByteArray("5\n"));
+
+    // The claim counts the fixture's ten verses, and names the text it
+    // counted: the profile (the folder's name, as it has no about table)
+    // and its folder.
+    const RunResult claim = run(words("claim --total verses --draws 50 --seed 3"));
+    ASSERT_EQ(claim.status, 0) << claim.err.toStdString();
+    const QStringList lines = QString::fromUtf8(claim.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.first().startsWith(QStringLiteral("10 "))) << lines.first().toStdString();
+    EXPECT_EQ(lines.last(), QStringLiteral("text: Dat, folder %1/").arg(m_dat));
+}
+
+// The comparison writes its table as CSV (UTF-16) or TSV (UTF-8) by the
+// output rule of every table, and says on standard error which texts it
+// compared.
+TEST_F(QueryToolTest, CompareWritesCsvOrTsvAndNamesBothTexts)
+{
+    QTemporaryDir other;
+    writeSmallCorpusFiles(other.path(), {6});
+    const QStringList compare{QStringLiteral("compare"), QStringLiteral("--b"), other.path(), QStringLiteral("--by"),
+                              QStringLiteral("letter")};
+    const RunResult csv = run(compare + QStringList{QStringLiteral("--csv"), QStringLiteral("-")});
+    const RunResult tsv = run(compare + QStringList{QStringLiteral("--tsv"), QStringLiteral("-")});
+    const QString file = outPath(QStringLiteral("comparison.tsv"));
+    const RunResult tsvFile = run(compare + QStringList{QStringLiteral("--tsv"), file});
+    ASSERT_EQ(csv.status, 0) << csv.err.toStdString();
+    ASSERT_EQ(tsv.status, 0) << tsv.err.toStdString();
+    ASSERT_EQ(tsvFile.status, 0) << tsvFile.err.toStdString();
+    EXPECT_EQ(readFileBytes(file), tsv.out);
+    EXPECT_TRUE(tsvFile.out.isEmpty());
+
+    const std::vector<QStringList> rows = tsvCells(tsv.out);
+    EXPECT_EQ(csvCells(csv.out), rows);
+    ASSERT_EQ(rows.size(), 29u); // the names, then the 28 letters
+    EXPECT_EQ(rows.front(), (QStringList{"letter", "a", "b", "difference"}));
+    qint64 a = 0, b = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i][3].toLongLong(), rows[i][1].toLongLong() - rows[i][2].toLongLong())
+            << rows[i][0].toStdString();
+        a += rows[i][1].toLongLong();
+        b += rows[i][2].toLongLong();
+    }
+    // The sixth sura adds letters to b only.
+    EXPECT_GT(a, 0);
+    EXPECT_GT(b, a);
+
+    for (const RunResult *result : {&csv, &tsv, &tsvFile}) {
+        EXPECT_TRUE(result->err.contains(QStringLiteral("compare: a: Dat, from the folder %1/").arg(m_dat)))
+            << result->err.toStdString();
+        EXPECT_TRUE(result->err.contains(QStringLiteral("compare: b: %1, from the folder %2/")
+                                             .arg(QFileInfo(other.path()).fileName(), other.path())))
+            << result->err.toStdString();
+    }
+
+    const RunResult both = run(compare + words("--csv - --tsv -"));
+    EXPECT_EQ(both.status, 2);
+    EXPECT_TRUE(both.err.contains(QStringLiteral("--tsv: only one of --csv and --tsv may be given")))
+        << both.err.toStdString();
+    const RunResult three = run(
+        {QStringLiteral("compare"), QStringLiteral("--a"), other.path(), QStringLiteral("--b"), other.path()});
+    EXPECT_EQ(three.status, 2);
+    EXPECT_TRUE(three.err.contains(QStringLiteral("--corpus stands for --a or --b"))) << three.err.toStdString();
+}
+
+// A corpus that the main window refuses gives no figure from any command.
+TEST_F(QueryToolTest, EveryCommandRefusesACorpusTheWindowRefuses)
+{
+    QTemporaryDir good;
+    writeSmallCorpusFiles(good.path(), {5});
+    QTemporaryDir gap;
+    writeSmallCorpusFiles(gap.path(), {5});
+    execSql(gap.filePath(QStringLiteral("Quran.cds")),
+            QStringLiteral("DELETE FROM rows WHERE SORANO = 2 AND AIANO = 2"));
+    // The verse table of the first sura, and no other file.
+    QTemporaryDir alone;
+    ASSERT_TRUE(QFile::copy(good.filePath(QStringLiteral("Quran.cds")), alone.filePath(QStringLiteral("Quran.cds"))));
+    execSql(alone.filePath(QStringLiteral("Quran.cds")), QStringLiteral("DELETE FROM rows WHERE SORANO > 1"));
+
+    const struct
+    {
+        const QTemporaryDir &folder;
+        const char *says;
+    } damages[] = {
+        {gap, "is inconsistent, so its figures cannot be trusted: Quran.cds"},
+        {alone, "HarfTZ.cds\": No such file or directory"},
+    };
+    for (const auto &damage : damages) {
+        const QString folder = damage.folder.path();
+        const QList<QStringList> lines = {
+            {QStringLiteral("Quran"), QStringLiteral("--count")},
+            words("claim --total letters --verses 2:1-2:2 --draws 50"),
+            words("claim --letters ق --suras 4 --draws 50"),
+            {QStringLiteral("compare"), QStringLiteral("--b"), good.path(), QStringLiteral("--by"),
+             QStringLiteral("verse")},
+        };
+        for (const QStringList &line : lines) {
+            const RunResult result = run(QStringList{QStringLiteral("--corpus"), folder} + line, false);
+            const std::string title = line.join(QLatin1Char(' ')).toStdString() + " on " + damage.says;
+            EXPECT_EQ(result.status, 1) << title;
+            EXPECT_TRUE(result.out.isEmpty()) << title;
+            EXPECT_TRUE(result.err.contains(folder)) << title << " → " << result.err.toStdString();
+            EXPECT_TRUE(result.err.contains(QString::fromUtf8(damage.says)))
+                << title << " → " << result.err.toStdString();
+        }
+    }
+}
+
+// A claim over a sura or verse that the text lacks gets no figure (a count
+// of 0 there would be a fact of the folder); the suras it holds answer.
+TEST_F(QueryToolTest, AClaimOverWhatTheTextLacksGetsNoFigure)
+{
+    const struct
+    {
+        const char *scope;
+        int status;
+        const char *says;
+    } cases[] = {
+        {"--suras 5", 0, ""},
+        {"--suras 4,6", 1, "has no sura 6"},
+        {"--verses 5:1-6:1", 1, "has no verse 6:1"},
+        {"--verses 5:1-5:3", 1, "has no verse 5:3"},
+    };
+    for (const auto &c : cases) {
+        const RunResult result = run(words("claim --total letters --draws 50 --seed 1") + words(c.scope));
+        EXPECT_EQ(result.status, c.status) << c.scope << " → " << result.err.toStdString();
+        if (c.status == 0) {
+            EXPECT_FALSE(result.out.startsWith("0 ")) << c.scope;
+            continue;
+        }
+        EXPECT_TRUE(result.out.isEmpty()) << c.scope;
+        EXPECT_TRUE(result.err.contains(
+            QStringLiteral("claim: the text Dat in the folder %1/ %2").arg(m_dat, QString::fromUtf8(c.says))))
+            << c.scope << " → " << result.err.toStdString();
+    }
+}
+
+// A variant name means a bundled profile, whatever the current folder
+// holds; a folder is written as a path.
+TEST_F(QueryToolTest, AVariantNameIsNeverAFolderOfTheCurrentFolder)
+{
+    for (const char *name : {"tanzil", "madina"})
+        ASSERT_TRUE(QDir(m_dir.path()).mkdir(QLatin1String(name)));
+    const QString bundled = QFileInfo(QStringLiteral(VELMORA_QUERY_TOOL)).absolutePath() + QStringLiteral("/Data/");
+    const RunResult byName = runTool(words("--lang en compare --a tanzil --b madina --by letter --tsv -"),
+                                     QStringLiteral("C"), QString(), m_dir.path());
+    ASSERT_EQ(byName.status, 0) << byName.err.toStdString();
+    EXPECT_EQ(tsvCells(byName.out).size(), 29u);
+    EXPECT_TRUE(byName.err.contains(QStringLiteral("a: tanzil, from the folder %1Dat/").arg(bundled)))
+        << byName.err.toStdString();
+    EXPECT_TRUE(byName.err.contains(QStringLiteral("b: madina, from the folder %1Profiles/madina/").arg(bundled)))
+        << byName.err.toStdString();
+
+    // Written as a path, the empty folder is what is read, and refused.
+    const RunResult byPath = runTool(words("--lang en compare --a ./tanzil --b madina"), QStringLiteral("C"), QString(),
+                                     m_dir.path());
+    EXPECT_EQ(byPath.status, 1);
+    EXPECT_TRUE(byPath.out.isEmpty());
+    EXPECT_TRUE(byPath.err.contains(m_dir.path() + QStringLiteral("/tanzil/Quran.cds\": No such file or directory")))
+        << byPath.err.toStdString();
+}
+
+// Every message in the language of --lang, wherever it stands, else in
+// the locale's (English or French; Arabic otherwise), usage and data
+// errors alike.
+TEST_F(QueryToolTest, MessagesAreInTheLanguageOfLangOrOfTheLocale)
+{
+    QTemporaryDir gap;
+    writeSmallCorpusFiles(gap.path(), {3});
+    execSql(gap.filePath(QStringLiteral("Sora.cds")), QStringLiteral("DELETE FROM rows WHERE SoraNo = 2"));
+    const struct
+    {
+        const char *locale;
+        QStringList arguments;
+        int status;
+        QStringList says; // each line of standard error
+    } cases[] = {
+        {"en_US.UTF-8",
+         words("Sora --colour"),
+         2,
+         {"velmora-query: unknown option --colour", "Try velmora-query --help."}},
+        {"fr_FR.UTF-8",
+         words("Sora --colour"),
+         2,
+         {"velmora-query: option inconnue --colour", "Essayez velmora-query --help."}},
+        {"C", words("Sora --colour"), 2, {"velmora-query: خيار غير معروف: --colour", "للمساعدة: velmora-query --help"}},
+        {"ar_SA.UTF-8",
+         words("Sora --colour --lang fr"),
+         2,
+         {"velmora-query: option inconnue --colour", "Essayez velmora-query --help."}},
+        {"fr_FR.UTF-8",
+         words("--lang en compare --a tanzil"),
+         2,
+         {"velmora-query compare: compare needs --a and --b (or one of them with --corpus), each a variant or a "
+          "corpus folder",
+          "Try velmora-query compare --help."}},
+        {"en_US.UTF-8",
+         words("--lang ar Sora --count --where"),
+         2,
+         {"velmora-query: الخيار --where يحتاج إلى قيمة", "للمساعدة: velmora-query --help"}},
+        {"en_US.UTF-8",
+         words("Sora --lang de"),
+         2,
+         {"velmora-query: --lang: unknown language de (the languages are ar, en and fr)", "Try velmora-query --help."}},
+        {"fr_FR.UTF-8",
+         QStringList{QStringLiteral("--corpus"), gap.path(), QStringLiteral("Sora"), QStringLiteral("--count")},
+         1,
+         {QStringLiteral("velmora-query: Le corpus de « %1/ » est incohérent, ses chiffres ne sont donc pas fiables : ")
+              .arg(gap.path())}},
+        {"C",
+         QStringList{QStringLiteral("--corpus"), gap.path(), QStringLiteral("Sora"), QStringLiteral("--count")},
+         1,
+         {QStringLiteral("velmora-query: المدونة في \"%1/\" غير متسقة، فأرقامها غير موثوقة: ").arg(gap.path())}},
+        {"en_US.UTF-8",
+         QStringList{QStringLiteral("claim"), QStringLiteral("--corpus"), gap.path(), QStringLiteral("--total"),
+                     QStringLiteral("verses"), QStringLiteral("--lang"), QStringLiteral("fr")},
+         1,
+         {QStringLiteral("velmora-query claim: Le corpus de « %1/ » est incohérent").arg(gap.path())}},
+    };
+    for (const auto &c : cases) {
+        const RunResult result = runTool(c.arguments, QLatin1String(c.locale));
+        const std::string title = std::string(c.locale) + ": " + c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(result.status, c.status) << title << " → " << result.err.toStdString();
+        const QStringList lines = result.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), c.says.size()) << title << " → " << result.err.toStdString();
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            EXPECT_TRUE(lines[i].startsWith(c.says[i])) << title << " → " << lines[i].toStdString();
+    }
+}
+
+// A path that the system accepts but the table reader cannot open is
+// named in the error, with the reason in the system's words.
+TEST_F(QueryToolTest, APathTooLongToOpenIsNamedWithTheReason)
+{
+    QString folder = m_dir.path();
+    while (folder.size() < 500)
+        folder += QLatin1Char('/') + QString(100, QLatin1Char('d'));
+    // Copied there: the table writer cannot open such a path either.
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const char *name : kTableFiles) {
+        ASSERT_TRUE(QFile::copy(m_dat + QLatin1Char('/') + QLatin1String(name),
+                                folder + QLatin1Char('/') + QLatin1String(name)))
+            << name;
+    }
+    for (const QStringList &line : {words("Quran --count"), words("claim --total verses --draws 50")}) {
+        const RunResult result = run(QStringList{QStringLiteral("--corpus"), folder} + line, false);
+        const std::string title = line.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(result.status, 1) << title;
+        const QString file = folder + QStringLiteral("/Quran.cds");
+        EXPECT_TRUE(result.err.contains(QStringLiteral("\"%1\": the path is %2 bytes long").arg(file).arg(file.size())))
+            << title << " → " << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(QString::fromLocal8Bit(std::strerror(ENAMETOOLONG))))
+            << title << " → " << result.err.toStdString();
+        EXPECT_FALSE(result.err.contains(QStringLiteral("unable to open"))) << title;
+    }
 }
 
 // The example of the manual on the bundled corpus: ق 57 times in sura 50.

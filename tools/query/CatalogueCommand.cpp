@@ -4,9 +4,7 @@
 #include "QueryCommand.h"
 
 #include "claims/ProfileVariants.h"
-#include "export/TsvText.h"
 #include "platform/services/Error.h"
-#include "platform/services/NewFile.h"
 #include "platform/table/Table.h"
 
 #include <QJsonArray>
@@ -172,18 +170,45 @@ std::unique_ptr<Table> catalogueTable(const std::vector<CatalogueResult> &result
 void writeTable(const ClaimOptions &options, const std::vector<CatalogueResult> &results, std::FILE *out)
 {
     const std::unique_ptr<Table> table = catalogueTable(results);
-    if (!options.csvOutput.isEmpty()) {
-        writeCsvAnswer(*table, options.csvOutput, false, out);
-    } else if (options.tsvOutput == QLatin1String("-")) {
-        writeOut(out, tableAsTsv(*table).toUtf8());
-    } else {
-        NewFile file(OutputPlacement::explicitName(options.tsvOutput, false));
-        writeTsv(*table, file.device());
-        file.place();
-    }
+    if (!options.csvOutput.isEmpty())
+        writeTableAnswer(*table, OutputMode::Csv, options.csvOutput, false, out);
+    else
+        writeTableAnswer(*table, OutputMode::Tsv, options.tsvOutput, false, out);
 }
 
 } // namespace
+
+bool readCatalogueOption(ArgumentReader &args, ClaimOptions &options)
+{
+    const QString &arg = args.current();
+    if (arg == QLatin1String("--catalogue")) {
+        options.catalogue = true;
+    } else if (arg == QLatin1String("--catalogue-file")) {
+        options.catalogue = true;
+        options.catalogueFile = args.value();
+    } else if (arg == QLatin1String("--tsv")) {
+        options.tsvOutput = args.value();
+    } else if (arg == QLatin1String("--csv")) {
+        options.csvOutput = args.value();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool finishCatalogueOptions(const ClaimOptions &options, bool claimGiven)
+{
+    if ((options.json ? 1 : 0) + (options.tsvOutput.isEmpty() ? 0 : 1) + (options.csvOutput.isEmpty() ? 0 : 1) > 1)
+        throw UsageError(QStringLiteral("give one of --json, --tsv and --csv"));
+    if (!options.catalogue) {
+        if (!options.tsvOutput.isEmpty() || !options.csvOutput.isEmpty())
+            throw UsageError(QStringLiteral("--tsv and --csv write the catalogue's table: give them with --catalogue"));
+        return false;
+    }
+    if (claimGiven)
+        throw UsageError(QStringLiteral("--catalogue checks the claims of the catalogue: give no claim beside it"));
+    return true;
+}
 
 ClaimReader catalogueClaimReader()
 {
@@ -278,6 +303,11 @@ int runCatalogue(const ClaimOptions &options, std::FILE *out, std::FILE *err)
 {
     const CommandReport report("velmora-query claim", err);
     try {
+        // An output that may not be written is refused before any work.
+        for (const QString &output : {options.csvOutput, options.tsvOutput}) {
+            if (!output.isEmpty())
+                checkOutputTarget(output, false);
+        }
         const std::vector<CatalogueEntry> entries = readCatalogue(
             options.catalogueFile.isEmpty() ? bundledCataloguePath() : options.catalogueFile);
         ProfileVariants source;

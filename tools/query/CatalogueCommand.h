@@ -4,6 +4,7 @@
 // claims checked in one run, written as a table, JSON, TSV or CSV.
 
 #include "ClaimCommand.h"
+#include "CommandArguments.h"
 
 #include "claims/Catalogue.h"
 
@@ -12,6 +13,15 @@
 #include <cstdio>
 
 namespace velmora::query {
+
+// Reads the option at `args` when it is one of the catalogue's (--catalogue,
+// --catalogue-file FILE, --tsv FILE|-, --csv FILE|-) into `options`.
+bool readCatalogueOption(ArgumentReader &args, ClaimOptions &options);
+// Checks the catalogue's options once all are read; `claimGiven` says
+// whether a quantity, a scope or a property was given as well. True when
+// the command checks the catalogue. UsageError on options that do not go
+// together.
+bool finishCatalogueOptions(const ClaimOptions &options, bool claimGiven);
 
 // Reads one part of a catalogue entry with the options of `claim`: the
 // quantity, the scope and the property, nothing else. Throws Error with

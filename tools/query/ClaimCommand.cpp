@@ -49,6 +49,14 @@ QJsonValue seedJson(quint64 seed)
     return QString::number(seed);
 }
 
+QJsonArray readingsJson(const std::vector<Reading> &readings)
+{
+    QJsonArray list;
+    for (const Reading &reading : readings)
+        list.append(QJsonObject{{QStringLiteral("typed"), reading.typed}, {QStringLiteral("read"), reading.read}});
+    return list;
+}
+
 QJsonArray formsJson(const std::vector<FormCount> &forms)
 {
     QJsonArray list;
@@ -134,7 +142,7 @@ QByteArray answerJson(const ClaimAnswer &answer)
                         {QStringLiteral("value"), table.value},
                         {QStringLiteral("holds"), table.holds},
                         {QStringLiteral("verdict"), verdictWord(table.verdict())},
-                        {QStringLiteral("readings"), QJsonArray::fromStringList(answer.claim.quantity.readings)},
+                        {QStringLiteral("readings"), readingsJson(answer.claim.quantity.readings)},
                         {QStringLiteral("forms"), formsJson(answer.forms)},
                         {QStringLiteral("variants"), variants},
                         {QStringLiteral("decisive"), QJsonArray::fromStringList(table.decisive)},
@@ -157,8 +165,8 @@ QByteArray answerText(const ClaimAnswer &answer)
                        .arg(table.value)
                        .arg(verdictWord(table.verdict()), answer.claim.property.describe(), table.chosen);
     text += QStringLiteral("claim: %1\n").arg(answer.claim.describe());
-    for (const QString &reading : answer.claim.quantity.readings)
-        text += QStringLiteral("read: %1\n").arg(reading);
+    for (const Reading &reading : answer.claim.quantity.readings)
+        text += QStringLiteral("read: %1\n").arg(readingWords(reading));
     if (!answer.forms.empty()) {
         text += QStringLiteral("\nforms counted under %1:\n").arg(table.chosen);
         for (const FormCount &form : answer.forms)
@@ -217,6 +225,40 @@ QByteArray answerText(const ClaimAnswer &answer)
     return text.toUtf8();
 }
 
+// The last line of the text answer: the profile and the folder of the
+// text counted, as the provenance names them.
+QByteArray textUsedLine(const ClaimAnswer &answer, const QString &chosen)
+{
+    const QString profile = chosen.section(QLatin1Char('+'), 0, 0);
+    return QStringLiteral("\ntext: %1, folder %2\n")
+        .arg(profile, provenanceFolder(answer.provenance.value(profile)))
+        .toUtf8();
+}
+
+// A sura or verse of the scope that the text lacks gets no figure: a count
+// of 0 there would say nothing of the text, only of what the folder holds.
+void requireScopeInText(const ClaimScope &scope, const CountedText &text, const QString &folder)
+{
+    const auto missing = [&](const QString &what) {
+        throw Error(QueryTexts::tr("النص %1 في المجلد %2 ليس فيه %3").arg(text.profile, folder, what));
+    };
+    if (scope.kind == ScopeKind::Suras) {
+        for (const int sura : scope.suras) {
+            if (text.suraBegin(sura) == text.suraBegin(sura + 1))
+                missing(QueryTexts::tr("السورة %1").arg(sura));
+        }
+    }
+    std::vector<VerseRange> ranges = scope.except;
+    if (scope.kind == ScopeKind::Verses)
+        ranges.insert(ranges.end(), scope.verses.begin(), scope.verses.end());
+    for (const VerseRange &range : ranges) {
+        for (const VerseRef &verse : {range.from, range.to}) {
+            if (text.verseIndex(verse.sura, verse.aya) < 0)
+                missing(QueryTexts::tr("الآية %1:%2").arg(verse.sura).arg(verse.aya));
+        }
+    }
+}
+
 // The options that say which whole the claim counts, besides the letters
 // or the word.
 struct KindOptions
@@ -269,16 +311,16 @@ void chooseQuantityKind(ClaimQuantity &quantity, const KindOptions &kind)
     }
 }
 
-// The report of `answer` in the language asked for, placed as every output
-// named on the command line is.
-void writeReport(const ClaimOptions &options, const ClaimAnswer &answer, Language language)
+// The report of `answer` in the language of the messages, placed as every
+// output named on the command line is.
+void writeReport(const ClaimOptions &options, const ClaimAnswer &answer)
 {
     const QString corpus = options.corpus.isEmpty() ? QString() : QDir(options.corpus).absolutePath();
-    saveClaimReport(answer, reportFactsFor(answer, layoutDirectionFor(language), corpus),
+    saveClaimReport(answer, reportFactsFor(answer, layoutDirectionFor(currentLanguage()), corpus),
                     *reportFormatOf(options.report), OutputPlacement::explicitName(options.report, options.noClobber));
 }
 
-// The options of the report (--report, --lang, --no-clobber): reads the
+// The options of the report (--report, --no-clobber): reads the
 // current one into `options` and returns true, or returns false for any
 // other argument.
 bool readReportOption(ArgumentReader &args, ClaimOptions &options)
@@ -287,11 +329,7 @@ bool readReportOption(ArgumentReader &args, ClaimOptions &options)
     if (arg == QLatin1String("--report")) {
         options.report = args.value();
         if (!reportFormatOf(options.report))
-            throw UsageError(QStringLiteral("--report: \"%1\" does not end in .html or .pdf").arg(options.report));
-    } else if (arg == QLatin1String("--lang")) {
-        options.language = args.value();
-        if (!languageFromCode(options.language))
-            throw UsageError(QStringLiteral("--lang: \"%1\" is not ar, en or fr").arg(options.language));
+            throw UsageError(QueryTexts::tr("--report: «%1» لا ينتهي بـ .html أو .pdf").arg(options.report));
     } else if (arg == QLatin1String("--no-clobber")) {
         options.noClobber = true;
     } else {
@@ -300,9 +338,48 @@ bool readReportOption(ArgumentReader &args, ClaimOptions &options)
     return true;
 }
 
+// The word, list of forms, family or phrase of --word, --word-family or
+// --phrase, read as the text writes it.
+void readWordOption(ArgumentReader &args, ClaimQuantity &quantity)
+{
+    const QString option = args.current();
+    if (!quantity.word.isEmpty())
+        throw UsageError(QStringLiteral("%1: give one of --word, --word-family and --phrase").arg(option));
+    quantity.match = option == QLatin1String("--word") ? WordMatch::Forms
+        : option == QLatin1String("--phrase")          ? WordMatch::Phrase
+                                                       : WordMatch::Family;
+    const QString text = args.value();
+    const TypedReading words = readWordText(text, quantity.match);
+    if (!words.ok())
+        throw UsageError(QStringLiteral("%1: \"%2\": %3").arg(option, text, words.fault));
+    quantity.word = words.items.join(quantity.match == WordMatch::Phrase ? QLatin1Char(' ') : QLatin1Char(','));
+    quantity.readings.insert(quantity.readings.end(), words.readings.begin(), words.readings.end());
+}
+
+// The verses or ranges of --verses or --except.
+std::vector<VerseRange> verseListValue(ArgumentReader &args)
+{
+    const QString option = args.current();
+    const QString text = args.value();
+    const auto ranges = parseVerseList(text);
+    if (!ranges)
+        throw UsageError(QStringLiteral("%1: \"%2\" is not a list of verses or ranges such as 2:1-2:20,9:128-129")
+                             .arg(option, text));
+    return *ranges;
+}
+
 } // namespace
 
-ClaimOptions parseClaimArguments(const QStringList &arguments)
+QString provenanceFolder(const QStringList &provenance)
+{
+    for (const QString &line : provenance) {
+        if (line.startsWith(QLatin1String("folder: ")))
+            return line.section(QStringLiteral(": "), 1);
+    }
+    return {};
+}
+
+ClaimOptions parseClaimArguments(const QStringList &arguments, GlobalOptions global)
 {
     ClaimOptions options;
     ClaimQuantity &quantity = options.claim.quantity;
@@ -315,8 +392,8 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
         const QString &arg = args.current();
         if (args.isHelp()) {
             options.help = true;
-        } else if (arg == QLatin1String("--corpus")) {
-            options.corpus = args.value();
+        } else if (readGlobalOption(args, global)) {
+            continue;
         } else if (arg == QLatin1String("--variant")) {
             options.variant = args.value();
         } else if (arg == QLatin1String("--seed")) {
@@ -336,35 +413,19 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
         } else if (arg == QLatin1String("--json")) {
             options.json = true;
         } else if (readReportOption(args, options)) {
-        } else if (arg == QLatin1String("--catalogue")) {
-            options.catalogue = true;
-        } else if (arg == QLatin1String("--catalogue-file")) {
-            options.catalogue = true;
-            options.catalogueFile = args.value();
-        } else if (arg == QLatin1String("--tsv")) {
-            options.tsvOutput = args.value();
-        } else if (arg == QLatin1String("--csv")) {
-            options.csvOutput = args.value();
+            continue;
+        } else if (readCatalogueOption(args, options)) {
+            continue;
         } else if (arg == QLatin1String("--letters")) {
             const QString text = args.value();
             const TypedReading letters = readLetterList(text);
             if (!letters.ok())
                 throw UsageError(QStringLiteral("--letters: \"%1\": %2").arg(text, letters.fault));
             quantity.letters = letters.items;
-            quantity.readings += letters.readings;
+            quantity.readings.insert(quantity.readings.end(), letters.readings.begin(), letters.readings.end());
         } else if (arg == QLatin1String("--word") || arg == QLatin1String("--word-family")
                    || arg == QLatin1String("--phrase")) {
-            if (!quantity.word.isEmpty())
-                throw UsageError(QStringLiteral("%1: give one of --word, --word-family and --phrase").arg(arg));
-            quantity.match = arg == QLatin1String("--word") ? WordMatch::Forms
-                : arg == QLatin1String("--phrase")          ? WordMatch::Phrase
-                                                            : WordMatch::Family;
-            const QString text = args.value();
-            const TypedReading words = readWordText(text, quantity.match);
-            if (!words.ok())
-                throw UsageError(QStringLiteral("%1: \"%2\": %3").arg(arg, text, words.fault));
-            quantity.word = words.items.join(quantity.match == WordMatch::Phrase ? QLatin1Char(' ') : QLatin1Char(','));
-            quantity.readings += words.readings;
+            readWordOption(args, quantity);
         } else if (arg == QLatin1String("--fold")) {
             quantity.foldWord = true;
         } else if (arg == QLatin1String("--total")) {
@@ -395,21 +456,11 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
                 throw UsageError(QStringLiteral("--initials needs opening letters, such as ق or حم"));
         } else if (arg == QLatin1String("--verses")) {
             setScope(scopeGiven, arg);
-            const QString text = args.value();
-            const auto ranges = parseVerseList(text);
-            if (!ranges)
-                throw UsageError(
-                    QStringLiteral("--verses: \"%1\" is not a list of verses or ranges such as 2:1-2:20,9:128-129")
-                        .arg(text));
             scope.kind = ScopeKind::Verses;
-            scope.verses = *ranges;
+            scope.verses = verseListValue(args);
         } else if (arg == QLatin1String("--except")) {
-            const QString text = args.value();
-            const auto ranges = parseVerseList(text);
-            if (!ranges)
-                throw UsageError(
-                    QStringLiteral("--except: \"%1\" is not a list of verses or ranges such as 9:128-129").arg(text));
-            scope.except.insert(scope.except.end(), ranges->begin(), ranges->end());
+            const std::vector<VerseRange> except = verseListValue(args);
+            scope.except.insert(scope.except.end(), except.begin(), except.end());
         } else if (arg == QLatin1String("--divisible-by")) {
             setProperty(propertyGiven, arg);
             options.claim.property = {PropertyKind::DivisibleBy, args.numberValue(2)};
@@ -423,22 +474,18 @@ ClaimOptions parseClaimArguments(const QStringList &arguments)
             throw UsageError(QStringLiteral("claim: unknown argument %1").arg(arg));
         }
     }
+    options.corpus = global.corpus;
     if (options.help)
         return options;
     if (options.noClobber && options.report.isEmpty())
-        throw UsageError(QStringLiteral("--no-clobber applies to --report"));
-    if ((options.json ? 1 : 0) + (options.tsvOutput.isEmpty() ? 0 : 1) + (options.csvOutput.isEmpty() ? 0 : 1) > 1)
-        throw UsageError(QStringLiteral("give one of --json, --tsv and --csv"));
-    if (options.catalogue) {
-        if (scopeGiven || propertyGiven || !quantity.letters.isEmpty() || !quantity.word.isEmpty()
-            || !scope.except.empty() || !kind.total.isEmpty() || kind.abjad || kind.sumVerses || kind.sumSuras)
-            throw UsageError(QStringLiteral("--catalogue checks the claims of the catalogue: give no claim beside it"));
-        if (!options.report.isEmpty())
-            throw UsageError(QStringLiteral("--report writes the report of one claim: give it without --catalogue"));
+        throw UsageError(QueryTexts::tr("الخيار --no-clobber يخص --report"));
+    if (options.catalogue && !options.report.isEmpty())
+        throw UsageError(QueryTexts::tr("الخيار --report يكتب تقرير ادعاء واحد: أعطه دون --catalogue"));
+    if (finishCatalogueOptions(options,
+                               scopeGiven || propertyGiven || !quantity.letters.isEmpty() || !quantity.word.isEmpty()
+                                   || !scope.except.empty() || !kind.total.isEmpty() || kind.abjad || kind.sumVerses
+                                   || kind.sumSuras))
         return options;
-    }
-    if (!options.tsvOutput.isEmpty() || !options.csvOutput.isEmpty())
-        throw UsageError(QStringLiteral("--tsv and --csv write the catalogue's table: give them with --catalogue"));
 
     chooseQuantityKind(quantity, kind);
     if (!options.variant.isEmpty()) {
@@ -457,7 +504,7 @@ QString claimHelpText()
 {
     return QStringLiteral(
                "usage: velmora-query claim QUANTITY [SCOPE] [PROPERTY] [--variant V] [--seed N] [--draws N]\n"
-               "                           [--corpus DIR] [--json] [--report FILE [--lang L] [--no-clobber]]\n"
+               "                           [--corpus DIR] [--lang L] [--json] [--report FILE [--no-clobber]]\n"
                "\n"
                "Checks a numerical claim under the chosen variant and under every variant worth\n"
                "trying on the loaded profiles (each switch flipped alone and every pair), then\n"
@@ -482,7 +529,7 @@ QString claimHelpText()
                "           counts is an error, and so is a letter the variant folds away (أ under\n"
                "           hamza=fold: the message names the switch that keeps it).\n"
                "SCOPE      --suras 42,50 or 1-10    --initials ق or حم,الم\n"
-               "           --verses 2:1-2:20 or 1:1-9:127,9:130-114:6 or 9:128-129\n"
+               "           --verses 2:1-2:20 or 1:1-9:127,10:1-114:6 or 9:128-129\n"
                "           --except 9:128-129       verses or ranges left out of the scope\n"
                "           (default: the whole text; digits may be Arabic-Indic: ٥٠)\n"
                "PROPERTY   --divisible-by M (default 19)    --equals N    --prime\n"
@@ -490,15 +537,17 @@ QString claimHelpText()
                "--variant V   a profile and its switches: tanzil, madina+basmala=count ... (default: the\n"
                "              profile of --corpus, else the default profile); the switches:\n"
                "%1"
-               "--corpus DIR  a profile folder to load beside the bundled profiles\n"
+               "--corpus DIR  a profile folder to load beside the bundled profiles (checked as the window\n"
+               "              checks a corpus; a profile of the same name is replaced)\n"
+               "--lang L      the language of the messages: ar, en or fr (default: the locale's)\n"
                "--seed N      the seed of the draws, 0 to 18446744073709551615 (default: from the clock;\n"
                "              always printed)\n"
                "--draws N     the number of draws (default 10000, at most 10000000)\n"
                "--json        one JSON object: variant, value, holds, verdict, readings, forms, variants,\n"
                "              decisive, sentence, chance, provenance\n"
                "--report FILE also writes the report to FILE, HTML or PDF by its extension (.html, .pdf),\n"
-               "              replacing a regular file of that name (--no-clobber: failing instead); its\n"
-               "              language is --lang ar, en or fr, else the locale's\n"
+               "              replacing a regular file of that name (--no-clobber: failing instead), in the\n"
+               "              language of the messages\n"
                "\n"
                "usage: velmora-query claim --catalogue [--variant V] [--seed N] [--draws N]\n"
                "                           [--json | --tsv FILE|- | --csv FILE|-]\n"
@@ -514,17 +563,19 @@ QString claimHelpText()
                "  (id, claim, stated, rules, source; tab-separated, lines starting with # left out).\n"
                "\n"
                "Without --json the first line is the value and the verdict (holds, does not hold or\n"
-               "absent), then the forms counted, the table of variants and the deciding rules.\n"
+               "absent), then the forms counted, the table of variants and the deciding rules; the\n"
+               "last line names the text counted (profile and folder). Written in UTF-8.\n"
+               "--corpus and --lang may also come before \"claim\".\n"
                "Exit status: 0 done, 1 a data error, 2 a usage error.\n")
         .arg(counting::switchesHelpText());
 }
 
-int runClaim(const QStringList &arguments, std::FILE *out, std::FILE *err)
+int runClaim(const QStringList &arguments, const GlobalOptions &global, std::FILE *out, std::FILE *err)
 {
     const CommandReport report("velmora-query claim", err);
     ClaimOptions options;
     try {
-        options = parseClaimArguments(arguments);
+        options = parseClaimArguments(arguments, global);
     } catch (const UsageError &error) {
         return report.fail(2, error.message());
     }
@@ -535,12 +586,9 @@ int runClaim(const QStringList &arguments, std::FILE *out, std::FILE *err)
     if (options.catalogue)
         return runCatalogue(options, out, err);
     try {
-        // The report's texts, some made with the answer, are in its language.
-        const Language language = chooseLanguage(languageFromCode(options.language), QLocale::system());
-        if (!options.report.isEmpty()) {
+        // Before any work: a name the report may not take fails the command.
+        if (!options.report.isEmpty())
             OutputPlacement::explicitName(options.report, options.noClobber).checkTarget();
-            applyLanguage(language);
-        }
         ProfileVariants source;
         source.setWithForms(!options.claim.quantity.word.isEmpty());
         QStringList skipped;
@@ -554,14 +602,15 @@ int runClaim(const QStringList &arguments, std::FILE *out, std::FILE *err)
         if (chosen.isEmpty())
             chosen = source.defaultVariant();
         chosen = source.normalize(chosen);
+        requireScopeInText(options.claim.scope, *source.text(chosen), provenanceFolder(source.provenance(chosen)));
         const quint64 seed = options.seedGiven ? options.seed : freshSeed();
         const ClaimAnswer answer = checkClaim(source, options.claim, chosen, seed,
                                               options.draws > 0 ? options.draws : kDefaultDraws);
-        writeOut(out, options.json ? answerJson(answer) : answerText(answer));
+        writeOut(out, options.json ? answerJson(answer) : answerText(answer) + textUsedLine(answer, chosen));
         if (!options.report.isEmpty())
-            writeReport(options, answer, language);
+            writeReport(options, answer);
         for (const QString &message : skipped)
-            report.say(QStringLiteral("a profile was left out: ") + message);
+            report.say(QueryTexts::tr("تُرك ملف شخصي: %1").arg(message));
     } catch (const Error &error) {
         return report.fail(1, error.message());
     }

@@ -4,6 +4,8 @@
 // loaded profiles, with the chance that a quantity of its shape has the
 // property. velmora-query compare: the differences of two texts.
 
+#include "CommandArguments.h"
+
 #include "claims/Claim.h"
 
 #include <QString>
@@ -24,7 +26,6 @@ struct ClaimOptions
     int draws = 0; // 0: the default
     bool json = false;
     QString report;   // the report's file, .html or .pdf; empty for none
-    QString language; // the report's language code; empty: the locale's
     bool noClobber = false;
     bool catalogue = false; // every claim of the catalogue of published claims, in one run
     QString catalogueFile;  // another catalogue than the one installed with the program
@@ -32,12 +33,17 @@ struct ClaimOptions
     QString csvOutput;
 };
 
-// Reads the arguments after "claim"; UsageError on a fault.
-ClaimOptions parseClaimArguments(const QStringList &arguments);
+// Reads the arguments after "claim", with `global` the options given
+// before it; UsageError on a fault.
+ClaimOptions parseClaimArguments(const QStringList &arguments, GlobalOptions global = {});
 QString claimHelpText();
+
+// The folder that the provenance of a variant names ("folder: ..."), or
+// nothing.
+QString provenanceFolder(const QStringList &provenance);
 
 // Runs "velmora-query claim ...": the answer to `out`, errors to `err`;
 // returns the exit status (0 done, 1 a data error, 2 a usage error).
-int runClaim(const QStringList &arguments, std::FILE *out, std::FILE *err);
+int runClaim(const QStringList &arguments, const GlobalOptions &global, std::FILE *out, std::FILE *err);
 
 } // namespace velmora::query

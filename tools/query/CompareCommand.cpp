@@ -1,14 +1,17 @@
 #include "CompareCommand.h"
 
+#include "ClaimCommand.h"
 #include "CommandArguments.h"
 #include "QueryCommand.h"
 
 #include "claims/ProfileVariants.h"
 #include "claims/TextComparison.h"
+#include "export/ExportProgress.h"
 #include "platform/services/Error.h"
+#include "platform/services/NewFile.h"
 #include "platform/table/Table.h"
 
-#include <QFileInfo>
+#include <QDir>
 
 #include <memory>
 
@@ -18,24 +21,31 @@ using namespace velmora::claims;
 
 namespace {
 
-// The counts of one side: a corpus folder's default variant, or a variant
-// of the bundled profiles. Each folder gets its own source, so two builds
-// of one profile can be compared.
-CountedTextPtr loadSide(const QString &side, std::unique_ptr<ProfileVariants> &bundled,
-                        std::vector<std::unique_ptr<ProfileVariants>> &own)
+// The counts of one side and where they came from. A folder gets its own
+// source, so two builds of one profile can be compared.
+struct LoadedSide
 {
-    if (QFileInfo(side).isDir()) {
+    CountedTextPtr text;
+    QString name;   // the profile, or the variant string
+    QString folder; // the folder of its tables
+};
+
+LoadedSide loadSide(const CompareSide &side, std::unique_ptr<ProfileVariants> &bundled,
+                    std::vector<std::unique_ptr<ProfileVariants>> &own)
+{
+    if (side.folder) {
         auto source = std::make_unique<ProfileVariants>();
-        const QString name = source->addFolder(side);
-        const CountedTextPtr text = source->text(name);
+        const QString name = source->addFolder(side.text);
+        LoadedSide loaded{source->text(name), name, QDir(side.text).absolutePath() + QLatin1Char('/')};
         own.push_back(std::move(source));
-        return text;
+        return loaded;
     }
     if (!bundled) {
         bundled = std::make_unique<ProfileVariants>();
         bundled->addBundled();
     }
-    return bundled->text(side);
+    return LoadedSide{bundled->text(side.text), bundled->normalize(side.text),
+                      provenanceFolder(bundled->provenance(side.text))};
 }
 
 void addField(Table &table, const char *name, FieldType type)
@@ -87,18 +97,27 @@ std::unique_ptr<Table> comparisonTable(const TextComparison &c, CompareBy by)
 
 } // namespace
 
-CompareOptions parseCompareArguments(const QStringList &arguments)
+bool namesFolder(const QString &text)
+{
+    return text.contains(QLatin1Char('/')) || text == QLatin1String(".") || text == QLatin1String("..");
+}
+
+CompareOptions parseCompareArguments(const QStringList &arguments, GlobalOptions global)
 {
     CompareOptions options;
+    bool outputGiven = false;
     ArgumentReader args(arguments);
     while (args.next()) {
         const QString &arg = args.current();
         if (args.isHelp()) {
             options.help = true;
-        } else if (arg == QLatin1String("--a")) {
-            options.a = args.value();
-        } else if (arg == QLatin1String("--b")) {
-            options.b = args.value();
+        } else if (readGlobalOption(args, global)) {
+            continue;
+        } else if (arg == QLatin1String("--a") || arg == QLatin1String("--b")) {
+            const QString text = args.value();
+            if (text.isEmpty())
+                throw UsageError(QueryTexts::tr("الخيار %1 يحتاج إلى نسخة أو مجلد").arg(arg));
+            (arg == QLatin1String("--a") ? options.a : options.b) = CompareSide{text, namesFolder(text)};
         } else if (arg == QLatin1String("--by")) {
             const QString by = args.value();
             if (by == QLatin1String("letter"))
@@ -108,48 +127,65 @@ CompareOptions parseCompareArguments(const QStringList &arguments)
             else if (by == QLatin1String("verse"))
                 options.by = CompareBy::Verse;
             else
-                throw UsageError(QStringLiteral("--by: \"%1\" is not letter, sura-letter or verse").arg(by));
+                throw UsageError(QueryTexts::tr("--by: «%1» ليس letter ولا sura-letter ولا verse").arg(by));
         } else if (arg == QLatin1String("--no-clobber")) {
             options.noClobber = true;
-        } else if (arg == QLatin1String("--csv")) {
-            options.csv = args.value();
-            if (options.csv.isEmpty())
-                throw UsageError(QStringLiteral("the output file name is empty"));
+        } else if (arg == QLatin1String("--csv") || arg == QLatin1String("--tsv")) {
+            if (outputGiven)
+                throw UsageError(QueryTexts::tr("%1: يُعطى واحد فقط من --csv و--tsv").arg(arg));
+            outputGiven = true;
+            options.mode = arg == QLatin1String("--csv") ? OutputMode::Csv : OutputMode::Tsv;
+            options.output = args.value();
+            if (options.output.isEmpty())
+                throw UsageError(QueryTexts::tr("اسم ملف المخرج فارغ"));
         } else {
-            throw UsageError(QStringLiteral("compare: unknown argument %1").arg(arg));
+            throw UsageError(QueryTexts::tr("compare: معامل غير معروف: %1").arg(arg));
         }
     }
     if (options.help)
         return options;
-    if (options.a.isEmpty() || options.b.isEmpty())
-        throw UsageError(QStringLiteral("compare needs --a and --b, each a variant or a corpus folder"));
-    if (options.csv.isEmpty())
-        options.csv = QStringLiteral("-");
+    // The corpus folder is the side left out.
+    if (!global.corpus.isEmpty()) {
+        CompareSide &left = options.a.text.isEmpty() ? options.a : options.b;
+        if (!left.text.isEmpty())
+            throw UsageError(QueryTexts::tr("الخيار --corpus يقوم مقام --a أو --b: أعطِ أحدهما فقط معه"));
+        left = CompareSide{global.corpus, true};
+    }
+    if (options.a.text.isEmpty() || options.b.text.isEmpty())
+        throw UsageError(QueryTexts::tr("تحتاج المقارنة إلى --a و--b (أو أحدهما مع --corpus)، كل منهما نسخة أو مجلد"));
     return options;
 }
 
 QString compareHelpText()
 {
     return QStringLiteral(
-        "usage: velmora-query compare --a V --b V [--by letter|sura-letter|verse] [--csv FILE|-] [--no-clobber]\n"
+        "usage: velmora-query [--corpus DIR] [--lang L] compare --a V --b V [--by letter|sura-letter|verse]\n"
+        "                     [--csv FILE|- | --tsv FILE|-] [--no-clobber]\n"
         "\n"
         "Compares two texts or two variants. V is a variant of the bundled profiles\n"
-        "(tanzil, madina+hamza=keep ...) or a corpus folder (its own profile, default rules).\n"
+        "(tanzil, madina+hamza=keep ...), or a corpus folder written as a path (./madina,\n"
+        "/data/x): its own profile, default rules. A name without a '/' is always a variant,\n"
+        "whatever the current folder holds. --corpus DIR is the folder of the side left out\n"
+        "(--a, else --b). Every folder is checked as the window checks a corpus.\n"
         "  --by letter        letter,a,b,difference: each letter over the whole text\n"
         "  --by sura-letter   sura,letter,a,b,difference: 114 x the letters (the default)\n"
         "  --by verse         sura,verse,letters_a,letters_b,words_a,words_b: the verses whose\n"
         "                     count of any letter or number of words differs\n"
-        "The difference is a - b. CSV as velmora-query writes it, by the same output rule\n"
-        "(--csv -: standard output, the default; see velmora-query --help).\n"
+        "The difference is a - b. By the output rule of velmora-query --help:\n"
+        "  --csv FILE|-   CSV as the program exports it (UTF-16 little-endian, every value quoted);\n"
+        "                 standard output is the default\n"
+        "  --tsv FILE|-   tab-separated UTF-8 text, field names first\n"
+        "Standard error names the two texts compared (profile or variant, and folder).\n"
+        "--lang L: the language of the messages, ar, en or fr (default: the locale's).\n"
         "Exit status: 0 done, 1 a data error, 2 a usage error.\n");
 }
 
-int runCompare(const QStringList &arguments, std::FILE *out, std::FILE *err)
+int runCompare(const QStringList &arguments, const GlobalOptions &global, std::FILE *out, std::FILE *err)
 {
     const CommandReport report("velmora-query compare", err);
     CompareOptions options;
     try {
-        options = parseCompareArguments(arguments);
+        options = parseCompareArguments(arguments, global);
     } catch (const UsageError &error) {
         return report.fail(2, error.message());
     }
@@ -158,15 +194,24 @@ int runCompare(const QStringList &arguments, std::FILE *out, std::FILE *err)
         return 0;
     }
     try {
+        // A name that may not be written is refused before any work.
+        checkOutputTarget(options.output, options.noClobber);
         std::unique_ptr<ProfileVariants> bundled;
         std::vector<std::unique_ptr<ProfileVariants>> own;
-        const CountedTextPtr a = loadSide(options.a, bundled, own);
-        const CountedTextPtr b = loadSide(options.b, bundled, own);
-        const TextComparison comparison = compareTexts(*a, *b);
+        const LoadedSide a = loadSide(options.a, bundled, own);
+        const LoadedSide b = loadSide(options.b, bundled, own);
+        const TextComparison comparison = compareTexts(*a.text, *b.text);
         const std::unique_ptr<Table> table = comparisonTable(comparison, options.by);
-        writeCsvAnswer(*table, options.csv, options.noClobber, out);
+        writeTableAnswer(*table, options.mode, options.output, options.noClobber, out);
+        // The table names no text: the lines beside it say which were compared.
+        report.say(QueryTexts::tr("a: %1، من المجلد %2").arg(a.name, a.folder));
+        report.say(QueryTexts::tr("b: %1، من المجلد %2").arg(b.name, b.folder));
     } catch (const Error &error) {
         return report.fail(1, error.message());
+    } catch (const ExportCancelled &) {
+        return report.fail(1, interruptedText());
+    } catch (const OutputInterrupted &) {
+        return report.fail(1, interruptedText());
     }
     return 0;
 }

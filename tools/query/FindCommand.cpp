@@ -241,7 +241,7 @@ int runFind(const QStringList &arguments, std::FILE *out, std::FILE *err)
         if (options.csv.isEmpty())
             writeOut(out, foundText(result, options.shape));
         else
-            writeCsvAnswer(*foundTable(result, options.shape), options.csv, options.noClobber, out);
+            writeTableAnswer(*foundTable(result, options.shape), OutputMode::Csv, options.csv, options.noClobber, out);
         report.say(summary(result, options.property, chosen));
         for (const QString &message : skipped)
             report.say(QStringLiteral("a profile was left out: ") + message);

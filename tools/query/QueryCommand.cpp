@@ -40,7 +40,7 @@ QStringList splitList(const QString &text)
 void setMode(QueryOptions &options, OutputMode mode, const QString &option, const QString &output = QString())
 {
     if (options.mode != OutputMode::None)
-        throw UsageError(QStringLiteral("%1: only one of --count, --csv, --tsv and --xlsx may be given").arg(option));
+        throw UsageError(QueryTexts::tr("%1: يُعطى واحد فقط من --count و--csv و--tsv و--xlsx").arg(option));
     options.mode = mode;
     options.output = output;
 }
@@ -64,7 +64,7 @@ LoadedTable loadTable(const QueryTable &which, const QString &folder)
         buildPerSuraTable(*loaded.store);
     loaded.table = loaded.store->tableByMember(which.member);
     if (!loaded.table)
-        throw Error(QStringLiteral("no table %1 in the corpus").arg(which.member));
+        throw Error(QueryTexts::tr("لا يوجد في المدونة جدول %1").arg(which.member));
     return loaded;
 }
 
@@ -98,9 +98,9 @@ public:
     explicit StandardOutput(std::FILE *out)
     {
         std::fflush(out);
-        m_file.setObjectName(QStringLiteral("standard output"));
+        m_file.setObjectName(QueryTexts::tr("المخرج القياسي"));
         if (!m_file.open(::fileno(out), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
-            throw Error(QStringLiteral("Cannot write to standard output: %1").arg(m_file.errorString()));
+            throw Error(QueryTexts::tr("تعذرت الكتابة في المخرج القياسي: %1").arg(m_file.errorString()));
     }
     QIODevice &device() { return m_file; }
 
@@ -116,47 +116,58 @@ void writeBytes(std::FILE *out, const QByteArray &bytes)
 
 } // namespace
 
-void writeCsvAnswer(Table &table, const QString &output, bool noClobber, std::FILE *out)
+QString interruptedText()
+{
+    return QueryTexts::tr("قُطع العمل: لم يُكتب شيء");
+}
+
+void writeTableAnswer(Table &table, OutputMode mode, const QString &output, bool noClobber, std::FILE *out)
 {
     if (output == QLatin1String("-")) {
         StandardOutput standardOutput(out);
-        writeCsv(table, standardOutput.device());
-    } else {
-        saveCsvFile(OutputPlacement::explicitName(output, noClobber), table);
-    }
-}
-
-namespace {
-
-OutputPlacement placementOf(const QueryOptions &options)
-{
-    return OutputPlacement::explicitName(options.output, options.noClobber);
-}
-
-void writeAnswer(const QueryOptions &options, Table &table, std::FILE *out)
-{
-    const bool toStandardOutput = options.output == QLatin1String("-");
-    switch (options.mode) {
-    case OutputMode::Count: writeBytes(out, QByteArray::number(table.recordCount()) + '\n'); return;
-    case OutputMode::Csv: writeCsvAnswer(table, options.output, options.noClobber, out); return;
-    case OutputMode::Tsv:
-        if (toStandardOutput) {
-            StandardOutput output(out);
-            writeTsv(table, output.device());
-        } else {
-            NewFile file(placementOf(options));
-            writeTsv(table, file.device());
-            file.place();
+        switch (mode) {
+        case OutputMode::Csv: writeCsv(table, standardOutput.device()); return;
+        case OutputMode::Tsv: writeTsv(table, standardOutput.device()); return;
+        case OutputMode::Xlsx:
+        case OutputMode::Count:
+        case OutputMode::None: break;
         }
+        throw Error(QueryTexts::tr("لا يُكتب هذا المخرج في المخرج القياسي"));
+    }
+    const OutputPlacement placement = OutputPlacement::explicitName(output, noClobber);
+    switch (mode) {
+    case OutputMode::Csv: saveCsvFile(placement, table); return;
+    case OutputMode::Tsv: {
+        NewFile file(placement);
+        writeTsv(table, file.device());
+        file.place();
         return;
-    case OutputMode::Xlsx: saveExcelFile(placementOf(options), table); return;
+    }
+    case OutputMode::Xlsx: saveExcelFile(placement, table); return;
+    case OutputMode::Count:
     case OutputMode::None: return;
     }
 }
 
+void checkOutputTarget(const QString &output, bool noClobber)
+{
+    if (output != QLatin1String("-"))
+        OutputPlacement::explicitName(output, noClobber).checkTarget();
+}
+
+namespace {
+
+void writeAnswer(const QueryOptions &options, Table &table, std::FILE *out)
+{
+    if (options.mode == OutputMode::Count)
+        writeBytes(out, QByteArray::number(table.recordCount()) + '\n');
+    else
+        writeTableAnswer(table, options.mode, options.output, options.noClobber, out);
+}
+
 } // namespace
 
-QueryOptions parseQueryArguments(const QStringList &arguments)
+QueryOptions parseQueryArguments(const QStringList &arguments, GlobalOptions global)
 {
     QueryOptions options;
     ArgumentReader args(arguments);
@@ -164,8 +175,8 @@ QueryOptions parseQueryArguments(const QStringList &arguments)
         const QString &arg = args.current();
         if (args.isHelp()) {
             options.help = true;
-        } else if (arg == QLatin1String("--corpus")) {
-            options.corpus = args.value();
+        } else if (readGlobalOption(args, global)) {
+            continue;
         } else if (arg == QLatin1String("--where")) {
             options.where = args.value();
         } else if (arg == QLatin1String("--order")) {
@@ -173,7 +184,7 @@ QueryOptions parseQueryArguments(const QStringList &arguments)
         } else if (arg == QLatin1String("--fields")) {
             options.fields = splitList(args.value());
             if (options.fields.isEmpty())
-                throw UsageError(QStringLiteral("--fields needs at least one field name"));
+                throw UsageError(QueryTexts::tr("الخيار --fields يحتاج إلى اسم حقل واحد على الأقل"));
         } else if (arg == QLatin1String("--no-clobber")) {
             options.noClobber = true;
         } else if (arg == QLatin1String("--count")) {
@@ -185,31 +196,31 @@ QueryOptions parseQueryArguments(const QStringList &arguments)
         } else if (arg == QLatin1String("--xlsx")) {
             setMode(options, OutputMode::Xlsx, arg, args.value());
             if (options.output == QLatin1String("-"))
-                throw UsageError(
-                    QStringLiteral("--xlsx needs a file name: a workbook is not written to standard output"));
+                throw UsageError(QueryTexts::tr("الخيار --xlsx يحتاج إلى اسم ملف: لا يُكتب المصنف في المخرج القياسي"));
         } else if (arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
-            throw UsageError(QStringLiteral("unknown option %1").arg(arg));
+            throw UsageError(QueryTexts::tr("خيار غير معروف: %1").arg(arg));
         } else if (options.table.isEmpty()) {
             options.table = arg;
         } else {
-            throw UsageError(QStringLiteral("one table only: %1 was given after %2").arg(arg, options.table));
+            throw UsageError(QueryTexts::tr("جدول واحد فقط: أُعطي %1 بعد %2").arg(arg, options.table));
         }
     }
+    options.corpus = global.corpus;
     if (options.help)
         return options;
     if (options.table.isEmpty())
-        throw UsageError(QStringLiteral("no table given"));
+        throw UsageError(QueryTexts::tr("لم يُذكر جدول"));
     if (options.mode == OutputMode::None)
-        throw UsageError(QStringLiteral("say what to write: --count, --csv FILE|-, --tsv - or --xlsx FILE"));
+        throw UsageError(QueryTexts::tr("حدد ما يُكتب: --count أو --csv FILE|- أو --tsv FILE|- أو --xlsx FILE"));
     if (options.output.isEmpty() && options.mode != OutputMode::Count)
-        throw UsageError(QStringLiteral("the output file name is empty"));
+        throw UsageError(QueryTexts::tr("اسم ملف المخرج فارغ"));
     return options;
 }
 
 QString queryHelpText()
 {
     return QStringLiteral(
-               "usage: velmora-query [--corpus DIR] TABLE [--where EXPR] [--order FIELD[,FIELD...]]\n"
+               "usage: velmora-query [--corpus DIR] [--lang L] TABLE [--where EXPR] [--order FIELD[,FIELD...]]\n"
                "                     [--fields F,...] [--no-clobber]\n"
                "                     (--count | --csv FILE|- | --tsv FILE|- | --xlsx FILE)\n"
                "       velmora-query claim ...    check a numerical claim (velmora-query claim --help)\n"
@@ -224,7 +235,11 @@ QString queryHelpText()
                "  --xlsx FILE    a workbook as the program exports it\n"
                "  --fields F,... only these fields, in this order\n"
                "  --corpus DIR   the folder of the table files (default: Data/Dat beside the program)\n"
+               "  --lang L       the language of the messages: ar, en or fr (default: the locale's\n"
+               "                 language when it is English or French, else Arabic)\n"
                "  --no-clobber   leave an existing output file as it is, and fail\n"
+               "--corpus and --lang are taken by every command, before or after its name\n"
+               "(velmora-query --corpus DIR claim ...). Messages go to standard error, in UTF-8.\n"
                "\n"
                "Output files, the same for --csv, --tsv and --xlsx:\n"
                "  - FILE is written under a temporary name in its folder (\".FILE.XXXXXX.velmora-partial\",\n"
@@ -252,13 +267,13 @@ QString queryHelpText()
                          "  velmora-query SoraHarf --where \"HARF = 'ص'\" --order NBREOCC --csv sad.csv\n");
 }
 
-int runQuery(const QStringList &arguments, std::FILE *out, std::FILE *err)
+int runQuery(const QStringList &arguments, const GlobalOptions &global, std::FILE *out, std::FILE *err)
 {
     const CommandReport report("velmora-query", err);
     QueryOptions options;
     std::optional<QueryTable> which;
     try {
-        options = parseQueryArguments(arguments);
+        options = parseQueryArguments(arguments, global);
         if (options.help) {
             // Standard output may be full or closed: said, not thrown out of main.
             try {
@@ -271,7 +286,7 @@ int runQuery(const QStringList &arguments, std::FILE *out, std::FILE *err)
         which = findQueryTable(options.table);
         if (!which)
             throw UsageError(
-                QStringLiteral("no table is called \"%1\"; the tables are: %2").arg(options.table, queryTableNames()));
+                QueryTexts::tr("لا يوجد جدول اسمه «%1»، والجداول هي: %2").arg(options.table, queryTableNames()));
     } catch (const UsageError &error) {
         return report.fail(2, error.message());
     }
@@ -280,8 +295,8 @@ int runQuery(const QStringList &arguments, std::FILE *out, std::FILE *err)
         if (!folder.endsWith(QLatin1Char('/')))
             folder += QLatin1Char('/');
         // A name that may not be written is refused before any work.
-        if (options.mode != OutputMode::Count && options.output != QLatin1String("-"))
-            placementOf(options).checkTarget();
+        if (options.mode != OutputMode::Count)
+            checkOutputTarget(options.output, options.noClobber);
         LoadedTable loaded = loadTable(*which, folder);
         Table &table = *loaded.table;
         if (!options.order.isEmpty())
@@ -297,9 +312,9 @@ int runQuery(const QStringList &arguments, std::FILE *out, std::FILE *err)
     } catch (const Error &error) {
         return report.fail(1, error.message());
     } catch (const ExportCancelled &) {
-        return report.fail(1, QStringLiteral("interrupted: nothing was written"));
+        return report.fail(1, interruptedText());
     } catch (const OutputInterrupted &) {
-        return report.fail(1, QStringLiteral("interrupted: nothing was written"));
+        return report.fail(1, interruptedText());
     }
     return 0;
 }
@@ -335,8 +350,9 @@ int closeStandardOutput(std::FILE *out, std::FILE *err)
     const int reason = failed ? flushReason : errno;
     if (!failed && !closeFailed)
         return 0;
-    std::fprintf(err, "velmora-query: Cannot write to standard output: %s\n",
-                 reason != 0 ? std::strerror(reason) : "the system gave no reason");
+    const QString why = reason != 0 ? QString::fromLocal8Bit(std::strerror(reason))
+                                    : QueryTexts::tr("لم يذكر النظام سببًا");
+    CommandReport("velmora-query", err).say(QueryTexts::tr("تعذرت الكتابة في المخرج القياسي: %1").arg(why));
     return 1;
 }
 

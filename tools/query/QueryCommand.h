@@ -30,8 +30,9 @@ struct QueryOptions
     bool noClobber = false; // an existing output file is left alone
 };
 
-// Reads the arguments after the program name; UsageError on a fault.
-QueryOptions parseQueryArguments(const QStringList &arguments);
+// Reads the arguments of a table query, with `global` the options given
+// before them; UsageError on a fault.
+QueryOptions parseQueryArguments(const QStringList &arguments, GlobalOptions global = {});
 
 QString queryHelpText();
 
@@ -40,12 +41,20 @@ QString queryHelpText();
 // filter, a field not found, a file that cannot be written), 2 a usage
 // error. An output file appears only whole, by the placement rule that
 // --help states.
-int runQuery(const QStringList &arguments, std::FILE *out, std::FILE *err);
+int runQuery(const QStringList &arguments, const GlobalOptions &global, std::FILE *out, std::FILE *err);
 
-// Writes `table` as CSV by the tool's output rule: "-" is standard output
-// (`out`); a name is replaced atomically, or left alone and refused when
-// `noClobber` is set; links, devices, FIFOs and folders are refused.
-void writeCsvAnswer(Table &table, const QString &output, bool noClobber, std::FILE *out);
+// Writes `table` in `mode` (CSV, TSV or a workbook) by the tool's output
+// rule: "-" is standard output (`out`; never a workbook); a name is
+// replaced atomically, or left alone and refused when `noClobber` is set;
+// links, devices, FIFOs and folders are refused. For every command that
+// writes a table.
+void writeTableAnswer(Table &table, OutputMode mode, const QString &output, bool noClobber, std::FILE *out);
+// What a command says when a signal stopped it before its output was whole.
+QString interruptedText();
+
+// Refuses an output name that may not be written, before any work: the
+// rule of writeTableAnswer; nothing for standard output.
+void checkOutputTarget(const QString &output, bool noClobber);
 
 // The arguments of main() as the tool reads them: file names byte for byte
 // (fileNameFromNative), whatever the locale.

@@ -2,14 +2,17 @@
 // with the program's table engine, filters and writers. See --help.
 
 #include "ClaimCommand.h"
+#include "CommandArguments.h"
 #include "CompareCommand.h"
 #include "FindCommand.h"
 #include "QueryCommand.h"
 
+#include "browser/Language.h"
 #include "platform/services/Interruption.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
 
 #include <memory>
 
@@ -17,28 +20,44 @@ int main(int argc, char **argv)
 {
     velmora::query::guardStandardStreams();
     velmora::installInterruptionHandlers();
-    const QStringList arguments = velmora::query::argumentsFromNative(argc, argv);
-    // The first word names a subcommand; anything else is a table query.
-    const QString command = arguments.value(0);
+    using namespace velmora::query;
+    const QStringList arguments = argumentsFromNative(argc, argv);
     // A claim's report lays out text and pictures, which takes fonts: a GUI
     // application, on the screenless platform unless another is asked for.
     std::unique_ptr<QCoreApplication> app;
-    if (command == QLatin1String("claim") && arguments.contains(QLatin1String("--report"))) {
+    if (arguments.contains(QLatin1String("claim")) && arguments.contains(QLatin1String("--report"))) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
+    // Every message in one language, as in the program: that of --lang
+    // wherever it stands, else the locale's.
+    if (!velmora::applyLanguage(velmora::chooseLanguage(languageAsked(arguments), QLocale::system())))
+        CommandReport("velmora-query", stderr).say(QueryTexts::tr("تعذر تحميل ترجمة الرسائل، فتبقى بالعربية."));
+    // The global options may come before the command's name; the first
+    // other word names a command, or else the line is a table query.
+    CommandLine line;
+    try {
+        line = splitCommandLine(arguments,
+                                {QStringLiteral("claim"), QStringLiteral("compare"), QStringLiteral("find")});
+    } catch (const UsageError &error) {
+        return CommandReport("velmora-query", stderr).fail(2, error.message());
+    }
     int status = 0;
-    if (command == QLatin1String("claim"))
-        status = velmora::query::runClaim(arguments.mid(1), stdout, stderr);
-    else if (command == QLatin1String("find"))
-        status = velmora::query::runFind(arguments.mid(1), stdout, stderr);
-    else if (command == QLatin1String("compare"))
-        status = velmora::query::runCompare(arguments.mid(1), stdout, stderr);
-    else
-        status = velmora::query::runQuery(arguments, stdout, stderr);
-    const int closed = velmora::query::closeStandardOutput(stdout, stderr);
+    if (line.command == QLatin1String("claim")) {
+        status = runClaim(line.arguments, line.global, stdout, stderr);
+    } else if (line.command == QLatin1String("find")) {
+        // find reads its own --corpus; one given before its name is handed on.
+        QStringList findArguments = line.arguments;
+        if (!line.global.corpus.isEmpty())
+            findArguments = QStringList{QStringLiteral("--corpus"), line.global.corpus} + findArguments;
+        status = runFind(findArguments, stdout, stderr);
+    } else if (line.command == QLatin1String("compare")) {
+        status = runCompare(line.arguments, line.global, stdout, stderr);
+    } else
+        status = runQuery(line.arguments, line.global, stdout, stderr);
+    const int closed = closeStandardOutput(stdout, stderr);
     return status != 0 ? status : closed;
 }

@@ -183,6 +183,17 @@ void TableFileReader::openDatabase()
     if (rc != SQLITE_OK || !m_db) {
         if (!m_db)
             fail(LoadTexts::tr("out of memory"));
+        // SQLite opens no path longer than its own limit (less the room it
+        // keeps for its journal's name), where the system would: said with
+        // the system's words for it rather than "unable to open".
+        const qsizetype length = QFile::encodeName(QFileInfo(m_path).absoluteFilePath()).size();
+        const int longest = sqlite3_vfs_find(nullptr)->mxPathname - 8;
+        if ((rc & 0xFF) == SQLITE_CANTOPEN && length > longest) {
+            fail(LoadTexts::tr("the path is %1 bytes long, and a table file can be opened at %2 bytes at most (%3)")
+                     .arg(length)
+                     .arg(longest)
+                     .arg(QString::fromLocal8Bit(std::strerror(ENAMETOOLONG))));
+        }
         failSqlite(QString());
     }
     // A damaged or hostile file must not be able to do more than fail.
