@@ -397,10 +397,6 @@ Rank: %6</translation>
         <source>تقرير فحص ادعاء</source>
         <translation>Claim check report</translation>
     </message>
-    <message>
-        <source>تعذرت كتابة الملف %1</source>
-        <translation>Could not write the file %1</translation>
-    </message>
 </context>
 <context>
     <name>Claims</name>
@@ -611,6 +607,10 @@ Rank: %6</translation>
     <message>
         <source>الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2 (يصح في %3 من %4 متغيرا).</source>
         <translation>The claim does not hold under %1; it holds once one of these is changed: %2 (it holds under %3 of %4 variants).</translation>
+    </message>
+    <message>
+        <source>؛ </source>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1216,210 @@ Rank: %6</translation>
         <source>الجدول الأفقي لحروف السور</source>
         <translation>Per-sura letter table</translation>
     </message>
+    <message>
+        <source>كم مرة ترد الحروف المكتوبة في خانة الحروف في النطاق، مجموعة (سطر الأوامر: --letters)</source>
+        <translation>how often the letters written in the letters box occur in the scope, summed (command line: --letters)</translation>
+    </message>
+    <message>
+        <source>كم مرة ترد صيغة الكلمة كما تكتب؛ عدة صيغ تفصلها فواصل تجمع أعدادها؛ مع توحيد الرسم تقارن الكلمات بعد توحيد رسمها كما في مرشح الجدول (--word، --fold)</source>
+        <translation>how often the word form occurs as written; several forms separated by commas add up their counts; with folding, words are compared after the Arabic folding of the table&apos;s filter (--word, --fold)</translation>
+    </message>
+    <message>
+        <source>الكلمة وحدها ومع ما يتصل بها من سوابق: أ، ثم و أو ف، ثم ب أو ك أو ل أو ت؛ والجواب يذكر كل صيغة عدت وعددها (--word-family)</source>
+        <translation>the word alone and with the particles joined to it: أ, then و or ف, then ب, ك, ل or ت; the answer names every form counted with its count (--word-family)</translation>
+    </message>
+    <message>
+        <source>كم مرة ترد الكلمات متتابعة في آية واحدة (--phrase)</source>
+        <translation>how often the words occur one after the other within one verse (--phrase)</translation>
+    </message>
+    <message>
+        <source>كل الحروف المعدودة في النطاق (--total letters)</source>
+        <translation>every counted letter of the scope (--total letters)</translation>
+    </message>
+    <message>
+        <source>كلمات النطاق (--total words)</source>
+        <translation>the words of the scope (--total words)</translation>
+    </message>
+    <message>
+        <source>آيات النطاق (--total verses)</source>
+        <translation>the verses of the scope (--total verses)</translation>
+    </message>
+    <message>
+        <source>السور التي يبلغها النطاق (--total suras)</source>
+        <translation>the suras the scope reaches (--total suras)</translation>
+    </message>
+    <message>
+        <source>البسملات غير المرقمة في أول السور التي يعدها المتغير (--total basmalas)</source>
+        <translation>the unnumbered basmalas opening the suras that the variant counts (--total basmalas)</translation>
+    </message>
+    <message>
+        <source>مجموع أرقام الآيات التي ترد فيها الحروف أو الكلمة (--sum-verse-numbers)</source>
+        <translation>the sum of the numbers of the verses where the letters or the word occur (--sum-verse-numbers)</translation>
+    </message>
+    <message>
+        <source>مجموع أرقام السور التي ترد فيها الحروف أو الكلمة، كل سورة مرة (--sum-sura-numbers)</source>
+        <translation>the sum of the numbers of the suras where the letters or the word occur, each sura once (--sum-sura-numbers)</translation>
+    </message>
+    <message>
+        <source>مجموع القيم العددية (حساب الجمل) للحروف المسماة، أو لكل الحروف إن لم يسم حرف؛ القيم في جدول الجمل أدناه (--abjad)</source>
+        <translation>the sum of the abjad values of the named letters, or of every letter when none is named; the values are in the abjad table below (--abjad)</translation>
+    </message>
+    <message>
+        <source>كل آيات النص (إن لم يعط نطاق)</source>
+        <translation>every verse of the text (when no scope is given)</translation>
+    </message>
+    <message>
+        <source>السور المسماة: 42,50 أو مدى 1-10 (--suras)</source>
+        <translation>the suras named: 42,50 or a range 1-10 (--suras)</translation>
+    </message>
+    <message>
+        <source>السور التي تفتتح بالحروف المسماة؛ الحرف الواحد يأخذ كل سورة في فواتحها هذا الحرف (ص: 7 و19 و38) (--initials)</source>
+        <translation>the suras that open with the letters named; one letter takes every sura whose opening letters hold it (ص: 7, 19 and 38) (--initials)</translation>
+    </message>
+    <message>
+        <source>مدى آيات أو عدة أمداء تفصلها فواصل: 2:1-2:20,9:130-114:6 (--verses)</source>
+        <translation>a range of verses, or several separated by commas: 2:1-2:20,9:130-114:6 (--verses)</translation>
+    </message>
+    <message>
+        <source>آيات تترك من أي نطاق: 9:128-129 (--except)</source>
+        <translation>verses left out of any scope: 9:128-129 (--except)</translation>
+    </message>
+    <message>
+        <source>القيمة من مضاعفات m، و19 إن لم يعط قاسم (--divisible-by)</source>
+        <translation>the value is a multiple of m, 19 when no divisor is given (--divisible-by)</translation>
+    </message>
+    <message>
+        <source>القيمة تساوي N (--equals)</source>
+        <translation>the value equals N (--equals)</translation>
+    </message>
+    <message>
+        <source>القيمة عدد أولي (--prime)</source>
+        <translation>the value is a prime (--prime)</translation>
+    </message>
+    <message>
+        <source>(المعتاد)</source>
+        <translation>(the default)</translation>
+    </message>
+    <message>
+        <source>فحص ادعاء</source>
+        <translation>Checking a claim</translation>
+    </message>
+    <message>
+        <source>أدوات ← فحص ادعاء يفحص ادعاء عدديا: كمية تعد في نطاق من النص، ويقال إن لها خاصية. يحسب البرنامج الكمية حسب المتغير المختار وحسب كل متغير يستحق التجربة، ثم يقدر كم مرة تكون لكمية من الشكل نفسه هذه الخاصية بالصدفة. والأمر velmora-query claim يفعل الشيء نفسه من سطر الأوامر.</source>
+        <translation>Tools › Check a claim checks a numerical claim: a quantity counted over a scope of the text, said to have a property. The program counts the quantity under the chosen variant and under every variant worth trying, then estimates how often a quantity of the same shape has the property by chance. The command velmora-query claim does the same from the command line.</translation>
+    </message>
+    <message>
+        <source>الكمية</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>تقرأ الحروف والكلمات كما يكتبها النص: ی وک والأشكال المعروضة تقرأ حروفها العربية، ويقال ذلك مع الجواب. والقيمة 0 غير موجودة: ليست من مضاعفات عدد ولا عددا أوليا.</source>
+        <translation>Letters and words are read as the text writes them: ی, ک and presentation forms are read as their Arabic letters, and the answer says so. A value of 0 is absent: it is no multiple and not a prime.</translation>
+    </message>
+    <message>
+        <source>النطاق</source>
+        <translation>Scope</translation>
+    </message>
+    <message>
+        <source>الخاصية</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>المتغيرات وقواعد العد</source>
+        <translation>Variants and counting rules</translation>
+    </message>
+    <message>
+        <source>المتغير ملف شخصي (نص معدود) وقيم قواعد العد: tanzil+basmala=count هو نص تنزيل مع عد البسملة. يجرب الادعاء حسب المتغير المختار، ثم حسب كل قاعدة تغير وحدها وكل زوج من القواعد، على كل ملف شخصي محمّل. يعرض الجدول أولا المتغيرات التي تغير الحكم، والقواعد الحاسمة هي أصغر التغييرات التي تقلب الحكم.</source>
+        <translation>A variant is a profile (a counted text) with values of the counting rules: tanzil+basmala=count is the Tanzil text with the basmala counted. The claim is tried under the chosen variant, then under each rule changed alone and every pair of rules, on every loaded profile. The table shows first the variants that change the verdict, and the deciding rules are the smallest changes that turn the verdict.</translation>
+    </message>
+    <message>
+        <source>رقما الصدفة وكيف يقرآن</source>
+        <translation>The two chance figures and how to read them</translation>
+    </message>
+    <message>
+        <source>الصدفة: يسحب البرنامج كميات من شكل الادعاء نفسه (مثلا العدد نفسه من الحروف يختار عشوائيا في النطاق نفسه)، ويعطي نسبة السحبات التي لها الخاصية حسب القواعد المختارة، مع مجال ثقة 95٪ (ويلسون) والتقدير الساذج 1/m. البذرة نفسها تعطي السحبات نفسها.</source>
+        <translation>Chance: the program draws quantities of the claim&apos;s shape (for instance the same number of letters chosen at random over the same scope) and gives the share of draws that have the property under the chosen rules, with its 95% (Wilson) interval and the naive estimate 1/m. The same seed gives the same draws.</translation>
+    </message>
+    <message>
+        <source>الصدفة مع اختيار القواعد بعد النظر: نسبة السحبات التي لها الخاصية حسب واحد على الأقل من المتغيرات المجربة. هي الرقم المنصف إذا اختيرت قواعد العد بعد رؤية الأعداد.</source>
+        <translation>Chance with the rules chosen afterwards: the share of draws that have the property under at least one of the variants tried. It is the fair figure when the counting rules were chosen after seeing the counts.</translation>
+    </message>
+    <message>
+        <source>كيف يقرآن: لا يلفت الادعاء النظر إلا إذا كانت صدفته صغيرة. وإذا كان الرقم الثاني أكبر بكثير من الأول، فقد تكون القواعد اختيرت لتجعل الادعاء صحيحا، والرقم الثاني هو الذي يقارن به. وما يعرضه النص من كميات بهذا الشكل يقول كم منها كان سيصح على كل حال.</source>
+        <translation>How to read them: a claim is remarkable only when its chance is small. When the second figure is much larger than the first, the rules may have been chosen to make the claim hold, and the second figure is the one to compare with. How many quantities of this shape the text offers says how many of them would hold anyway.</translation>
+    </message>
+    <message>
+        <source>الفهرس</source>
+        <translation>The catalogue</translation>
+    </message>
+    <message>
+        <source>تبويب الفهرس يفحص الادعاءات المنشورة المجموعة مع البرنامج (Data/Claims/catalogue.tsv)، كل منها بالرقم الذي يذكره مصدره، بقواعد المتغير المختار وبكل متغير يستحق التجربة. والأمر velmora-query claim --catalogue يفعل ذلك من سطر الأوامر.</source>
+        <translation>The catalogue tab checks the published claims that come with the program (Data/Claims/catalogue.tsv), each with the figure its source states, under the chosen variant and under every variant worth trying. The command velmora-query claim --catalogue does so from the command line.</translation>
+    </message>
+    <message>
+        <source>الرقم الذي يذكره مصدر الادعاء</source>
+        <translation>the figure the claim&apos;s source states</translation>
+    </message>
+    <message>
+        <source>هل القيمة المعدودة هي الرقم المنشور</source>
+        <translation>whether the value counted is the published figure</translation>
+    </message>
+    <message>
+        <source>في كم متغير من المتغيرات المجربة تصح الخاصية</source>
+        <translation>under how many of the variants tried the property holds</translation>
+    </message>
+    <message>
+        <source>التقرير والبحث</source>
+        <translation>The report and find</translation>
+    </message>
+    <message>
+        <source>حفظ التقرير يسأل أين يحفظ (HTML أو PDF). يذكر التقرير إصدار البرنامج وتاريخه والأمر الذي يعيد الفحص بعينه (المتغير والبذرة وعدد السحبات)، والنصوص المعدودة بأسمائها وبصماتها SHA-256، ومعاني القواعد. والأمر velmora-query claim --report يكتب التقرير نفسه.</source>
+        <translation>Save the report asks where to save it (HTML or PDF). The report gives the program&apos;s version, its date and the command that repeats the check exactly (the variant, the seed and the number of draws), the counted texts with their names and SHA-256 checksums, and what the rules mean. The command velmora-query claim --report writes the same report.</translation>
+    </message>
+    <message>
+        <source>الأمر velmora-query find يسرد كل كمية من شكل واحد لها خاصية (حرف في كل سورة، أو في كل زوج من السور، أو كل صيغة كلمة في النص كله)، فيظهر كم ادعاء من هذا النوع يعرضه النص على كل حال.</source>
+        <translation>The command velmora-query find lists every quantity of one shape that has a property (a letter in each sura, or in each pair of suras, or each word form in the whole text), which shows how many claims of that kind the text offers anyway.</translation>
+    </message>
+    <message>
+        <source>مقارنة</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>أدوات ← مقارنة تقارن متغيرين أ وب (نصين، أو نصا واحدا بقاعدتين). تعرض خريطة الفروق لكل سورة وحرف الفرق ب − أ، والفرق الكلي، ثم الآيات التي تختلف أعدادها. اختيار آية يعرض نصيها جنبا إلى جنب والكلمات المختلفة معلّمة، والنقر المزدوج يفتحها في النافذة الرئيسية. والأمر velmora-query compare يكتب الفروق نفسها.</source>
+        <translation>Tools › Comparison compares two variants A and B (two texts, or one text under two rules). The map of differences shows, for each sura and letter, the difference B − A, and the total difference, then the verses whose counts differ. Choosing a verse shows its two texts side by side with the differing words marked, and a double click opens it in the main window. The command velmora-query compare writes the same differences.</translation>
+    </message>
+    <message>
+        <source>حروف الآية في المتغير أ</source>
+        <translation>the letters of the verse under variant A</translation>
+    </message>
+    <message>
+        <source>حروف الآية في المتغير ب</source>
+        <translation>the letters of the verse under variant B</translation>
+    </message>
+    <message>
+        <source>كلمات الآية في المتغير أ</source>
+        <translation>the words of the verse under variant A</translation>
+    </message>
+    <message>
+        <source>كلمات الآية في المتغير ب</source>
+        <translation>the words of the verse under variant B</translation>
+    </message>
+    <message>
+        <source>عد نص ملصوق</source>
+        <translation>Counting a pasted text</translation>
+    </message>
+    <message>
+        <source>ملف ← لصق يعد حروف نص ملصوق وكلماته حسب قواعد الملف الشخصي المفتوح (القواعد التي بنيت بها جداوله): جدول الحروف الثمانية والعشرين، ومجموع الحروف وباقي قسمته على 19، وعدد الكلمات، وما لم يعد من محارف. يعاد العد مع كل تغيير في النص.</source>
+        <translation>File › Paste counts the letters and words of a pasted text under the rules of the open profile (the rules its tables were built by): the table of the 28 letters, the total of letters and its remainder by 19, the number of words, and the characters that were not counted. The text is counted again on every change.</translation>
+    </message>
+    <message>
+        <source>قيم الجمل</source>
+        <translation>Abjad values</translation>
+    </message>
+    <message>
+        <source>القيمة العددية لكل حرف بالترتيب المشرقي، كما يجمعها مجموع الجمل. والحرف الذي تبقيه قاعدة حرفا مستقلا قيمته قيمة الحرف الذي يمثله.</source>
+        <translation>The numerical value of each letter in the eastern order, as the abjad sum adds them. A character that a rule keeps as a letter of its own is worth the letter it stands for.</translation>
+    </message>
 </context>
 <context>
     <name>LoadingIndicator</name>
@@ -1474,6 +1678,18 @@ Rank: %6</translation>
         <source>%1 (السطر %2) لم يفحص: %3</source>
         <translation>%1 (line %2) not checked: %3</translation>
     </message>
+    <message>
+        <source>--report: «%1» لا ينتهي بـ .html أو .pdf</source>
+        <translation>--report: “%1” does not end in .html or .pdf</translation>
+    </message>
+    <message>
+        <source>الخيار --no-clobber يخص --report</source>
+        <translation>--no-clobber applies to --report</translation>
+    </message>
+    <message>
+        <source>الخيار --report يكتب تقرير ادعاء واحد: أعطه دون --catalogue</source>
+        <translation>--report writes the report of one claim: give it without --catalogue</translation>
+    </message>
 </context>
 <context>
     <name>RecordProgressDialog</name>
@@ -1616,7 +1832,7 @@ Rank: %6</translation>
     </message>
     <message>
         <source>تعدّ الحروف المقطعة بأسمائها كما تقرأ (الم: الف لام ميم)</source>
-        <translation>the opening letters count by their names as recited (الم: الف لام ميم)</translation>
+        <translation>the opening letters count by their names as recited (alif lam mim for the three letters)</translation>
     </message>
     <message>
         <source>الألف الخنجرية ٰ علامة لا تعدّ</source>
@@ -2574,14 +2790,6 @@ Share of the sura’s letters: %4</translation>
 <context>
     <name>velmora::claims</name>
     <message>
-        <source>صحيح</source>
-        <translation>holds</translation>
-    </message>
-    <message>
-        <source>غير صحيح</source>
-        <translation>does not hold</translation>
-    </message>
-    <message>
         <source>تقرير فحص ادعاء</source>
         <translation>Claim check report</translation>
     </message>
@@ -2646,16 +2854,128 @@ Share of the sura’s letters: %4</translation>
         <translation>Remainders on division by</translation>
     </message>
     <message>
-        <source>مصدر البيانات</source>
-        <translation>Provenance</translation>
-    </message>
-    <message>
         <source>البرنامج: Velmora %1</source>
         <translation>Program: Velmora %1</translation>
     </message>
     <message>
         <source>الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.</source>
         <translation>Chance with the rules chosen after looking: %1 of %2 draws have the property under at least one of the %3 variants, share %4, 95% interval %5 to %6.</translation>
+    </message>
+    <message>
+        <source>النص المعدود</source>
+        <translation>counted text</translation>
+    </message>
+    <message>
+        <source>نص تنزيل</source>
+        <translation>Tanzil text</translation>
+    </message>
+    <message>
+        <source>نص مصحف المدينة</source>
+        <translation>Madina mushaf text</translation>
+    </message>
+    <message>
+        <source>معطيات السور</source>
+        <translation>sura facts</translation>
+    </message>
+    <message>
+        <source>قواعد الحروف</source>
+        <translation>letter rules</translation>
+    </message>
+    <message>
+        <source>تاريخ التقرير ووقته: %1</source>
+        <translation>Date and time of the report: %1</translation>
+    </message>
+    <message>
+        <source>الأمر الذي يعيد هذا الفحص بعينه:</source>
+        <translation>The command that repeats this check exactly:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>الملف الشخصي %1 بقواعده هو</source>
+        <translation>the profile %1 with its own rules</translation>
+    </message>
+    <message>
+        <source>الملف الشخصي %1 بقواعده، إلا هذه: %2</source>
+        <translation>the profile %1 with its own rules except these: %2</translation>
+    </message>
+    <message>
+        <source>؛ </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>القاعدة</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>ما تفعله</source>
+        <translation>What it does</translation>
+    </message>
+    <message>
+        <source>(المعتاد)</source>
+        <translation>(the default)</translation>
+    </message>
+    <message>
+        <source>معاني القواعد</source>
+        <translation>What the rules mean</translation>
+    </message>
+    <message>
+        <source>يكتب المتغير اسم الملف الشخصي ثم كل قاعدة يغيّرها: tanzil+basmala=count. هذه القواعد وقيمها:</source>
+        <translation>A variant is written as the profile&apos;s name, then each rule it changes: tanzil+basmala=count. These are the rules and their values:</translation>
+    </message>
+    <message>
+        <source>المتغير المختار: %1</source>
+        <translation>The chosen variant: %1</translation>
+    </message>
+    <message>
+        <source>النصوص المعدودة</source>
+        <translation>The counted texts</translation>
+    </message>
+    <message>
+        <source>النص</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>الاسم والإصدار</source>
+        <translation>Name and version</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>جُرّب الادعاء حسب %1 متغيرا؛ %2 منها تغيّر الحكم.</source>
+        <translation>The claim was tried under %1 variants; %2 of them change the verdict.</translation>
+    </message>
+    <message>
+        <source>المتغيرات التي تغيّر الحكم</source>
+        <translation>The variants that change the verdict</translation>
+    </message>
+    <message>
+        <source>ما يغيّره</source>
+        <translation>What it changes</translation>
+    </message>
+    <message>
+        <source>المتغيرات الأخرى، سطر لكل نتيجة</source>
+        <translation>The other variants, one line per outcome</translation>
+    </message>
+    <message>
+        <source>عدد المتغيرات</source>
+        <translation>Variants</translation>
+    </message>
+    <message>
+        <source>توزيع القيم المسحوبة</source>
+        <translation>Distribution of the drawn values</translation>
+    </message>
+    <message>
+        <source>ملحق: كل المتغيرات</source>
+        <translation>Appendix: every variant</translation>
+    </message>
+    <message>
+        <source>التراخيص</source>
+        <translation>Licences</translation>
     </message>
 </context>
 <context>
@@ -2924,10 +3244,6 @@ Share of the sura’s letters: %4</translation>
         <translation>Check a claim before saving the report</translation>
     </message>
     <message>
-        <source>حُفظ التقرير في %1 و%2</source>
-        <translation>The report was saved in %1 and %2</translation>
-    </message>
-    <message>
         <source>لم تحمّل النصوص بعد</source>
         <translation>The texts are not loaded yet</translation>
     </message>
@@ -3018,6 +3334,22 @@ Share of the sura’s letters: %4</translation>
     <message>
         <source>بحث</source>
         <translation>Find</translation>
+    </message>
+    <message>
+        <source>تقرير PDF (*.pdf)</source>
+        <translation>PDF report (*.pdf)</translation>
+    </message>
+    <message>
+        <source>صفحة HTML (*.html *.htm)</source>
+        <translation>HTML page (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>حُفظ التقرير في %1</source>
+        <translation>The report was saved in %1</translation>
+    </message>
+    <message>
+        <source>اسم التقرير ينتهي بـ .pdf أو .html: %1</source>
+        <translation>A report&apos;s name ends in .pdf or .html: %1</translation>
     </message>
 </context>
 <context>

@@ -397,10 +397,6 @@ Rang : %6</translation>
         <source>تقرير فحص ادعاء</source>
         <translation>Rapport de vérification d&apos;une affirmation</translation>
     </message>
-    <message>
-        <source>تعذرت كتابة الملف %1</source>
-        <translation>Impossible d&apos;écrire le fichier %1</translation>
-    </message>
 </context>
 <context>
     <name>Claims</name>
@@ -611,6 +607,10 @@ Rang : %6</translation>
     <message>
         <source>الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2 (يصح في %3 من %4 متغيرا).</source>
         <translation>L’affirmation est fausse selon %1 ; elle est vraie dès que l’une de ces règles change : %2 (vraie selon %3 des %4 variantes).</translation>
+    </message>
+    <message>
+        <source>؛ </source>
+        <translation> ; </translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1216,210 @@ Rang : %6</translation>
         <source>الجدول الأفقي لحروف السور</source>
         <translation>Table des lettres par sourate</translation>
     </message>
+    <message>
+        <source>كم مرة ترد الحروف المكتوبة في خانة الحروف في النطاق، مجموعة (سطر الأوامر: --letters)</source>
+        <translation>combien de fois les lettres écrites dans la case des lettres figurent dans la portée, additionnées (ligne de commande : --letters)</translation>
+    </message>
+    <message>
+        <source>كم مرة ترد صيغة الكلمة كما تكتب؛ عدة صيغ تفصلها فواصل تجمع أعدادها؛ مع توحيد الرسم تقارن الكلمات بعد توحيد رسمها كما في مرشح الجدول (--word، --fold)</source>
+        <translation>combien de fois la forme du mot figure telle qu’écrite ; plusieurs formes séparées par des virgules additionnent leurs nombres ; avec normalisation, les mots sont comparés après la normalisation arabe du filtre des tables (--word, --fold)</translation>
+    </message>
+    <message>
+        <source>الكلمة وحدها ومع ما يتصل بها من سوابق: أ، ثم و أو ف، ثم ب أو ك أو ل أو ت؛ والجواب يذكر كل صيغة عدت وعددها (--word-family)</source>
+        <translation>le mot seul et avec les particules qui s’y attachent : أ, puis و ou ف, puis ب, ك, ل ou ت ; la réponse nomme chaque forme comptée avec son nombre (--word-family)</translation>
+    </message>
+    <message>
+        <source>كم مرة ترد الكلمات متتابعة في آية واحدة (--phrase)</source>
+        <translation>combien de fois les mots se suivent dans un même verset (--phrase)</translation>
+    </message>
+    <message>
+        <source>كل الحروف المعدودة في النطاق (--total letters)</source>
+        <translation>toutes les lettres comptées de la portée (--total letters)</translation>
+    </message>
+    <message>
+        <source>كلمات النطاق (--total words)</source>
+        <translation>les mots de la portée (--total words)</translation>
+    </message>
+    <message>
+        <source>آيات النطاق (--total verses)</source>
+        <translation>les versets de la portée (--total verses)</translation>
+    </message>
+    <message>
+        <source>السور التي يبلغها النطاق (--total suras)</source>
+        <translation>les sourates qu’atteint la portée (--total suras)</translation>
+    </message>
+    <message>
+        <source>البسملات غير المرقمة في أول السور التي يعدها المتغير (--total basmalas)</source>
+        <translation>les basmalas non numérotées en tête des sourates que la variante compte (--total basmalas)</translation>
+    </message>
+    <message>
+        <source>مجموع أرقام الآيات التي ترد فيها الحروف أو الكلمة (--sum-verse-numbers)</source>
+        <translation>la somme des numéros des versets où figurent les lettres ou le mot (--sum-verse-numbers)</translation>
+    </message>
+    <message>
+        <source>مجموع أرقام السور التي ترد فيها الحروف أو الكلمة، كل سورة مرة (--sum-sura-numbers)</source>
+        <translation>la somme des numéros des sourates où figurent les lettres ou le mot, chaque sourate une fois (--sum-sura-numbers)</translation>
+    </message>
+    <message>
+        <source>مجموع القيم العددية (حساب الجمل) للحروف المسماة، أو لكل الحروف إن لم يسم حرف؛ القيم في جدول الجمل أدناه (--abjad)</source>
+        <translation>la somme des valeurs abjad des lettres nommées, ou de toutes les lettres si aucune n’est nommée ; les valeurs sont dans la table abjad ci-dessous (--abjad)</translation>
+    </message>
+    <message>
+        <source>كل آيات النص (إن لم يعط نطاق)</source>
+        <translation>tous les versets du texte (sans portée donnée)</translation>
+    </message>
+    <message>
+        <source>السور المسماة: 42,50 أو مدى 1-10 (--suras)</source>
+        <translation>les sourates nommées : 42,50 ou un intervalle 1-10 (--suras)</translation>
+    </message>
+    <message>
+        <source>السور التي تفتتح بالحروف المسماة؛ الحرف الواحد يأخذ كل سورة في فواتحها هذا الحرف (ص: 7 و19 و38) (--initials)</source>
+        <translation>les sourates qui s’ouvrent par les lettres nommées ; une seule lettre prend chaque sourate dont les lettres initiales la contiennent (ص : 7, 19 et 38) (--initials)</translation>
+    </message>
+    <message>
+        <source>مدى آيات أو عدة أمداء تفصلها فواصل: 2:1-2:20,9:130-114:6 (--verses)</source>
+        <translation>un intervalle de versets, ou plusieurs séparés par des virgules : 2:1-2:20,9:130-114:6 (--verses)</translation>
+    </message>
+    <message>
+        <source>آيات تترك من أي نطاق: 9:128-129 (--except)</source>
+        <translation>versets retirés de toute portée : 9:128-129 (--except)</translation>
+    </message>
+    <message>
+        <source>القيمة من مضاعفات m، و19 إن لم يعط قاسم (--divisible-by)</source>
+        <translation>la valeur est un multiple de m, 19 si aucun diviseur n’est donné (--divisible-by)</translation>
+    </message>
+    <message>
+        <source>القيمة تساوي N (--equals)</source>
+        <translation>la valeur est égale à N (--equals)</translation>
+    </message>
+    <message>
+        <source>القيمة عدد أولي (--prime)</source>
+        <translation>la valeur est un nombre premier (--prime)</translation>
+    </message>
+    <message>
+        <source>(المعتاد)</source>
+        <translation>(par défaut)</translation>
+    </message>
+    <message>
+        <source>فحص ادعاء</source>
+        <translation>Vérifier une affirmation</translation>
+    </message>
+    <message>
+        <source>أدوات ← فحص ادعاء يفحص ادعاء عدديا: كمية تعد في نطاق من النص، ويقال إن لها خاصية. يحسب البرنامج الكمية حسب المتغير المختار وحسب كل متغير يستحق التجربة، ثم يقدر كم مرة تكون لكمية من الشكل نفسه هذه الخاصية بالصدفة. والأمر velmora-query claim يفعل الشيء نفسه من سطر الأوامر.</source>
+        <translation>Outils › Vérifier une affirmation vérifie une affirmation numérique : une quantité comptée sur une portée du texte, dont on dit qu’elle a une propriété. Le programme compte la quantité selon la variante choisie et selon chaque variante qui vaut d’être essayée, puis estime combien de fois une quantité de même forme a la propriété par hasard. La commande velmora-query claim fait de même en ligne de commande.</translation>
+    </message>
+    <message>
+        <source>الكمية</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>تقرأ الحروف والكلمات كما يكتبها النص: ی وک والأشكال المعروضة تقرأ حروفها العربية، ويقال ذلك مع الجواب. والقيمة 0 غير موجودة: ليست من مضاعفات عدد ولا عددا أوليا.</source>
+        <translation>Les lettres et les mots sont lus comme le texte les écrit : ی, ک et les formes de présentation sont lus comme leurs lettres arabes, et la réponse le dit. Une valeur de 0 est absente : elle n’est ni un multiple ni un nombre premier.</translation>
+    </message>
+    <message>
+        <source>النطاق</source>
+        <translation>Portée</translation>
+    </message>
+    <message>
+        <source>الخاصية</source>
+        <translation>Propriété</translation>
+    </message>
+    <message>
+        <source>المتغيرات وقواعد العد</source>
+        <translation>Variantes et règles de comptage</translation>
+    </message>
+    <message>
+        <source>المتغير ملف شخصي (نص معدود) وقيم قواعد العد: tanzil+basmala=count هو نص تنزيل مع عد البسملة. يجرب الادعاء حسب المتغير المختار، ثم حسب كل قاعدة تغير وحدها وكل زوج من القواعد، على كل ملف شخصي محمّل. يعرض الجدول أولا المتغيرات التي تغير الحكم، والقواعد الحاسمة هي أصغر التغييرات التي تقلب الحكم.</source>
+        <translation>Une variante est un profil (un texte compté) avec des valeurs des règles de comptage : tanzil+basmala=count est le texte Tanzil avec la basmala comptée. L’affirmation est essayée selon la variante choisie, puis selon chaque règle changée seule et chaque paire de règles, sur chaque profil chargé. La table montre d’abord les variantes qui changent le verdict, et les règles décisives sont les plus petits changements qui renversent le verdict.</translation>
+    </message>
+    <message>
+        <source>رقما الصدفة وكيف يقرآن</source>
+        <translation>Les deux chiffres du hasard et comment les lire</translation>
+    </message>
+    <message>
+        <source>الصدفة: يسحب البرنامج كميات من شكل الادعاء نفسه (مثلا العدد نفسه من الحروف يختار عشوائيا في النطاق نفسه)، ويعطي نسبة السحبات التي لها الخاصية حسب القواعد المختارة، مع مجال ثقة 95٪ (ويلسون) والتقدير الساذج 1/m. البذرة نفسها تعطي السحبات نفسها.</source>
+        <translation>Hasard : le programme tire des quantités de la forme de l’affirmation (par exemple le même nombre de lettres choisies au hasard sur la même portée) et donne la part des tirages qui ont la propriété selon les règles choisies, avec son intervalle à 95 % (Wilson) et l’estimation naïve 1/m. La même graine donne les mêmes tirages.</translation>
+    </message>
+    <message>
+        <source>الصدفة مع اختيار القواعد بعد النظر: نسبة السحبات التي لها الخاصية حسب واحد على الأقل من المتغيرات المجربة. هي الرقم المنصف إذا اختيرت قواعد العد بعد رؤية الأعداد.</source>
+        <translation>Hasard avec les règles choisies après coup : la part des tirages qui ont la propriété selon au moins une des variantes essayées. C’est le chiffre équitable quand les règles de comptage ont été choisies après avoir vu les nombres.</translation>
+    </message>
+    <message>
+        <source>كيف يقرآن: لا يلفت الادعاء النظر إلا إذا كانت صدفته صغيرة. وإذا كان الرقم الثاني أكبر بكثير من الأول، فقد تكون القواعد اختيرت لتجعل الادعاء صحيحا، والرقم الثاني هو الذي يقارن به. وما يعرضه النص من كميات بهذا الشكل يقول كم منها كان سيصح على كل حال.</source>
+        <translation>Comment les lire : une affirmation n’est remarquable que si son hasard est petit. Quand le second chiffre est bien plus grand que le premier, les règles ont pu être choisies pour rendre l’affirmation vraie, et c’est au second chiffre qu’il faut comparer. Le nombre de quantités de cette forme qu’offre le texte dit combien d’entre elles seraient vraies de toute façon.</translation>
+    </message>
+    <message>
+        <source>الفهرس</source>
+        <translation>Le catalogue</translation>
+    </message>
+    <message>
+        <source>تبويب الفهرس يفحص الادعاءات المنشورة المجموعة مع البرنامج (Data/Claims/catalogue.tsv)، كل منها بالرقم الذي يذكره مصدره، بقواعد المتغير المختار وبكل متغير يستحق التجربة. والأمر velmora-query claim --catalogue يفعل ذلك من سطر الأوامر.</source>
+        <translation>L’onglet du catalogue vérifie les affirmations publiées fournies avec le programme (Data/Claims/catalogue.tsv), chacune avec le chiffre que donne sa source, selon la variante choisie et selon chaque variante qui vaut d’être essayée. La commande velmora-query claim --catalogue le fait en ligne de commande.</translation>
+    </message>
+    <message>
+        <source>الرقم الذي يذكره مصدر الادعاء</source>
+        <translation>le chiffre que donne la source de l’affirmation</translation>
+    </message>
+    <message>
+        <source>هل القيمة المعدودة هي الرقم المنشور</source>
+        <translation>si la valeur comptée est le chiffre publié</translation>
+    </message>
+    <message>
+        <source>في كم متغير من المتغيرات المجربة تصح الخاصية</source>
+        <translation>selon combien des variantes essayées la propriété est vraie</translation>
+    </message>
+    <message>
+        <source>التقرير والبحث</source>
+        <translation>Le rapport et la recherche</translation>
+    </message>
+    <message>
+        <source>حفظ التقرير يسأل أين يحفظ (HTML أو PDF). يذكر التقرير إصدار البرنامج وتاريخه والأمر الذي يعيد الفحص بعينه (المتغير والبذرة وعدد السحبات)، والنصوص المعدودة بأسمائها وبصماتها SHA-256، ومعاني القواعد. والأمر velmora-query claim --report يكتب التقرير نفسه.</source>
+        <translation>Enregistrer le rapport demande où l’enregistrer (HTML ou PDF). Le rapport donne la version du programme, sa date et la commande qui refait exactement la vérification (la variante, la graine et le nombre de tirages), les textes comptés avec leurs noms et leurs empreintes SHA-256, et le sens des règles. La commande velmora-query claim --report écrit le même rapport.</translation>
+    </message>
+    <message>
+        <source>الأمر velmora-query find يسرد كل كمية من شكل واحد لها خاصية (حرف في كل سورة، أو في كل زوج من السور، أو كل صيغة كلمة في النص كله)، فيظهر كم ادعاء من هذا النوع يعرضه النص على كل حال.</source>
+        <translation>La commande velmora-query find énumère chaque quantité d’une forme qui a une propriété (une lettre dans chaque sourate, ou dans chaque paire de sourates, ou chaque forme de mot dans tout le texte), ce qui montre combien d’affirmations de ce genre le texte offre de toute façon.</translation>
+    </message>
+    <message>
+        <source>مقارنة</source>
+        <translation>Comparaison</translation>
+    </message>
+    <message>
+        <source>أدوات ← مقارنة تقارن متغيرين أ وب (نصين، أو نصا واحدا بقاعدتين). تعرض خريطة الفروق لكل سورة وحرف الفرق ب − أ، والفرق الكلي، ثم الآيات التي تختلف أعدادها. اختيار آية يعرض نصيها جنبا إلى جنب والكلمات المختلفة معلّمة، والنقر المزدوج يفتحها في النافذة الرئيسية. والأمر velmora-query compare يكتب الفروق نفسها.</source>
+        <translation>Outils › Comparaison compare deux variantes A et B (deux textes, ou un texte selon deux règles). La carte des différences montre, pour chaque sourate et lettre, la différence B − A, et la différence totale, puis les versets dont les nombres diffèrent. Choisir un verset montre ses deux textes côte à côte avec les mots qui diffèrent marqués, et un double clic l’ouvre dans la fenêtre principale. La commande velmora-query compare écrit les mêmes différences.</translation>
+    </message>
+    <message>
+        <source>حروف الآية في المتغير أ</source>
+        <translation>les lettres du verset selon la variante A</translation>
+    </message>
+    <message>
+        <source>حروف الآية في المتغير ب</source>
+        <translation>les lettres du verset selon la variante B</translation>
+    </message>
+    <message>
+        <source>كلمات الآية في المتغير أ</source>
+        <translation>les mots du verset selon la variante A</translation>
+    </message>
+    <message>
+        <source>كلمات الآية في المتغير ب</source>
+        <translation>les mots du verset selon la variante B</translation>
+    </message>
+    <message>
+        <source>عد نص ملصوق</source>
+        <translation>Compter un texte collé</translation>
+    </message>
+    <message>
+        <source>ملف ← لصق يعد حروف نص ملصوق وكلماته حسب قواعد الملف الشخصي المفتوح (القواعد التي بنيت بها جداوله): جدول الحروف الثمانية والعشرين، ومجموع الحروف وباقي قسمته على 19، وعدد الكلمات، وما لم يعد من محارف. يعاد العد مع كل تغيير في النص.</source>
+        <translation>Fichier › Coller compte les lettres et les mots d’un texte collé selon les règles du profil ouvert (celles avec lesquelles ses tables ont été construites) : la table des 28 lettres, le total des lettres et son reste par 19, le nombre de mots, et les caractères qui n’ont pas été comptés. Le texte est recompté à chaque modification.</translation>
+    </message>
+    <message>
+        <source>قيم الجمل</source>
+        <translation>Valeurs abjad</translation>
+    </message>
+    <message>
+        <source>القيمة العددية لكل حرف بالترتيب المشرقي، كما يجمعها مجموع الجمل. والحرف الذي تبقيه قاعدة حرفا مستقلا قيمته قيمة الحرف الذي يمثله.</source>
+        <translation>La valeur numérique de chaque lettre dans l’ordre oriental, telle que la somme abjad les additionne. Un caractère qu’une règle garde comme lettre à part vaut la lettre qu’il représente.</translation>
+    </message>
 </context>
 <context>
     <name>LoadingIndicator</name>
@@ -1474,6 +1678,18 @@ Rang : %6</translation>
         <source>%1 (السطر %2) لم يفحص: %3</source>
         <translation>%1 (ligne %2) non vérifiée : %3</translation>
     </message>
+    <message>
+        <source>--report: «%1» لا ينتهي بـ .html أو .pdf</source>
+        <translation>--report : « %1 » ne se termine pas par .html ou .pdf</translation>
+    </message>
+    <message>
+        <source>الخيار --no-clobber يخص --report</source>
+        <translation>--no-clobber s’applique à --report</translation>
+    </message>
+    <message>
+        <source>الخيار --report يكتب تقرير ادعاء واحد: أعطه دون --catalogue</source>
+        <translation>--report écrit le rapport d’une seule affirmation : donnez-le sans --catalogue</translation>
+    </message>
 </context>
 <context>
     <name>RecordProgressDialog</name>
@@ -1616,7 +1832,7 @@ Rang : %6</translation>
     </message>
     <message>
         <source>تعدّ الحروف المقطعة بأسمائها كما تقرأ (الم: الف لام ميم)</source>
-        <translation>les lettres initiales comptent par leurs noms tels que récités (الم : الف لام ميم)</translation>
+        <translation>les lettres initiales comptent par leurs noms tels que récités (alif lam mim pour les trois lettres)</translation>
     </message>
     <message>
         <source>الألف الخنجرية ٰ علامة لا تعدّ</source>
@@ -2574,14 +2790,6 @@ Part des lettres de la sourate : %4</translation>
 <context>
     <name>velmora::claims</name>
     <message>
-        <source>صحيح</source>
-        <translation>vrai</translation>
-    </message>
-    <message>
-        <source>غير صحيح</source>
-        <translation>faux</translation>
-    </message>
-    <message>
         <source>تقرير فحص ادعاء</source>
         <translation>Rapport de vérification d&apos;une affirmation</translation>
     </message>
@@ -2646,16 +2854,128 @@ Part des lettres de la sourate : %4</translation>
         <translation>Restes de la division par</translation>
     </message>
     <message>
-        <source>مصدر البيانات</source>
-        <translation>Provenance</translation>
-    </message>
-    <message>
         <source>البرنامج: Velmora %1</source>
         <translation>Programme : Velmora %1</translation>
     </message>
     <message>
         <source>الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.</source>
         <translation>Hasard avec les règles choisies après coup : %1 des %2 tirages ont la propriété sous au moins une des %3 variantes, proportion %4, intervalle à 95 % de %5 à %6.</translation>
+    </message>
+    <message>
+        <source>النص المعدود</source>
+        <translation>texte compté</translation>
+    </message>
+    <message>
+        <source>نص تنزيل</source>
+        <translation>texte Tanzil</translation>
+    </message>
+    <message>
+        <source>نص مصحف المدينة</source>
+        <translation>texte du mushaf de Médine</translation>
+    </message>
+    <message>
+        <source>معطيات السور</source>
+        <translation>données des sourates</translation>
+    </message>
+    <message>
+        <source>قواعد الحروف</source>
+        <translation>règles des lettres</translation>
+    </message>
+    <message>
+        <source>تاريخ التقرير ووقته: %1</source>
+        <translation>Date et heure du rapport : %1</translation>
+    </message>
+    <message>
+        <source>الأمر الذي يعيد هذا الفحص بعينه:</source>
+        <translation>La commande qui refait exactement cette vérification :</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>الملف الشخصي %1 بقواعده هو</source>
+        <translation>le profil %1 avec ses propres règles</translation>
+    </message>
+    <message>
+        <source>الملف الشخصي %1 بقواعده، إلا هذه: %2</source>
+        <translation>le profil %1 avec ses propres règles sauf celles-ci : %2</translation>
+    </message>
+    <message>
+        <source>؛ </source>
+        <translation> ; </translation>
+    </message>
+    <message>
+        <source>القاعدة</source>
+        <translation>Règle</translation>
+    </message>
+    <message>
+        <source>ما تفعله</source>
+        <translation>Ce qu’elle fait</translation>
+    </message>
+    <message>
+        <source>(المعتاد)</source>
+        <translation>(par défaut)</translation>
+    </message>
+    <message>
+        <source>معاني القواعد</source>
+        <translation>Sens des règles</translation>
+    </message>
+    <message>
+        <source>يكتب المتغير اسم الملف الشخصي ثم كل قاعدة يغيّرها: tanzil+basmala=count. هذه القواعد وقيمها:</source>
+        <translation>Une variante s’écrit avec le nom du profil, puis chaque règle qu’elle change : tanzil+basmala=count. Voici les règles et leurs valeurs :</translation>
+    </message>
+    <message>
+        <source>المتغير المختار: %1</source>
+        <translation>La variante choisie : %1</translation>
+    </message>
+    <message>
+        <source>النصوص المعدودة</source>
+        <translation>Les textes comptés</translation>
+    </message>
+    <message>
+        <source>النص</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>الاسم والإصدار</source>
+        <translation>Nom et version</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>جُرّب الادعاء حسب %1 متغيرا؛ %2 منها تغيّر الحكم.</source>
+        <translation>L’affirmation a été essayée selon %1 variantes ; %2 d’entre elles changent le verdict.</translation>
+    </message>
+    <message>
+        <source>المتغيرات التي تغيّر الحكم</source>
+        <translation>Les variantes qui changent le verdict</translation>
+    </message>
+    <message>
+        <source>ما يغيّره</source>
+        <translation>Ce qu’elle change</translation>
+    </message>
+    <message>
+        <source>المتغيرات الأخرى، سطر لكل نتيجة</source>
+        <translation>Les autres variantes, une ligne par résultat</translation>
+    </message>
+    <message>
+        <source>عدد المتغيرات</source>
+        <translation>Variantes</translation>
+    </message>
+    <message>
+        <source>توزيع القيم المسحوبة</source>
+        <translation>Répartition des valeurs tirées</translation>
+    </message>
+    <message>
+        <source>ملحق: كل المتغيرات</source>
+        <translation>Annexe : toutes les variantes</translation>
+    </message>
+    <message>
+        <source>التراخيص</source>
+        <translation>Licences</translation>
     </message>
 </context>
 <context>
@@ -2924,10 +3244,6 @@ Part des lettres de la sourate : %4</translation>
         <translation>Vérifiez une affirmation avant d&apos;enregistrer le rapport</translation>
     </message>
     <message>
-        <source>حُفظ التقرير في %1 و%2</source>
-        <translation>Le rapport a été enregistré dans %1 et %2</translation>
-    </message>
-    <message>
         <source>لم تحمّل النصوص بعد</source>
         <translation>Les textes ne sont pas encore chargés</translation>
     </message>
@@ -3018,6 +3334,22 @@ Part des lettres de la sourate : %4</translation>
     <message>
         <source>بحث</source>
         <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>تقرير PDF (*.pdf)</source>
+        <translation>Rapport PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>صفحة HTML (*.html *.htm)</source>
+        <translation>Page HTML (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>حُفظ التقرير في %1</source>
+        <translation>Le rapport a été enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>اسم التقرير ينتهي بـ .pdf أو .html: %1</source>
+        <translation>Le nom d’un rapport se termine par .pdf ou .html : %1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "HelpText.h"
 
+#include "ManualChapters.h"
+#include "ManualPage.h"
 #include "corpus/FieldDescriptions.h"
 #include "corpus/Schemas.h"
 
@@ -39,56 +41,16 @@ const ViewText kViews[] = {
      "a window laying the letters of the text out nineteen to a row"},
 };
 
-QString helpText(const char *source)
+// A field's row: its name and what it means.
+QString fieldRow(const ManualPage &page, const QString &name)
 {
-    return QCoreApplication::translate("HelpText", source);
+    const FieldDescription *description = describeField(name);
+    if (!description)
+        return page.row(name, QString(), QString(), QString(), true);
+    return page.row(name, description->arabic, description->english, description->text(), true);
 }
 
-// The manual is the Arabic page, each text with its English beside it, when
-// it runs right to left; otherwise it is the installed translation alone.
-class Page
-{
-public:
-    explicit Page(Qt::LayoutDirection direction)
-        : m_arabic(direction == Qt::RightToLeft)
-    { }
-
-    // A heading: the Arabic with its English after a dash, or the translation.
-    QString heading(const char *arabic, const char *english) const
-    {
-        return m_arabic ? QString::fromUtf8(arabic) + QStringLiteral(" — ") + QString::fromUtf8(english)
-                        : helpText(arabic);
-    }
-
-    // A row of a name (a view's caption, a field's name) and what it means.
-    QString row(const QString &name, const QString &arabic, const QString &english, const QString &translated,
-                bool nameLeftToRight) const
-    {
-        const QString nameCell = nameLeftToRight ? QStringLiteral("<td dir=\"ltr\"><b>%1</b></td>")
-                                                 : QStringLiteral("<td><b>%1</b></td>");
-        if (!m_arabic) {
-            return QStringLiteral("<tr>%1<td>%2</td></tr>")
-                .arg(nameCell.arg(name.toHtmlEscaped()), translated.toHtmlEscaped());
-        }
-        return QStringLiteral("<tr>%1<td>%2</td><td dir=\"ltr\">%3</td></tr>")
-            .arg(nameCell.arg(name.toHtmlEscaped()), arabic.toHtmlEscaped(), english.toHtmlEscaped());
-    }
-
-    QString fieldRow(const QString &name) const
-    {
-        const FieldDescription *description = describeField(name);
-        if (!description)
-            return row(name, QString(), QString(), QString(), true);
-        return row(name, description->arabic, description->english, description->text(), true);
-    }
-
-    bool arabic() const { return m_arabic; }
-
-private:
-    bool m_arabic;
-};
-
-QString introduction(const Page &page)
+QString introduction(const ManualPage &page)
 {
     const char *arabic = QT_TRANSLATE_NOOP("HelpText",
                                            "يعرض البرنامج جداول محسوبة مسبقا من نص القرآن الكريم. اختر عرضا من القائمة "
@@ -107,7 +69,7 @@ QString introduction(const Page &page)
 
 QString helpHtml(const QStringList &viewCaptions, Qt::LayoutDirection direction)
 {
-    const Page page(direction);
+    const ManualPage page(direction);
     QString html = page.arabic() ? QStringLiteral("<html><body dir=\"rtl\">")
                                  : QStringLiteral("<html><body dir=\"ltr\">");
     html += QStringLiteral("<h2>%1</h2>").arg(page.heading(QT_TRANSLATE_NOOP("HelpText", "إعانة البرنامج"), "manual"));
@@ -120,6 +82,7 @@ QString helpHtml(const QStringList &viewCaptions, Qt::LayoutDirection direction)
                          helpText(kViews[i].arabic), false);
     }
     html += QStringLiteral("</table>");
+    html += claimsChapter(page) + comparisonChapter(page) + pasteChapter(page) + abjadChapter(page);
 
     html += QStringLiteral("<h3>%1</h3>").arg(page.heading(QT_TRANSLATE_NOOP("HelpText", "الحقول"), "fields"));
     QSet<QString> shownFiles;
@@ -129,13 +92,13 @@ QString helpHtml(const QStringList &viewCaptions, Qt::LayoutDirection direction)
         shownFiles.insert(schema.fileName);
         html += QStringLiteral("<h4 dir=\"ltr\">%1</h4><table cellpadding=\"2\">").arg(schema.fileName.toHtmlEscaped());
         for (const FieldDef &field : schema.fields)
-            html += page.fieldRow(field.name);
+            html += fieldRow(page, field.name);
         html += QStringLiteral("</table>");
     }
     html += QStringLiteral("<h4>%1</h4><table cellpadding=\"2\">")
                 .arg(page.heading(QT_TRANSLATE_NOOP("HelpText", "الجدول الأفقي لحروف السور"), "per-sura letter table"));
     for (const FieldDef &field : perSuraFields())
-        html += page.fieldRow(field.name);
+        html += fieldRow(page, field.name);
     html += QStringLiteral("</table></body></html>");
     return html;
 }

@@ -4,6 +4,7 @@
 #include "WindowDirection.h"
 
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace velmora {
@@ -19,6 +20,12 @@ TFormHelp::TFormHelp(const QStringList &viewCaptions, QWidget *parent)
     TextHelp->setHtml(helpHtml(viewCaptions, layoutDirection()));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(TextHelp);
+}
+
+void TFormHelp::scrollToChapter(const QString &chapter)
+{
+    // Scrolled once shown, when the text has its width and so its height.
+    QTimer::singleShot(0, TextHelp, [browser = TextHelp, chapter] { browser->scrollToAnchor(chapter); });
 }
 
 } // namespace velmora

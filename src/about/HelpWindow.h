@@ -16,6 +16,10 @@ public:
     // `viewCaptions`: the captions of the category list, in its order.
     explicit TFormHelp(const QStringList &viewCaptions, QWidget *parent = nullptr);
 
+    // Shows the chapter of that anchor (ManualChapters.h) at the top,
+    // once the window is laid out.
+    void scrollToChapter(const QString &chapter);
+
     QTextBrowser *TextHelp = nullptr;
 };
 

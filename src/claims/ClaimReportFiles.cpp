@@ -1,63 +1,91 @@
 #include "ClaimReportFiles.h"
 
-#include "platform/services/Error.h"
-#include "platform/services/ExportFolder.h"
-#include "platform/services/NewFile.h"
+#include "ClaimCommandLine.h"
 #include "platform/services/Clock.h"
+#include "platform/services/ExportFolder.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <QTextOption>
 
-#include <functional>
+#ifndef VELMORA_VERSION
+#define VELMORA_VERSION "unknown"
+#endif
 
 namespace velmora::claims {
 
 namespace {
 
-// The one place a report file is placed: written under a temporary name by
-// `write`, then given the first free name by the window's export rule
-// (never replacing a file).
-QString placeReportFile(const QString &wanted, const std::function<void(NewFile &)> &write)
+// The paragraphs run in the report's direction where their markup says
+// nothing (QTextDocument takes a block's direction from its text otherwise).
+void setDirection(QTextDocument &document, Qt::LayoutDirection direction)
 {
-    NewFile file{OutputPlacement(FileNaming(wanted))};
-    write(file);
-    return file.place();
+    QTextOption option = document.defaultTextOption();
+    option.setTextDirection(direction);
+    document.setDefaultTextOption(option);
 }
 
 } // namespace
 
-void writeReportPdf(const QString &html, const QString &path)
+std::optional<ReportFormat> reportFormatOf(const QString &fileName)
 {
-    QPdfWriter writer(path);
+    const QString lower = fileName.toLower();
+    if (lower.endsWith(QLatin1String(".html")) || lower.endsWith(QLatin1String(".htm")))
+        return ReportFormat::Html;
+    if (lower.endsWith(QLatin1String(".pdf")))
+        return ReportFormat::Pdf;
+    return std::nullopt;
+}
+
+QString defaultReportName(ReportFormat format)
+{
+    const QDateTime now = currentDateTime();
+    return exportFolder(QStringLiteral("Data/Out/")) + formatShortDate(now.date()) + QLatin1Char('_')
+        + formatLongTime(now.time()) + QStringLiteral("_claim")
+        + (format == ReportFormat::Html ? QStringLiteral(".html") : QStringLiteral(".pdf"));
+}
+
+ReportFacts reportFactsFor(const ClaimAnswer &answer, Qt::LayoutDirection direction, const QString &corpus)
+{
+    ReportFacts facts;
+    facts.programVersion = QStringLiteral(VELMORA_VERSION);
+    facts.made = currentDateTime();
+    // Broken into lines a page holds, each ending in a shell's line continuation.
+    facts.commandLine = claimCommandLine(answer.claim, answer.variants.chosen, answer.chance.seed, answer.chance.draws,
+                                         corpus, 72);
+    facts.direction = direction;
+    return facts;
+}
+
+void writeReportPdf(const QString &html, Qt::LayoutDirection direction, QIODevice &device)
+{
+    QPdfWriter writer(&device);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setResolution(300);
     writer.setTitle(QCoreApplication::translate("ClaimReport", "تقرير فحص ادعاء"));
-    writer.setCreator(QStringLiteral("Velmora"));
+    writer.setCreator(QStringLiteral("Velmora " VELMORA_VERSION));
     QTextDocument document;
+    setDirection(document, direction);
     document.setHtml(html);
     document.print(&writer);
-    if (!QFileInfo(path).exists() || QFileInfo(path).size() == 0)
-        throw Error(QCoreApplication::translate("ClaimReport", "تعذرت كتابة الملف %1").arg(path));
 }
 
-SavedReport saveClaimReport(const QString &html, const QString &baseName)
+QString saveClaimReport(const ClaimAnswer &answer, const ReportFacts &facts, ReportFormat format,
+                        const OutputPlacement &placement)
 {
-    const QDateTime now = currentDateTime();
-    const QString stem = exportFolder(QStringLiteral("Data/Out/")) + formatShortDate(now.date()) + QLatin1Char('_')
-        + formatLongTime(now.time()) + QLatin1Char('_') + baseName;
-    SavedReport saved;
-    saved.html = placeReportFile(stem + QStringLiteral(".html"), [&html](NewFile &file) {
+    const QString html = claimReportHtml(answer, facts, format);
+    NewFile file(placement);
+    if (format == ReportFormat::Html) {
         const QByteArray bytes = html.toUtf8();
-        file.write(bytes.constData(), bytes.size());
-    });
-    saved.pdf = placeReportFile(stem + QStringLiteral(".pdf"), [&html](NewFile &file) {
-        file.closeHandle();
-        writeReportPdf(html, file.temporaryPath());
-    });
-    return saved;
+        writeAll(file.device(), bytes.constData(), bytes.size());
+    } else {
+        // The PDF writer does not look at what its writes return: a failed
+        // one is reported by place(), with the system's reason.
+        writeReportPdf(html, facts.direction, file.device());
+    }
+    return file.place();
 }
 
 } // namespace velmora::claims

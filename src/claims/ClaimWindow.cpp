@@ -1,8 +1,12 @@
 #include "ClaimWindow.h"
 
+#include "about/ManualChapters.h"
+#include "about/ManualWindow.h"
+
 #include "ClaimParsing.h"
 #include "ClaimReport.h"
 #include "ClaimReportFiles.h"
+#include "browser/Language.h"
 #include "RemainderChart.h"
 #include "BackgroundWork.h"
 #include "CatalogueTab.h"
@@ -18,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -48,6 +53,7 @@ ClaimWindow::ClaimWindow(std::shared_ptr<VariantSource> source, const QStringLis
 {
     setObjectName(QStringLiteral("ClaimWindow"));
     setWindowTitle(tr("فحص ادعاء"));
+    addManualShortcut(this, kClaimsChapter);
     setLayoutDirection(directionFromParent(parent));
     build();
     connect(&m_work, &WorkRunner::ended, this, &ClaimWindow::updateWorkControls);
@@ -468,16 +474,42 @@ void ClaimWindow::showAnswer(const ClaimAnswer &answer)
     setAnswerCurrent(true);
 }
 
-QStringList ClaimWindow::exportClick()
+QString ClaimWindow::exportClick()
 {
     if (!m_answer)
         throw Error(tr("افحص ادعاء قبل حفظ التقرير"));
     if (!m_answerCurrent)
         throw Error(tr("تغيّر الادعاء بعد فحصه: افحصه من جديد قبل حفظ التقرير"));
-    const SavedReport saved = saveClaimReport(
-        claimReportHtml(*m_answer, QCoreApplication::applicationVersion(), layoutDirection()), QStringLiteral("claim"));
-    showFileMessage(tr("حُفظ التقرير في %1 و%2").arg(saved.html, saved.pdf), saved.pdf);
-    return {saved.html, saved.pdf};
+    QFileDialog dialog(this, tr("حفظ التقرير"));
+    dialog.setObjectName(QStringLiteral("ReportSaveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QStringList filters{tr("تقرير PDF (*.pdf)"), tr("صفحة HTML (*.html *.htm)")};
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(defaultReportName(ReportFormat::Pdf));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString &filter) {
+        dialog.setDefaultSuffix(filter == filters[0] ? QStringLiteral("pdf") : QStringLiteral("html"));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString saved = saveReport(dialog.selectedFiles().constFirst());
+    showFileMessage(tr("حُفظ التقرير في %1").arg(saved), saved);
+    return saved;
+}
+
+QString ClaimWindow::saveReport(const QString &fileName)
+{
+    if (!m_answer)
+        throw Error(tr("افحص ادعاء قبل حفظ التقرير"));
+    if (!m_answerCurrent)
+        throw Error(tr("تغيّر الادعاء بعد فحصه: افحصه من جديد قبل حفظ التقرير"));
+    const std::optional<ReportFormat> format = reportFormatOf(fileName);
+    if (!format)
+        throw Error(tr("اسم التقرير ينتهي بـ .pdf أو .html: %1").arg(fileName));
+    // The dialog has asked before a file is replaced. The report runs in the
+    // direction of the interface's language.
+    return saveClaimReport(*m_answer, reportFactsFor(*m_answer, interfaceDirection()), *format,
+                           OutputPlacement::explicitName(fileName, false));
 }
 
 void ClaimWindow::connectStaleAnswer()

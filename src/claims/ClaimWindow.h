@@ -59,8 +59,13 @@ public:
     // answer is shown once done. Waits for the work when `wait` is true
     // (tests); errors go to the error box.
     void checkClick(bool wait = false);
-    // Saves the shown answer as HTML and PDF; returns the two names.
-    QStringList exportClick();
+    // Asks where to save the report of the shown answer (the dialog offers
+    // the export folder's next name; HTML or PDF by the name's extension)
+    // and saves it; returns the name, empty when the user cancels.
+    QString exportClick();
+    // Saves the report of the shown answer as `fileName` (.pdf or .html),
+    // replacing a file of that name; returns the name.
+    QString saveReport(const QString &fileName);
 
     const std::optional<ClaimAnswer> &answer() const { return m_answer; }
     // Whether the shown answer is that of the claim the form describes: an

@@ -1,5 +1,8 @@
 #include "ComparisonWindow.h"
 
+#include "about/ManualChapters.h"
+#include "about/ManualWindow.h"
+
 #include "BackgroundWork.h"
 #include "DifferenceModel.h"
 #include "LoadingIndicator.h"
@@ -50,6 +53,7 @@ ComparisonWindow::ComparisonWindow(std::shared_ptr<VariantSource> source, const 
 {
     setObjectName(QStringLiteral("ComparisonWindow"));
     setWindowTitle(tr("مقارنة"));
+    addManualShortcut(this, kComparisonChapter);
     setLayoutDirection(directionFromParent(parent));
     build();
     connect(&m_work, &WorkRunner::ended, this, &ComparisonWindow::updateWorkControls);

@@ -80,7 +80,7 @@ QString VariantTable::sentenceText() const
                 .arg(tried);
         return QCoreApplication::translate("Claims",
                                            "الكمية غير موجودة (0) حسب %1، ويصح الادعاء إذا غُيّرت إحدى هذه: %2.")
-            .arg(chosen, decisive.join(QStringLiteral("؛ ")));
+            .arg(chosen, decisive.join(QCoreApplication::translate("Claims", "؛ ")));
     }
     if (decisive.isEmpty())
         return (holds ? QCoreApplication::translate("Claims", "الادعاء صحيح حسب %1 وحسب كل متغير جُرّب (%2 متغيرا).")
@@ -91,7 +91,7 @@ QString VariantTable::sentenceText() const
                 "Claims", "الادعاء صحيح حسب %1 ما دامت لا تتغير أي من هذه: %2 (لا يصح في %3 من %4 متغيرا).")
                   : QCoreApplication::translate(
                       "Claims", "الادعاء غير صحيح حسب %1، ويصح إذا غُيّرت إحدى هذه: %2 (يصح في %3 من %4 متغيرا)."))
-        .arg(chosen, decisive.join(QStringLiteral("؛ ")))
+        .arg(chosen, decisive.join(QCoreApplication::translate("Claims", "؛ ")))
         .arg(changingRows())
         .arg(tried);
 }

@@ -2,6 +2,8 @@
 
 #include "PasteEdit.h"
 #include "PastedTextCount.h"
+#include "about/ManualChapters.h"
+#include "about/ManualWindow.h"
 #include "counting/LetterRules.h"
 #include "counting/SwitchDescriptions.h"
 #include "counting/Variant.h"
@@ -42,6 +44,7 @@ PasteCountWindow::PasteCountWindow(QList<PasteProfile> profiles, QWidget *parent
         m_profiles.append(pasteProfileOf({}));
     setObjectName(QStringLiteral("PasteCountWindow"));
     setWindowTitle(tr("عد حروف نص ملصوق"));
+    addManualShortcut(this, kPasteChapter);
     setLayoutDirection(directionFromParent(parent));
     build();
     applyVariant(m_profiles.first().name);

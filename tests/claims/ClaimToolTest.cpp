@@ -1,13 +1,22 @@
 // velmora-query claim and compare as a user runs them: a process on the
 // bundled profiles, its output, its exit status.
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
 
 namespace velmora::claims {
 namespace {
@@ -19,9 +28,11 @@ struct RunResult
     QString err;
 };
 
-RunResult run(const QStringList &arguments)
+RunResult run(const QStringList &arguments, const std::function<void()> &inChild = {})
 {
     QProcess process;
+    if (inChild)
+        process.setChildProcessModifier(inChild);
     // The messages in English, whatever the machine's locale.
     process.start(QStringLiteral(VELMORA_QUERY_TOOL),
                   QStringList{QStringLiteral("--lang"), QStringLiteral("en")} + arguments);
@@ -127,6 +138,103 @@ TEST(ClaimTool, FaultsAreNamedWithTheirExitStatus)
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty());
     }
+}
+
+// The text poppler reads in a PDF, its lines joined by spaces.
+QString pdfText(const QString &pdf)
+{
+    QProcess poppler;
+    poppler.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(poppler.waitForFinished(30000));
+    // poppler marks each run of Arabic with directional embeddings.
+    static const QRegularExpression embeddings(QStringLiteral("[\\x{202A}-\\x{202E}]"));
+    return QString::fromUtf8(poppler.readAllStandardOutput()).remove(embeddings).simplified();
+}
+
+// The report written from the command line, in the language asked for:
+// it names the version and the command that checks the claim again; that
+// command, run by a shell as the HTML gives it, gives the same answer, and
+// the PDF shows the same command.
+TEST(ClaimTool, WritesTheReportThatReRunsItself)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils, scripts/install-deps) is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString html = dir.filePath(QStringLiteral("report.html"));
+    const RunResult first = run(qafClaim() << QStringLiteral("--report") << html << QStringLiteral("--lang")
+                                           << QStringLiteral("en"));
+    ASSERT_EQ(first.status, 0) << first.err.toStdString();
+    QFile page(html);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString markup = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(markup.contains(QStringLiteral("<body dir=\"ltr\">")));
+    EXPECT_TRUE(markup.contains(QStringLiteral("Velmora 1.10")));
+    static const QRegularExpression pre(QStringLiteral("<pre[^>]*>velmora-query (claim [^<]*)</pre>"));
+    const QRegularExpressionMatch found = pre.match(markup);
+    ASSERT_TRUE(found.hasMatch()) << markup.toStdString();
+    QString command = found.captured(1);
+    command.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    command.replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    EXPECT_TRUE(command.contains(QStringLiteral("--seed 5")) && command.contains(QStringLiteral("--draws 2000")))
+        << command.toStdString();
+
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral("exec \"$0\" ") + command, QStringLiteral(VELMORA_QUERY_TOOL)});
+    ASSERT_TRUE(shell.waitForFinished(600000));
+    EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    EXPECT_EQ(shell.readAllStandardOutput(), first.out);
+
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    ASSERT_EQ(
+        run(qafClaim() << QStringLiteral("--report") << pdf << QStringLiteral("--lang") << QStringLiteral("en")).status,
+        0);
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Claim check report"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Velmora 1.10"))) << text.toStdString();
+    // poppler moves the spaces about the Arabic letter: the command compared without them.
+    static const QRegularExpression space(QStringLiteral("\\s"));
+    QString bare = command;
+    bare.remove(space);
+    EXPECT_TRUE(QString(text).remove(space).contains(bare)) << text.toStdString();
+}
+
+// A report that cannot be written whole (here, files may not grow beyond
+// 4 KiB in the child, as on a full disk) fails the command and leaves no
+// file; so does a name taken under --no-clobber, before any work.
+TEST(ClaimTool, AReportThatCannotBeWrittenFailsAndLeavesNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    const RunResult full = run(qafClaim() << QStringLiteral("--report") << pdf, [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    EXPECT_EQ(full.status, 1);
+    EXPECT_TRUE(full.err.contains(pdf)) << full.err.toStdString();
+    EXPECT_TRUE(full.err.contains(QStringLiteral("larger than"))) << full.err.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    QFile taken(pdf);
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.write("mine");
+    taken.close();
+    const RunResult kept = run(qafClaim() << QStringLiteral("--report") << pdf << QStringLiteral("--no-clobber"));
+    EXPECT_EQ(kept.status, 1);
+    EXPECT_TRUE(kept.out.isEmpty());
+    ASSERT_TRUE(taken.open(QIODevice::ReadOnly));
+    EXPECT_EQ(taken.readAll(), QByteArray("mine"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
+
+    const RunResult wrongName = run(qafClaim() << QStringLiteral("--report") << dir.filePath(QStringLiteral("r.txt")));
+    EXPECT_EQ(wrongName.status, 2);
+    EXPECT_TRUE(wrongName.err.contains(QStringLiteral(".html or .pdf"))) << wrongName.err.toStdString();
 }
 
 TEST(ClaimTool, TheClaimsPeoplePublishAnswerOnTheBundledText)

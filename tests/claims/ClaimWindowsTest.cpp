@@ -3,6 +3,7 @@
 
 #include "ClaimFixture.h"
 
+#include "browser/Language.h"
 #include "claims/ClaimWindow.h"
 #include "claims/ComparisonWindow.h"
 #include "claims/DifferenceModel.h"
@@ -12,11 +13,13 @@
 #include "platform/services/ProgramFolder.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -27,6 +30,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -118,7 +122,7 @@ protected:
     std::shared_ptr<test::FixtureSource> m_source = std::make_shared<test::FixtureSource>(source());
 };
 
-TEST_F(ClaimWindows, ChecksTheClaimAndSavesTheReportWithoutReplacingAFile)
+TEST_F(ClaimWindows, ChecksTheClaimAndSavesTheReportWhereTheDialogSays)
 {
     ClaimWindow window(m_source, {QStringLiteral("t"), QStringLiteral("m")});
     child<QComboBox>(window, "ScopeBox")->setCurrentIndex(0); // the whole text
@@ -137,17 +141,48 @@ TEST_F(ClaimWindows, ChecksTheClaimAndSavesTheReportWithoutReplacingAFile)
     EXPECT_TRUE(child<QLabel>(window, "SentenceLabel")->text().contains(QStringLiteral("basmala=count")));
     EXPECT_EQ(child<RemainderChart>(window, "RemainderChart")->bars().size(), 2u);
 
-    const QStringList first = window.exportClick();
-    const QStringList second = window.exportClick();
-    ASSERT_EQ(first.size(), 2);
-    ASSERT_EQ(second.size(), 2);
-    EXPECT_NE(first, second);
-    for (const QString &name : first + second)
-        EXPECT_TRUE(QFile::exists(name)) << name.toStdString();
-    QFile pdf(first[1]);
+    // The dialog offers the export folder's dated name as a PDF; the name
+    // typed there is the file written, and the message names it.
+    const QString chosen = m_dir.path() + QStringLiteral("/mine.pdf");
+    QString offered;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("ReportSaveDialog"));
+        offered = dialog->selectedFiles().value(0);
+        dialog->selectFile(chosen);
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept is protected
+    });
+    EXPECT_EQ(window.exportClick(), chosen);
+    EXPECT_TRUE(offered.startsWith(QDir(m_dir.path()).absoluteFilePath(QStringLiteral("Data/Out/"))))
+        << offered.toStdString();
+    EXPECT_TRUE(offered.endsWith(QStringLiteral("_claim.pdf"))) << offered.toStdString();
+    QFile pdf(chosen);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
-    EXPECT_EQ(m_messages.files.size(), 2);
+    ASSERT_EQ(m_messages.files.size(), 1);
+
+    // Cancelled, nothing is written.
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    EXPECT_EQ(window.exportClick(), QString());
+    EXPECT_EQ(m_messages.files.size(), 1);
+    EXPECT_EQ(QDir(m_dir.path() + QStringLiteral("/Data/Out")).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    // The HTML by its extension; a name of neither kind is refused.
+    const QString html = window.saveReport(m_dir.path() + QStringLiteral("/mine.html"));
+    QFile page(html);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QByteArray arabic = page.readAll();
+    EXPECT_TRUE(arabic.startsWith("<html"));
+    EXPECT_TRUE(arabic.contains("<body dir=\"rtl\">"));
+    EXPECT_THROW(window.saveReport(m_dir.path() + QStringLiteral("/mine.txt")), Error);
+
+    // In English the report runs left to right, as the interface does.
+    ASSERT_TRUE(applyLanguage(Language::English));
+    QFile english(window.saveReport(m_dir.path() + QStringLiteral("/mine-en.html")));
+    applyLanguage(Language::Arabic);
+    ASSERT_TRUE(english.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(english.readAll().contains("<body dir=\"ltr\">"));
 }
 
 // The buttons as a person presses them: the work runs away from the window,

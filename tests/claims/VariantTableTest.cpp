@@ -1,7 +1,6 @@
 #include "ClaimFixture.h"
 
 #include "claims/ClaimAnswer.h"
-#include "claims/ClaimReport.h"
 #include "claims/VariantTable.h"
 #include "platform/services/Error.h"
 
@@ -163,25 +162,6 @@ TEST(VariantTable, TheTokenStopsTheWorkBetweenVariants)
     };
     EXPECT_THROW(tabulateVariants(s, qafIsEven(), QStringLiteral("t"), control), Cancelled);
     EXPECT_EQ(calls, 2);
-}
-
-TEST(ClaimReport, HoldsEveryPartAndEscapesTextFromFiles)
-{
-    test::FixtureSource s = source();
-    const ClaimAnswer answer = checkClaim(s, qafIsEven(), QStringLiteral("t"), 42, 100);
-    EXPECT_EQ(answer.provenance.keys(), (QStringList{QStringLiteral("m"), QStringLiteral("t")}));
-    const QString html = claimReportHtml(answer, QStringLiteral("1.10"));
-    EXPECT_TRUE(html.contains(QStringLiteral("t+basmala=count")));
-    EXPECT_TRUE(html.contains(QStringLiteral("&lt;fixture&gt;")));
-    EXPECT_FALSE(html.contains(QStringLiteral("<fixture>")));
-    EXPECT_TRUE(html.contains(QStringLiteral("42"))); // the seed
-    EXPECT_TRUE(html.contains(QStringLiteral("1.10")));
-    // The claim, the verdict and the chance read in the interface language.
-    EXPECT_TRUE(html.contains(claimText(answer.claim).toHtmlEscaped()));
-    EXPECT_TRUE(html.contains(verdictSentence(answer.variants).toHtmlEscaped()));
-    EXPECT_TRUE(html.contains(answer.chance.shapeText.toHtmlEscaped()));
-    for (const QString &english : {answer.claim.describe(), answer.variants.sentence(), answer.chance.shape})
-        EXPECT_FALSE(html.contains(english.toHtmlEscaped())) << english.toStdString();
 }
 
 TEST(ClaimText, NamesTheQuantityTheScopeAndThePropertyInTheInterfaceLanguage)

@@ -25,6 +25,8 @@ import pyatspi
 from gi.repository import GLib
 
 ARABIC = ["--lang", "ar"]
+# A part of the main window's title in each language, by --lang.
+MAIN_TITLES = {"ar": "بسم الله", "en": "In the name of God", "fr": "Au nom de Dieu"}
 APP_TITLE = "برنامج عرض إحصائيات حول مكونات نص القرآن الكريم"
 EXPORT_BUTTON = "تفعيل التصدير"  # also the progress dialog's title
 EXPORT_DONE = "تم التصدير بنجاح"
@@ -243,7 +245,9 @@ class Program:
                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         print(f"    program started (pid {self.process.pid}) on :{screen.display}", flush=True)
         self.app = wait_until(self.find_application, 30, "the program did not appear on the accessibility bus")
-        self.main = wait_until(lambda: self.window("frame", "بسم الله"), 30, "the main window did not show")
+        language = options[options.index("--lang") + 1] if "--lang" in options else "ar"
+        self.main = wait_until(lambda: self.window("frame", MAIN_TITLES[language]), 30,
+                               "the main window did not show")
         # The corpus is loaded once the per-sura table fills the grid.
         wait_until(lambda: self.status_labels(), 30, "the status bar did not show")
 
@@ -542,9 +546,81 @@ def expect_pdf(c):
     path = c.files["pdf"]
     with open(path, "rb") as report:
         check(report.read(5) == b"%PDF-", f"{path} is not a PDF file")
-    html = path[:-len("pdf")] + "html"
-    check(os.path.isfile(html), f"the report's HTML {html} is missing beside its PDF")
-    keep_for_inspection(c, path, html)
+    keep_for_inspection(c, path)
+
+
+def open_tool_from(menu_name, title):
+    """Tools › `title`, the menu and the window named in the interface's language."""
+    def step(c):
+        c.program.click(c.program.need("menu item", menu_name, within=c.program.main))
+        c.program.click(c.program.need("menu item", title))
+        c.tool = wait_until(lambda: c.program.window("dialog", title), 30, f"the window {title!r} did not open")
+    step.__name__ = f"{menu_name} › {title}"
+    return step
+
+
+def save_report_as(button, dialog_title, name):
+    """Saves the claim's report through its save dialog, typing `name` (in
+    the journey's folder) over the name the dialog offers."""
+    def step(c):
+        c.program.click(c.program.need("push button", button, within=c.tool))
+        dialog = wait_until(lambda: c.program.window("dialog", dialog_title), 30,
+                            f"no save dialog {dialog_title!r}")
+        offered = [item.queryText().getText(0, -1) for item in walk(dialog)
+                   if item.getRoleName() == "text" and "Text" in pyatspi.listInterfaces(item)]
+        check(any(o.endswith("_claim.pdf") for o in offered),
+              f"the dialog offers no dated report name: {offered}")
+        path = os.path.join(c.work, name)
+        c.program.screen.key("ctrl+a")
+        c.program.screen.run(["xdotool", "type", "--delay", "20", path])
+        c.program.screen.key("Return")
+        c.files["pdf"] = path
+        wait_until(lambda: os.path.isfile(path), 30, f"the report {path} was not written")
+    step.__name__ = f"save the report as {name}"
+    return step
+
+
+def expect_saved_message(text, seconds=30):
+    """The message box that says the report was saved, naming its file."""
+    def step(c):
+        def box():
+            for window in c.program.windows():
+                if window.getRoleName() in ("alert", "dialog"):
+                    texts = c.program.texts(window)
+                    if any(text in t and c.files["pdf"] in t for t in texts):
+                        return window
+            return None
+        wait_until(box, seconds, f"no message saying {text!r} with {c.files['pdf']}")
+        c.program.screen.key("Return")
+    step.__name__ = f"message {text!r}"
+    return step
+
+
+def expect_report_reads(language, *parts):
+    """The PDF's first page, rendered (kept as claim-report-LANGUAGE.png) and
+    read by poppler: it holds `parts` and runs left to right (its title and
+    the first column of its first table on the left half of the page)."""
+    def step(c):
+        path = c.files["pdf"]
+        shot = os.path.join(c.out, f"claim-report-{language}")
+        subprocess.run(["pdftoppm", "-r", "80", "-f", "1", "-l", "1", "-singlefile", "-png", path, shot], check=True)
+        check(os.path.isfile(shot + ".png"), f"pdftoppm rendered nothing from {path}")
+        text = subprocess.run(["pdftotext", "-f", "1", "-l", "1", path, "-"], check=True, capture_output=True,
+                              text=True).stdout
+        flat = " ".join(re.sub("[\u202a-\u202e]", "", text).split())
+        for part in parts:
+            check(part in flat, f"the report's first page does not say {part!r}: {flat[:400]}")
+        boxes = subprocess.run(["pdftotext", "-bbox", "-f", "1", "-l", "1", path, "-"], check=True,
+                               capture_output=True, text=True).stdout
+        page = re.search(r'<page width="([0-9.]+)"', boxes)
+        words = re.findall(r'<word xMin="([0-9.]+)"[^>]*>([^<]*)</word>', boxes)
+        check(page and words, "poppler found no words on the first page")
+        width = float(page.group(1))
+        first = float(words[0][0])
+        check(first < width / 3, f"the report's first word {words[0][1]!r} starts at {first:.0f} of {width:.0f}")
+        keep_for_inspection(c, path)
+    step.__name__ = f"the report reads {list(parts)}, left to right"
+    return step
 
 
 def quit_within(milliseconds):
@@ -670,8 +746,17 @@ JOURNEYS = [
     # 19 under the default variant; its report saved as HTML and PDF.
     ("claim-checker", "large", [], {}, [
         open_tool("فحص ادعاء"), click("push button", "تحقق"), expect_label("114 — صحيح", 60),
-        pause(1), screenshot("claim-checker-answer"), click("push button", "حفظ التقرير"),
-        expect_box("حُفظ التقرير", "pdf", 30), expect_pdf]),
+        pause(1), screenshot("claim-checker-answer"),
+        save_report_as("حفظ التقرير", "حفظ التقرير", "report-ar.pdf"), expect_saved_message("حُفظ التقرير"),
+        expect_pdf]),
+    # The same claim in English: its PDF report names the program's version
+    # and the command that checks it again, and reads left to right.
+    ("claim-report-english", "large", ["--lang", "en"], {}, [
+        open_tool_from("Tools", "Check a claim"), click("push button", "Check"), expect_label("114 — holds", 60),
+        save_report_as("Save the report", "Save the report", "report-en.pdf"),
+        expect_saved_message("The report was saved in"), expect_pdf,
+        expect_report_reads("en", "Claim check report", "Velmora 1.10", "velmora-query claim --letters",
+                            "--variant tanzil --seed")]),
     ("comparison", "large", [], {}, [
         open_tool("مقارنة"), click("push button", "قارن"), expect_label("الفرق الصافي", 60),
         pause(1), screenshot("comparison-window")]),

@@ -4,12 +4,15 @@
 #include "CommandArguments.h"
 
 #include "claims/ClaimAnswer.h"
+#include "browser/Language.h"
 #include "claims/ClaimParsing.h"
+#include "claims/ClaimReportFiles.h"
 #include "claims/ProfileVariants.h"
 #include "counting/Switches.h"
 #include "counting/Variant.h"
 #include "platform/services/Error.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -346,6 +349,33 @@ void readLettersOption(ArgumentReader &args, ClaimQuantity &quantity)
     quantity.readings.insert(quantity.readings.end(), letters.readings.begin(), letters.readings.end());
 }
 
+// The report of `answer` in the language of the messages, placed as every
+// output named on the command line is.
+void writeReport(const ClaimOptions &options, const ClaimAnswer &answer)
+{
+    const QString corpus = options.corpus.isEmpty() ? QString() : QDir(options.corpus).absolutePath();
+    saveClaimReport(answer, reportFactsFor(answer, layoutDirectionFor(currentLanguage()), corpus),
+                    *reportFormatOf(options.report), OutputPlacement::explicitName(options.report, options.noClobber));
+}
+
+// The options of the report (--report, --no-clobber): reads the
+// current one into `options` and returns true, or returns false for any
+// other argument.
+bool readReportOption(ArgumentReader &args, ClaimOptions &options)
+{
+    const QString &arg = args.current();
+    if (arg == QLatin1String("--report")) {
+        options.report = args.value();
+        if (!reportFormatOf(options.report))
+            throw UsageError(QueryTexts::tr("--report: «%1» لا ينتهي بـ .html أو .pdf").arg(options.report));
+    } else if (arg == QLatin1String("--no-clobber")) {
+        options.noClobber = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // The word, list of forms, family or phrase of --word, --word-family or
 // --phrase, read as the text writes it.
 void readWordOption(ArgumentReader &args, ClaimQuantity &quantity)
@@ -411,6 +441,8 @@ ClaimOptions parseClaimArguments(const QStringList &arguments, GlobalOptions glo
             options.draws = drawsValue(args);
         } else if (arg == QLatin1String("--json")) {
             options.json = true;
+        } else if (readReportOption(args, options)) {
+            continue;
         } else if (readCatalogueOption(args, options)) {
             continue;
         } else if (arg == QLatin1String("--letters")) {
@@ -469,6 +501,10 @@ ClaimOptions parseClaimArguments(const QStringList &arguments, GlobalOptions glo
     options.corpus = global.corpus;
     if (options.help)
         return options;
+    if (options.noClobber && options.report.isEmpty())
+        throw UsageError(QueryTexts::tr("الخيار --no-clobber يخص --report"));
+    if (options.catalogue && !options.report.isEmpty())
+        throw UsageError(QueryTexts::tr("الخيار --report يكتب تقرير ادعاء واحد: أعطه دون --catalogue"));
     if (finishCatalogueOptions(options,
                                scopeGiven || propertyGiven || !quantity.letters.isEmpty() || !quantity.word.isEmpty()
                                    || !scope.except.empty() || !kind.total.isEmpty() || kind.abjad || kind.sumVerses
@@ -492,7 +528,7 @@ QString claimHelpText()
 {
     return QStringLiteral(
                "usage: velmora-query claim QUANTITY [SCOPE] [PROPERTY] [--variant V] [--seed N] [--draws N]\n"
-               "                           [--corpus DIR] [--json]\n"
+               "                           [--corpus DIR] [--lang L] [--json] [--report FILE [--no-clobber]]\n"
                "\n"
                "Checks a numerical claim under the chosen variant and under every variant worth\n"
                "trying on the loaded profiles (each switch flipped alone and every pair), then\n"
@@ -533,6 +569,9 @@ QString claimHelpText()
                "--draws N     the number of draws (default 10000, at most 10000000)\n"
                "--json        one JSON object: variant, value, holds, verdict, readings, forms, variants,\n"
                "              decisive, sentence, chance, provenance\n"
+               "--report FILE also writes the report to FILE, HTML or PDF by its extension (.html, .pdf),\n"
+               "              replacing a regular file of that name (--no-clobber: failing instead), in the\n"
+               "              language of the messages\n"
                "\n"
                "usage: velmora-query claim --catalogue [--variant V] [--seed N] [--draws N]\n"
                "                           [--json | --tsv FILE|- | --csv FILE|-]\n"
@@ -571,6 +610,9 @@ int runClaim(const QStringList &arguments, const GlobalOptions &global, std::FIL
     if (options.catalogue)
         return runCatalogue(options, out, err);
     try {
+        // Before any work: a name the report may not take fails the command.
+        if (!options.report.isEmpty())
+            OutputPlacement::explicitName(options.report, options.noClobber).checkTarget();
         ProfileVariants source;
         QStringList skipped;
         source.addBundled(&skipped);
@@ -589,6 +631,8 @@ int runClaim(const QStringList &arguments, const GlobalOptions &global, std::FIL
         const ClaimAnswer answer = checkClaim(source, options.claim, chosen, seed,
                                               options.draws > 0 ? options.draws : kDefaultDraws);
         writeOut(out, options.json ? answerJson(answer) : answerText(answer) + textUsedLine(answer, chosen));
+        if (!options.report.isEmpty())
+            writeReport(options, answer);
         for (const QString &message : skipped)
             report.say(QueryTexts::tr("تُرك ملف شخصي: %1").arg(message));
     } catch (const Error &error) {

@@ -25,6 +25,8 @@ struct ClaimOptions
     bool seedGiven = false;
     int draws = 0; // 0: the default
     bool json = false;
+    QString report; // the report's file, .html or .pdf; empty for none
+    bool noClobber = false;
     bool catalogue = false; // every claim of the catalogue of published claims, in one run
     QString catalogueFile;  // another catalogue than the one installed with the program
     QString tsvOutput;      // with --catalogue: a file, or "-" for standard output

@@ -12,18 +12,29 @@
 #include "platform/services/Messages.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
 
 #include <cstdio>
+#include <memory>
 #include <new>
 
 int main(int argc, char **argv)
 {
     velmora::query::guardStandardStreams();
     velmora::installInterruptionHandlers();
-    QCoreApplication app(argc, argv);
     using namespace velmora::query;
     const QStringList arguments = argumentsFromNative(argc, argv);
+    // A claim's report lays out text and pictures, which takes fonts: a GUI
+    // application, on the screenless platform unless another is asked for.
+    std::unique_ptr<QCoreApplication> app;
+    if (arguments.contains(QLatin1String("claim")) && arguments.contains(QLatin1String("--report"))) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     // Every message in one language, as in the program: that of --lang
     // wherever it stands, else the locale's.
     if (!velmora::applyLanguage(velmora::chooseLanguage(languageAsked(arguments), QLocale::system())))
