@@ -24,8 +24,7 @@ enum Column { ClaimColumn, Stated, Value, Verdict, Reproduced, Holding, Chance, 
 } // namespace
 
 CatalogueTab::CatalogueTab(std::function<std::shared_ptr<VariantSource>()> source, std::function<QString()> variant,
-                           std::function<quint64()> seed,
-                           QWidget *parent)
+                           std::function<quint64()> seed, QWidget *parent)
     : QWidget(parent)
     , m_source(std::move(source))
     , m_variant(std::move(variant))

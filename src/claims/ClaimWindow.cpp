@@ -179,8 +179,9 @@ void ClaimWindow::build()
     m_variant->setObjectName(QStringLiteral("VariantBox"));
     m_variant->setEditable(true);
     m_variant->setLayoutDirection(Qt::LeftToRight);
-    connect(m_variant, &QComboBox::currentTextChanged, this,
-            [this](const QString &variant) { m_variant->setToolTip(m_source ? variantTooltip(*m_source, variant) : QString()); });
+    connect(m_variant, &QComboBox::currentTextChanged, this, [this](const QString &variant) {
+        m_variant->setToolTip(m_source ? variantTooltip(*m_source, variant) : QString());
+    });
     form->addRow(tr("المتغير"), m_variant);
     m_seed = new QLineEdit(QString::number(freshSeed()));
     m_seed->setObjectName(QStringLiteral("SeedEdit"));

@@ -98,8 +98,9 @@ void ComparisonWindow::build()
         box->setEditable(true);
         box->setLayoutDirection(Qt::LeftToRight);
         box->setMinimumWidth(200);
-        connect(box, &QComboBox::currentTextChanged, this,
-                [this, box](const QString &variant) { box->setToolTip(m_source ? variantTooltip(*m_source, variant) : QString()); });
+        connect(box, &QComboBox::currentTextChanged, this, [this, box](const QString &variant) {
+            box->setToolTip(m_source ? variantTooltip(*m_source, variant) : QString());
+        });
     }
     m_compare = new QPushButton(tr("قارن"));
     m_compare->setObjectName(QStringLiteral("CompareButton"));

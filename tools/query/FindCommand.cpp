@@ -249,8 +249,8 @@ int runFind(const QStringList &arguments, const GlobalOptions &global, std::FILE
         if (chosen.isEmpty())
             chosen = source.defaultVariant();
         chosen = source.normalize(chosen);
-        const FindResult result = findQuantities(*source.text(chosen, findNeedsForms(options.shape)),
-                                                 options.shape, options.property, options.fold);
+        const FindResult result = findQuantities(*source.text(chosen, findNeedsForms(options.shape)), options.shape,
+                                                 options.property, options.fold);
         if (options.mode == OutputMode::None)
             writeOut(out, foundText(result, options.shape));
         else
