@@ -1454,6 +1454,134 @@ Rank: %6</translation>
         <source>الآية %1:%2</source>
         <translation>verse %1:%2</translation>
     </message>
+    <message>
+        <source>دعوى الفهرس لا تعطي إلا كميتها ونطاقها وخاصيتها: «%1»</source>
+        <translation>a catalogue claim gives its quantity, scope and property only: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 (السطر %2) لم يُفحص: %3</source>
+        <translation>%1 (line %2) not checked: %3</translation>
+    </message>
+    <message>
+        <source>%1: يُعطى نطاق واحد فقط (--suras أو --initials أو --verses)</source>
+        <translation>%1: give one scope only (--suras, --initials or --verses)</translation>
+    </message>
+    <message>
+        <source>%1: تُعطى خاصية واحدة فقط (--divisible-by أو --equals أو --prime)</source>
+        <translation>%1: give one property only (--divisible-by, --equals or --prime)</translation>
+    </message>
+    <message>
+        <source>يُعطى واحد فقط من --total و--abjad و--sum-verse-numbers و--sum-sura-numbers</source>
+        <translation>give one of --total, --abjad, --sum-verse-numbers and --sum-sura-numbers</translation>
+    </message>
+    <message>
+        <source>أعطِ --letters أو كلمة (--word أو --word-family أو --phrase)، لا كليهما</source>
+        <translation>give --letters or a word (--word, --word-family, --phrase), not both</translation>
+    </message>
+    <message>
+        <source>الخيار --fold يخص --word و--word-family و--phrase</source>
+        <translation>--fold applies to --word, --word-family and --phrase</translation>
+    </message>
+    <message>
+        <source>الخيار --total يعد كل الحروف أو الكلمات أو الآيات أو السور أو البسملات: احذف --letters و--word</source>
+        <translation>--total counts every letter, word, verse, sura or basmala: drop --letters and --word</translation>
+    </message>
+    <message>
+        <source>الخيار --abjad يجمع قيم الحروف: استعمل --letters، أو لا تذكره لكل الحروف</source>
+        <translation>--abjad sums letters: use --letters, or neither for every letter</translation>
+    </message>
+    <message>
+        <source>الخيار %1 يحتاج إلى --letters أو كلمة</source>
+        <translation>%1 needs --letters or a word</translation>
+    </message>
+    <message>
+        <source>حدد ما يُعد: --letters أو --word أو --total أو --abjad أو --sum-verse-numbers أو --sum-sura-numbers</source>
+        <translation>say what to count: --letters, --word, --total, --abjad, --sum-verse-numbers or --sum-sura-numbers</translation>
+    </message>
+    <message>
+        <source>--seed: «%1» ليس عددًا صحيحًا من 0 إلى 18446744073709551615</source>
+        <translation>--seed: &quot;%1&quot; is not a whole number from 0 to 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>--draws: %1 أكثر من أقصى عدد للسحبات، %2</source>
+        <translation>--draws: %1 is more than the most draws, %2</translation>
+    </message>
+    <message>
+        <source>--letters: «%1»: %2</source>
+        <translation>--letters: &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>%1: يُعطى واحد فقط من --word و--word-family و--phrase</source>
+        <translation>%1: give one of --word, --word-family and --phrase</translation>
+    </message>
+    <message>
+        <source>%1: «%2»: %3</source>
+        <translation>%1: &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>%1: «%2» ليس قائمة آيات أو نطاقات مثل 2:1-2:20,9:128-129</source>
+        <translation>%1: &quot;%2&quot; is not a list of verses or ranges such as 2:1-2:20,9:128-129</translation>
+    </message>
+    <message>
+        <source>--total: «%1» ليس letters ولا words ولا verses ولا suras ولا basmalas</source>
+        <translation>--total: &quot;%1&quot; is not letters, words, verses, suras or basmalas</translation>
+    </message>
+    <message>
+        <source>--suras: «%1» ليس قائمة سور أو نطاقات a-b بين 1 و114</source>
+        <translation>--suras: &quot;%1&quot; is not a list of suras or ranges a-b within 1-114</translation>
+    </message>
+    <message>
+        <source>الخيار --initials يحتاج إلى حروف فواتح، مثل ق أو حم</source>
+        <translation>--initials needs opening letters, such as ق or حم</translation>
+    </message>
+    <message>
+        <source>claim: معامل غير معروف: %1</source>
+        <translation>claim: unknown argument %1</translation>
+    </message>
+    <message>
+        <source>يُعطى واحد فقط من --json و--tsv و--csv</source>
+        <translation>give one of --json, --tsv and --csv</translation>
+    </message>
+    <message>
+        <source>الخيار --catalogue يفحص دعاوى الفهرس: لا تُعطَ معه دعوى</source>
+        <translation>--catalogue checks the claims of the catalogue: give no claim beside it</translation>
+    </message>
+    <message>
+        <source>الخياران --tsv و--csv يكتبان جدول الفهرس: أعطهما مع --catalogue</source>
+        <translation>--tsv and --csv write the catalogue&apos;s table: give them with --catalogue</translation>
+    </message>
+    <message>
+        <source>--variant: %1</source>
+        <translation>--variant: %1</translation>
+    </message>
+    <message>
+        <source>حدد ما يُبحث عنه: واحد من --letters any و--word any و--word-family any</source>
+        <translation>say what to look for: one of --letters any, --word any and --word-family any</translation>
+    </message>
+    <message>
+        <source>الخياران --word any و--word-family any يعدّان في النص كله: احذف --suras</source>
+        <translation>--word any and --word-family any count over the whole text: drop --suras</translation>
+    </message>
+    <message>
+        <source>الخيار --letters any يحتاج إلى --suras each أو --suras pairs</source>
+        <translation>--letters any needs --suras each or --suras pairs</translation>
+    </message>
+    <message>
+        <source>%1: لا يأخذ find إلا any (لفحص دعوى واحدة استعمل velmora-query claim)</source>
+        <translation>%1: find takes &quot;any&quot; (to check one claim, use velmora-query claim)</translation>
+    </message>
+    <message>
+        <source>--suras: «%1» ليس each ولا pairs</source>
+        <translation>--suras: &quot;%1&quot; is not each or pairs</translation>
+    </message>
+    <message>
+        <source>find: معامل غير معروف: %1</source>
+        <translation>find: unknown argument %1</translation>
+    </message>
+    <message>
+        <source>الخيار --fold يخص --word any و--word-family any</source>
+        <translation>--fold applies to --word any and --word-family any</translation>
+    </message>
 </context>
 <context>
     <name>RecordProgressDialog</name>

@@ -1454,6 +1454,134 @@ Rang : %6</translation>
         <source>الآية %1:%2</source>
         <translation>verset %1:%2</translation>
     </message>
+    <message>
+        <source>دعوى الفهرس لا تعطي إلا كميتها ونطاقها وخاصيتها: «%1»</source>
+        <translation>une affirmation du catalogue ne donne que sa quantité, sa portée et sa propriété : « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 (السطر %2) لم يُفحص: %3</source>
+        <translation>%1 (ligne %2) non vérifiée : %3</translation>
+    </message>
+    <message>
+        <source>%1: يُعطى نطاق واحد فقط (--suras أو --initials أو --verses)</source>
+        <translation>%1 : une seule portée à donner (--suras, --initials ou --verses)</translation>
+    </message>
+    <message>
+        <source>%1: تُعطى خاصية واحدة فقط (--divisible-by أو --equals أو --prime)</source>
+        <translation>%1 : une seule propriété à donner (--divisible-by, --equals ou --prime)</translation>
+    </message>
+    <message>
+        <source>يُعطى واحد فقط من --total و--abjad و--sum-verse-numbers و--sum-sura-numbers</source>
+        <translation>donnez une seule des options --total, --abjad, --sum-verse-numbers et --sum-sura-numbers</translation>
+    </message>
+    <message>
+        <source>أعطِ --letters أو كلمة (--word أو --word-family أو --phrase)، لا كليهما</source>
+        <translation>donnez --letters ou un mot (--word, --word-family, --phrase), pas les deux</translation>
+    </message>
+    <message>
+        <source>الخيار --fold يخص --word و--word-family و--phrase</source>
+        <translation>--fold s’applique à --word, --word-family et --phrase</translation>
+    </message>
+    <message>
+        <source>الخيار --total يعد كل الحروف أو الكلمات أو الآيات أو السور أو البسملات: احذف --letters و--word</source>
+        <translation>--total compte chaque lettre, mot, verset, sourate ou basmala : retirez --letters et --word</translation>
+    </message>
+    <message>
+        <source>الخيار --abjad يجمع قيم الحروف: استعمل --letters، أو لا تذكره لكل الحروف</source>
+        <translation>--abjad additionne des lettres : utilisez --letters, ou rien pour toutes les lettres</translation>
+    </message>
+    <message>
+        <source>الخيار %1 يحتاج إلى --letters أو كلمة</source>
+        <translation>%1 demande --letters ou un mot</translation>
+    </message>
+    <message>
+        <source>حدد ما يُعد: --letters أو --word أو --total أو --abjad أو --sum-verse-numbers أو --sum-sura-numbers</source>
+        <translation>dites quoi compter : --letters, --word, --total, --abjad, --sum-verse-numbers ou --sum-sura-numbers</translation>
+    </message>
+    <message>
+        <source>--seed: «%1» ليس عددًا صحيحًا من 0 إلى 18446744073709551615</source>
+        <translation>--seed : « %1 » n’est pas un nombre entier de 0 à 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>--draws: %1 أكثر من أقصى عدد للسحبات، %2</source>
+        <translation>--draws : %1 dépasse le nombre maximal de tirages, %2</translation>
+    </message>
+    <message>
+        <source>--letters: «%1»: %2</source>
+        <translation>--letters : « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>%1: يُعطى واحد فقط من --word و--word-family و--phrase</source>
+        <translation>%1 : donnez une seule des options --word, --word-family et --phrase</translation>
+    </message>
+    <message>
+        <source>%1: «%2»: %3</source>
+        <translation>%1 : « %2 » : %3</translation>
+    </message>
+    <message>
+        <source>%1: «%2» ليس قائمة آيات أو نطاقات مثل 2:1-2:20,9:128-129</source>
+        <translation>%1 : « %2 » n’est pas une liste de versets ou d’intervalles comme 2:1-2:20,9:128-129</translation>
+    </message>
+    <message>
+        <source>--total: «%1» ليس letters ولا words ولا verses ولا suras ولا basmalas</source>
+        <translation>--total : « %1 » n’est ni letters, ni words, ni verses, ni suras, ni basmalas</translation>
+    </message>
+    <message>
+        <source>--suras: «%1» ليس قائمة سور أو نطاقات a-b بين 1 و114</source>
+        <translation>--suras : « %1 » n’est pas une liste de sourates ou d’intervalles a-b entre 1 et 114</translation>
+    </message>
+    <message>
+        <source>الخيار --initials يحتاج إلى حروف فواتح، مثل ق أو حم</source>
+        <translation>--initials demande des lettres initiales, comme ق ou حم</translation>
+    </message>
+    <message>
+        <source>claim: معامل غير معروف: %1</source>
+        <translation>claim : argument inconnu %1</translation>
+    </message>
+    <message>
+        <source>يُعطى واحد فقط من --json و--tsv و--csv</source>
+        <translation>donnez une seule des options --json, --tsv et --csv</translation>
+    </message>
+    <message>
+        <source>الخيار --catalogue يفحص دعاوى الفهرس: لا تُعطَ معه دعوى</source>
+        <translation>--catalogue vérifie les affirmations du catalogue : n’en donnez aucune à côté</translation>
+    </message>
+    <message>
+        <source>الخياران --tsv و--csv يكتبان جدول الفهرس: أعطهما مع --catalogue</source>
+        <translation>--tsv et --csv écrivent le tableau du catalogue : donnez-les avec --catalogue</translation>
+    </message>
+    <message>
+        <source>--variant: %1</source>
+        <translation>--variant : %1</translation>
+    </message>
+    <message>
+        <source>حدد ما يُبحث عنه: واحد من --letters any و--word any و--word-family any</source>
+        <translation>dites quoi chercher : une des options --letters any, --word any et --word-family any</translation>
+    </message>
+    <message>
+        <source>الخياران --word any و--word-family any يعدّان في النص كله: احذف --suras</source>
+        <translation>--word any et --word-family any comptent sur tout le texte : retirez --suras</translation>
+    </message>
+    <message>
+        <source>الخيار --letters any يحتاج إلى --suras each أو --suras pairs</source>
+        <translation>--letters any demande --suras each ou --suras pairs</translation>
+    </message>
+    <message>
+        <source>%1: لا يأخذ find إلا any (لفحص دعوى واحدة استعمل velmora-query claim)</source>
+        <translation>%1 : find ne prend que « any » (pour vérifier une affirmation, utilisez velmora-query claim)</translation>
+    </message>
+    <message>
+        <source>--suras: «%1» ليس each ولا pairs</source>
+        <translation>--suras : « %1 » n’est ni each ni pairs</translation>
+    </message>
+    <message>
+        <source>find: معامل غير معروف: %1</source>
+        <translation>find : argument inconnu %1</translation>
+    </message>
+    <message>
+        <source>الخيار --fold يخص --word any و--word-family any</source>
+        <translation>--fold s’applique à --word any et --word-family any</translation>
+    </message>
 </context>
 <context>
     <name>RecordProgressDialog</name>

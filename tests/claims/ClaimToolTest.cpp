@@ -361,5 +361,74 @@ TEST(FindTool, ListsWhatHoldsAndSumsItUpOnStandardError)
     EXPECT_TRUE(usage.out.isEmpty());
 }
 
+// A usage error of claim and find comes out in the language of --lang,
+// the option names and values quoted as they were given.
+TEST(ClaimTool, UsageErrorsAreInTheLanguageOfLang)
+{
+    const struct
+    {
+        const char *lang;
+        QStringList arguments;
+        const char *says; // the first line of standard error
+        const char *hint; // the second
+    } cases[] = {
+        {"ar",
+         {"claim", "--colour"},
+         "velmora-query claim: claim: معامل غير معروف: --colour",
+         "للمساعدة: velmora-query claim --help"},
+        {"en",
+         {"claim", "--colour"},
+         "velmora-query claim: claim: unknown argument --colour",
+         "Try velmora-query claim --help."},
+        {"fr",
+         {"claim", "--colour"},
+         "velmora-query claim: claim : argument inconnu --colour",
+         "Essayez velmora-query claim --help."},
+        {"ar",
+         {"claim", "--letters", "ق", "--draws", "20000000"},
+         "velmora-query claim: --draws: 20000000 أكثر من أقصى عدد للسحبات، 10000000",
+         "للمساعدة: velmora-query claim --help"},
+        {"en",
+         {"claim", "--letters", "ق", "--draws", "20000000"},
+         "velmora-query claim: --draws: 20000000 is more than the most draws, 10000000",
+         "Try velmora-query claim --help."},
+        {"fr",
+         {"claim", "--letters", "ق", "--draws", "20000000"},
+         "velmora-query claim: --draws : 20000000 dépasse le nombre maximal de tirages, 10000000",
+         "Essayez velmora-query claim --help."},
+        {"ar",
+         {"claim", "--total", "pages"},
+         "velmora-query claim: --total: «pages» ليس letters ولا words ولا verses ولا suras ولا basmalas",
+         "للمساعدة: velmora-query claim --help"},
+        {"fr",
+         {"claim", "--catalogue", "--letters", "ق"},
+         "velmora-query claim: --catalogue vérifie les affirmations du catalogue : n’en donnez aucune à côté",
+         "Essayez velmora-query claim --help."},
+        {"fr",
+         {"find", "--letters", "any"},
+         "velmora-query find: --letters any demande --suras each ou --suras pairs",
+         "Essayez velmora-query find --help."},
+        {"ar",
+         {"find", "--word", "الله"},
+         "velmora-query find: --word: لا يأخذ find إلا any (لفحص دعوى واحدة استعمل velmora-query claim)",
+         "للمساعدة: velmora-query find --help"},
+        {"en",
+         {"find", "--word", "any", "--suras", "each"},
+         "velmora-query find: --word any and --word-family any count over the whole text: drop --suras",
+         "Try velmora-query find --help."},
+    };
+    for (const auto &c : cases) {
+        // The last --lang is the one taken, after the English of run().
+        const RunResult r = run(c.arguments + QStringList{QStringLiteral("--lang"), QLatin1String(c.lang)});
+        const std::string title = std::string(c.lang) + ": " + c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(r.status, 2) << title;
+        EXPECT_TRUE(r.out.isEmpty()) << title;
+        const QStringList lines = r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 2) << title << " → " << r.err.toStdString();
+        EXPECT_EQ(lines[0], QString::fromUtf8(c.says)) << title;
+        EXPECT_EQ(lines[1], QString::fromUtf8(c.hint)) << title;
+    }
+}
+
 } // namespace
 } // namespace velmora::claims

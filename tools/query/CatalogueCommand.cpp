@@ -161,7 +161,7 @@ ClaimReader catalogueClaimReader()
         if (options.help || options.catalogue || !options.corpus.isEmpty() || !options.variant.isEmpty()
             || options.seedGiven || options.draws != plain.draws || options.json || !options.tsvOutput.isEmpty()
             || !options.csvOutput.isEmpty())
-            throw Error(QStringLiteral("a catalogue claim gives its quantity, scope and property only: \"%1\"")
+            throw Error(QueryTexts::tr("دعوى الفهرس لا تعطي إلا كميتها ونطاقها وخاصيتها: «%1»")
                             .arg(arguments.join(QLatin1Char(' '))));
         return options.claim;
     };
@@ -255,10 +255,10 @@ int runCatalogue(const ClaimOptions &options, std::FILE *out, std::FILE *err)
         else
             writeOut(out, catalogueText(results, seed, draws));
         for (const QString &message : skipped)
-            report.say(QStringLiteral("a profile was left out: ") + message);
+            report.say(QueryTexts::tr("تُرك ملف شخصي: %1").arg(message));
         for (const CatalogueResult &result : results) {
             if (!result.checked())
-                report.say(QStringLiteral("%1 (line %2) not checked: %3")
+                report.say(QueryTexts::tr("%1 (السطر %2) لم يُفحص: %3")
                                .arg(result.entry.id)
                                .arg(result.entry.line)
                                .arg(result.error));

@@ -26,7 +26,7 @@ constexpr qint64 kMaxDraws = 10000000;
 void setScope(bool &given, const QString &option)
 {
     if (given)
-        throw UsageError(QStringLiteral("%1: give one scope only (--suras, --initials or --verses)").arg(option));
+        throw UsageError(QueryTexts::tr("%1: يُعطى نطاق واحد فقط (--suras أو --initials أو --verses)").arg(option));
     given = true;
 }
 
@@ -34,7 +34,7 @@ void setProperty(bool &given, const QString &option)
 {
     if (given)
         throw UsageError(
-            QStringLiteral("%1: give one property only (--divisible-by, --equals or --prime)").arg(option));
+            QueryTexts::tr("%1: تُعطى خاصية واحدة فقط (--divisible-by أو --equals أو --prime)").arg(option));
     given = true;
 }
 
@@ -273,15 +273,15 @@ void chooseQuantityKind(ClaimQuantity &quantity, const KindOptions &kind)
     const int kinds = (kind.total.isEmpty() ? 0 : 1) + (kind.abjad ? 1 : 0) + (kind.sumVerses ? 1 : 0)
         + (kind.sumSuras ? 1 : 0);
     if (kinds > 1)
-        throw UsageError(QStringLiteral("give one of --total, --abjad, --sum-verse-numbers and --sum-sura-numbers"));
+        throw UsageError(QueryTexts::tr("يُعطى واحد فقط من --total و--abjad و--sum-verse-numbers و--sum-sura-numbers"));
     if (!quantity.letters.isEmpty() && !quantity.word.isEmpty())
-        throw UsageError(QStringLiteral("give --letters or a word (--word, --word-family, --phrase), not both"));
+        throw UsageError(QueryTexts::tr("أعطِ --letters أو كلمة (--word أو --word-family أو --phrase)، لا كليهما"));
     if (quantity.foldWord && quantity.word.isEmpty())
-        throw UsageError(QStringLiteral("--fold applies to --word, --word-family and --phrase"));
+        throw UsageError(QueryTexts::tr("الخيار --fold يخص --word و--word-family و--phrase"));
     if (!kind.total.isEmpty()) {
         if (!quantity.letters.isEmpty() || !quantity.word.isEmpty())
-            throw UsageError(
-                QStringLiteral("--total counts every letter, word, verse, sura or basmala: drop --letters and --word"));
+            throw UsageError(QueryTexts::tr(
+                "الخيار --total يعد كل الحروف أو الكلمات أو الآيات أو السور أو البسملات: احذف --letters و--word"));
         quantity.kind = kind.total == QLatin1String("letters") ? QuantityKind::TotalLetters
             : kind.total == QLatin1String("words")             ? QuantityKind::TotalWords
             : kind.total == QLatin1String("suras")             ? QuantityKind::TotalSuras
@@ -289,11 +289,12 @@ void chooseQuantityKind(ClaimQuantity &quantity, const KindOptions &kind)
                                                                : QuantityKind::TotalVerses;
     } else if (kind.abjad) {
         if (!quantity.word.isEmpty())
-            throw UsageError(QStringLiteral("--abjad sums letters: use --letters, or neither for every letter"));
+            throw UsageError(
+                QueryTexts::tr("الخيار --abjad يجمع قيم الحروف: استعمل --letters، أو لا تذكره لكل الحروف"));
         quantity.kind = QuantityKind::Abjad;
     } else if (kind.sumVerses || kind.sumSuras) {
         if (quantity.letters.isEmpty() && quantity.word.isEmpty())
-            throw UsageError(QStringLiteral("%1 needs --letters or a word")
+            throw UsageError(QueryTexts::tr("الخيار %1 يحتاج إلى --letters أو كلمة")
                                  .arg(kind.sumVerses ? QStringLiteral("--sum-verse-numbers")
                                                      : QStringLiteral("--sum-sura-numbers")));
         quantity.kind = kind.sumVerses ? QuantityKind::SumVerseNumbers : QuantityKind::SumSuraNumbers;
@@ -303,7 +304,7 @@ void chooseQuantityKind(ClaimQuantity &quantity, const KindOptions &kind)
         quantity.kind = QuantityKind::Letters;
     } else {
         throw UsageError(
-            QStringLiteral("say what to count: --letters, --word, --total, --abjad, --sum-verse-numbers or "
+            QueryTexts::tr("حدد ما يُعد: --letters أو --word أو --total أو --abjad أو --sum-verse-numbers أو "
                            "--sum-sura-numbers"));
     }
 }
@@ -315,8 +316,7 @@ quint64 seedValue(ArgumentReader &args)
     bool ok = false;
     const quint64 seed = asciiDigits(text).trimmed().toULongLong(&ok);
     if (!ok || text.trimmed().startsWith(QLatin1Char('-')))
-        throw UsageError(
-            QStringLiteral("--seed: \"%1\" is not a whole number from 0 to 18446744073709551615").arg(text));
+        throw UsageError(QueryTexts::tr("--seed: «%1» ليس عددًا صحيحًا من 0 إلى 18446744073709551615").arg(text));
     return seed;
 }
 
@@ -325,7 +325,7 @@ int drawsValue(ArgumentReader &args)
 {
     const qint64 draws = args.numberValue(1);
     if (draws > kMaxDraws)
-        throw UsageError(QStringLiteral("--draws: %1 is more than the most draws, %2").arg(draws).arg(kMaxDraws));
+        throw UsageError(QueryTexts::tr("--draws: %1 أكثر من أقصى عدد للسحبات، %2").arg(draws).arg(kMaxDraws));
     return static_cast<int>(draws);
 }
 
@@ -335,7 +335,7 @@ void readLettersOption(ArgumentReader &args, ClaimQuantity &quantity)
     const QString text = args.value();
     const TypedReading letters = readLetterList(text);
     if (!letters.ok())
-        throw UsageError(QStringLiteral("--letters: \"%1\": %2").arg(text, letters.fault));
+        throw UsageError(QueryTexts::tr("--letters: «%1»: %2").arg(text, letters.fault));
     quantity.letters = letters.items;
     quantity.readings.insert(quantity.readings.end(), letters.readings.begin(), letters.readings.end());
 }
@@ -346,14 +346,14 @@ void readWordOption(ArgumentReader &args, ClaimQuantity &quantity)
 {
     const QString option = args.current();
     if (!quantity.word.isEmpty())
-        throw UsageError(QStringLiteral("%1: give one of --word, --word-family and --phrase").arg(option));
+        throw UsageError(QueryTexts::tr("%1: يُعطى واحد فقط من --word و--word-family و--phrase").arg(option));
     quantity.match = option == QLatin1String("--word") ? WordMatch::Forms
         : option == QLatin1String("--phrase")          ? WordMatch::Phrase
                                                        : WordMatch::Family;
     const QString text = args.value();
     const TypedReading words = readWordText(text, quantity.match);
     if (!words.ok())
-        throw UsageError(QStringLiteral("%1: \"%2\": %3").arg(option, text, words.fault));
+        throw UsageError(QueryTexts::tr("%1: «%2»: %3").arg(option, text, words.fault));
     quantity.word = words.items.join(quantity.match == WordMatch::Phrase ? QLatin1Char(' ') : QLatin1Char(','));
     quantity.readings.insert(quantity.readings.end(), words.readings.begin(), words.readings.end());
 }
@@ -365,8 +365,7 @@ std::vector<VerseRange> verseListValue(ArgumentReader &args)
     const QString text = args.value();
     const auto ranges = parseVerseList(text);
     if (!ranges)
-        throw UsageError(QStringLiteral("%1: \"%2\" is not a list of verses or ranges such as 2:1-2:20,9:128-129")
-                             .arg(option, text));
+        throw UsageError(QueryTexts::tr("%1: «%2» ليس قائمة آيات أو نطاقات مثل 2:1-2:20,9:128-129").arg(option, text));
     return *ranges;
 }
 
@@ -424,8 +423,8 @@ ClaimOptions parseClaimArguments(const QStringList &arguments, GlobalOptions glo
         } else if (arg == QLatin1String("--total")) {
             kind.total = args.value();
             if (!QStringList{"letters", "words", "verses", "suras", "basmalas"}.contains(kind.total))
-                throw UsageError(
-                    QStringLiteral("--total: \"%1\" is not letters, words, verses, suras or basmalas").arg(kind.total));
+                throw UsageError(QueryTexts::tr("--total: «%1» ليس letters ولا words ولا verses ولا suras ولا basmalas")
+                                     .arg(kind.total));
         } else if (arg == QLatin1String("--abjad")) {
             kind.abjad = true;
         } else if (arg == QLatin1String("--sum-verse-numbers")) {
@@ -437,8 +436,7 @@ ClaimOptions parseClaimArguments(const QStringList &arguments, GlobalOptions glo
             const QString text = args.value();
             const std::optional<std::vector<int>> suras = parseSuraList(text);
             if (!suras)
-                throw UsageError(
-                    QStringLiteral("--suras: \"%1\" is not a list of suras or ranges a-b within 1-114").arg(text));
+                throw UsageError(QueryTexts::tr("--suras: «%1» ليس قائمة سور أو نطاقات a-b بين 1 و114").arg(text));
             scope.kind = ScopeKind::Suras;
             scope.suras = *suras;
         } else if (arg == QLatin1String("--initials")) {
@@ -446,7 +444,7 @@ ClaimOptions parseClaimArguments(const QStringList &arguments, GlobalOptions glo
             scope.kind = ScopeKind::Initials;
             scope.initials = parseInitialsList(args.value());
             if (scope.initials.isEmpty())
-                throw UsageError(QStringLiteral("--initials needs opening letters, such as ق or حم"));
+                throw UsageError(QueryTexts::tr("الخيار --initials يحتاج إلى حروف فواتح، مثل ق أو حم"));
         } else if (arg == QLatin1String("--verses")) {
             setScope(scopeGiven, arg);
             scope.kind = ScopeKind::Verses;
@@ -464,22 +462,22 @@ ClaimOptions parseClaimArguments(const QStringList &arguments, GlobalOptions glo
             setProperty(propertyGiven, arg);
             options.claim.property = {PropertyKind::Prime, 0};
         } else {
-            throw UsageError(QStringLiteral("claim: unknown argument %1").arg(arg));
+            throw UsageError(QueryTexts::tr("claim: معامل غير معروف: %1").arg(arg));
         }
     }
     options.corpus = global.corpus;
     if (options.help)
         return options;
     if ((options.json ? 1 : 0) + (options.tsvOutput.isEmpty() ? 0 : 1) + (options.csvOutput.isEmpty() ? 0 : 1) > 1)
-        throw UsageError(QStringLiteral("give one of --json, --tsv and --csv"));
+        throw UsageError(QueryTexts::tr("يُعطى واحد فقط من --json و--tsv و--csv"));
     if (options.catalogue) {
         if (scopeGiven || propertyGiven || !quantity.letters.isEmpty() || !quantity.word.isEmpty()
             || !scope.except.empty() || !kind.total.isEmpty() || kind.abjad || kind.sumVerses || kind.sumSuras)
-            throw UsageError(QStringLiteral("--catalogue checks the claims of the catalogue: give no claim beside it"));
+            throw UsageError(QueryTexts::tr("الخيار --catalogue يفحص دعاوى الفهرس: لا تُعطَ معه دعوى"));
         return options;
     }
     if (!options.tsvOutput.isEmpty() || !options.csvOutput.isEmpty())
-        throw UsageError(QStringLiteral("--tsv and --csv write the catalogue's table: give them with --catalogue"));
+        throw UsageError(QueryTexts::tr("الخياران --tsv و--csv يكتبان جدول الفهرس: أعطهما مع --catalogue"));
 
     chooseQuantityKind(quantity, kind);
     if (!options.variant.isEmpty()) {
@@ -488,7 +486,7 @@ ClaimOptions parseClaimArguments(const QStringList &arguments, GlobalOptions glo
         try {
             counting::parseVariantSpec(options.variant);
         } catch (const Error &error) {
-            throw UsageError(QStringLiteral("--variant: ") + error.message());
+            throw UsageError(QueryTexts::tr("--variant: %1").arg(error.message()));
         }
     }
     return options;

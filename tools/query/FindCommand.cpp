@@ -28,26 +28,24 @@ struct ShapeOptions
 FindShape shapeOf(const ShapeOptions &given)
 {
     if ((given.letters ? 1 : 0) + (given.word ? 1 : 0) + (given.family ? 1 : 0) != 1)
-        throw UsageError(
-            QStringLiteral("say what to look for: one of --letters any, --word any and --word-family any"));
+        throw UsageError(QueryTexts::tr("حدد ما يُبحث عنه: واحد من --letters any و--word any و--word-family any"));
     if (given.word || given.family) {
         if (!given.suras.isEmpty())
-            throw UsageError(
-                QStringLiteral("--word any and --word-family any count over the whole text: drop --suras"));
+            throw UsageError(QueryTexts::tr("الخياران --word any و--word-family any يعدّان في النص كله: احذف --suras"));
         return given.word ? FindShape::WordForms : FindShape::WordFamilies;
     }
     if (given.suras == QLatin1String("each"))
         return FindShape::LetterEachSura;
     if (given.suras == QLatin1String("pairs"))
         return FindShape::LetterSuraPairs;
-    throw UsageError(QStringLiteral("--letters any needs --suras each or --suras pairs"));
+    throw UsageError(QueryTexts::tr("الخيار --letters any يحتاج إلى --suras each أو --suras pairs"));
 }
 
 void setFindProperty(bool &given, const QString &option)
 {
     if (given)
         throw UsageError(
-            QStringLiteral("%1: give one property only (--divisible-by, --equals or --prime)").arg(option));
+            QueryTexts::tr("%1: تُعطى خاصية واحدة فقط (--divisible-by أو --equals أو --prime)").arg(option));
     given = true;
 }
 
@@ -143,7 +141,7 @@ FindOptions parseFindArguments(const QStringList &arguments, GlobalOptions globa
             const QString value = args.value();
             if (value != QLatin1String("any"))
                 throw UsageError(
-                    QStringLiteral("%1: find takes \"any\" (to check one claim, use velmora-query claim)").arg(arg));
+                    QueryTexts::tr("%1: لا يأخذ find إلا any (لفحص دعوى واحدة استعمل velmora-query claim)").arg(arg));
             bool &named = arg == QLatin1String("--letters") ? shape.letters
                 : arg == QLatin1String("--word")            ? shape.word
                                                             : shape.family;
@@ -151,7 +149,7 @@ FindOptions parseFindArguments(const QStringList &arguments, GlobalOptions globa
         } else if (arg == QLatin1String("--suras")) {
             shape.suras = args.value();
             if (shape.suras != QLatin1String("each") && shape.suras != QLatin1String("pairs"))
-                throw UsageError(QStringLiteral("--suras: \"%1\" is not each or pairs").arg(shape.suras));
+                throw UsageError(QueryTexts::tr("--suras: «%1» ليس each ولا pairs").arg(shape.suras));
         } else if (arg == QLatin1String("--fold")) {
             options.fold = true;
         } else if (arg == QLatin1String("--divisible-by")) {
@@ -175,7 +173,7 @@ FindOptions parseFindArguments(const QStringList &arguments, GlobalOptions globa
         } else if (arg == QLatin1String("--no-clobber")) {
             options.noClobber = true;
         } else {
-            throw UsageError(QStringLiteral("find: unknown argument %1").arg(arg));
+            throw UsageError(QueryTexts::tr("find: معامل غير معروف: %1").arg(arg));
         }
     }
     options.corpus = global.corpus;
@@ -183,7 +181,7 @@ FindOptions parseFindArguments(const QStringList &arguments, GlobalOptions globa
         return options;
     options.shape = shapeOf(shape);
     if (options.fold && options.shape != FindShape::WordForms && options.shape != FindShape::WordFamilies)
-        throw UsageError(QStringLiteral("--fold applies to --word any and --word-family any"));
+        throw UsageError(QueryTexts::tr("الخيار --fold يخص --word any و--word-family any"));
     return options;
 }
 
@@ -249,8 +247,8 @@ int runFind(const QStringList &arguments, const GlobalOptions &global, std::FILE
         if (chosen.isEmpty())
             chosen = source.defaultVariant();
         chosen = source.normalize(chosen);
-        const FindResult result = findQuantities(*source.text(chosen, findNeedsForms(options.shape)),
-                                                 options.shape, options.property, options.fold);
+        const FindResult result = findQuantities(*source.text(chosen, findNeedsForms(options.shape)), options.shape,
+                                                 options.property, options.fold);
         if (options.mode == OutputMode::None)
             writeOut(out, foundText(result, options.shape));
         else
