@@ -1582,6 +1582,137 @@ Rang : %6</translation>
         <source>الخيار --fold يخص --word any و--word-family any</source>
         <translation>--fold s’applique à --word any et --word-family any</translation>
     </message>
+    <message>
+        <source>يفحص دعوى عددية تحت البديل المختار وتحت كل بديل يستحق التجربة على الملفات الشخصية
+المحملة (كل مفتاح يُقلب وحده وكل زوج)، ثم يقدّر كم مرة تكون لكمية من الشكل نفسه
+الخاصية بالصدفة.
+الكمية 0 غائبة: ليست مضاعفًا ولا عددًا أوليًا (وقد يتحقق --equals 0).
+</source>
+        <translation>Vérifie une affirmation numérique sous la variante choisie et sous chaque variante qui
+vaut d’être essayée sur les profils chargés (chaque commutateur inversé seul et chaque
+paire), puis estime combien de fois une quantité de même forme a la propriété par hasard.
+Une quantité de 0 est absente : elle n’est ni un multiple ni un nombre premier (--equals 0
+peut tenir).
+</translation>
+    </message>
+    <message>
+        <source>بدون --json يكون السطر الأول القيمة والحكم (holds أو does not hold أو absent)، ثم
+الصيغ المعدودة وجدول البدائل والقواعد الحاسمة؛ ويسمّي السطر الأخير النص المعدود
+(الملف الشخصي والمجلد). يُكتب بترميز UTF-8.
+يمكن أن يأتي --corpus و--lang قبل «claim» أيضًا.
+حالة الخروج: 0 تم، 1 خطأ في البيانات، 2 خطأ في الاستعمال.
+</source>
+        <translation>Sans --json, la première ligne est la valeur et le verdict (holds, does not hold ou
+absent), puis les formes comptées, le tableau des variantes et les règles décisives ; la
+dernière ligne nomme le texte compté (profil et dossier). Écrit en UTF-8.
+--corpus et --lang peuvent aussi venir avant « claim ».
+Code de sortie : 0 fait, 1 une erreur de données, 2 une erreur d’utilisation.
+</translation>
+    </message>
+    <message>
+        <source>يقارن نصين أو بديلين. V بديل من الملفات الشخصية المرفقة (tanzil، madina+hamza=keep ...)،
+أو مجلد مدونة مكتوب كمسار (./madina، /data/x): بملفه الشخصي وقواعده الافتراضية. والاسم
+الذي ليس فيه &apos;/&apos; بديل دائمًا، أيًّا كان ما في المجلد الحالي. و--corpus DIR مجلد الجانب
+المتروك (--a، وإلا --b). ويُفحص كل مجلد كما تفحص النافذة مدونة.
+  --by letter        letter,a,b,difference: كل حرف في النص كله
+  --by sura-letter   sura,letter,a,b,difference: 114 × الحروف (الافتراضي)
+  --by verse         sura,verse,letters_a,letters_b,words_a,words_b: الآيات التي يختلف
+                     فيها عدد أي حرف أو عدد الكلمات
+الفرق هو a - b. بقاعدة المخرجات في velmora-query --help:
+  --csv FILE|-   CSV كما يصدّره البرنامج (UTF-16 little-endian، وكل قيمة بين علامتي
+                 تنصيص)؛ والمخرج القياسي هو الافتراضي
+  --tsv FILE|-   نص UTF-8 مفصول بعلامات الجدولة، أسماء الحقول أولًا
+يسمّي الخطأ القياسي النصين المقارَنين (الملف الشخصي أو البديل، والمجلد).
+--lang L: لغة الرسائل، ar أو en أو fr (الافتراضي: لغة الإعدادات المحلية).
+حالة الخروج: 0 تم، 1 خطأ في البيانات، 2 خطأ في الاستعمال.
+</source>
+        <translation>Compare deux textes ou deux variantes. V est une variante des profils fournis
+(tanzil, madina+hamza=keep ...), ou un dossier de corpus écrit comme un chemin (./madina,
+/data/x) : son propre profil, les règles par défaut. Un nom sans &apos;/&apos; est toujours une
+variante, quoi que contienne le dossier courant. --corpus DIR est le dossier du côté omis
+(--a, sinon --b). Chaque dossier est vérifié comme la fenêtre vérifie un corpus.
+  --by letter        letter,a,b,difference : chaque lettre sur tout le texte
+  --by sura-letter   sura,letter,a,b,difference : 114 x les lettres (par défaut)
+  --by verse         sura,verse,letters_a,letters_b,words_a,words_b : les versets dont
+                     le compte d’une lettre ou le nombre de mots diffère
+La différence est a - b. Selon la règle de sortie de velmora-query --help :
+  --csv FILE|-   CSV tel que le programme l’exporte (UTF-16 little-endian, chaque valeur
+                 entre guillemets) ; la sortie standard par défaut
+  --tsv FILE|-   texte UTF-8 séparé par des tabulations, noms des champs d’abord
+La sortie d’erreur nomme les deux textes comparés (profil ou variante, et dossier).
+--lang L : la langue des messages, ar, en ou fr (par défaut : celle de la locale).
+Code de sortie : 0 fait, 1 une erreur de données, 2 une erreur d’utilisation.
+</translation>
+    </message>
+    <message>
+        <source>يسرد كل كمية من شكل واحد لها الخاصية تحت بديل واحد: الأشكال التي يسحب منها
+تقدير الصدفة في velmora-query claim.
+  --letters any --suras each    كل حرف معدود في كل سورة
+  --letters any --suras pairs   كل حرف معدود في كل زوج من السور
+  --word any [--fold]           كل صيغة كلمة مختلفة في النص كله
+  --word-family any [--fold]    عائلة كل صيغة كلمة مختلفة (الصيغة وحدها ومع ما يتصل
+                                بها من حروف، كما يعدها claim --word-family) في النص كله
+PROPERTY   --divisible-by M (الافتراضي 19)    --equals N (لا يقل N عن 1)    --prime
+الكمية 0 غائبة: ليست لها خاصية ولا تُسرد أبدًا.
+
+--variant V   ملف شخصي ومفاتيحه (الافتراضي: ملف --corpus، وإلا الملف الافتراضي)
+--corpus DIR  مجلد ملف شخصي يُحمَّل بجانب الملفات المرفقة (يُفحص كما تفحص النافذة
+              مدونة؛ ويحل محل الملف الذي يحمل الاسم نفسه)
+--csv FILE|-  CSV كما يصدّره البرنامج (UTF-16 little-endian، وكل قيمة بين علامتي تنصيص)
+--tsv FILE|-  نص UTF-8 مفصول بعلامات الجدولة، أسماء الحقول أولًا؛ وكلاهما بقاعدة المخرجات
+              في velmora-query --help. وبدونهما يُكتب النص نفسه كما في --tsv - على
+              المخرج القياسي
+--lang L      لغة الرسائل: ar أو en أو fr (الافتراضي: لغة الإعدادات المحلية)
+يُكتب الملخص (الكميات المجربة، وكم منها 0، وكم منها تتحقق فيه الخاصية، وكم يتوقع المعدل
+الساذج) والنص المبحوث فيه (الملف الشخصي والمجلد) في الخطأ القياسي.
+يمكن أن يأتي --corpus و--lang قبل «find» أيضًا.
+حالة الخروج: 0 تم، 1 خطأ في البيانات، 2 خطأ في الاستعمال.
+</source>
+        <translation>Liste chaque quantité d’une forme qui a la propriété sous une variante : les
+formes dans lesquelles tire l’estimation du hasard de velmora-query claim.
+  --letters any --suras each    chaque lettre comptée dans chaque sourate
+  --letters any --suras pairs   chaque lettre comptée dans chaque paire de sourates
+  --word any [--fold]           chaque forme de mot distincte sur tout le texte
+  --word-family any [--fold]    la famille de chaque forme de mot distincte (la forme seule
+                                et avec ses particules attachées, comme la compte
+                                claim --word-family) sur tout le texte
+PROPERTY   --divisible-by M (19 par défaut)    --equals N (N au moins 1)    --prime
+Une quantité de 0 est absente : elle n’a aucune propriété et n’est jamais listée.
+
+--variant V   un profil et ses commutateurs (par défaut : le profil de --corpus, sinon le
+              profil par défaut)
+--corpus DIR  un dossier de profil chargé à côté des profils fournis (vérifié comme la
+              fenêtre vérifie un corpus ; un profil du même nom est remplacé)
+--csv FILE|-  CSV tel que le programme l’exporte (UTF-16 little-endian, chaque valeur entre
+              guillemets)
+--tsv FILE|-  texte UTF-8 séparé par des tabulations, noms des champs d’abord ; les deux
+              selon la règle de sortie de velmora-query --help. Sans l’un ni l’autre, le
+              même texte que --tsv - sur la sortie standard
+--lang L      la langue des messages : ar, en ou fr (par défaut : celle de la locale)
+Le résumé (quantités essayées, combien valent 0, combien ont la propriété, combien le
+taux naïf en attend) et le texte parcouru (profil et dossier) vont sur la sortie d’erreur.
+--corpus et --lang peuvent aussi venir avant « find ».
+Code de sortie : 0 fait, 1 une erreur de données, 2 une erreur d’utilisation.
+</translation>
+    </message>
+    <message>
+        <source>       velmora-query claim ...    يفحص دعوى عددية (velmora-query claim --help)
+       velmora-query compare ...  يقارن نصين أو بديلين (velmora-query compare --help)
+       velmora-query find ...     كل كمية من شكل لها خاصية (velmora-query find --help)
+</source>
+        <translation>       velmora-query claim ...    vérifie une affirmation numérique (velmora-query claim --help)
+       velmora-query compare ...  compare deux textes ou deux variantes (velmora-query compare --help)
+       velmora-query find ...     chaque quantité d’une forme qui a une propriété (velmora-query find --help)
+</translation>
+    </message>
+    <message>
+        <source>يقرأ جدولًا واحدًا من المدونة، ويبقي السجلات التي توافق EXPR، ويرتبها (تصاعديًا، ترتيبًا
+مستقرًا) ويكتبها:
+</source>
+        <translation>Lit une table du corpus, garde les enregistrements qui vérifient EXPR, les ordonne
+(croissant, stable) et les écrit :
+</translation>
+    </message>
 </context>
 <context>
     <name>RecordProgressDialog</name>

@@ -430,5 +430,56 @@ TEST(ClaimTool, UsageErrorsAreInTheLanguageOfLang)
     }
 }
 
+// The help of each command explains it in the language of --lang; its
+// synopsis and the option names stay as they are typed.
+TEST(ClaimTool, HelpIsInTheLanguageOfLang)
+{
+    const struct
+    {
+        QStringList command;
+        const char *synopsis;
+        const char *ar;
+        const char *en;
+        const char *fr;
+    } cases[] = {
+        {{},
+         "usage: velmora-query [--corpus DIR] [--lang L] TABLE",
+         "يقرأ جدولًا واحدًا من المدونة",
+         "Reads one table of the corpus",
+         "Lit une table du corpus"},
+        {{"claim"},
+         "usage: velmora-query claim QUANTITY",
+         "يفحص دعوى عددية تحت البديل المختار",
+         "Checks a numerical claim under the chosen variant",
+         "Vérifie une affirmation numérique"},
+        {{"find"},
+         "usage: velmora-query find (--letters any",
+         "يسرد كل كمية من شكل واحد",
+         "Lists every quantity of one shape",
+         "Liste chaque quantité d’une forme"},
+        {{"compare"},
+         "usage: velmora-query [--corpus DIR] [--lang L] compare --a V --b V",
+         "يقارن نصين أو بديلين",
+         "Compares two texts or two variants",
+         "Compare deux textes ou deux variantes"},
+    };
+    for (const auto &c : cases) {
+        const std::string title = c.command.join(QLatin1Char(' ')).toStdString();
+        const char *const says[] = {c.ar, c.en, c.fr};
+        const char *const langs[] = {"ar", "en", "fr"};
+        for (int i = 0; i < 3; ++i) {
+            const RunResult r = run(
+                c.command + QStringList{QStringLiteral("--help"), QStringLiteral("--lang"), QLatin1String(langs[i])});
+            ASSERT_EQ(r.status, 0) << title << " " << langs[i] << ": " << r.err.toStdString();
+            const QString text = QString::fromUtf8(r.out);
+            EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.synopsis))) << title << " " << langs[i];
+            EXPECT_TRUE(text.contains(QStringLiteral("--lang L"))) << title << " " << langs[i];
+            for (int j = 0; j < 3; ++j)
+                EXPECT_EQ(text.contains(QString::fromUtf8(says[j])), i == j)
+                    << title << " " << langs[i] << " holds " << says[j] << " ?";
+        }
+    }
+}
+
 } // namespace
 } // namespace velmora::claims
