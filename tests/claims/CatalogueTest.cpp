@@ -218,7 +218,7 @@ TEST_F(CatalogueRun, TheJsonListHasTheDocumentedKeysAndNullsWhereNothingWasCompu
     const QJsonArray list = QJsonDocument::fromJson(query::catalogueJson(results), &error).array();
     ASSERT_EQ(error.error, QJsonParseError::NoError);
     ASSERT_EQ(list.size(), 2);
-    for (const QJsonValue &item : list) {
+    for (const auto &item : list) {
         for (const char *key :
              {"claim", "stated", "value", "holds", "variants_holding", "chance", "chance_any_variant", "source"})
             EXPECT_TRUE(item.toObject().contains(QLatin1String(key))) << key;
