@@ -1711,6 +1711,14 @@ Exit status: 0 done, 1 a data error, 2 a usage error.
 (ascending, stable) and writes them:
 </translation>
     </message>
+    <message>
+        <source>%1 تحت %2: جُربت %3 كمية، منها %4 قيمتها 0 (غائبة)، وتتحقق الخاصية في %5</source>
+        <translation>%1 under %2: %3 quantities tried, %4 of them 0 (absent), %5 hold</translation>
+    </message>
+    <message>
+        <source>؛ ويتوقع المعدل الساذج 1/%1 منها %2 من الـ%3 الحاضرة</source>
+        <translation>; the naive rate 1/%1 expects %2 of the %3 present</translation>
+    </message>
 </context>
 <context>
     <name>RecordProgressDialog</name>

@@ -1713,6 +1713,14 @@ Code de sortie : 0 fait, 1 une erreur de données, 2 une erreur d’utilisation.
 (croissant, stable) et les écrit :
 </translation>
     </message>
+    <message>
+        <source>%1 تحت %2: جُربت %3 كمية، منها %4 قيمتها 0 (غائبة)، وتتحقق الخاصية في %5</source>
+        <translation>%1 sous %2 : %3 quantités essayées, dont %4 valent 0 (absentes), %5 ont la propriété</translation>
+    </message>
+    <message>
+        <source>؛ ويتوقع المعدل الساذج 1/%1 منها %2 من الـ%3 الحاضرة</source>
+        <translation> ; le taux naïf 1/%1 en attend %2 sur les %3 présentes</translation>
+    </message>
 </context>
 <context>
     <name>RecordProgressDialog</name>

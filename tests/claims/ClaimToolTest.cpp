@@ -481,5 +481,34 @@ TEST(ClaimTool, HelpIsInTheLanguageOfLang)
     }
 }
 
+// The summary find writes on standard error is in the language of --lang,
+// with the same figures in each.
+TEST(FindTool, TheSummaryIsInTheLanguageOfLang)
+{
+    const struct
+    {
+        const char *lang;
+        const char *tried; // %1: the quantities tried
+    } cases[] = {
+        {"en", "%1 quantities tried, 0 of them 0 (absent)"},
+        {"fr", "%1 quantités essayées, dont 0 valent 0 (absentes)"},
+        {"ar", "جُربت %1 كمية، منها 0 قيمتها 0 (غائبة)"},
+    };
+    QString tried; // as the English summary gives it
+    for (const auto &c : cases) {
+        const RunResult r = run({QStringLiteral("find"), QStringLiteral("--word"), QStringLiteral("any"),
+                                 QStringLiteral("--divisible-by"), QStringLiteral("1001"), QStringLiteral("--lang"),
+                                 QLatin1String(c.lang)});
+        ASSERT_EQ(r.status, 0) << c.lang << ": " << r.err.toStdString();
+        if (tried.isEmpty()) {
+            const qsizetype end = r.err.indexOf(QStringLiteral(" quantities tried"));
+            ASSERT_GT(end, 0) << r.err.toStdString();
+            tried = r.err.left(end).section(QLatin1Char(' '), -1);
+            ASSERT_GT(tried.toInt(), 0) << r.err.toStdString();
+        }
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.tried).arg(tried))) << c.lang << ": " << r.err.toStdString();
+    }
+}
+
 } // namespace
 } // namespace velmora::claims

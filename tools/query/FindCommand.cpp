@@ -109,13 +109,13 @@ QByteArray foundText(const FindResult &result, FindShape shape)
 
 QString summary(const FindResult &result, const ClaimProperty &property, const QString &variant)
 {
-    QString line = QStringLiteral("%1 under %2: %3 quantities tried, %4 of them 0 (absent), %5 hold")
+    QString line = QueryTexts::tr("%1 تحت %2: جُربت %3 كمية، منها %4 قيمتها 0 (غائبة)، وتتحقق الخاصية في %5")
                        .arg(property.describe(), variant)
                        .arg(result.tried)
                        .arg(result.absent)
                        .arg(result.found.size());
     if (property.naive() > 0)
-        line += QStringLiteral("; the naive rate 1/%1 expects %2 of the %3 present")
+        line += QueryTexts::tr("؛ ويتوقع المعدل الساذج 1/%1 منها %2 من الـ%3 الحاضرة")
                     .arg(property.number)
                     .arg(QString::number(result.naiveExpected, 'f', 1))
                     .arg(result.tried - result.absent);
