@@ -1675,10 +1675,6 @@ Rank: %6</translation>
         <translation>verse %1:%2</translation>
     </message>
     <message>
-        <source>%1 (السطر %2) لم يفحص: %3</source>
-        <translation>%1 (line %2) not checked: %3</translation>
-    </message>
-    <message>
         <source>--report: «%1» لا ينتهي بـ .html أو .pdf</source>
         <translation>--report: “%1” does not end in .html or .pdf</translation>
     </message>
@@ -1689,6 +1685,271 @@ Rank: %6</translation>
     <message>
         <source>الخيار --report يكتب تقرير ادعاء واحد: أعطه دون --catalogue</source>
         <translation>--report writes the report of one claim: give it without --catalogue</translation>
+    </message>
+    <message>
+        <source>يُعطى واحد فقط من --json و--tsv و--csv</source>
+        <translation>give one of --json, --tsv and --csv</translation>
+    </message>
+    <message>
+        <source>الخياران --tsv و--csv يكتبان جدول الفهرس: أعطهما مع --catalogue</source>
+        <translation>--tsv and --csv write the catalogue&apos;s table: give them with --catalogue</translation>
+    </message>
+    <message>
+        <source>الخيار --catalogue يفحص دعاوى الفهرس: لا تُعطَ معه دعوى</source>
+        <translation>--catalogue checks the claims of the catalogue: give no claim beside it</translation>
+    </message>
+    <message>
+        <source>دعوى الفهرس لا تعطي إلا كميتها ونطاقها وخاصيتها: «%1»</source>
+        <translation>a catalogue claim gives its quantity, scope and property only: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 (السطر %2) لم يُفحص: %3</source>
+        <translation>%1 (line %2) not checked: %3</translation>
+    </message>
+    <message>
+        <source>%1: يُعطى نطاق واحد فقط (--suras أو --initials أو --verses)</source>
+        <translation>%1: give one scope only (--suras, --initials or --verses)</translation>
+    </message>
+    <message>
+        <source>%1: تُعطى خاصية واحدة فقط (--divisible-by أو --equals أو --prime)</source>
+        <translation>%1: give one property only (--divisible-by, --equals or --prime)</translation>
+    </message>
+    <message>
+        <source>يُعطى واحد فقط من --total و--abjad و--sum-verse-numbers و--sum-sura-numbers</source>
+        <translation>give one of --total, --abjad, --sum-verse-numbers and --sum-sura-numbers</translation>
+    </message>
+    <message>
+        <source>أعطِ --letters أو كلمة (--word أو --word-family أو --phrase)، لا كليهما</source>
+        <translation>give --letters or a word (--word, --word-family, --phrase), not both</translation>
+    </message>
+    <message>
+        <source>الخيار --fold يخص --word و--word-family و--phrase</source>
+        <translation>--fold applies to --word, --word-family and --phrase</translation>
+    </message>
+    <message>
+        <source>الخيار --total يعد كل الحروف أو الكلمات أو الآيات أو السور أو البسملات: احذف --letters و--word</source>
+        <translation>--total counts every letter, word, verse, sura or basmala: drop --letters and --word</translation>
+    </message>
+    <message>
+        <source>الخيار --abjad يجمع قيم الحروف: استعمل --letters، أو لا تذكره لكل الحروف</source>
+        <translation>--abjad sums letters: use --letters, or neither for every letter</translation>
+    </message>
+    <message>
+        <source>الخيار %1 يحتاج إلى --letters أو كلمة</source>
+        <translation>%1 needs --letters or a word</translation>
+    </message>
+    <message>
+        <source>حدد ما يُعد: --letters أو --word أو --total أو --abjad أو --sum-verse-numbers أو --sum-sura-numbers</source>
+        <translation>say what to count: --letters, --word, --total, --abjad, --sum-verse-numbers or --sum-sura-numbers</translation>
+    </message>
+    <message>
+        <source>--seed: «%1» ليس عددًا صحيحًا من 0 إلى 18446744073709551615</source>
+        <translation>--seed: &quot;%1&quot; is not a whole number from 0 to 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>--draws: %1 أكثر من أقصى عدد للسحبات، %2</source>
+        <translation>--draws: %1 is more than the most draws, %2</translation>
+    </message>
+    <message>
+        <source>--letters: «%1»: %2</source>
+        <translation>--letters: &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>%1: يُعطى واحد فقط من --word و--word-family و--phrase</source>
+        <translation>%1: give one of --word, --word-family and --phrase</translation>
+    </message>
+    <message>
+        <source>%1: «%2»: %3</source>
+        <translation>%1: &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>%1: «%2» ليس قائمة آيات أو نطاقات مثل 2:1-2:20,9:128-129</source>
+        <translation>%1: &quot;%2&quot; is not a list of verses or ranges such as 2:1-2:20,9:128-129</translation>
+    </message>
+    <message>
+        <source>--total: «%1» ليس letters ولا words ولا verses ولا suras ولا basmalas</source>
+        <translation>--total: &quot;%1&quot; is not letters, words, verses, suras or basmalas</translation>
+    </message>
+    <message>
+        <source>--suras: «%1» ليس قائمة سور أو نطاقات a-b بين 1 و114</source>
+        <translation>--suras: &quot;%1&quot; is not a list of suras or ranges a-b within 1-114</translation>
+    </message>
+    <message>
+        <source>الخيار --initials يحتاج إلى حروف فواتح، مثل ق أو حم</source>
+        <translation>--initials needs opening letters, such as ق or حم</translation>
+    </message>
+    <message>
+        <source>claim: معامل غير معروف: %1</source>
+        <translation>claim: unknown argument %1</translation>
+    </message>
+    <message>
+        <source>--variant: %1</source>
+        <translation>--variant: %1</translation>
+    </message>
+    <message>
+        <source>يفحص دعوى عددية تحت البديل المختار وتحت كل بديل يستحق التجربة على الملفات الشخصية
+المحملة (كل مفتاح يُقلب وحده وكل زوج)، ثم يقدّر كم مرة تكون لكمية من الشكل نفسه
+الخاصية بالصدفة.
+الكمية 0 غائبة: ليست مضاعفًا ولا عددًا أوليًا (وقد يتحقق --equals 0).
+</source>
+        <translation>Checks a numerical claim under the chosen variant and under every variant worth
+trying on the loaded profiles (each switch flipped alone and every pair), then
+estimates how often a quantity of the same shape has the property by chance.
+A quantity of 0 is absent: it is no multiple and not prime (--equals 0 may hold).
+</translation>
+    </message>
+    <message>
+        <source>بدون --json يكون السطر الأول القيمة والحكم (holds أو does not hold أو absent)، ثم
+الصيغ المعدودة وجدول البدائل والقواعد الحاسمة؛ ويسمّي السطر الأخير النص المعدود
+(الملف الشخصي والمجلد). يُكتب بترميز UTF-8.
+يمكن أن يأتي --corpus و--lang قبل «claim» أيضًا.
+حالة الخروج: 0 تم، 1 خطأ في البيانات، 2 خطأ في الاستعمال.
+</source>
+        <translation>Without --json the first line is the value and the verdict (holds, does not hold or
+absent), then the forms counted, the table of variants and the deciding rules; the
+last line names the text counted (profile and folder). Written in UTF-8.
+--corpus and --lang may also come before &quot;claim&quot;.
+Exit status: 0 done, 1 a data error, 2 a usage error.
+</translation>
+    </message>
+    <message>
+        <source>يقارن نصين أو بديلين. V بديل من الملفات الشخصية المرفقة (tanzil، madina+hamza=keep ...)،
+أو مجلد مدونة مكتوب كمسار (./madina، /data/x): بملفه الشخصي وقواعده الافتراضية. والاسم
+الذي ليس فيه &apos;/&apos; بديل دائمًا، أيًّا كان ما في المجلد الحالي. و--corpus DIR مجلد الجانب
+المتروك (--a، وإلا --b). ويُفحص كل مجلد كما تفحص النافذة مدونة.
+  --by letter        letter,a,b,difference: كل حرف في النص كله
+  --by sura-letter   sura,letter,a,b,difference: 114 × الحروف (الافتراضي)
+  --by verse         sura,verse,letters_a,letters_b,words_a,words_b: الآيات التي يختلف
+                     فيها عدد أي حرف أو عدد الكلمات
+الفرق هو a - b. بقاعدة المخرجات في velmora-query --help:
+  --csv FILE|-   CSV كما يصدّره البرنامج (UTF-16 little-endian، وكل قيمة بين علامتي
+                 تنصيص)؛ والمخرج القياسي هو الافتراضي
+  --tsv FILE|-   نص UTF-8 مفصول بعلامات الجدولة، أسماء الحقول أولًا
+يسمّي الخطأ القياسي النصين المقارَنين (الملف الشخصي أو البديل، والمجلد).
+--lang L: لغة الرسائل، ar أو en أو fr (الافتراضي: لغة الإعدادات المحلية).
+حالة الخروج: 0 تم، 1 خطأ في البيانات، 2 خطأ في الاستعمال.
+</source>
+        <translation>Compares two texts or two variants. V is a variant of the bundled profiles
+(tanzil, madina+hamza=keep ...), or a corpus folder written as a path (./madina,
+/data/x): its own profile, default rules. A name without a &apos;/&apos; is always a variant,
+whatever the current folder holds. --corpus DIR is the folder of the side left out
+(--a, else --b). Every folder is checked as the window checks a corpus.
+  --by letter        letter,a,b,difference: each letter over the whole text
+  --by sura-letter   sura,letter,a,b,difference: 114 x the letters (the default)
+  --by verse         sura,verse,letters_a,letters_b,words_a,words_b: the verses whose
+                     count of any letter or number of words differs
+The difference is a - b. By the output rule of velmora-query --help:
+  --csv FILE|-   CSV as the program exports it (UTF-16 little-endian, every value quoted);
+                 standard output is the default
+  --tsv FILE|-   tab-separated UTF-8 text, field names first
+Standard error names the two texts compared (profile or variant, and folder).
+--lang L: the language of the messages, ar, en or fr (default: the locale&apos;s).
+Exit status: 0 done, 1 a data error, 2 a usage error.
+</translation>
+    </message>
+    <message>
+        <source>حدد ما يُبحث عنه: واحد من --letters any و--word any و--word-family any</source>
+        <translation>say what to look for: one of --letters any, --word any and --word-family any</translation>
+    </message>
+    <message>
+        <source>الخياران --word any و--word-family any يعدّان في النص كله: احذف --suras</source>
+        <translation>--word any and --word-family any count over the whole text: drop --suras</translation>
+    </message>
+    <message>
+        <source>الخيار --letters any يحتاج إلى --suras each أو --suras pairs</source>
+        <translation>--letters any needs --suras each or --suras pairs</translation>
+    </message>
+    <message>
+        <source>%1 تحت %2: جُربت %3 كمية، منها %4 قيمتها 0 (غائبة)، وتتحقق الخاصية في %5</source>
+        <translation>%1 under %2: %3 quantities tried, %4 of them 0 (absent), %5 hold</translation>
+    </message>
+    <message>
+        <source>؛ ويتوقع المعدل الساذج 1/%1 منها %2 من الـ%3 الحاضرة</source>
+        <translation>; the naive rate 1/%1 expects %2 of the %3 present</translation>
+    </message>
+    <message>
+        <source>%1: لا يأخذ find إلا any (لفحص دعوى واحدة استعمل velmora-query claim)</source>
+        <translation>%1: find takes &quot;any&quot; (to check one claim, use velmora-query claim)</translation>
+    </message>
+    <message>
+        <source>--suras: «%1» ليس each ولا pairs</source>
+        <translation>--suras: &quot;%1&quot; is not each or pairs</translation>
+    </message>
+    <message>
+        <source>find: معامل غير معروف: %1</source>
+        <translation>find: unknown argument %1</translation>
+    </message>
+    <message>
+        <source>الخيار --fold يخص --word any و--word-family any</source>
+        <translation>--fold applies to --word any and --word-family any</translation>
+    </message>
+    <message>
+        <source>يسرد كل كمية من شكل واحد لها الخاصية تحت بديل واحد: الأشكال التي يسحب منها
+تقدير الصدفة في velmora-query claim.
+  --letters any --suras each    كل حرف معدود في كل سورة
+  --letters any --suras pairs   كل حرف معدود في كل زوج من السور
+  --word any [--fold]           كل صيغة كلمة مختلفة في النص كله
+  --word-family any [--fold]    عائلة كل صيغة كلمة مختلفة (الصيغة وحدها ومع ما يتصل
+                                بها من حروف، كما يعدها claim --word-family) في النص كله
+PROPERTY   --divisible-by M (الافتراضي 19)    --equals N (لا يقل N عن 1)    --prime
+الكمية 0 غائبة: ليست لها خاصية ولا تُسرد أبدًا.
+
+--variant V   ملف شخصي ومفاتيحه (الافتراضي: ملف --corpus، وإلا الملف الافتراضي)
+--corpus DIR  مجلد ملف شخصي يُحمَّل بجانب الملفات المرفقة (يُفحص كما تفحص النافذة
+              مدونة؛ ويحل محل الملف الذي يحمل الاسم نفسه)
+--csv FILE|-  CSV كما يصدّره البرنامج (UTF-16 little-endian، وكل قيمة بين علامتي تنصيص)
+--tsv FILE|-  نص UTF-8 مفصول بعلامات الجدولة، أسماء الحقول أولًا؛ وكلاهما بقاعدة المخرجات
+              في velmora-query --help. وبدونهما يُكتب النص نفسه كما في --tsv - على
+              المخرج القياسي
+--lang L      لغة الرسائل: ar أو en أو fr (الافتراضي: لغة الإعدادات المحلية)
+يُكتب الملخص (الكميات المجربة، وكم منها 0، وكم منها تتحقق فيه الخاصية، وكم يتوقع المعدل
+الساذج) والنص المبحوث فيه (الملف الشخصي والمجلد) في الخطأ القياسي.
+يمكن أن يأتي --corpus و--lang قبل «find» أيضًا.
+حالة الخروج: 0 تم، 1 خطأ في البيانات، 2 خطأ في الاستعمال.
+</source>
+        <translation>Lists every quantity of one shape that has the property under one variant: the
+shapes the chance estimate of velmora-query claim draws from.
+  --letters any --suras each    each counted letter over each sura
+  --letters any --suras pairs   each counted letter over each pair of suras
+  --word any [--fold]           each distinct word form over the whole text
+  --word-family any [--fold]    the family of each distinct word form (the form alone and
+                                with its attached particles, as claim --word-family counts
+                                it) over the whole text
+PROPERTY   --divisible-by M (default 19)    --equals N (N at least 1)    --prime
+A quantity of 0 is absent: it has no property and is never listed.
+
+--variant V   a profile and its switches (default: the profile of --corpus, else the
+              default profile)
+--corpus DIR  a profile folder to load beside the bundled profiles (checked as the window
+              checks a corpus; a profile of the same name is replaced)
+--csv FILE|-  CSV as the program exports it (UTF-16 little-endian, every value quoted)
+--tsv FILE|-  tab-separated UTF-8 text, field names first; both by the output rule of
+              velmora-query --help. Without either, the same text as --tsv - on
+              standard output
+--lang L      the language of the messages: ar, en or fr (default: the locale&apos;s)
+The summary (quantities tried, how many are 0, how many hold, how many the naive
+rate expects) and the text searched (profile and folder) go to standard error.
+--corpus and --lang may also come before &quot;find&quot;.
+Exit status: 0 done, 1 a data error, 2 a usage error.
+</translation>
+    </message>
+    <message>
+        <source>       velmora-query claim ...    يفحص دعوى عددية (velmora-query claim --help)
+       velmora-query compare ...  يقارن نصين أو بديلين (velmora-query compare --help)
+       velmora-query find ...     كل كمية من شكل لها خاصية (velmora-query find --help)
+</source>
+        <translation>       velmora-query claim ...    check a numerical claim (velmora-query claim --help)
+       velmora-query compare ...  compare two texts or variants (velmora-query compare --help)
+       velmora-query find ...     every quantity of a shape with a property (velmora-query find --help)
+</translation>
+    </message>
+    <message>
+        <source>يقرأ جدولًا واحدًا من المدونة، ويبقي السجلات التي توافق EXPR، ويرتبها (تصاعديًا، ترتيبًا
+مستقرًا) ويكتبها:
+</source>
+        <translation>Reads one table of the corpus, keeps the records that match EXPR, orders them
+(ascending, stable) and writes them:
+</translation>
     </message>
 </context>
 <context>

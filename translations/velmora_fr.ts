@@ -1675,10 +1675,6 @@ Rang : %6</translation>
         <translation>verset %1:%2</translation>
     </message>
     <message>
-        <source>%1 (السطر %2) لم يفحص: %3</source>
-        <translation>%1 (ligne %2) non vérifiée : %3</translation>
-    </message>
-    <message>
         <source>--report: «%1» لا ينتهي بـ .html أو .pdf</source>
         <translation>--report : « %1 » ne se termine pas par .html ou .pdf</translation>
     </message>
@@ -1689,6 +1685,273 @@ Rang : %6</translation>
     <message>
         <source>الخيار --report يكتب تقرير ادعاء واحد: أعطه دون --catalogue</source>
         <translation>--report écrit le rapport d’une seule affirmation : donnez-le sans --catalogue</translation>
+    </message>
+    <message>
+        <source>يُعطى واحد فقط من --json و--tsv و--csv</source>
+        <translation>donnez une seule des options --json, --tsv et --csv</translation>
+    </message>
+    <message>
+        <source>الخياران --tsv و--csv يكتبان جدول الفهرس: أعطهما مع --catalogue</source>
+        <translation>--tsv et --csv écrivent le tableau du catalogue : donnez-les avec --catalogue</translation>
+    </message>
+    <message>
+        <source>الخيار --catalogue يفحص دعاوى الفهرس: لا تُعطَ معه دعوى</source>
+        <translation>--catalogue vérifie les affirmations du catalogue : n’en donnez aucune à côté</translation>
+    </message>
+    <message>
+        <source>دعوى الفهرس لا تعطي إلا كميتها ونطاقها وخاصيتها: «%1»</source>
+        <translation>une affirmation du catalogue ne donne que sa quantité, sa portée et sa propriété : « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 (السطر %2) لم يُفحص: %3</source>
+        <translation>%1 (ligne %2) non vérifiée : %3</translation>
+    </message>
+    <message>
+        <source>%1: يُعطى نطاق واحد فقط (--suras أو --initials أو --verses)</source>
+        <translation>%1 : une seule portée à donner (--suras, --initials ou --verses)</translation>
+    </message>
+    <message>
+        <source>%1: تُعطى خاصية واحدة فقط (--divisible-by أو --equals أو --prime)</source>
+        <translation>%1 : une seule propriété à donner (--divisible-by, --equals ou --prime)</translation>
+    </message>
+    <message>
+        <source>يُعطى واحد فقط من --total و--abjad و--sum-verse-numbers و--sum-sura-numbers</source>
+        <translation>donnez une seule des options --total, --abjad, --sum-verse-numbers et --sum-sura-numbers</translation>
+    </message>
+    <message>
+        <source>أعطِ --letters أو كلمة (--word أو --word-family أو --phrase)، لا كليهما</source>
+        <translation>donnez --letters ou un mot (--word, --word-family, --phrase), pas les deux</translation>
+    </message>
+    <message>
+        <source>الخيار --fold يخص --word و--word-family و--phrase</source>
+        <translation>--fold s’applique à --word, --word-family et --phrase</translation>
+    </message>
+    <message>
+        <source>الخيار --total يعد كل الحروف أو الكلمات أو الآيات أو السور أو البسملات: احذف --letters و--word</source>
+        <translation>--total compte chaque lettre, mot, verset, sourate ou basmala : retirez --letters et --word</translation>
+    </message>
+    <message>
+        <source>الخيار --abjad يجمع قيم الحروف: استعمل --letters، أو لا تذكره لكل الحروف</source>
+        <translation>--abjad additionne des lettres : utilisez --letters, ou rien pour toutes les lettres</translation>
+    </message>
+    <message>
+        <source>الخيار %1 يحتاج إلى --letters أو كلمة</source>
+        <translation>%1 demande --letters ou un mot</translation>
+    </message>
+    <message>
+        <source>حدد ما يُعد: --letters أو --word أو --total أو --abjad أو --sum-verse-numbers أو --sum-sura-numbers</source>
+        <translation>dites quoi compter : --letters, --word, --total, --abjad, --sum-verse-numbers ou --sum-sura-numbers</translation>
+    </message>
+    <message>
+        <source>--seed: «%1» ليس عددًا صحيحًا من 0 إلى 18446744073709551615</source>
+        <translation>--seed : « %1 » n’est pas un nombre entier de 0 à 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>--draws: %1 أكثر من أقصى عدد للسحبات، %2</source>
+        <translation>--draws : %1 dépasse le nombre maximal de tirages, %2</translation>
+    </message>
+    <message>
+        <source>--letters: «%1»: %2</source>
+        <translation>--letters : « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>%1: يُعطى واحد فقط من --word و--word-family و--phrase</source>
+        <translation>%1 : donnez une seule des options --word, --word-family et --phrase</translation>
+    </message>
+    <message>
+        <source>%1: «%2»: %3</source>
+        <translation>%1 : « %2 » : %3</translation>
+    </message>
+    <message>
+        <source>%1: «%2» ليس قائمة آيات أو نطاقات مثل 2:1-2:20,9:128-129</source>
+        <translation>%1 : « %2 » n’est pas une liste de versets ou d’intervalles comme 2:1-2:20,9:128-129</translation>
+    </message>
+    <message>
+        <source>--total: «%1» ليس letters ولا words ولا verses ولا suras ولا basmalas</source>
+        <translation>--total : « %1 » n’est ni letters, ni words, ni verses, ni suras, ni basmalas</translation>
+    </message>
+    <message>
+        <source>--suras: «%1» ليس قائمة سور أو نطاقات a-b بين 1 و114</source>
+        <translation>--suras : « %1 » n’est pas une liste de sourates ou d’intervalles a-b entre 1 et 114</translation>
+    </message>
+    <message>
+        <source>الخيار --initials يحتاج إلى حروف فواتح، مثل ق أو حم</source>
+        <translation>--initials demande des lettres initiales, comme ق ou حم</translation>
+    </message>
+    <message>
+        <source>claim: معامل غير معروف: %1</source>
+        <translation>claim : argument inconnu %1</translation>
+    </message>
+    <message>
+        <source>--variant: %1</source>
+        <translation>--variant : %1</translation>
+    </message>
+    <message>
+        <source>يفحص دعوى عددية تحت البديل المختار وتحت كل بديل يستحق التجربة على الملفات الشخصية
+المحملة (كل مفتاح يُقلب وحده وكل زوج)، ثم يقدّر كم مرة تكون لكمية من الشكل نفسه
+الخاصية بالصدفة.
+الكمية 0 غائبة: ليست مضاعفًا ولا عددًا أوليًا (وقد يتحقق --equals 0).
+</source>
+        <translation>Vérifie une affirmation numérique sous la variante choisie et sous chaque variante qui
+vaut d’être essayée sur les profils chargés (chaque commutateur inversé seul et chaque
+paire), puis estime combien de fois une quantité de même forme a la propriété par hasard.
+Une quantité de 0 est absente : elle n’est ni un multiple ni un nombre premier (--equals 0
+peut tenir).
+</translation>
+    </message>
+    <message>
+        <source>بدون --json يكون السطر الأول القيمة والحكم (holds أو does not hold أو absent)، ثم
+الصيغ المعدودة وجدول البدائل والقواعد الحاسمة؛ ويسمّي السطر الأخير النص المعدود
+(الملف الشخصي والمجلد). يُكتب بترميز UTF-8.
+يمكن أن يأتي --corpus و--lang قبل «claim» أيضًا.
+حالة الخروج: 0 تم، 1 خطأ في البيانات، 2 خطأ في الاستعمال.
+</source>
+        <translation>Sans --json, la première ligne est la valeur et le verdict (holds, does not hold ou
+absent), puis les formes comptées, le tableau des variantes et les règles décisives ; la
+dernière ligne nomme le texte compté (profil et dossier). Écrit en UTF-8.
+--corpus et --lang peuvent aussi venir avant « claim ».
+Code de sortie : 0 fait, 1 une erreur de données, 2 une erreur d’utilisation.
+</translation>
+    </message>
+    <message>
+        <source>يقارن نصين أو بديلين. V بديل من الملفات الشخصية المرفقة (tanzil، madina+hamza=keep ...)،
+أو مجلد مدونة مكتوب كمسار (./madina، /data/x): بملفه الشخصي وقواعده الافتراضية. والاسم
+الذي ليس فيه &apos;/&apos; بديل دائمًا، أيًّا كان ما في المجلد الحالي. و--corpus DIR مجلد الجانب
+المتروك (--a، وإلا --b). ويُفحص كل مجلد كما تفحص النافذة مدونة.
+  --by letter        letter,a,b,difference: كل حرف في النص كله
+  --by sura-letter   sura,letter,a,b,difference: 114 × الحروف (الافتراضي)
+  --by verse         sura,verse,letters_a,letters_b,words_a,words_b: الآيات التي يختلف
+                     فيها عدد أي حرف أو عدد الكلمات
+الفرق هو a - b. بقاعدة المخرجات في velmora-query --help:
+  --csv FILE|-   CSV كما يصدّره البرنامج (UTF-16 little-endian، وكل قيمة بين علامتي
+                 تنصيص)؛ والمخرج القياسي هو الافتراضي
+  --tsv FILE|-   نص UTF-8 مفصول بعلامات الجدولة، أسماء الحقول أولًا
+يسمّي الخطأ القياسي النصين المقارَنين (الملف الشخصي أو البديل، والمجلد).
+--lang L: لغة الرسائل، ar أو en أو fr (الافتراضي: لغة الإعدادات المحلية).
+حالة الخروج: 0 تم، 1 خطأ في البيانات، 2 خطأ في الاستعمال.
+</source>
+        <translation>Compare deux textes ou deux variantes. V est une variante des profils fournis
+(tanzil, madina+hamza=keep ...), ou un dossier de corpus écrit comme un chemin (./madina,
+/data/x) : son propre profil, les règles par défaut. Un nom sans &apos;/&apos; est toujours une
+variante, quoi que contienne le dossier courant. --corpus DIR est le dossier du côté omis
+(--a, sinon --b). Chaque dossier est vérifié comme la fenêtre vérifie un corpus.
+  --by letter        letter,a,b,difference : chaque lettre sur tout le texte
+  --by sura-letter   sura,letter,a,b,difference : 114 x les lettres (par défaut)
+  --by verse         sura,verse,letters_a,letters_b,words_a,words_b : les versets dont
+                     le compte d’une lettre ou le nombre de mots diffère
+La différence est a - b. Selon la règle de sortie de velmora-query --help :
+  --csv FILE|-   CSV tel que le programme l’exporte (UTF-16 little-endian, chaque valeur
+                 entre guillemets) ; la sortie standard par défaut
+  --tsv FILE|-   texte UTF-8 séparé par des tabulations, noms des champs d’abord
+La sortie d’erreur nomme les deux textes comparés (profil ou variante, et dossier).
+--lang L : la langue des messages, ar, en ou fr (par défaut : celle de la locale).
+Code de sortie : 0 fait, 1 une erreur de données, 2 une erreur d’utilisation.
+</translation>
+    </message>
+    <message>
+        <source>حدد ما يُبحث عنه: واحد من --letters any و--word any و--word-family any</source>
+        <translation>dites quoi chercher : une des options --letters any, --word any et --word-family any</translation>
+    </message>
+    <message>
+        <source>الخياران --word any و--word-family any يعدّان في النص كله: احذف --suras</source>
+        <translation>--word any et --word-family any comptent sur tout le texte : retirez --suras</translation>
+    </message>
+    <message>
+        <source>الخيار --letters any يحتاج إلى --suras each أو --suras pairs</source>
+        <translation>--letters any demande --suras each ou --suras pairs</translation>
+    </message>
+    <message>
+        <source>%1 تحت %2: جُربت %3 كمية، منها %4 قيمتها 0 (غائبة)، وتتحقق الخاصية في %5</source>
+        <translation>%1 sous %2 : %3 quantités essayées, dont %4 valent 0 (absentes), %5 ont la propriété</translation>
+    </message>
+    <message>
+        <source>؛ ويتوقع المعدل الساذج 1/%1 منها %2 من الـ%3 الحاضرة</source>
+        <translation> ; le taux naïf 1/%1 en attend %2 sur les %3 présentes</translation>
+    </message>
+    <message>
+        <source>%1: لا يأخذ find إلا any (لفحص دعوى واحدة استعمل velmora-query claim)</source>
+        <translation>%1 : find ne prend que « any » (pour vérifier une affirmation, utilisez velmora-query claim)</translation>
+    </message>
+    <message>
+        <source>--suras: «%1» ليس each ولا pairs</source>
+        <translation>--suras : « %1 » n’est ni each ni pairs</translation>
+    </message>
+    <message>
+        <source>find: معامل غير معروف: %1</source>
+        <translation>find : argument inconnu %1</translation>
+    </message>
+    <message>
+        <source>الخيار --fold يخص --word any و--word-family any</source>
+        <translation>--fold s’applique à --word any et --word-family any</translation>
+    </message>
+    <message>
+        <source>يسرد كل كمية من شكل واحد لها الخاصية تحت بديل واحد: الأشكال التي يسحب منها
+تقدير الصدفة في velmora-query claim.
+  --letters any --suras each    كل حرف معدود في كل سورة
+  --letters any --suras pairs   كل حرف معدود في كل زوج من السور
+  --word any [--fold]           كل صيغة كلمة مختلفة في النص كله
+  --word-family any [--fold]    عائلة كل صيغة كلمة مختلفة (الصيغة وحدها ومع ما يتصل
+                                بها من حروف، كما يعدها claim --word-family) في النص كله
+PROPERTY   --divisible-by M (الافتراضي 19)    --equals N (لا يقل N عن 1)    --prime
+الكمية 0 غائبة: ليست لها خاصية ولا تُسرد أبدًا.
+
+--variant V   ملف شخصي ومفاتيحه (الافتراضي: ملف --corpus، وإلا الملف الافتراضي)
+--corpus DIR  مجلد ملف شخصي يُحمَّل بجانب الملفات المرفقة (يُفحص كما تفحص النافذة
+              مدونة؛ ويحل محل الملف الذي يحمل الاسم نفسه)
+--csv FILE|-  CSV كما يصدّره البرنامج (UTF-16 little-endian، وكل قيمة بين علامتي تنصيص)
+--tsv FILE|-  نص UTF-8 مفصول بعلامات الجدولة، أسماء الحقول أولًا؛ وكلاهما بقاعدة المخرجات
+              في velmora-query --help. وبدونهما يُكتب النص نفسه كما في --tsv - على
+              المخرج القياسي
+--lang L      لغة الرسائل: ar أو en أو fr (الافتراضي: لغة الإعدادات المحلية)
+يُكتب الملخص (الكميات المجربة، وكم منها 0، وكم منها تتحقق فيه الخاصية، وكم يتوقع المعدل
+الساذج) والنص المبحوث فيه (الملف الشخصي والمجلد) في الخطأ القياسي.
+يمكن أن يأتي --corpus و--lang قبل «find» أيضًا.
+حالة الخروج: 0 تم، 1 خطأ في البيانات، 2 خطأ في الاستعمال.
+</source>
+        <translation>Liste chaque quantité d’une forme qui a la propriété sous une variante : les
+formes dans lesquelles tire l’estimation du hasard de velmora-query claim.
+  --letters any --suras each    chaque lettre comptée dans chaque sourate
+  --letters any --suras pairs   chaque lettre comptée dans chaque paire de sourates
+  --word any [--fold]           chaque forme de mot distincte sur tout le texte
+  --word-family any [--fold]    la famille de chaque forme de mot distincte (la forme seule
+                                et avec ses particules attachées, comme la compte
+                                claim --word-family) sur tout le texte
+PROPERTY   --divisible-by M (19 par défaut)    --equals N (N au moins 1)    --prime
+Une quantité de 0 est absente : elle n’a aucune propriété et n’est jamais listée.
+
+--variant V   un profil et ses commutateurs (par défaut : le profil de --corpus, sinon le
+              profil par défaut)
+--corpus DIR  un dossier de profil chargé à côté des profils fournis (vérifié comme la
+              fenêtre vérifie un corpus ; un profil du même nom est remplacé)
+--csv FILE|-  CSV tel que le programme l’exporte (UTF-16 little-endian, chaque valeur entre
+              guillemets)
+--tsv FILE|-  texte UTF-8 séparé par des tabulations, noms des champs d’abord ; les deux
+              selon la règle de sortie de velmora-query --help. Sans l’un ni l’autre, le
+              même texte que --tsv - sur la sortie standard
+--lang L      la langue des messages : ar, en ou fr (par défaut : celle de la locale)
+Le résumé (quantités essayées, combien valent 0, combien ont la propriété, combien le
+taux naïf en attend) et le texte parcouru (profil et dossier) vont sur la sortie d’erreur.
+--corpus et --lang peuvent aussi venir avant « find ».
+Code de sortie : 0 fait, 1 une erreur de données, 2 une erreur d’utilisation.
+</translation>
+    </message>
+    <message>
+        <source>       velmora-query claim ...    يفحص دعوى عددية (velmora-query claim --help)
+       velmora-query compare ...  يقارن نصين أو بديلين (velmora-query compare --help)
+       velmora-query find ...     كل كمية من شكل لها خاصية (velmora-query find --help)
+</source>
+        <translation>       velmora-query claim ...    vérifie une affirmation numérique (velmora-query claim --help)
+       velmora-query compare ...  compare deux textes ou deux variantes (velmora-query compare --help)
+       velmora-query find ...     chaque quantité d’une forme qui a une propriété (velmora-query find --help)
+</translation>
+    </message>
+    <message>
+        <source>يقرأ جدولًا واحدًا من المدونة، ويبقي السجلات التي توافق EXPR، ويرتبها (تصاعديًا، ترتيبًا
+مستقرًا) ويكتبها:
+</source>
+        <translation>Lit une table du corpus, garde les enregistrements qui vérifient EXPR, les ordonne
+(croissant, stable) et les écrit :
+</translation>
     </message>
 </context>
 <context>

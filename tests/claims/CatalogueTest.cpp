@@ -101,18 +101,20 @@ TEST(CatalogueClaims, PartsAreReadWithTheClaimOptionsAndShareOneProperty)
     EXPECT_EQ(parts[1].property.kind, PropertyKind::Equals);
     EXPECT_EQ(parts[1].property.number, 5);
 
+    // No translation is installed here: the reasons are in Arabic, the
+    // source language.
     const struct
     {
         const char *claim;
         const char *says;
     } refused[] = {
-        {"--letters ق --colour red", "unknown argument --colour"},
-        {"--letters ق --suras 115", "--suras: \"115\""},
-        {"--letters ق --variant t", "quantity, scope and property only"},
-        {"--letters ق --seed 5", "quantity, scope and property only"},
+        {"--letters ق --colour red", "معامل غير معروف: --colour"},
+        {"--letters ق --suras 115", "--suras: «115»"},
+        {"--letters ق --variant t", "لا تعطي إلا كميتها ونطاقها وخاصيتها"},
+        {"--letters ق --seed 5", "لا تعطي إلا كميتها ونطاقها وخاصيتها"},
         {"--letters ق + + --letters ن", "+"},
         {"--letters ق --equals 19 + --letters ن --divisible-by 19", "--equals"},
-        {"--catalogue", "quantity, scope and property only"},
+        {"--catalogue", "لا تعطي إلا كميتها ونطاقها وخاصيتها"},
     };
     for (const auto &r : refused) {
         entry.claim = QString::fromUtf8(r.claim);

@@ -23,7 +23,9 @@ struct RunResult
 RunResult run(const QStringList &arguments)
 {
     QProcess process;
-    process.start(QStringLiteral(VELMORA_QUERY_TOOL), QStringList{QStringLiteral("claim")} + arguments);
+    // The messages in English, whatever the machine's locale.
+    process.start(QStringLiteral(VELMORA_QUERY_TOOL),
+                  QStringList{QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("claim")} + arguments);
     EXPECT_TRUE(process.waitForFinished(600000));
     RunResult result;
     result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;

@@ -469,5 +469,154 @@ TEST(FindTool, ListsWhatHoldsAndSumsItUpOnStandardError)
     EXPECT_TRUE(usage.out.isEmpty());
 }
 
+// A usage error of claim and find comes out in the language of --lang,
+// the option names and values quoted as they were given.
+TEST(ClaimTool, UsageErrorsAreInTheLanguageOfLang)
+{
+    const struct
+    {
+        const char *lang;
+        QStringList arguments;
+        const char *says; // the first line of standard error
+        const char *hint; // the second
+    } cases[] = {
+        {"ar",
+         {"claim", "--colour"},
+         "velmora-query claim: claim: معامل غير معروف: --colour",
+         "للمساعدة: velmora-query claim --help"},
+        {"en",
+         {"claim", "--colour"},
+         "velmora-query claim: claim: unknown argument --colour",
+         "Try velmora-query claim --help."},
+        {"fr",
+         {"claim", "--colour"},
+         "velmora-query claim: claim : argument inconnu --colour",
+         "Essayez velmora-query claim --help."},
+        {"ar",
+         {"claim", "--letters", "ق", "--draws", "20000000"},
+         "velmora-query claim: --draws: 20000000 أكثر من أقصى عدد للسحبات، 10000000",
+         "للمساعدة: velmora-query claim --help"},
+        {"en",
+         {"claim", "--letters", "ق", "--draws", "20000000"},
+         "velmora-query claim: --draws: 20000000 is more than the most draws, 10000000",
+         "Try velmora-query claim --help."},
+        {"fr",
+         {"claim", "--letters", "ق", "--draws", "20000000"},
+         "velmora-query claim: --draws : 20000000 dépasse le nombre maximal de tirages, 10000000",
+         "Essayez velmora-query claim --help."},
+        {"ar",
+         {"claim", "--total", "pages"},
+         "velmora-query claim: --total: «pages» ليس letters ولا words ولا verses ولا suras ولا basmalas",
+         "للمساعدة: velmora-query claim --help"},
+        {"fr",
+         {"claim", "--catalogue", "--letters", "ق"},
+         "velmora-query claim: --catalogue vérifie les affirmations du catalogue : n’en donnez aucune à côté",
+         "Essayez velmora-query claim --help."},
+        {"fr",
+         {"find", "--letters", "any"},
+         "velmora-query find: --letters any demande --suras each ou --suras pairs",
+         "Essayez velmora-query find --help."},
+        {"ar",
+         {"find", "--word", "الله"},
+         "velmora-query find: --word: لا يأخذ find إلا any (لفحص دعوى واحدة استعمل velmora-query claim)",
+         "للمساعدة: velmora-query find --help"},
+        {"en",
+         {"find", "--word", "any", "--suras", "each"},
+         "velmora-query find: --word any and --word-family any count over the whole text: drop --suras",
+         "Try velmora-query find --help."},
+    };
+    for (const auto &c : cases) {
+        // The last --lang is the one taken, after the English of run().
+        const RunResult r = run(c.arguments + QStringList{QStringLiteral("--lang"), QLatin1String(c.lang)});
+        const std::string title = std::string(c.lang) + ": " + c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(r.status, 2) << title;
+        EXPECT_TRUE(r.out.isEmpty()) << title;
+        const QStringList lines = r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 2) << title << " → " << r.err.toStdString();
+        EXPECT_EQ(lines[0], QString::fromUtf8(c.says)) << title;
+        EXPECT_EQ(lines[1], QString::fromUtf8(c.hint)) << title;
+    }
+}
+
+// The help of each command explains it in the language of --lang; its
+// synopsis and the option names stay as they are typed.
+TEST(ClaimTool, HelpIsInTheLanguageOfLang)
+{
+    const struct
+    {
+        QStringList command;
+        const char *synopsis;
+        const char *ar;
+        const char *en;
+        const char *fr;
+    } cases[] = {
+        {{},
+         "usage: velmora-query [--corpus DIR] [--lang L] TABLE",
+         "يقرأ جدولًا واحدًا من المدونة",
+         "Reads one table of the corpus",
+         "Lit une table du corpus"},
+        {{"claim"},
+         "usage: velmora-query claim QUANTITY",
+         "يفحص دعوى عددية تحت البديل المختار",
+         "Checks a numerical claim under the chosen variant",
+         "Vérifie une affirmation numérique"},
+        {{"find"},
+         "usage: velmora-query find (--letters any",
+         "يسرد كل كمية من شكل واحد",
+         "Lists every quantity of one shape",
+         "Liste chaque quantité d’une forme"},
+        {{"compare"},
+         "usage: velmora-query [--corpus DIR] [--lang L] compare --a V --b V",
+         "يقارن نصين أو بديلين",
+         "Compares two texts or two variants",
+         "Compare deux textes ou deux variantes"},
+    };
+    for (const auto &c : cases) {
+        const std::string title = c.command.join(QLatin1Char(' ')).toStdString();
+        const char *const says[] = {c.ar, c.en, c.fr};
+        const char *const langs[] = {"ar", "en", "fr"};
+        for (int i = 0; i < 3; ++i) {
+            const RunResult r = run(
+                c.command + QStringList{QStringLiteral("--help"), QStringLiteral("--lang"), QLatin1String(langs[i])});
+            ASSERT_EQ(r.status, 0) << title << " " << langs[i] << ": " << r.err.toStdString();
+            const QString text = QString::fromUtf8(r.out);
+            EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.synopsis))) << title << " " << langs[i];
+            EXPECT_TRUE(text.contains(QStringLiteral("--lang L"))) << title << " " << langs[i];
+            for (int j = 0; j < 3; ++j)
+                EXPECT_EQ(text.contains(QString::fromUtf8(says[j])), i == j)
+                    << title << " " << langs[i] << " holds " << says[j] << " ?";
+        }
+    }
+}
+
+// The summary find writes on standard error is in the language of --lang,
+// with the same figures in each.
+TEST(FindTool, TheSummaryIsInTheLanguageOfLang)
+{
+    const struct
+    {
+        const char *lang;
+        const char *tried; // %1: the quantities tried
+    } cases[] = {
+        {"en", "%1 quantities tried, 0 of them 0 (absent)"},
+        {"fr", "%1 quantités essayées, dont 0 valent 0 (absentes)"},
+        {"ar", "جُربت %1 كمية، منها 0 قيمتها 0 (غائبة)"},
+    };
+    QString tried; // as the English summary gives it
+    for (const auto &c : cases) {
+        const RunResult r = run({QStringLiteral("find"), QStringLiteral("--word"), QStringLiteral("any"),
+                                 QStringLiteral("--divisible-by"), QStringLiteral("1001"), QStringLiteral("--lang"),
+                                 QLatin1String(c.lang)});
+        ASSERT_EQ(r.status, 0) << c.lang << ": " << r.err.toStdString();
+        if (tried.isEmpty()) {
+            const qsizetype end = r.err.indexOf(QStringLiteral(" quantities tried"));
+            ASSERT_GT(end, 0) << r.err.toStdString();
+            tried = r.err.left(end).section(QLatin1Char(' '), -1);
+            ASSERT_GT(tried.toInt(), 0) << r.err.toStdString();
+        }
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.tried).arg(tried))) << c.lang << ": " << r.err.toStdString();
+    }
+}
+
 } // namespace
 } // namespace velmora::claims

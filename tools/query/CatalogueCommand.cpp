@@ -199,14 +199,14 @@ bool readCatalogueOption(ArgumentReader &args, ClaimOptions &options)
 bool finishCatalogueOptions(const ClaimOptions &options, bool claimGiven)
 {
     if ((options.json ? 1 : 0) + (options.tsvOutput.isEmpty() ? 0 : 1) + (options.csvOutput.isEmpty() ? 0 : 1) > 1)
-        throw UsageError(QStringLiteral("give one of --json, --tsv and --csv"));
+        throw UsageError(QueryTexts::tr("يُعطى واحد فقط من --json و--tsv و--csv"));
     if (!options.catalogue) {
         if (!options.tsvOutput.isEmpty() || !options.csvOutput.isEmpty())
-            throw UsageError(QStringLiteral("--tsv and --csv write the catalogue's table: give them with --catalogue"));
+            throw UsageError(QueryTexts::tr("الخياران --tsv و--csv يكتبان جدول الفهرس: أعطهما مع --catalogue"));
         return false;
     }
     if (claimGiven)
-        throw UsageError(QStringLiteral("--catalogue checks the claims of the catalogue: give no claim beside it"));
+        throw UsageError(QueryTexts::tr("الخيار --catalogue يفحص دعاوى الفهرس: لا تُعطَ معه دعوى"));
     return true;
 }
 
@@ -223,7 +223,7 @@ ClaimReader catalogueClaimReader()
         if (options.help || options.catalogue || !options.corpus.isEmpty() || !options.variant.isEmpty()
             || options.seedGiven || options.draws != plain.draws || options.json || !options.tsvOutput.isEmpty()
             || !options.csvOutput.isEmpty())
-            throw Error(QStringLiteral("a catalogue claim gives its quantity, scope and property only: \"%1\"")
+            throw Error(QueryTexts::tr("دعوى الفهرس لا تعطي إلا كميتها ونطاقها وخاصيتها: «%1»")
                             .arg(arguments.join(QLatin1Char(' '))));
         return options.claim;
     };
@@ -336,7 +336,7 @@ int runCatalogue(const ClaimOptions &options, std::FILE *out, std::FILE *err)
             report.say(QueryTexts::tr("تُرك ملف شخصي: %1").arg(message));
         for (const CatalogueResult &result : results) {
             if (!result.checked())
-                report.say(QueryTexts::tr("%1 (السطر %2) لم يفحص: %3")
+                report.say(QueryTexts::tr("%1 (السطر %2) لم يُفحص: %3")
                                .arg(result.entry.id)
                                .arg(result.entry.line)
                                .arg(result.error));

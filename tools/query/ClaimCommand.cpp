@@ -29,7 +29,7 @@ constexpr qint64 kMaxDraws = 10000000;
 void setScope(bool &given, const QString &option)
 {
     if (given)
-        throw UsageError(QStringLiteral("%1: give one scope only (--suras, --initials or --verses)").arg(option));
+        throw UsageError(QueryTexts::tr("%1: يُعطى نطاق واحد فقط (--suras أو --initials أو --verses)").arg(option));
     given = true;
 }
 
@@ -37,7 +37,7 @@ void setProperty(bool &given, const QString &option)
 {
     if (given)
         throw UsageError(
-            QStringLiteral("%1: give one property only (--divisible-by, --equals or --prime)").arg(option));
+            QueryTexts::tr("%1: تُعطى خاصية واحدة فقط (--divisible-by أو --equals أو --prime)").arg(option));
     given = true;
 }
 
@@ -282,15 +282,15 @@ void chooseQuantityKind(ClaimQuantity &quantity, const KindOptions &kind)
     const int kinds = (kind.total.isEmpty() ? 0 : 1) + (kind.abjad ? 1 : 0) + (kind.sumVerses ? 1 : 0)
         + (kind.sumSuras ? 1 : 0);
     if (kinds > 1)
-        throw UsageError(QStringLiteral("give one of --total, --abjad, --sum-verse-numbers and --sum-sura-numbers"));
+        throw UsageError(QueryTexts::tr("يُعطى واحد فقط من --total و--abjad و--sum-verse-numbers و--sum-sura-numbers"));
     if (!quantity.letters.isEmpty() && !quantity.word.isEmpty())
-        throw UsageError(QStringLiteral("give --letters or a word (--word, --word-family, --phrase), not both"));
+        throw UsageError(QueryTexts::tr("أعطِ --letters أو كلمة (--word أو --word-family أو --phrase)، لا كليهما"));
     if (quantity.foldWord && quantity.word.isEmpty())
-        throw UsageError(QStringLiteral("--fold applies to --word, --word-family and --phrase"));
+        throw UsageError(QueryTexts::tr("الخيار --fold يخص --word و--word-family و--phrase"));
     if (!kind.total.isEmpty()) {
         if (!quantity.letters.isEmpty() || !quantity.word.isEmpty())
-            throw UsageError(
-                QStringLiteral("--total counts every letter, word, verse, sura or basmala: drop --letters and --word"));
+            throw UsageError(QueryTexts::tr(
+                "الخيار --total يعد كل الحروف أو الكلمات أو الآيات أو السور أو البسملات: احذف --letters و--word"));
         quantity.kind = kind.total == QLatin1String("letters") ? QuantityKind::TotalLetters
             : kind.total == QLatin1String("words")             ? QuantityKind::TotalWords
             : kind.total == QLatin1String("suras")             ? QuantityKind::TotalSuras
@@ -298,11 +298,12 @@ void chooseQuantityKind(ClaimQuantity &quantity, const KindOptions &kind)
                                                                : QuantityKind::TotalVerses;
     } else if (kind.abjad) {
         if (!quantity.word.isEmpty())
-            throw UsageError(QStringLiteral("--abjad sums letters: use --letters, or neither for every letter"));
+            throw UsageError(
+                QueryTexts::tr("الخيار --abjad يجمع قيم الحروف: استعمل --letters، أو لا تذكره لكل الحروف"));
         quantity.kind = QuantityKind::Abjad;
     } else if (kind.sumVerses || kind.sumSuras) {
         if (quantity.letters.isEmpty() && quantity.word.isEmpty())
-            throw UsageError(QStringLiteral("%1 needs --letters or a word")
+            throw UsageError(QueryTexts::tr("الخيار %1 يحتاج إلى --letters أو كلمة")
                                  .arg(kind.sumVerses ? QStringLiteral("--sum-verse-numbers")
                                                      : QStringLiteral("--sum-sura-numbers")));
         quantity.kind = kind.sumVerses ? QuantityKind::SumVerseNumbers : QuantityKind::SumSuraNumbers;
@@ -312,7 +313,7 @@ void chooseQuantityKind(ClaimQuantity &quantity, const KindOptions &kind)
         quantity.kind = QuantityKind::Letters;
     } else {
         throw UsageError(
-            QStringLiteral("say what to count: --letters, --word, --total, --abjad, --sum-verse-numbers or "
+            QueryTexts::tr("حدد ما يُعد: --letters أو --word أو --total أو --abjad أو --sum-verse-numbers أو "
                            "--sum-sura-numbers"));
     }
 }
@@ -324,8 +325,7 @@ quint64 seedValue(ArgumentReader &args)
     bool ok = false;
     const quint64 seed = asciiDigits(text).trimmed().toULongLong(&ok);
     if (!ok || text.trimmed().startsWith(QLatin1Char('-')))
-        throw UsageError(
-            QStringLiteral("--seed: \"%1\" is not a whole number from 0 to 18446744073709551615").arg(text));
+        throw UsageError(QueryTexts::tr("--seed: «%1» ليس عددًا صحيحًا من 0 إلى 18446744073709551615").arg(text));
     return seed;
 }
 
@@ -334,7 +334,7 @@ int drawsValue(ArgumentReader &args)
 {
     const qint64 draws = args.numberValue(1);
     if (draws > kMaxDraws)
-        throw UsageError(QStringLiteral("--draws: %1 is more than the most draws, %2").arg(draws).arg(kMaxDraws));
+        throw UsageError(QueryTexts::tr("--draws: %1 أكثر من أقصى عدد للسحبات، %2").arg(draws).arg(kMaxDraws));
     return static_cast<int>(draws);
 }
 
@@ -344,7 +344,7 @@ void readLettersOption(ArgumentReader &args, ClaimQuantity &quantity)
     const QString text = args.value();
     const TypedReading letters = readLetterList(text);
     if (!letters.ok())
-        throw UsageError(QStringLiteral("--letters: \"%1\": %2").arg(text, letters.fault));
+        throw UsageError(QueryTexts::tr("--letters: «%1»: %2").arg(text, letters.fault));
     quantity.letters = letters.items;
     quantity.readings.insert(quantity.readings.end(), letters.readings.begin(), letters.readings.end());
 }
@@ -382,14 +382,14 @@ void readWordOption(ArgumentReader &args, ClaimQuantity &quantity)
 {
     const QString option = args.current();
     if (!quantity.word.isEmpty())
-        throw UsageError(QStringLiteral("%1: give one of --word, --word-family and --phrase").arg(option));
+        throw UsageError(QueryTexts::tr("%1: يُعطى واحد فقط من --word و--word-family و--phrase").arg(option));
     quantity.match = option == QLatin1String("--word") ? WordMatch::Forms
         : option == QLatin1String("--phrase")          ? WordMatch::Phrase
                                                        : WordMatch::Family;
     const QString text = args.value();
     const TypedReading words = readWordText(text, quantity.match);
     if (!words.ok())
-        throw UsageError(QStringLiteral("%1: \"%2\": %3").arg(option, text, words.fault));
+        throw UsageError(QueryTexts::tr("%1: «%2»: %3").arg(option, text, words.fault));
     quantity.word = words.items.join(quantity.match == WordMatch::Phrase ? QLatin1Char(' ') : QLatin1Char(','));
     quantity.readings.insert(quantity.readings.end(), words.readings.begin(), words.readings.end());
 }
@@ -401,8 +401,7 @@ std::vector<VerseRange> verseListValue(ArgumentReader &args)
     const QString text = args.value();
     const auto ranges = parseVerseList(text);
     if (!ranges)
-        throw UsageError(QStringLiteral("%1: \"%2\" is not a list of verses or ranges such as 2:1-2:20,9:128-129")
-                             .arg(option, text));
+        throw UsageError(QueryTexts::tr("%1: «%2» ليس قائمة آيات أو نطاقات مثل 2:1-2:20,9:128-129").arg(option, text));
     return *ranges;
 }
 
@@ -455,8 +454,8 @@ ClaimOptions parseClaimArguments(const QStringList &arguments, GlobalOptions glo
         } else if (arg == QLatin1String("--total")) {
             kind.total = args.value();
             if (!QStringList{"letters", "words", "verses", "suras", "basmalas"}.contains(kind.total))
-                throw UsageError(
-                    QStringLiteral("--total: \"%1\" is not letters, words, verses, suras or basmalas").arg(kind.total));
+                throw UsageError(QueryTexts::tr("--total: «%1» ليس letters ولا words ولا verses ولا suras ولا basmalas")
+                                     .arg(kind.total));
         } else if (arg == QLatin1String("--abjad")) {
             kind.abjad = true;
         } else if (arg == QLatin1String("--sum-verse-numbers")) {
@@ -468,8 +467,7 @@ ClaimOptions parseClaimArguments(const QStringList &arguments, GlobalOptions glo
             const QString text = args.value();
             const std::optional<std::vector<int>> suras = parseSuraList(text);
             if (!suras)
-                throw UsageError(
-                    QStringLiteral("--suras: \"%1\" is not a list of suras or ranges a-b within 1-114").arg(text));
+                throw UsageError(QueryTexts::tr("--suras: «%1» ليس قائمة سور أو نطاقات a-b بين 1 و114").arg(text));
             scope.kind = ScopeKind::Suras;
             scope.suras = *suras;
         } else if (arg == QLatin1String("--initials")) {
@@ -477,7 +475,7 @@ ClaimOptions parseClaimArguments(const QStringList &arguments, GlobalOptions glo
             scope.kind = ScopeKind::Initials;
             scope.initials = parseInitialsList(args.value());
             if (scope.initials.isEmpty())
-                throw UsageError(QStringLiteral("--initials needs opening letters, such as ق or حم"));
+                throw UsageError(QueryTexts::tr("الخيار --initials يحتاج إلى حروف فواتح، مثل ق أو حم"));
         } else if (arg == QLatin1String("--verses")) {
             setScope(scopeGiven, arg);
             scope.kind = ScopeKind::Verses;
@@ -495,7 +493,7 @@ ClaimOptions parseClaimArguments(const QStringList &arguments, GlobalOptions glo
             setProperty(propertyGiven, arg);
             options.claim.property = {PropertyKind::Prime, 0};
         } else {
-            throw UsageError(QStringLiteral("claim: unknown argument %1").arg(arg));
+            throw UsageError(QueryTexts::tr("claim: معامل غير معروف: %1").arg(arg));
         }
     }
     options.corpus = global.corpus;
@@ -518,7 +516,7 @@ ClaimOptions parseClaimArguments(const QStringList &arguments, GlobalOptions glo
         try {
             counting::parseVariantSpec(options.variant);
         } catch (const Error &error) {
-            throw UsageError(QStringLiteral("--variant: ") + error.message());
+            throw UsageError(QueryTexts::tr("--variant: %1").arg(error.message()));
         }
     }
     return options;
@@ -529,69 +527,70 @@ QString claimHelpText()
     return QStringLiteral(
                "usage: velmora-query claim QUANTITY [SCOPE] [PROPERTY] [--variant V] [--seed N] [--draws N]\n"
                "                           [--corpus DIR] [--lang L] [--json] [--report FILE [--no-clobber]]\n"
-               "\n"
-               "Checks a numerical claim under the chosen variant and under every variant worth\n"
-               "trying on the loaded profiles (each switch flipped alone and every pair), then\n"
-               "estimates how often a quantity of the same shape has the property by chance.\n"
-               "A quantity of 0 is absent: it is no multiple and not prime (--equals 0 may hold).\n"
-               "\n"
-               "QUANTITY   --letters L[,L...]       occurrences of the letters (ق, or ا,ل,م, or الم)\n"
-               "           --word W[,W...] [--fold] occurrences of word forms, summed (--fold: with Arabic\n"
-               "                                    folding); the answer gives each form's count\n"
-               "           --word-family W          W alone and with its attached particles: أ, then و or ف,\n"
-               "                                    then ب ك ل ت (ل before the article: لله، للناس); the\n"
-               "                                    answer lists every form counted with its count\n"
-               "           --phrase \"W W ...\"       occurrences of the words one after the other in a verse\n"
-               "           --total letters|words|verses|suras|basmalas\n"
-               "                                    basmalas: the unnumbered ones the variant counts\n"
-               "           --sum-verse-numbers      with letters or a word: the verse numbers where it occurs\n"
-               "           --sum-sura-numbers       with letters or a word: the sura numbers where it occurs\n"
-               "           --abjad                  the abjad sum of the letters (every letter without --letters);\n"
-               "                                    a kept form is worth its letter (أ إ آ ٱ ء 1, ؤ 6, ئ ى 10, ة 5)\n"
-               "           Letters and words are read as the text writes them: ی ک and presentation forms\n"
-               "           such as ﻕ as their Arabic letters (the answer says so); a character no text\n"
-               "           counts is an error, and so is a letter the variant folds away (أ under\n"
-               "           hamza=fold: the message names the switch that keeps it).\n"
-               "SCOPE      --suras 42,50 or 1-10    --initials ق or حم,الم\n"
-               "           --verses 2:1-2:20 or 1:1-9:127,10:1-114:6 or 9:128-129\n"
-               "           --except 9:128-129       verses or ranges left out of the scope\n"
-               "           (default: the whole text; digits may be Arabic-Indic: ٥٠)\n"
-               "PROPERTY   --divisible-by M (default 19)    --equals N    --prime\n"
-               "\n"
-               "--variant V   a profile and its switches: tanzil, madina+basmala=count ... (default: the\n"
-               "              profile of --corpus, else the default profile); the switches:\n"
-               "%1"
-               "--corpus DIR  a profile folder to load beside the bundled profiles (checked as the window\n"
-               "              checks a corpus; a profile of the same name is replaced)\n"
-               "--lang L      the language of the messages: ar, en or fr (default: the locale's)\n"
-               "--seed N      the seed of the draws, 0 to 18446744073709551615 (default: from the clock;\n"
-               "              always printed)\n"
-               "--draws N     the number of draws (default 10000, at most 10000000)\n"
-               "--json        one JSON object: variant, value, holds, verdict, readings, forms, variants,\n"
-               "              decisive, sentence, chance, provenance\n"
-               "--report FILE also writes the report to FILE, HTML or PDF by its extension (.html, .pdf),\n"
-               "              replacing a regular file of that name (--no-clobber: failing instead), in the\n"
-               "              language of the messages\n"
-               "\n"
-               "usage: velmora-query claim --catalogue [--variant V] [--seed N] [--draws N]\n"
-               "                           [--json | --tsv FILE|- | --csv FILE|-]\n"
-               "  checks every claim of the catalogue of published claims installed with the program\n"
-               "  (Data/Claims/catalogue.tsv: one claim a line in the options above, parts joined by a\n"
-               "  lone + summed, with the figure its source states, its proponents' rules and the\n"
-               "  source's title) and lists, per claim, the value under V, whether the property holds,\n"
-               "  the variants under which it holds and those that reproduce the stated figure, and the\n"
-               "  chance. --json: a list of objects with claim, stated, value, holds, variants_holding,\n"
-               "  chance, chance_any_variant and source; --tsv and --csv: one row per claim, a named file\n"
-               "  replaced in one step. A claim that cannot be read is listed with the reason.\n"
-               "  --catalogue-file FILE checks the claims of another catalogue file of the same columns\n"
-               "  (id, claim, stated, rules, source; tab-separated, lines starting with # left out).\n"
-               "\n"
-               "Without --json the first line is the value and the verdict (holds, does not hold or\n"
-               "absent), then the forms counted, the table of variants and the deciding rules; the\n"
-               "last line names the text counted (profile and folder). Written in UTF-8.\n"
-               "--corpus and --lang may also come before \"claim\".\n"
-               "Exit status: 0 done, 1 a data error, 2 a usage error.\n")
-        .arg(counting::switchesHelpText());
+               "\n")
+        + QueryTexts::tr("يفحص دعوى عددية تحت البديل المختار وتحت كل بديل يستحق التجربة على الملفات الشخصية\n"
+                         "المحملة (كل مفتاح يُقلب وحده وكل زوج)، ثم يقدّر كم مرة تكون لكمية من الشكل نفسه\n"
+                         "الخاصية بالصدفة.\n"
+                         "الكمية 0 غائبة: ليست مضاعفًا ولا عددًا أوليًا (وقد يتحقق --equals 0).\n")
+        + QStringLiteral(
+              "\n"
+              "QUANTITY   --letters L[,L...]       occurrences of the letters (ق, or ا,ل,م, or الم)\n"
+              "           --word W[,W...] [--fold] occurrences of word forms, summed (--fold: with Arabic\n"
+              "                                    folding); the answer gives each form's count\n"
+              "           --word-family W          W alone and with its attached particles: أ, then و or ف,\n"
+              "                                    then ب ك ل ت (ل before the article: لله، للناس); the\n"
+              "                                    answer lists every form counted with its count\n"
+              "           --phrase \"W W ...\"       occurrences of the words one after the other in a verse\n"
+              "           --total letters|words|verses|suras|basmalas\n"
+              "                                    basmalas: the unnumbered ones the variant counts\n"
+              "           --sum-verse-numbers      with letters or a word: the verse numbers where it occurs\n"
+              "           --sum-sura-numbers       with letters or a word: the sura numbers where it occurs\n"
+              "           --abjad                  the abjad sum of the letters (every letter without --letters);\n"
+              "                                    a kept form is worth its letter (أ إ آ ٱ ء 1, ؤ 6, ئ ى 10, ة 5)\n"
+              "           Letters and words are read as the text writes them: ی ک and presentation forms\n"
+              "           such as ﻕ as their Arabic letters (the answer says so); a character no text\n"
+              "           counts is an error, and so is a letter the variant folds away (أ under\n"
+              "           hamza=fold: the message names the switch that keeps it).\n"
+              "SCOPE      --suras 42,50 or 1-10    --initials ق or حم,الم\n"
+              "           --verses 2:1-2:20 or 1:1-9:127,10:1-114:6 or 9:128-129\n"
+              "           --except 9:128-129       verses or ranges left out of the scope\n"
+              "           (default: the whole text; digits may be Arabic-Indic: ٥٠)\n"
+              "PROPERTY   --divisible-by M (default 19)    --equals N    --prime\n"
+              "\n"
+              "--variant V   a profile and its switches: tanzil, madina+basmala=count ... (default: the\n"
+              "              profile of --corpus, else the default profile); the switches:\n"
+              "%1"
+              "--corpus DIR  a profile folder to load beside the bundled profiles (checked as the window\n"
+              "              checks a corpus; a profile of the same name is replaced)\n"
+              "--lang L      the language of the messages: ar, en or fr (default: the locale's)\n"
+              "--seed N      the seed of the draws, 0 to 18446744073709551615 (default: from the clock;\n"
+              "              always printed)\n"
+              "--draws N     the number of draws (default 10000, at most 10000000)\n"
+              "--json        one JSON object: variant, value, holds, verdict, readings, forms, variants,\n"
+              "              decisive, sentence, chance, provenance\n"
+              "--report FILE also writes the report to FILE, HTML or PDF by its extension (.html, .pdf),\n"
+              "              replacing a regular file of that name (--no-clobber: failing instead), in the\n"
+              "              language of the messages\n"
+              "\n"
+              "usage: velmora-query claim --catalogue [--variant V] [--seed N] [--draws N]\n"
+              "                           [--json | --tsv FILE|- | --csv FILE|-]\n"
+              "  checks every claim of the catalogue of published claims installed with the program\n"
+              "  (Data/Claims/catalogue.tsv: one claim a line in the options above, parts joined by a\n"
+              "  lone + summed, with the figure its source states, its proponents' rules and the\n"
+              "  source's title) and lists, per claim, the value under V, whether the property holds,\n"
+              "  the variants under which it holds and those that reproduce the stated figure, and the\n"
+              "  chance. --json: a list of objects with claim, stated, value, holds, variants_holding,\n"
+              "  chance, chance_any_variant and source; --tsv and --csv: one row per claim, a named file\n"
+              "  replaced in one step. A claim that cannot be read is listed with the reason.\n"
+              "  --catalogue-file FILE checks the claims of another catalogue file of the same columns\n"
+              "  (id, claim, stated, rules, source; tab-separated, lines starting with # left out).\n"
+              "\n")
+              .arg(counting::switchesHelpText())
+        + QueryTexts::tr("بدون --json يكون السطر الأول القيمة والحكم (holds أو does not hold أو absent)، ثم\n"
+                         "الصيغ المعدودة وجدول البدائل والقواعد الحاسمة؛ ويسمّي السطر الأخير النص المعدود\n"
+                         "(الملف الشخصي والمجلد). يُكتب بترميز UTF-8.\n"
+                         "يمكن أن يأتي --corpus و--lang قبل «claim» أيضًا.\n"
+                         "حالة الخروج: 0 تم، 1 خطأ في البيانات، 2 خطأ في الاستعمال.\n");
 }
 
 int runClaim(const QStringList &arguments, const GlobalOptions &global, std::FILE *out, std::FILE *err)

@@ -159,25 +159,24 @@ CompareOptions parseCompareArguments(const QStringList &arguments, GlobalOptions
 QString compareHelpText()
 {
     return QStringLiteral(
-        "usage: velmora-query [--corpus DIR] [--lang L] compare --a V --b V [--by letter|sura-letter|verse]\n"
-        "                     [--csv FILE|- | --tsv FILE|-] [--no-clobber]\n"
-        "\n"
-        "Compares two texts or two variants. V is a variant of the bundled profiles\n"
-        "(tanzil, madina+hamza=keep ...), or a corpus folder written as a path (./madina,\n"
-        "/data/x): its own profile, default rules. A name without a '/' is always a variant,\n"
-        "whatever the current folder holds. --corpus DIR is the folder of the side left out\n"
-        "(--a, else --b). Every folder is checked as the window checks a corpus.\n"
-        "  --by letter        letter,a,b,difference: each letter over the whole text\n"
-        "  --by sura-letter   sura,letter,a,b,difference: 114 x the letters (the default)\n"
-        "  --by verse         sura,verse,letters_a,letters_b,words_a,words_b: the verses whose\n"
-        "                     count of any letter or number of words differs\n"
-        "The difference is a - b. By the output rule of velmora-query --help:\n"
-        "  --csv FILE|-   CSV as the program exports it (UTF-16 little-endian, every value quoted);\n"
-        "                 standard output is the default\n"
-        "  --tsv FILE|-   tab-separated UTF-8 text, field names first\n"
-        "Standard error names the two texts compared (profile or variant, and folder).\n"
-        "--lang L: the language of the messages, ar, en or fr (default: the locale's).\n"
-        "Exit status: 0 done, 1 a data error, 2 a usage error.\n");
+               "usage: velmora-query [--corpus DIR] [--lang L] compare --a V --b V [--by letter|sura-letter|verse]\n"
+               "                     [--csv FILE|- | --tsv FILE|-] [--no-clobber]\n"
+               "\n")
+        + QueryTexts::tr("يقارن نصين أو بديلين. V بديل من الملفات الشخصية المرفقة (tanzil، madina+hamza=keep ...)،\n"
+                         "أو مجلد مدونة مكتوب كمسار (./madina، /data/x): بملفه الشخصي وقواعده الافتراضية. والاسم\n"
+                         "الذي ليس فيه '/' بديل دائمًا، أيًّا كان ما في المجلد الحالي. و--corpus DIR مجلد الجانب\n"
+                         "المتروك (--a، وإلا --b). ويُفحص كل مجلد كما تفحص النافذة مدونة.\n"
+                         "  --by letter        letter,a,b,difference: كل حرف في النص كله\n"
+                         "  --by sura-letter   sura,letter,a,b,difference: 114 × الحروف (الافتراضي)\n"
+                         "  --by verse         sura,verse,letters_a,letters_b,words_a,words_b: الآيات التي يختلف\n"
+                         "                     فيها عدد أي حرف أو عدد الكلمات\n"
+                         "الفرق هو a - b. بقاعدة المخرجات في velmora-query --help:\n"
+                         "  --csv FILE|-   CSV كما يصدّره البرنامج (UTF-16 little-endian، وكل قيمة بين علامتي\n"
+                         "                 تنصيص)؛ والمخرج القياسي هو الافتراضي\n"
+                         "  --tsv FILE|-   نص UTF-8 مفصول بعلامات الجدولة، أسماء الحقول أولًا\n"
+                         "يسمّي الخطأ القياسي النصين المقارَنين (الملف الشخصي أو البديل، والمجلد).\n"
+                         "--lang L: لغة الرسائل، ar أو en أو fr (الافتراضي: لغة الإعدادات المحلية).\n"
+                         "حالة الخروج: 0 تم، 1 خطأ في البيانات، 2 خطأ في الاستعمال.\n");
 }
 
 int runCompare(const QStringList &arguments, const GlobalOptions &global, std::FILE *out, std::FILE *err)

@@ -28,26 +28,24 @@ struct ShapeOptions
 FindShape shapeOf(const ShapeOptions &given)
 {
     if ((given.letters ? 1 : 0) + (given.word ? 1 : 0) + (given.family ? 1 : 0) != 1)
-        throw UsageError(
-            QStringLiteral("say what to look for: one of --letters any, --word any and --word-family any"));
+        throw UsageError(QueryTexts::tr("حدد ما يُبحث عنه: واحد من --letters any و--word any و--word-family any"));
     if (given.word || given.family) {
         if (!given.suras.isEmpty())
-            throw UsageError(
-                QStringLiteral("--word any and --word-family any count over the whole text: drop --suras"));
+            throw UsageError(QueryTexts::tr("الخياران --word any و--word-family any يعدّان في النص كله: احذف --suras"));
         return given.word ? FindShape::WordForms : FindShape::WordFamilies;
     }
     if (given.suras == QLatin1String("each"))
         return FindShape::LetterEachSura;
     if (given.suras == QLatin1String("pairs"))
         return FindShape::LetterSuraPairs;
-    throw UsageError(QStringLiteral("--letters any needs --suras each or --suras pairs"));
+    throw UsageError(QueryTexts::tr("الخيار --letters any يحتاج إلى --suras each أو --suras pairs"));
 }
 
 void setFindProperty(bool &given, const QString &option)
 {
     if (given)
         throw UsageError(
-            QStringLiteral("%1: give one property only (--divisible-by, --equals or --prime)").arg(option));
+            QueryTexts::tr("%1: تُعطى خاصية واحدة فقط (--divisible-by أو --equals أو --prime)").arg(option));
     given = true;
 }
 
@@ -111,13 +109,13 @@ QByteArray foundText(const FindResult &result, FindShape shape)
 
 QString summary(const FindResult &result, const ClaimProperty &property, const QString &variant)
 {
-    QString line = QStringLiteral("%1 under %2: %3 quantities tried, %4 of them 0 (absent), %5 hold")
+    QString line = QueryTexts::tr("%1 تحت %2: جُربت %3 كمية، منها %4 قيمتها 0 (غائبة)، وتتحقق الخاصية في %5")
                        .arg(property.describe(), variant)
                        .arg(result.tried)
                        .arg(result.absent)
                        .arg(result.found.size());
     if (property.naive() > 0)
-        line += QStringLiteral("; the naive rate 1/%1 expects %2 of the %3 present")
+        line += QueryTexts::tr("؛ ويتوقع المعدل الساذج 1/%1 منها %2 من الـ%3 الحاضرة")
                     .arg(property.number)
                     .arg(QString::number(result.naiveExpected, 'f', 1))
                     .arg(result.tried - result.absent);
@@ -143,7 +141,7 @@ FindOptions parseFindArguments(const QStringList &arguments, GlobalOptions globa
             const QString value = args.value();
             if (value != QLatin1String("any"))
                 throw UsageError(
-                    QStringLiteral("%1: find takes \"any\" (to check one claim, use velmora-query claim)").arg(arg));
+                    QueryTexts::tr("%1: لا يأخذ find إلا any (لفحص دعوى واحدة استعمل velmora-query claim)").arg(arg));
             bool &named = arg == QLatin1String("--letters") ? shape.letters
                 : arg == QLatin1String("--word")            ? shape.word
                                                             : shape.family;
@@ -151,7 +149,7 @@ FindOptions parseFindArguments(const QStringList &arguments, GlobalOptions globa
         } else if (arg == QLatin1String("--suras")) {
             shape.suras = args.value();
             if (shape.suras != QLatin1String("each") && shape.suras != QLatin1String("pairs"))
-                throw UsageError(QStringLiteral("--suras: \"%1\" is not each or pairs").arg(shape.suras));
+                throw UsageError(QueryTexts::tr("--suras: «%1» ليس each ولا pairs").arg(shape.suras));
         } else if (arg == QLatin1String("--fold")) {
             options.fold = true;
         } else if (arg == QLatin1String("--divisible-by")) {
@@ -175,7 +173,7 @@ FindOptions parseFindArguments(const QStringList &arguments, GlobalOptions globa
         } else if (arg == QLatin1String("--no-clobber")) {
             options.noClobber = true;
         } else {
-            throw UsageError(QStringLiteral("find: unknown argument %1").arg(arg));
+            throw UsageError(QueryTexts::tr("find: معامل غير معروف: %1").arg(arg));
         }
     }
     options.corpus = global.corpus;
@@ -183,41 +181,39 @@ FindOptions parseFindArguments(const QStringList &arguments, GlobalOptions globa
         return options;
     options.shape = shapeOf(shape);
     if (options.fold && options.shape != FindShape::WordForms && options.shape != FindShape::WordFamilies)
-        throw UsageError(QStringLiteral("--fold applies to --word any and --word-family any"));
+        throw UsageError(QueryTexts::tr("الخيار --fold يخص --word any و--word-family any"));
     return options;
 }
 
 QString findHelpText()
 {
     return QStringLiteral(
-        "usage: velmora-query find (--letters any --suras each|pairs | --word any | --word-family any)\n"
-        "                          [--fold] [PROPERTY] [--variant V] [--corpus DIR] [--lang L]\n"
-        "                          [--csv FILE|- | --tsv FILE|-] [--no-clobber]\n"
-        "\n"
-        "Lists every quantity of one shape that has the property under one variant: the\n"
-        "shapes the chance estimate of velmora-query claim draws from.\n"
-        "  --letters any --suras each    each counted letter over each sura\n"
-        "  --letters any --suras pairs   each counted letter over each pair of suras\n"
-        "  --word any [--fold]           each distinct word form over the whole text\n"
-        "  --word-family any [--fold]    the family of each distinct word form (the form alone and\n"
-        "                                with its attached particles, as claim --word-family counts\n"
-        "                                it) over the whole text\n"
-        "PROPERTY   --divisible-by M (default 19)    --equals N (N at least 1)    --prime\n"
-        "A quantity of 0 is absent: it has no property and is never listed.\n"
-        "\n"
-        "--variant V   a profile and its switches (default: the profile of --corpus, else the\n"
-        "              default profile)\n"
-        "--corpus DIR  a profile folder to load beside the bundled profiles (checked as the window\n"
-        "              checks a corpus; a profile of the same name is replaced)\n"
-        "--csv FILE|-  CSV as the program exports it (UTF-16 little-endian, every value quoted)\n"
-        "--tsv FILE|-  tab-separated UTF-8 text, field names first; both by the output rule of\n"
-        "              velmora-query --help. Without either, the same text as --tsv - on\n"
-        "              standard output\n"
-        "--lang L      the language of the messages: ar, en or fr (default: the locale's)\n"
-        "The summary (quantities tried, how many are 0, how many hold, how many the naive\n"
-        "rate expects) and the text searched (profile and folder) go to standard error.\n"
-        "--corpus and --lang may also come before \"find\".\n"
-        "Exit status: 0 done, 1 a data error, 2 a usage error.\n");
+               "usage: velmora-query find (--letters any --suras each|pairs | --word any | --word-family any)\n"
+               "                          [--fold] [PROPERTY] [--variant V] [--corpus DIR] [--lang L]\n"
+               "                          [--csv FILE|- | --tsv FILE|-] [--no-clobber]\n"
+               "\n")
+        + QueryTexts::tr("يسرد كل كمية من شكل واحد لها الخاصية تحت بديل واحد: الأشكال التي يسحب منها\n"
+                         "تقدير الصدفة في velmora-query claim.\n"
+                         "  --letters any --suras each    كل حرف معدود في كل سورة\n"
+                         "  --letters any --suras pairs   كل حرف معدود في كل زوج من السور\n"
+                         "  --word any [--fold]           كل صيغة كلمة مختلفة في النص كله\n"
+                         "  --word-family any [--fold]    عائلة كل صيغة كلمة مختلفة (الصيغة وحدها ومع ما يتصل\n"
+                         "                                بها من حروف، كما يعدها claim --word-family) في النص كله\n"
+                         "PROPERTY   --divisible-by M (الافتراضي 19)    --equals N (لا يقل N عن 1)    --prime\n"
+                         "الكمية 0 غائبة: ليست لها خاصية ولا تُسرد أبدًا.\n"
+                         "\n"
+                         "--variant V   ملف شخصي ومفاتيحه (الافتراضي: ملف --corpus، وإلا الملف الافتراضي)\n"
+                         "--corpus DIR  مجلد ملف شخصي يُحمَّل بجانب الملفات المرفقة (يُفحص كما تفحص النافذة\n"
+                         "              مدونة؛ ويحل محل الملف الذي يحمل الاسم نفسه)\n"
+                         "--csv FILE|-  CSV كما يصدّره البرنامج (UTF-16 little-endian، وكل قيمة بين علامتي تنصيص)\n"
+                         "--tsv FILE|-  نص UTF-8 مفصول بعلامات الجدولة، أسماء الحقول أولًا؛ وكلاهما بقاعدة المخرجات\n"
+                         "              في velmora-query --help. وبدونهما يُكتب النص نفسه كما في --tsv - على\n"
+                         "              المخرج القياسي\n"
+                         "--lang L      لغة الرسائل: ar أو en أو fr (الافتراضي: لغة الإعدادات المحلية)\n"
+                         "يُكتب الملخص (الكميات المجربة، وكم منها 0، وكم منها تتحقق فيه الخاصية، وكم يتوقع المعدل\n"
+                         "الساذج) والنص المبحوث فيه (الملف الشخصي والمجلد) في الخطأ القياسي.\n"
+                         "يمكن أن يأتي --corpus و--lang قبل «find» أيضًا.\n"
+                         "حالة الخروج: 0 تم، 1 خطأ في البيانات، 2 خطأ في الاستعمال.\n");
 }
 
 int runFind(const QStringList &arguments, const GlobalOptions &global, std::FILE *out, std::FILE *err)
