@@ -522,14 +522,23 @@ def screenshot(name):
     return step
 
 
+# The row a tool window shows while it reads its texts, in each language.
+LOADING_TEXTS = ("تحميل النصوص…", "Loading the texts…", "Chargement des textes…")
+
+
+def wait_for_texts(c, title):
+    """The window opens at once and reads its texts on a worker meanwhile:
+    its buttons work once the loading row is gone."""
+    wait_until(lambda: not any(t in LOADING_TEXTS for t in c.program.texts(c.tool)), 60,
+               f"the window {title!r} kept loading its texts")
+
+
 def open_tool(title):
     def step(c):
         c.program.click(c.program.need("menu item", "أدوات", within=c.program.main))
         c.program.click(c.program.need("menu item", title))
         c.tool = wait_until(lambda: c.program.window("dialog", title), 30, f"the window {title!r} did not open")
-        # The window opens at once and reads its texts on a worker meanwhile.
-        wait_until(lambda: "تحميل النصوص…" not in c.program.texts(c.tool), 60,
-                   f"the window {title!r} kept loading its texts")
+        wait_for_texts(c, title)
     step.__name__ = f"Tools › {title}"
     return step
 
@@ -555,6 +564,7 @@ def open_tool_from(menu_name, title):
         c.program.click(c.program.need("menu item", menu_name, within=c.program.main))
         c.program.click(c.program.need("menu item", title))
         c.tool = wait_until(lambda: c.program.window("dialog", title), 30, f"the window {title!r} did not open")
+        wait_for_texts(c, title)
     step.__name__ = f"{menu_name} › {title}"
     return step
 
