@@ -1277,8 +1277,8 @@ Rank: %6</translation>
         <translation>the suras that open with the letters named; one letter takes every sura whose opening letters hold it (ص: 7, 19 and 38) (--initials)</translation>
     </message>
     <message>
-        <source>مدى آيات أو عدة أمداء تفصلها فواصل: 2:1-2:20,9:130-114:6 (--verses)</source>
-        <translation>a range of verses, or several separated by commas: 2:1-2:20,9:130-114:6 (--verses)</translation>
+        <source>مدى آيات أو عدة أمداء تفصلها فواصل: 2:1-2:20,10:1-114:6 (--verses)</source>
+        <translation>a range of verses, or several separated by commas: 2:1-2:20,10:1-114:6 (--verses)</translation>
     </message>
     <message>
         <source>آيات تترك من أي نطاق: 9:128-129 (--except)</source>
@@ -1385,8 +1385,8 @@ Rank: %6</translation>
         <translation>Comparison</translation>
     </message>
     <message>
-        <source>أدوات ← مقارنة تقارن متغيرين أ وب (نصين، أو نصا واحدا بقاعدتين). تعرض خريطة الفروق لكل سورة وحرف الفرق ب − أ، والفرق الكلي، ثم الآيات التي تختلف أعدادها. اختيار آية يعرض نصيها جنبا إلى جنب والكلمات المختلفة معلّمة، والنقر المزدوج يفتحها في النافذة الرئيسية. والأمر velmora-query compare يكتب الفروق نفسها.</source>
-        <translation>Tools › Comparison compares two variants A and B (two texts, or one text under two rules). The map of differences shows, for each sura and letter, the difference B − A, and the total difference, then the verses whose counts differ. Choosing a verse shows its two texts side by side with the differing words marked, and a double click opens it in the main window. The command velmora-query compare writes the same differences.</translation>
+        <source>أدوات ← مقارنة تقارن متغيرين أ وب (نصين، أو نصا واحدا بقاعدتين). تعرض خريطة الفروق لكل سورة وحرف الفرق أ − ب، والفرق الكلي، ثم الآيات التي تختلف أعدادها. اختيار آية يعرض نصيها جنبا إلى جنب والكلمات المختلفة معلّمة، والنقر المزدوج يفتحها في النافذة الرئيسية. والأمر velmora-query compare يكتب الفروق نفسها.</source>
+        <translation>Tools › Comparison compares two variants A and B (two texts, or one text under two rules). The map of differences shows, for each sura and letter, the difference A − B, and the total difference, then the verses whose counts differ. Choosing a verse shows its two texts side by side with the differing words marked, and a double click opens it in the main window. The command velmora-query compare writes the same differences.</translation>
     </message>
     <message>
         <source>حروف الآية في المتغير أ</source>

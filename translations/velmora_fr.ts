@@ -1277,8 +1277,8 @@ Rang : %6</translation>
         <translation>les sourates qui s’ouvrent par les lettres nommées ; une seule lettre prend chaque sourate dont les lettres initiales la contiennent (ص : 7, 19 et 38) (--initials)</translation>
     </message>
     <message>
-        <source>مدى آيات أو عدة أمداء تفصلها فواصل: 2:1-2:20,9:130-114:6 (--verses)</source>
-        <translation>un intervalle de versets, ou plusieurs séparés par des virgules : 2:1-2:20,9:130-114:6 (--verses)</translation>
+        <source>مدى آيات أو عدة أمداء تفصلها فواصل: 2:1-2:20,10:1-114:6 (--verses)</source>
+        <translation>un intervalle de versets, ou plusieurs séparés par des virgules : 2:1-2:20,10:1-114:6 (--verses)</translation>
     </message>
     <message>
         <source>آيات تترك من أي نطاق: 9:128-129 (--except)</source>
@@ -1385,8 +1385,8 @@ Rang : %6</translation>
         <translation>Comparaison</translation>
     </message>
     <message>
-        <source>أدوات ← مقارنة تقارن متغيرين أ وب (نصين، أو نصا واحدا بقاعدتين). تعرض خريطة الفروق لكل سورة وحرف الفرق ب − أ، والفرق الكلي، ثم الآيات التي تختلف أعدادها. اختيار آية يعرض نصيها جنبا إلى جنب والكلمات المختلفة معلّمة، والنقر المزدوج يفتحها في النافذة الرئيسية. والأمر velmora-query compare يكتب الفروق نفسها.</source>
-        <translation>Outils › Comparaison compare deux variantes A et B (deux textes, ou un texte selon deux règles). La carte des différences montre, pour chaque sourate et lettre, la différence B − A, et la différence totale, puis les versets dont les nombres diffèrent. Choisir un verset montre ses deux textes côte à côte avec les mots qui diffèrent marqués, et un double clic l’ouvre dans la fenêtre principale. La commande velmora-query compare écrit les mêmes différences.</translation>
+        <source>أدوات ← مقارنة تقارن متغيرين أ وب (نصين، أو نصا واحدا بقاعدتين). تعرض خريطة الفروق لكل سورة وحرف الفرق أ − ب، والفرق الكلي، ثم الآيات التي تختلف أعدادها. اختيار آية يعرض نصيها جنبا إلى جنب والكلمات المختلفة معلّمة، والنقر المزدوج يفتحها في النافذة الرئيسية. والأمر velmora-query compare يكتب الفروق نفسها.</source>
+        <translation>Outils › Comparaison compare deux variantes A et B (deux textes, ou un texte selon deux règles). La carte des différences montre, pour chaque sourate et lettre, la différence A − B, et la différence totale, puis les versets dont les nombres diffèrent. Choisir un verset montre ses deux textes côte à côte avec les mots qui diffèrent marqués, et un double clic l’ouvre dans la fenêtre principale. La commande velmora-query compare écrit les mêmes différences.</translation>
     </message>
     <message>
         <source>حروف الآية في المتغير أ</source>

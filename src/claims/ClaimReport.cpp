@@ -171,18 +171,18 @@ QString madeSection(const ReportFacts &facts)
 // what that rule does.
 QString variantInWords(const QString &variant)
 {
-    const counting::VariantSpec spec = counting::parseVariantSpec(variant);
+    const counting::VariantSpec written = counting::parseVariantSpec(variant);
     QStringList changed;
     for (int s = 0; s < counting::kSwitchCount; ++s) {
-        const int value = spec.set[static_cast<std::size_t>(s)];
+        const int value = written.set[static_cast<std::size_t>(s)];
         if (value >= 0)
             changed << tr("%1 (%2)").arg(counting::switchValueDescription(s, value),
                                          counting::switchName(s) + QLatin1Char('=')
                                              + counting::switchValueNames(s).value(value));
     }
     if (changed.isEmpty())
-        return tr("الملف الشخصي %1 بقواعده هو").arg(spec.profile);
-    return tr("الملف الشخصي %1 بقواعده، إلا هذه: %2").arg(spec.profile, changed.join(tr("؛ ")));
+        return tr("الملف الشخصي %1 بقواعده هو").arg(written.profile);
+    return tr("الملف الشخصي %1 بقواعده، إلا هذه: %2").arg(written.profile, changed.join(tr("؛ ")));
 }
 
 // Every switch and value, with what it does, the default marked.

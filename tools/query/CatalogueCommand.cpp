@@ -312,16 +312,7 @@ int runCatalogue(const ClaimOptions &options, std::FILE *out, std::FILE *err)
             options.catalogueFile.isEmpty() ? bundledCataloguePath() : options.catalogueFile);
         ProfileVariants source;
         QStringList skipped;
-        source.addBundled(&skipped);
-        QString chosen = options.variant;
-        if (!options.corpus.isEmpty()) {
-            const QString name = source.addFolder(options.corpus);
-            if (chosen.isEmpty())
-                chosen = name;
-        }
-        if (chosen.isEmpty())
-            chosen = source.defaultVariant();
-        chosen = source.normalize(chosen);
+        const QString chosen = loadChosenVariant(source, options.variant, options.corpus, skipped);
         const quint64 seed = options.seedGiven ? options.seed : freshSeed();
         const int draws = options.draws > 0 ? options.draws : kDefaultDraws;
         const std::vector<CatalogueResult> results = checkCatalogue(source, entries, catalogueClaimReader(), chosen,

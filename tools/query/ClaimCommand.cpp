@@ -407,6 +407,20 @@ std::vector<VerseRange> verseListValue(ArgumentReader &args)
 
 } // namespace
 
+QString loadChosenVariant(ProfileVariants &source, const QString &variant, const QString &corpus, QStringList &skipped)
+{
+    source.addBundled(&skipped);
+    QString chosen = variant;
+    if (!corpus.isEmpty()) {
+        const QString name = source.addFolder(corpus);
+        if (chosen.isEmpty())
+            chosen = name;
+    }
+    if (chosen.isEmpty())
+        chosen = source.defaultVariant();
+    return source.normalize(chosen);
+}
+
 QString provenanceFolder(const QStringList &provenance)
 {
     for (const QString &line : provenance) {
@@ -614,16 +628,7 @@ int runClaim(const QStringList &arguments, const GlobalOptions &global, std::FIL
             OutputPlacement::explicitName(options.report, options.noClobber).checkTarget();
         ProfileVariants source;
         QStringList skipped;
-        source.addBundled(&skipped);
-        QString chosen = options.variant;
-        if (!options.corpus.isEmpty()) {
-            const QString name = source.addFolder(options.corpus);
-            if (chosen.isEmpty())
-                chosen = name;
-        }
-        if (chosen.isEmpty())
-            chosen = source.defaultVariant();
-        chosen = source.normalize(chosen);
+        const QString chosen = loadChosenVariant(source, options.variant, options.corpus, skipped);
         requireScopeInText(options.claim.scope, *source.text(chosen, claimNeedsForms(options.claim)),
                            provenanceFolder(source.provenance(chosen)));
         const quint64 seed = options.seedGiven ? options.seed : freshSeed();

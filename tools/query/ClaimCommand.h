@@ -13,6 +13,10 @@
 
 #include <cstdio>
 
+namespace velmora::claims {
+class ProfileVariants;
+}
+
 namespace velmora::query {
 
 struct ClaimOptions
@@ -41,6 +45,13 @@ QString claimHelpText();
 // The folder that the provenance of a variant names ("folder: ..."), or
 // nothing.
 QString provenanceFolder(const QStringList &provenance);
+
+// Loads the bundled profiles into `source` (those that cannot be read are
+// named in `skipped`) and the folder `corpus` beside them when given, and
+// returns the variant to answer under in its stable form: `variant`, else
+// the profile of `corpus`, else the default profile. Throws Error.
+QString loadChosenVariant(claims::ProfileVariants &source, const QString &variant, const QString &corpus,
+                          QStringList &skipped);
 
 // Runs "velmora-query claim ...": the answer to `out`, errors to `err`;
 // returns the exit status (0 done, 1 a data error, 2 a usage error).

@@ -235,16 +235,7 @@ int runFind(const QStringList &arguments, const GlobalOptions &global, std::FILE
             checkOutputTarget(options.output, options.noClobber);
         ProfileVariants source;
         QStringList skipped;
-        source.addBundled(&skipped);
-        QString chosen = options.variant;
-        if (!options.corpus.isEmpty()) {
-            const QString name = source.addFolder(options.corpus);
-            if (chosen.isEmpty())
-                chosen = name;
-        }
-        if (chosen.isEmpty())
-            chosen = source.defaultVariant();
-        chosen = source.normalize(chosen);
+        const QString chosen = loadChosenVariant(source, options.variant, options.corpus, skipped);
         const FindResult result = findQuantities(*source.text(chosen, findNeedsForms(options.shape)), options.shape,
                                                  options.property, options.fold);
         if (options.mode == OutputMode::None)
