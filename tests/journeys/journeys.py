@@ -193,14 +193,23 @@ def pump():
 
 
 def wait_until(condition, seconds, message, interval=0.1):
+    """Polls `condition` until it gives a true value. A window that closes
+    while the condition looks at it (a progress dialog going away) makes the
+    bus answer "no such object"; that look is tried again, not failed."""
     deadline = time.monotonic() + seconds
+    vanished = None
     while True:
         pump()
-        value = condition()
+        try:
+            value = condition()
+        except GLib.GError as error:
+            if "No such object" not in str(error) and "UnknownObject" not in str(error):
+                raise
+            vanished, value = error, None
         if value:
             return value
         if time.monotonic() > deadline:
-            raise JourneyFailed(message)
+            raise JourneyFailed(message if vanished is None else f"{message} (last look: {vanished})")
         time.sleep(interval)
 
 
