@@ -54,6 +54,11 @@ struct WordSource
     Initials initials = Initials::Written;
     std::once_flag once;
     std::shared_ptr<const WordBase> base;
+    // The words the profile was loaded with, under their rules, and the
+    // index of each distinct word: another rule reads again only the verses
+    // it changes. Null for the loaded words themselves.
+    std::shared_ptr<WordSource> root;
+    std::shared_ptr<const QHash<QString, int>> distinct;
     // Each distinct word as the variants that asked so far wrote it, with
     // the symbol targets of the variant that wrote it first: a variant that
     // writes each of the word's symbols alike shares that string instead of
@@ -139,7 +144,37 @@ struct BuiltBase
 {
     std::shared_ptr<const LetterBase> letters;
     std::shared_ptr<const WordBase> words;
+    std::shared_ptr<const QHash<QString, int>> distinct; // each distinct word's index
 };
+
+// Appends the words of `verse` (line `line`) to `base`, each distinct word
+// once in `distinct`; returns the range of their symbols for each word
+// through `visit`. Throws Error for a character the rules do not cover.
+template <typename Visit>
+void addWords(WordBase &base, QHash<QString, int> &distinct, const QString &verse, const ProfileText &text,
+              std::size_t line, const LetterRules &rules, Visit visit)
+{
+    for (const QString &word : verse.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        auto found = distinct.constFind(word);
+        if (found == distinct.cend()) {
+            base.distinctOffsets.push_back(int(base.distinctSymbols.size()));
+            for (char32_t code : word.toUcs4()) {
+                const int symbol = rules.symbolOf(code);
+                if (symbol < 0)
+                    throw unknownCharacter(text, line, code);
+                base.distinctSymbols.push_back(quint8(symbol));
+            }
+            found = distinct.insert(word, int(distinct.size()));
+        }
+        const int id = *found;
+        base.wordIds.push_back(id);
+        const auto first = std::size_t(base.distinctOffsets[std::size_t(id)]);
+        const std::size_t last = std::size_t(id) + 1 < base.distinctOffsets.size()
+            ? std::size_t(base.distinctOffsets[std::size_t(id) + 1])
+            : base.distinctSymbols.size();
+        visit(first, last);
+    }
+}
 
 // Reads every verse once: its letters and its words. Throws Error naming
 // the verse and the character when one is not covered by the rules.
@@ -162,33 +197,59 @@ BuiltBase buildBase(const ProfileText &text, const LetterRules &rules, WordRule 
         wordBase->wordOffsets.push_back(int(wordBase->wordIds.size()));
         quint16 *counts = letters->raw.data() + line * std::size_t(symbols);
         int *suraCounts = letters->suraRaw.data() + std::size_t(text.keys[line].sura) * std::size_t(symbols);
-        for (const QString &word : verse.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            auto found = distinct.constFind(word);
-            if (found == distinct.cend()) {
-                wordBase->distinctOffsets.push_back(int(wordBase->distinctSymbols.size()));
-                for (char32_t code : word.toUcs4()) {
-                    const int symbol = rules.symbolOf(code);
-                    if (symbol < 0)
-                        throw unknownCharacter(text, line, code);
-                    wordBase->distinctSymbols.push_back(quint8(symbol));
-                }
-                found = distinct.insert(word, int(distinct.size()));
-            }
-            const int id = *found;
-            wordBase->wordIds.push_back(id);
-            const auto first = std::size_t(wordBase->distinctOffsets[std::size_t(id)]);
-            const std::size_t last = std::size_t(id) + 1 < wordBase->distinctOffsets.size()
-                ? std::size_t(wordBase->distinctOffsets[std::size_t(id) + 1])
-                : wordBase->distinctSymbols.size();
+        addWords(*wordBase, distinct, verse, text, line, rules, [&](std::size_t first, std::size_t last) {
             for (std::size_t i = first; i < last; ++i) {
                 ++counts[wordBase->distinctSymbols[i]];
                 ++suraCounts[wordBase->distinctSymbols[i]];
             }
-        }
+        });
     }
     wordBase->wordOffsets.push_back(int(wordBase->wordIds.size()));
     wordBase->distinctOffsets.push_back(int(wordBase->distinctSymbols.size()));
-    return {std::move(letters), std::move(wordBase)};
+    return {std::move(letters), std::move(wordBase), std::make_shared<const QHash<QString, int>>(std::move(distinct))};
+}
+
+// Whether the word rule can split line `line` otherwise than `rule` does:
+// the rules differ only on white space other than the plain space.
+bool hasOtherSpace(const QString &verse)
+{
+    return std::any_of(verse.cbegin(), verse.cend(), [](QChar c) { return c != QLatin1Char(' ') && c.isSpace(); });
+}
+
+// The words under `words` and `initials`, from those of `root` (made under
+// `rootWords` and `rootInitials`): a verse is read again only where one of
+// the two rules changes it (a verse that opens with letters, a verse with
+// a space other than the plain one), the others keep the root's words.
+// The same words as buildBase would give, under other indexes.
+std::shared_ptr<const WordBase> derivedBase(const WordBase &root, const QHash<QString, int> &rootDistinct,
+                                            WordRule rootWords, Initials rootInitials, const ProfileText &text,
+                                            const LetterRules &rules, WordRule words, Initials initials)
+{
+    auto base = std::make_shared<WordBase>();
+    base->distinctOffsets.assign(root.distinctOffsets.begin(), root.distinctOffsets.end() - 1);
+    base->distinctSymbols = root.distinctSymbols;
+    base->wordOffsets.reserve(root.wordOffsets.size());
+    base->wordIds.reserve(root.wordIds.size());
+    QHash<QString, int> distinct = rootDistinct;
+    const QHash<qint64, int> allOpenings = openingWords(rules);
+    const QHash<qint64, int> openings = initials == Initials::Spelled ? allOpenings : QHash<qint64, int>{};
+    const auto lines = std::size_t(text.verses.size());
+    for (std::size_t line = 0; line < lines; ++line) {
+        base->wordOffsets.push_back(int(base->wordIds.size()));
+        const VerseKey key = text.keys[line];
+        const bool changed = (initials != rootInitials && allOpenings.contains(verseKey(key.sura, key.verse)))
+            || (words != rootWords && hasOtherSpace(text.verses[qsizetype(line)]));
+        if (!changed) {
+            base->wordIds.insert(base->wordIds.end(), root.wordIds.begin() + root.wordOffsets[line],
+                                 root.wordIds.begin() + root.wordOffsets[line + 1]);
+            continue;
+        }
+        addWords(*base, distinct, lineText(text, line, rules, words, openings), text, line, rules,
+                 [](std::size_t, std::size_t) {});
+    }
+    base->wordOffsets.push_back(int(base->wordIds.size()));
+    base->distinctOffsets.push_back(int(base->distinctSymbols.size()));
+    return base;
 }
 
 // The letters under initials=spelled, from those as written: only the
@@ -257,7 +318,14 @@ int ruleKey(WordRule words, Initials initials)
 
 const WordBase &WordSource::get()
 {
-    std::call_once(once, [this] { base = buildBase(*text, *rules, words, initials).words; });
+    std::call_once(once, [this] {
+        if (root) {
+            const WordBase &from = root->get();
+            base = derivedBase(from, *root->distinct, root->words, root->initials, *text, *rules, words, initials);
+        } else {
+            base = buildBase(*text, *rules, words, initials).words;
+        }
+    });
     return *base;
 }
 
@@ -548,8 +616,9 @@ ProfileCounter::ProfileCounter(ProfileText text, std::shared_ptr<const LetterRul
     const WordRule words = m_text->defaults.words;
     BuiltBase built = buildBase(*m_text, *m_rules, words, Initials::Written);
     m_written = std::move(built.letters);
-    const std::shared_ptr<WordSource> source = wordSource(words, Initials::Written);
-    std::call_once(source->once, [&] { source->base = std::move(built.words); });
+    m_rootWords = wordSource(words, Initials::Written);
+    m_rootWords->distinct = std::move(built.distinct);
+    std::call_once(m_rootWords->once, [&] { m_rootWords->base = std::move(built.words); });
 }
 
 ProfileCounter::~ProfileCounter() = default;
@@ -573,6 +642,8 @@ std::shared_ptr<WordSource> ProfileCounter::wordSource(WordRule words, Initials 
         slot->rules = m_rules;
         slot->words = words;
         slot->initials = initials;
+        if (m_rootWords && slot != m_rootWords)
+            slot->root = m_rootWords;
     }
     return slot;
 }

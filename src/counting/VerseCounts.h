@@ -150,6 +150,7 @@ private:
     std::shared_ptr<const LetterBase> m_written;                    // the letters as written, any word rule
     std::map<int, std::shared_ptr<const LetterBase>> m_spelled;     // initials=spelled, by word rule
     std::map<int, std::shared_ptr<WordSource>> m_words;             // by word rule and initials
+    std::shared_ptr<WordSource> m_rootWords;                        // the words read at load, the others' root
     std::map<int, std::shared_ptr<const RowTable>> m_rows;          // by basmala
     std::map<int, std::shared_ptr<const VariantCounts>> m_variants; // by packed switch values
 };

@@ -166,6 +166,34 @@ TEST_F(FixtureCounts, WordsOfAVerseFollowTheVariant)
     }
 }
 
+// The words under a rule other than the one the profile was loaded with
+// are made from the loaded ones, reading again only the verses that rule
+// changes: whichever word rule the profile loads with, every rule gives the
+// same words and the same counts, verse by verse.
+TEST_F(FixtureCounts, WordsAreTheSameWhicheverWordRuleTheProfileLoadsWith)
+{
+    ProfileText ascii = fixtureText();
+    ascii.defaults.words = WordRule::AsciiSpace;
+    CountingProfiles other;
+    other.add(std::move(ascii), std::make_shared<LetterRules>(bundledLetterRules()));
+    // Each word rule named, so that both profiles read the same variant.
+    for (const char *rules : {"+words=any-space", "+words=ascii-space", "+words=any-space+initials=spelled",
+                              "+words=ascii-space+initials=spelled", "+words=ascii-space+hamza-alone=keep"}) {
+        const QString variant = QStringLiteral("fixture") + QString::fromUtf8(rules);
+        SCOPED_TRACE(variant.toStdString());
+        const auto a = m_profiles.counts(variant);
+        const auto b = other.counts(variant);
+        ASSERT_EQ(a->variant().values, b->variant().values);
+        ASSERT_EQ(a->rowCount(), b->rowCount());
+        for (int row = 0; row < a->rowCount(); ++row) {
+            EXPECT_EQ(a->wordsOf(row), b->wordsOf(row)) << "row " << row;
+            EXPECT_EQ(a->words(row), b->words(row)) << "row " << row;
+            EXPECT_EQ(a->letters(row), b->letters(row)) << "row " << row;
+        }
+        EXPECT_EQ(a->totalWords(), b->totalWords());
+    }
+}
+
 TEST_F(FixtureCounts, BasmalaRowsHeadEverySuraButTheFirst)
 {
     const auto skip = counts("fixture");
