@@ -1,5 +1,7 @@
 #include "ChanceEstimate.h"
 
+#include "platform/concurrent/ParallelFor.h"
+
 #include "WordFigures.h"
 
 #include "platform/table/ArabicFolding.h"
@@ -653,25 +655,33 @@ void drawWords(ChanceResult &result, const Draws &d)
         }
         parts.push_back(std::move(part));
     }
-    std::vector<std::vector<qint64>> others;
-    WordFigureScanner scanner(forms, fold);
-    for (const CountedTextPtr &other : d.others) {
-        std::vector<qint64> perForm;
-        if (claim.quantity.kind == QuantityKind::Word) {
-            perForm = scanner.countsIn(*other);
-        } else {
-            for (const WordFigure &f : scanner.figuresIn(*other))
-                perForm.push_back(figureValue(f, claim.quantity.kind));
+    // The other variants in as many runs as there are cores, each run with
+    // a scanner of its own (a scanner keeps what it counted for the
+    // variants that share their words' indexes, which neighbours often do).
+    std::vector<std::vector<qint64>> others(d.others.size());
+    const int runs = std::min(usableCores(), std::max(1, d.otherCount()));
+    parallelFor(runs, [&](int run) {
+        WordFigureScanner scanner(forms, fold);
+        const std::size_t from = d.others.size() * static_cast<std::size_t>(run) / static_cast<std::size_t>(runs);
+        const std::size_t to = d.others.size() * static_cast<std::size_t>(run + 1) / static_cast<std::size_t>(runs);
+        for (std::size_t t = from; t < to; ++t) {
+            const CountedText &other = *d.others[t];
+            std::vector<qint64> perForm;
+            if (claim.quantity.kind == QuantityKind::Word) {
+                perForm = scanner.countsIn(other);
+            } else {
+                for (const WordFigure &f : scanner.figuresIn(other))
+                    perForm.push_back(figureValue(f, claim.quantity.kind));
+            }
+            std::vector<qint64> &v = others[t];
+            for (const std::vector<int> &part : parts) {
+                qint64 sum = 0;
+                for (int i : part)
+                    sum += perForm[static_cast<std::size_t>(i)];
+                v.push_back(sum);
+            }
         }
-        std::vector<qint64> v;
-        for (const std::vector<int> &part : parts) {
-            qint64 sum = 0;
-            for (int i : part)
-                sum += perForm[static_cast<std::size_t>(i)];
-            v.push_back(sum);
-        }
-        others.push_back(std::move(v));
-    }
+    });
     const QString what = families ? QStringLiteral("word family") : QStringLiteral("word form");
     const QString whats = families ? QStringLiteral("families") : QStringLiteral("forms");
     if (band.widened) {

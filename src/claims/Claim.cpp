@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <iterator>
 
 namespace velmora::claims {
 
@@ -394,14 +395,20 @@ QStringList wordFamilyForms(const QString &word)
     const QChar questions[] = {QChar(), QChar(0x0623)};
     const QChar conjunctions[] = {QChar(), QChar(0x0648), QChar(0x0641)};
     const QChar particles[] = {QChar(), QChar(0x0628), QChar(0x0643), lam, QChar(0x062A)};
+    QString stems[std::size(particles)];
+    for (std::size_t p = 0; p < std::size(particles); ++p)
+        stems[p] = particles[p].isNull() ? word : withParticle(particles[p]);
+    forms.reserve(std::size(questions) * std::size(conjunctions) * std::size(particles));
     for (const QChar question : questions) {
         for (const QChar conjunction : conjunctions) {
-            for (const QChar particle : particles) {
-                QString form = particle.isNull() ? word : withParticle(particle);
-                if (!conjunction.isNull())
-                    form.prepend(conjunction);
+            for (const QString &stem : stems) {
+                QString form;
+                form.reserve(stem.size() + 2);
                 if (!question.isNull())
-                    form.prepend(question);
+                    form += question;
+                if (!conjunction.isNull())
+                    form += conjunction;
+                form += stem;
                 if (!forms.contains(form))
                     forms.append(form);
             }
@@ -461,18 +468,22 @@ int QuantityEvaluator::formIndex(const QString &word) const
 
 int QuantityEvaluator::formIndexOf(const VerseWords &words, qsizetype i) const
 {
+    return formIndexOfId(static_cast<std::size_t>(words.id(i)), words[i]);
+}
+
+int QuantityEvaluator::formIndexOfId(std::size_t id, const QString &word) const
+{
     // Each distinct word of the text is looked up once, then known by its index.
-    const auto id = static_cast<std::size_t>(words.id(i));
     if (id >= m_formOf.size())
         m_formOf.resize(std::max(id + 1, 2 * m_formOf.size()), kUnknownForm);
     if (m_formOf[id] == kUnknownForm) {
         // Most words are none of the few forms named: their length says so
         // before any hashing (folding never lengthens a word).
-        const auto length = static_cast<std::size_t>(words[i].size());
+        const auto length = static_cast<std::size_t>(word.size());
         m_formOf[id] = !m_quantity.foldWord && m_phrase.isEmpty()
                 && (length >= m_formLengths.size() || !m_formLengths[length])
             ? -1
-            : formIndex(words[i]);
+            : formIndex(word);
     }
     return m_formOf[id];
 }
@@ -520,6 +531,44 @@ std::vector<FormCount> QuantityEvaluator::formCounts(const std::vector<std::size
             if (index >= 0)
                 ++counts[static_cast<std::size_t>(index)].count;
         }
+    }
+    return counts;
+}
+
+std::vector<qint64> QuantityEvaluator::indexCounts(const CountedText &text, const std::vector<std::size_t> &verses)
+{
+    std::vector<qint64> perIndex;
+    for (std::size_t verse : verses) {
+        const VerseWords &words = text.verses[static_cast<qsizetype>(verse)].forms;
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            const auto id = static_cast<std::size_t>(words.id(i));
+            if (id >= perIndex.size())
+                perIndex.resize(std::max(id + 1, 2 * perIndex.size()), 0);
+            ++perIndex[id];
+        }
+    }
+    return perIndex;
+}
+
+bool QuantityEvaluator::countsByIndex() const
+{
+    return m_quantity.kind == QuantityKind::Word && m_phrase.isEmpty() && !m_forms.empty();
+}
+
+std::vector<FormCount> QuantityEvaluator::formCounts(const std::vector<qint64> &perIndex) const
+{
+    std::vector<FormCount> counts = m_forms;
+    // Any verse's words read the text's forms.
+    const auto withWords = std::find_if(m_text.verses.cbegin(), m_text.verses.cend(),
+                                        [](const CountedVerse &v) { return !v.forms.isEmpty(); });
+    if (withWords == m_text.verses.cend())
+        return counts;
+    for (std::size_t id = 0; id < perIndex.size(); ++id) {
+        if (perIndex[id] == 0)
+            continue;
+        const int index = formIndexOfId(id, withWords->forms.form(static_cast<int>(id)));
+        if (index >= 0)
+            counts[static_cast<std::size_t>(index)].count += perIndex[id];
     }
     return counts;
 }

@@ -166,12 +166,24 @@ public:
     // (a form counted twice by the variant's writing is named once).
     std::vector<FormCount> formCounts(const std::vector<std::size_t> &verses) const;
 
+    // How often each index of the text's forms occurs in `verses`: the same
+    // for every text that shares its verses' indexes (the variants of one
+    // profile and word rule), so that a word claim tried under many
+    // variants reads their words once.
+    static std::vector<qint64> indexCounts(const CountedText &text, const std::vector<std::size_t> &verses);
+    // Whether the quantity is its forms' occurrences alone (a word or a
+    // family, not a phrase): then formCounts(indexCounts(text, verses))
+    // equals formCounts(verses), and their sum the quantity.
+    bool countsByIndex() const;
+    std::vector<FormCount> formCounts(const std::vector<qint64> &perIndex) const;
+
 private:
     qint64 occurrences(std::size_t verse) const;
     // The index of `word` among the counted forms, or -1.
     int formIndex(const QString &word) const;
     // The same for word `i` of `words`, by the word's index in the text.
     int formIndexOf(const VerseWords &words, qsizetype i) const;
+    int formIndexOfId(std::size_t id, const QString &word) const;
     bool countsOnceBySura() const;
     const CountedText &m_text;
     const ClaimQuantity &m_quantity;

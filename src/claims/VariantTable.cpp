@@ -1,11 +1,15 @@
 #include "VariantTable.h"
 
+#include "platform/concurrent/ParallelFor.h"
 #include "platform/services/Error.h"
 
 #include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
 
 namespace velmora::claims {
 
@@ -109,6 +113,20 @@ VariantTable tabulateVariants(VariantSource &source, const Claim &claim, const Q
     // A list of forms names, row by row, the forms the variant never meets.
     const bool listsForms = claim.quantity.kind == QuantityKind::Word && claim.quantity.match == WordMatch::Forms
         && claim.quantity.namedForms().size() > 1;
+    // A word claim reads the words of the variants that share their words'
+    // indexes once: how often each index occurs in the scope, by the
+    // indexes of the first verse and the number of verses.
+    std::mutex indexMutex;
+    std::map<std::pair<const int *, std::size_t>, std::shared_ptr<const std::vector<qint64>>> indexCounts;
+    const auto countsOfIndexes = [&](const CountedText &text, const std::vector<std::size_t> &verses) {
+        const std::pair<const int *, std::size_t> key{
+            text.verses.isEmpty() ? nullptr : text.verses.front().forms.identity(), text.verseCount()};
+        const std::lock_guard lock(indexMutex);
+        auto &counts = indexCounts[key];
+        if (!counts)
+            counts = std::make_shared<const std::vector<qint64>>(QuantityEvaluator::indexCounts(text, verses));
+        return counts;
+    };
     const auto evaluate = [&](const QString &variant) {
         const CountedTextPtr text = source.text(variant, claimNeedsForms(claim));
         if (variant == chosen)
@@ -117,27 +135,43 @@ VariantTable tabulateVariants(VariantSource &source, const Claim &claim, const Q
         row.variant = variant;
         const QuantityEvaluator evaluator(*text, claim.quantity);
         const std::vector<std::size_t> verses = scopeVerses(*text, claim.scope);
-        row.value = evaluator.evaluate(verses);
+        std::vector<FormCount> forms;
+        if (evaluator.countsByIndex() && !text->verses.isEmpty() && text->verses.front().forms.identity() != nullptr) {
+            forms = evaluator.formCounts(*countsOfIndexes(*text, verses));
+            row.value = 0;
+            for (const FormCount &form : forms)
+                row.value += form.count;
+        } else {
+            row.value = evaluator.evaluate(verses);
+            if (listsForms)
+                forms = evaluator.formCounts(verses);
+        }
         row.holds = claim.property.holds(row.value);
         if (listsForms) {
-            for (const FormCount &form : evaluator.formCounts(verses)) {
+            for (const FormCount &form : forms) {
                 if (form.count == 0)
                     row.absentForms.append(form.form);
             }
         }
         return row;
     };
-    const auto tell = [&](int done) { control.step(done, total); };
-    std::vector<VariantRow> rows;
-    rows.push_back(evaluate(chosen));
-    tell(1);
+    std::vector<VariantRow> rows(static_cast<std::size_t>(total));
+    // The chosen variant first: what is wrong with the claim is said of it.
+    rows.front() = evaluate(chosen);
+    control.step(1, total);
+    // The others over the cores (a source may be read from several threads
+    // at once); each one done is told in turn, and a cancelled token stops
+    // the work there.
+    std::mutex stepMutex;
     int done = 1;
-    for (const QString &variant : others) {
+    parallelFor(static_cast<int>(others.size()), [&](int i) {
+        const QString &variant = others[i];
         VariantRow row = evaluate(variant);
         row.changes = source.changes(chosen, variant);
-        rows.push_back(std::move(row));
-        tell(++done);
-    }
+        rows[static_cast<std::size_t>(i) + 1] = std::move(row);
+        const std::lock_guard lock(stepMutex);
+        control.step(++done, total);
+    });
     return variantTable(std::move(rows));
 }
 

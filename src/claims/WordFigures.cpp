@@ -2,6 +2,7 @@
 
 #include "Claim.h"
 
+#include "platform/concurrent/ParallelFor.h"
 #include "platform/table/ArabicFolding.h"
 
 #include <algorithm>
@@ -68,14 +69,19 @@ std::vector<WordFigure> familyFigures(const std::vector<WordFigure> &forms)
     counts.reserve(static_cast<qsizetype>(forms.size()));
     for (const WordFigure &f : forms)
         counts.insert(f.form, f.count);
-    std::vector<WordFigure> families;
-    families.reserve(forms.size());
-    for (const WordFigure &head : forms) {
-        qint64 sum = 0;
-        for (const QString &form : wordFamilyForms(head.form))
-            sum += counts.value(form);
-        families.push_back({head.form, sum, 0, 0});
-    }
+    std::vector<WordFigure> families(forms.size());
+    // Each head's family on its own: the heads are shared out over the cores.
+    const int runs = usableCores();
+    parallelFor(runs, [&](int run) {
+        const std::size_t from = forms.size() * static_cast<std::size_t>(run) / static_cast<std::size_t>(runs);
+        const std::size_t to = forms.size() * static_cast<std::size_t>(run + 1) / static_cast<std::size_t>(runs);
+        for (std::size_t i = from; i < to; ++i) {
+            qint64 sum = 0;
+            for (const QString &form : wordFamilyForms(forms[i].form))
+                sum += counts.value(form);
+            families[i] = {forms[i].form, sum, 0, 0};
+        }
+    });
     return families;
 }
 
