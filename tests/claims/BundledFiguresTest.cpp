@@ -4,6 +4,7 @@
 #include "claims/ChanceEstimate.h"
 #include "claims/ProfileVariants.h"
 #include "claims/TextComparison.h"
+#include "claims/VariantTable.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,41 @@ TEST_F(BundledFigures, TheFamilyOfAllahWithoutTheTwoLastVersesOfSuraNine)
     allah.word = QString::fromUtf8("الله");
     allah.match = WordMatch::Family;
     EXPECT_EQ(evaluateClaim(*text, allah, {}), 2699);
+}
+
+// The table counts a word claim's variants by their words' indexes, over
+// the cores; each row must be what the claim gives counted verse by verse
+// in that variant's text.
+TEST_F(BundledFigures, EveryRowOfAWordClaimIsTheClaimCountedVerseByVerse)
+{
+    struct Case
+    {
+        const char *word;
+        WordMatch match;
+        bool except;
+    };
+    const Case cases[] = {
+        {"الله", WordMatch::Family, true},
+        {"الله", WordMatch::Forms, false},
+        {"الرحمن,الرحيم,رحمة", WordMatch::Forms, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.word);
+        Claim claim;
+        claim.quantity.kind = QuantityKind::Word;
+        claim.quantity.word = QString::fromUtf8(c.word);
+        claim.quantity.match = c.match;
+        if (c.except)
+            claim.scope.except = {{{9, 128}, {9, 129}}};
+        const VariantTable table = tabulateVariants(*s_source, claim, QStringLiteral("tanzil"));
+        ASSERT_GT(table.rows.size(), 50U);
+        for (const VariantRow &row : table.rows) {
+            const CountedTextPtr text = s_source->text(row.variant, true);
+            const qint64 expected = QuantityEvaluator(*text, claim.quantity).evaluate(scopeVerses(*text, claim.scope));
+            EXPECT_EQ(row.value, expected) << row.variant.toStdString();
+        }
+        EXPECT_GT(table.value, 0);
+    }
 }
 
 TEST_F(BundledFigures, ComparisonTotalIsTheDifferenceOfTheProfilesTotals)

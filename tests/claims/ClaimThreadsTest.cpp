@@ -6,6 +6,7 @@
 #include "claims/ComparisonWindow.h"
 #include "claims/ProfileVariants.h"
 #include "claims/ToolsMenu.h"
+#include "claims/VariantTable.h"
 #include "common/CorpusFixture.h"
 #include "common/RecordingMessages.h"
 #include "platform/services/ProgramFolder.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <thread>
 
@@ -105,6 +107,35 @@ TEST_F(ClaimThreads, TwoThreadsAskingTheProfileSourceForCountsGetWhatOneGets)
     two.join();
     EXPECT_EQ(first, expected);
     EXPECT_EQ(second, expected);
+}
+
+// A word claim's table counts its variants over the cores from a source
+// none has asked before (every variant's words made at once): each row is
+// what a source asked one variant at a time gives.
+TEST_F(ClaimThreads, AWordClaimsVariantsCountedAtOnceAreCountedAsOneByOne)
+{
+    ProfileVariants shared;
+    ProfileVariants alone;
+    for (ProfileVariants *source : {&shared, &alone})
+        source->addFolder(folder("alpha"));
+    const CountedTextPtr text = alone.text(QStringLiteral("alpha"), true);
+    const auto withWords = std::find_if(text->verses.cbegin(), text->verses.cend(),
+                                        [](const CountedVerse &v) { return !v.forms.isEmpty(); });
+    ASSERT_NE(withWords, text->verses.cend());
+    for (const WordMatch match : {WordMatch::Forms, WordMatch::Family}) {
+        Claim claim;
+        claim.quantity.kind = QuantityKind::Word;
+        claim.quantity.word = withWords->forms[0];
+        claim.quantity.match = match;
+        const VariantTable table = tabulateVariants(shared, claim, QStringLiteral("alpha"));
+        ASSERT_GT(table.rows.size(), 10U);
+        EXPECT_GT(table.value, 0);
+        for (const VariantRow &row : table.rows) {
+            const CountedTextPtr one = alone.text(row.variant, true);
+            EXPECT_EQ(row.value, QuantityEvaluator(*one, claim.quantity).evaluate(scopeVerses(*one, claim.scope)))
+                << row.variant.toStdString();
+        }
+    }
 }
 
 // The windows open at once and wait for the profiles; re-opening a corpus
