@@ -43,6 +43,17 @@ struct WrittenWord
     QString text;
 };
 
+// The distinct words of a base as one variant writes them, and where a
+// word is dropped whole, the base's words without it. Shared by the
+// variants of one word source that count every symbol alike (those that
+// differ only in the basmala rule, say).
+struct MappedWords
+{
+    std::vector<QString> words; // per distinct word of the base
+    std::vector<int> keptOffsets;
+    std::vector<int> keptIds;
+};
+
 // The words of a profile, made the first time a variant asks for them:
 // a letter claim never needs them. Shared by the variants of one word rule
 // and one rule for the opening letters.
@@ -59,6 +70,11 @@ struct WordSource
     // it changes. Null for the loaded words themselves.
     std::shared_ptr<WordSource> root;
     std::shared_ptr<const QHash<QString, int>> distinct;
+    // For the loaded words: the lines a word rule may split otherwise
+    // (those with a space other than the plain one), found once.
+    std::once_flag spacedOnce;
+    std::vector<bool> spaced;
+    const std::vector<bool> &spacedLines();
     // Each distinct word as the variants that asked so far wrote it, with
     // the symbol targets of the variant that wrote it first: a variant that
     // writes each of the word's symbols alike shares that string instead of
@@ -66,6 +82,7 @@ struct WordSource
     std::mutex sharedMutex;
     std::vector<std::vector<int>> targetSets;
     std::vector<std::vector<WrittenWord>> written;
+    std::map<std::vector<int>, std::shared_ptr<const MappedWords>> mapped; // by symbol targets
 
     const WordBase &get();
 };
@@ -150,13 +167,30 @@ struct BuiltBase
 // Appends the words of `verse` (line `line`) to `base`, each distinct word
 // once in `distinct`; returns the range of their symbols for each word
 // through `visit`. Throws Error for a character the rules do not cover.
+// `known`, when given, holds words already in `base` (by their index)
+// that `distinct` does not; `distinct` numbers the words it adds after
+// those of `base`.
 template <typename Visit>
 void addWords(WordBase &base, QHash<QString, int> &distinct, const QString &verse, const ProfileText &text,
-              std::size_t line, const LetterRules &rules, Visit visit)
+              std::size_t line, const LetterRules &rules, Visit visit, const QHash<QString, int> *known = nullptr)
 {
     for (const QString &word : verse.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (known) {
+            const auto old = known->constFind(word);
+            if (old != known->cend()) {
+                const int id = *old;
+                base.wordIds.push_back(id);
+                const auto first = std::size_t(base.distinctOffsets[std::size_t(id)]);
+                const std::size_t last = std::size_t(id) + 1 < base.distinctOffsets.size()
+                    ? std::size_t(base.distinctOffsets[std::size_t(id) + 1])
+                    : base.distinctSymbols.size();
+                visit(first, last);
+                continue;
+            }
+        }
         auto found = distinct.constFind(word);
         if (found == distinct.cend()) {
+            const int id = int(base.distinctOffsets.size());
             base.distinctOffsets.push_back(int(base.distinctSymbols.size()));
             for (char32_t code : word.toUcs4()) {
                 const int symbol = rules.symbolOf(code);
@@ -164,7 +198,7 @@ void addWords(WordBase &base, QHash<QString, int> &distinct, const QString &vers
                     throw unknownCharacter(text, line, code);
                 base.distinctSymbols.push_back(quint8(symbol));
             }
-            found = distinct.insert(word, int(distinct.size()));
+            found = distinct.insert(word, id);
         }
         const int id = *found;
         base.wordIds.push_back(id);
@@ -222,15 +256,16 @@ bool hasOtherSpace(const QString &verse)
 // a space other than the plain one), the others keep the root's words.
 // The same words as buildBase would give, under other indexes.
 std::shared_ptr<const WordBase> derivedBase(const WordBase &root, const QHash<QString, int> &rootDistinct,
-                                            WordRule rootWords, Initials rootInitials, const ProfileText &text,
-                                            const LetterRules &rules, WordRule words, Initials initials)
+                                            const std::vector<bool> &spaced, WordRule rootWords, Initials rootInitials,
+                                            const ProfileText &text, const LetterRules &rules, WordRule words,
+                                            Initials initials)
 {
     auto base = std::make_shared<WordBase>();
     base->distinctOffsets.assign(root.distinctOffsets.begin(), root.distinctOffsets.end() - 1);
     base->distinctSymbols = root.distinctSymbols;
     base->wordOffsets.reserve(root.wordOffsets.size());
     base->wordIds.reserve(root.wordIds.size());
-    QHash<QString, int> distinct = rootDistinct;
+    QHash<QString, int> added; // the words the root does not hold
     const QHash<qint64, int> allOpenings = openingWords(rules);
     const QHash<qint64, int> openings = initials == Initials::Spelled ? allOpenings : QHash<qint64, int>{};
     const auto lines = std::size_t(text.verses.size());
@@ -238,14 +273,15 @@ std::shared_ptr<const WordBase> derivedBase(const WordBase &root, const QHash<QS
         base->wordOffsets.push_back(int(base->wordIds.size()));
         const VerseKey key = text.keys[line];
         const bool changed = (initials != rootInitials && allOpenings.contains(verseKey(key.sura, key.verse)))
-            || (words != rootWords && hasOtherSpace(text.verses[qsizetype(line)]));
+            || (words != rootWords && spaced[line]);
         if (!changed) {
             base->wordIds.insert(base->wordIds.end(), root.wordIds.begin() + root.wordOffsets[line],
                                  root.wordIds.begin() + root.wordOffsets[line + 1]);
             continue;
         }
-        addWords(*base, distinct, lineText(text, line, rules, words, openings), text, line, rules,
-                 [](std::size_t, std::size_t) {});
+        addWords(
+            *base, added, lineText(text, line, rules, words, openings), text, line, rules,
+            [](std::size_t, std::size_t) {}, &rootDistinct);
     }
     base->wordOffsets.push_back(int(base->wordIds.size()));
     base->distinctOffsets.push_back(int(base->distinctSymbols.size()));
@@ -321,12 +357,23 @@ const WordBase &WordSource::get()
     std::call_once(once, [this] {
         if (root) {
             const WordBase &from = root->get();
-            base = derivedBase(from, *root->distinct, root->words, root->initials, *text, *rules, words, initials);
+            base = derivedBase(from, *root->distinct, root->spacedLines(), root->words, root->initials, *text, *rules,
+                               words, initials);
         } else {
             base = buildBase(*text, *rules, words, initials).words;
         }
     });
     return *base;
+}
+
+const std::vector<bool> &WordSource::spacedLines()
+{
+    std::call_once(spacedOnce, [this] {
+        spaced.reserve(std::size_t(text->verses.size()));
+        for (const QString &verse : text->verses)
+            spaced.push_back(hasOtherSpace(verse));
+    });
+    return spaced;
 }
 
 VariantCounts::VariantCounts(Variant variant, std::shared_ptr<const LetterBase> letters,
@@ -462,61 +509,72 @@ void VariantCounts::makeForms() const
 {
     std::call_once(m_formsOnce, [this] {
         const WordBase &base = m_words->get();
-        const std::size_t distinct = base.distinctOffsets.size() - 1;
-        m_mappedWords.resize(distinct);
-        std::vector<QString> texts(static_cast<std::size_t>(symbolCount()));
-        for (int symbol = 0; symbol < symbolCount(); ++symbol)
-            texts[std::size_t(symbol)] = m_rules->symbolText(symbol);
         const std::lock_guard lock(m_words->sharedMutex);
-        // A word is written anew only where no variant before wrote each of
-        // its symbols as this one does; else it shares that variant's string.
-        std::vector<std::vector<int>> &targetSets = m_words->targetSets;
-        auto mine = std::find(targetSets.begin(), targetSets.end(), m_targets);
-        if (mine == targetSets.end())
-            mine = targetSets.insert(targetSets.end(), m_targets);
-        const int mineIndex = int(mine - targetSets.begin());
-        std::vector<std::vector<WrittenWord>> &written = m_words->written;
-        written.resize(distinct);
-        for (std::size_t w = 0; w < distinct; ++w) {
-            const int first = base.distinctOffsets[w];
-            const int last = base.distinctOffsets[w + 1];
-            const auto same = std::find_if(written[w].cbegin(), written[w].cend(), [&](const WrittenWord &earlier) {
-                const std::vector<int> &targets = targetSets[std::size_t(earlier.targets)];
-                for (int i = first; i < last; ++i) {
-                    const quint8 symbol = base.distinctSymbols[std::size_t(i)];
-                    if (targets[symbol] != m_targets[symbol])
-                        return false;
-                }
-                return true;
-            });
-            if (same != written[w].cend()) {
-                m_mappedWords[w] = same->text;
-                continue;
-            }
-            QString &word = m_mappedWords[w];
-            word.reserve(last - first);
-            for (int i = first; i < last; ++i) {
-                const int target = m_targets[base.distinctSymbols[std::size_t(i)]];
-                if (target >= 0)
-                    word += texts[std::size_t(target)];
-            }
-            written[w].push_back({mineIndex, word});
-        }
-        // A word that keeps no letter is no word of this variant.
-        if (std::any_of(m_mappedWords.begin(), m_mappedWords.end(), [](const QString &w) { return w.isEmpty(); })) {
-            const std::size_t lines = base.wordOffsets.size() - 1;
-            m_keptOffsets.reserve(lines + 1);
-            for (std::size_t line = 0; line < lines; ++line) {
-                m_keptOffsets.push_back(int(m_keptIds.size()));
-                for (int i = base.wordOffsets[line]; i < base.wordOffsets[line + 1]; ++i) {
-                    const int id = base.wordIds[std::size_t(i)];
-                    if (!m_mappedWords[std::size_t(id)].isEmpty())
-                        m_keptIds.push_back(id);
-                }
-            }
-            m_keptOffsets.push_back(int(m_keptIds.size()));
-        }
+        std::shared_ptr<const MappedWords> &shared = m_words->mapped[m_targets];
+        if (!shared)
+            shared = mapWords(base);
+        m_mapped = shared;
     });
+}
+
+// Called with the word source's lock held.
+std::shared_ptr<const MappedWords> VariantCounts::mapWords(const WordBase &base) const
+{
+    auto mapped = std::make_shared<MappedWords>();
+    const std::size_t distinct = base.distinctOffsets.size() - 1;
+    mapped->words.resize(distinct);
+    std::vector<QString> texts(static_cast<std::size_t>(symbolCount()));
+    for (int symbol = 0; symbol < symbolCount(); ++symbol)
+        texts[std::size_t(symbol)] = m_rules->symbolText(symbol);
+    // A word is written anew only where no variant before wrote each of
+    // its symbols as this one does; else it shares that variant's string.
+    std::vector<std::vector<int>> &targetSets = m_words->targetSets;
+    auto mine = std::find(targetSets.begin(), targetSets.end(), m_targets);
+    if (mine == targetSets.end())
+        mine = targetSets.insert(targetSets.end(), m_targets);
+    const int mineIndex = int(mine - targetSets.begin());
+    std::vector<std::vector<WrittenWord>> &written = m_words->written;
+    written.resize(distinct);
+    for (std::size_t w = 0; w < distinct; ++w) {
+        const int first = base.distinctOffsets[w];
+        const int last = base.distinctOffsets[w + 1];
+        const auto same = std::find_if(written[w].cbegin(), written[w].cend(), [&](const WrittenWord &earlier) {
+            const std::vector<int> &targets = targetSets[std::size_t(earlier.targets)];
+            for (int i = first; i < last; ++i) {
+                const quint8 symbol = base.distinctSymbols[std::size_t(i)];
+                if (targets[symbol] != m_targets[symbol])
+                    return false;
+            }
+            return true;
+        });
+        if (same != written[w].cend()) {
+            mapped->words[w] = same->text;
+            continue;
+        }
+        QString &word = mapped->words[w];
+        word.reserve(last - first);
+        for (int i = first; i < last; ++i) {
+            const int target = m_targets[base.distinctSymbols[std::size_t(i)]];
+            if (target >= 0)
+                word += texts[std::size_t(target)];
+        }
+        written[w].push_back({mineIndex, word});
+    }
+    // A word that keeps no letter is no word of this variant.
+    if (std::any_of(mapped->words.begin(), mapped->words.end(), [](const QString &w) { return w.isEmpty(); })) {
+        const std::size_t lines = base.wordOffsets.size() - 1;
+        mapped->keptOffsets.reserve(lines + 1);
+        for (std::size_t line = 0; line < lines; ++line) {
+            mapped->keptOffsets.push_back(int(mapped->keptIds.size()));
+            for (int i = base.wordOffsets[line]; i < base.wordOffsets[line + 1]; ++i) {
+                const int id = base.wordIds[std::size_t(i)];
+                if (!mapped->words[std::size_t(id)].isEmpty())
+                    mapped->keptIds.push_back(id);
+            }
+        }
+        mapped->keptOffsets.push_back(int(mapped->keptIds.size()));
+    }
+    return mapped;
 }
 
 int VariantCounts::words(int row) const
@@ -533,7 +591,7 @@ QStringList VariantCounts::wordsOf(int row) const
     QStringList list;
     list.reserve(base.wordOffsets[line + 1] - base.wordOffsets[line]);
     for (int i = base.wordOffsets[line]; i < base.wordOffsets[line + 1]; ++i) {
-        const QString &word = m_mappedWords[std::size_t(base.wordIds[std::size_t(i)])];
+        const QString &word = m_mapped->words[std::size_t(base.wordIds[std::size_t(i)])];
         if (!word.isEmpty())
             list.append(word);
     }
@@ -543,8 +601,8 @@ QStringList VariantCounts::wordsOf(int row) const
 VariantCounts::WordIndex VariantCounts::wordIndex() const
 {
     makeForms();
-    if (!m_keptOffsets.empty())
-        return {&m_keptOffsets, &m_keptIds};
+    if (!m_mapped->keptOffsets.empty())
+        return {&m_mapped->keptOffsets, &m_mapped->keptIds};
     const WordBase &base = m_words->get();
     return {&base.wordOffsets, &base.wordIds};
 }
@@ -552,7 +610,7 @@ VariantCounts::WordIndex VariantCounts::wordIndex() const
 const std::vector<QString> &VariantCounts::wordForms() const
 {
     makeForms();
-    return m_mappedWords;
+    return m_mapped->words;
 }
 
 int VariantCounts::lineOf(int row) const

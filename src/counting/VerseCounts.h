@@ -17,9 +17,11 @@
 namespace velmora::counting {
 
 class ProfileCounter;
-struct LetterBase; // per-verse letters of one profile under one initials rule
-struct WordSource; // the words of one profile under one word rule and one initials rule, made on demand
-struct RowTable;   // the rows of one profile under one basmala rule
+struct LetterBase;  // per-verse letters of one profile under one initials rule
+struct WordSource;  // the words of one profile under one word rule and one initials rule, made on demand
+struct RowTable;    // the rows of one profile under one basmala rule
+struct WordBase;    // the words of one profile as symbols, under one word rule and one initials rule
+struct MappedWords; // those words as the variants that count every symbol alike write them
 
 // A row of the counts: the verse it shows and the profile's verse it is
 // counted from (for a basmala row, the line of 1:1).
@@ -95,6 +97,7 @@ private:
                   std::shared_ptr<const RowTable> rows, std::shared_ptr<const LetterRules> rules);
     void makeWords() const; // the word counts
     void makeForms() const; // the words themselves
+    std::shared_ptr<const MappedWords> mapWords(const WordBase &base) const;
 
     Variant m_variant;
     std::shared_ptr<const LetterBase> m_base;
@@ -108,12 +111,9 @@ private:
     // The words, made on first use.
     mutable std::once_flag m_wordsOnce;
     mutable std::once_flag m_formsOnce;
-    mutable std::vector<QString> m_mappedWords; // per distinct word of the base
-    // Where a word is dropped whole, the base's words without it.
-    mutable std::vector<int> m_keptOffsets;
-    mutable std::vector<int> m_keptIds;
-    mutable std::vector<int> m_lineWords; // per line
-    mutable std::vector<int> m_suraWords; // per sura
+    mutable std::shared_ptr<const MappedWords> m_mapped; // the words as this variant writes them
+    mutable std::vector<int> m_lineWords;                // per line
+    mutable std::vector<int> m_suraWords;                // per sura
     mutable qint64 m_totalWords = 0;
 };
 
