@@ -451,13 +451,14 @@ QuantityEvaluator::QuantityEvaluator(const CountedText &text, const ClaimQuantit
             continue;
         m_formIndex.insert(key, static_cast<int>(m_forms.size()));
         m_forms.push_back({form, counted, 0});
-        if (!quantity.foldWord) {
-            const auto length = static_cast<std::size_t>(key.size());
-            if (length >= m_formLengths.size())
-                m_formLengths.resize(length + 1, false);
-            m_formLengths[length] = true;
-        }
+        if (!quantity.foldWord)
+            m_formShapes.set(shapeOf(key));
     }
+}
+
+std::size_t QuantityEvaluator::shapeOf(const QString &word)
+{
+    return std::min<std::size_t>(static_cast<std::size_t>(word.size()), 63) * 256 + (word.front().unicode() & 0xff);
 }
 
 int QuantityEvaluator::formIndex(const QString &word) const
@@ -477,11 +478,10 @@ int QuantityEvaluator::formIndexOfId(std::size_t id, const QString &word) const
     if (id >= m_formOf.size())
         m_formOf.resize(std::max(id + 1, 2 * m_formOf.size()), kUnknownForm);
     if (m_formOf[id] == kUnknownForm) {
-        // Most words are none of the few forms named: their length says so
-        // before any hashing (folding never lengthens a word).
-        const auto length = static_cast<std::size_t>(word.size());
+        // Most words are none of the forms named: their length and first
+        // letter say so before any hashing.
         m_formOf[id] = !m_quantity.foldWord && m_phrase.isEmpty()
-                && (length >= m_formLengths.size() || !m_formLengths[length])
+                && (word.isEmpty() || !m_formShapes.test(shapeOf(word)))
             ? -1
             : formIndex(word);
     }

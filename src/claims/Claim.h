@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <bitset>
 #include <vector>
 
 namespace velmora::claims {
@@ -193,7 +194,10 @@ private:
     QStringList m_phrase;            // a phrase's words as counted
     static constexpr int kUnknownForm = -2;
     mutable std::vector<int> m_formOf; // by a word's index in the text: formIndex of it, or kUnknownForm
-    std::vector<bool> m_formLengths;   // the lengths of the named forms (unless they fold)
+    // The length (up to 63) and the low byte of the first character of
+    // each named form (unless they fold): a word of no such shape is none.
+    std::bitset<64 * 256> m_formShapes;
+    static std::size_t shapeOf(const QString &word);
 };
 
 // The claim's value in `text`.
