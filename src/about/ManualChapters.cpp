@@ -185,6 +185,16 @@ QString claimsChapter(const ManualPage &page)
         "rules, with its 95% (Wilson) interval and the naive estimate 1/m. The same seed gives the same draws.");
     html += page.paragraph(
         QT_TRANSLATE_NOOP("HelpText",
+                          "وتقارن الكلمة بصيغ يقارب عددها عددها (من نصفه إلى ضعفه، أو أقرب 50 صيغة)، والعبارة من "
+                          "k كلمات بسلاسل من k كلمات متتالية داخل آية يقارب عددها عددها بالقاعدة نفسها. وإذا لم "
+                          "يعرض الشكل إلا كمية واحدة (مثل الحروف الـ28 كلها من 28)، أو لم تقيم تحت كل المتغيرات "
+                          "إلا سحبات قليلة، قال البرنامج «لا تقدير» وذكر السبب بدلا من نسبة لا معنى لها."),
+        "A word is compared with forms of a similar count (half to double its own, or the 50 nearest), and a phrase "
+        "of k words with the runs of k consecutive words within a verse of a similar count, by the same rule. Where "
+        "the shape offers a single quantity (all 28 letters of 28), or too few draws could be evaluated under every "
+        "variant, the program says \"not estimable\" and why, instead of a share that means nothing.");
+    html += page.paragraph(
+        QT_TRANSLATE_NOOP("HelpText",
                           "الصدفة مع اختيار القواعد بعد النظر: نسبة السحبات التي لها الخاصية حسب واحد على "
                           "الأقل من المتغيرات المجربة. هي الرقم المنصف إذا اختيرت قواعد العد بعد رؤية "
                           "الأعداد."),
