@@ -481,8 +481,13 @@ TEST(ClaimTool, EveryLetterAndEveryKeptFormAnswerWithoutACrash)
             ASSERT_EQ(r.status, 0) << (scope + kind).join(QLatin1Char(' ')).toStdString() << r.err.toStdString();
             const QJsonObject chance =
                 QJsonDocument::fromJson(r.out).object().value(QStringLiteral("chance")).toObject();
-            EXPECT_EQ(chance.value(QStringLiteral("draws")).toInt(), 500);
-            EXPECT_GT(chance.value(QStringLiteral("any_variant")).toObject().value(QStringLiteral("draws")).toInt(), 0);
+            // Over the whole text every letter the variant counts is named: the one
+            // choice, with nothing to compare it with.
+            const bool estimable = !scope.isEmpty();
+            EXPECT_EQ(chance.value(QStringLiteral("estimable")).toBool(), estimable);
+            EXPECT_EQ(chance.value(QStringLiteral("draws")).toInt(), estimable ? 500 : 0);
+            EXPECT_EQ(chance.value(QStringLiteral("any_variant")).toObject().value(QStringLiteral("draws")).toInt() > 0,
+                      estimable);
         }
     }
 }
