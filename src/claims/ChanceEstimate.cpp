@@ -16,6 +16,7 @@
 #include <limits>
 #include <numeric>
 #include <random>
+#include <set>
 
 namespace velmora::claims {
 
@@ -638,11 +639,35 @@ FairBand fairBand(const std::vector<WordFigure> &figures, qint64 claimed)
     return band;
 }
 
+// Whether each member of a band has the property under at least one of
+// the other variants, gathered one variant at a time: a draw needs no more
+// for the figure with the rules chosen afterwards, and a band of tens of
+// thousands of members is not kept once per variant.
+class HoldsElsewhere
+{
+public:
+    HoldsElsewhere(const Draws &d, std::size_t members)
+        : m_d(d)
+        , m_holds(members, false)
+    { }
+    // `values[i]`: member i's value under one other variant.
+    void add(const std::vector<qint64> &values)
+    {
+        for (std::size_t i = 0; i < m_holds.size(); ++i)
+            m_holds[i] = m_holds[i] || m_d.holds(values[i]);
+    }
+    bool operator[](std::size_t i) const { return m_holds[i]; }
+
+private:
+    const Draws &m_d;
+    std::vector<bool> m_holds;
+};
+
 // A member of a band drawn uniformly: `values` are the members' values
-// under the chosen variant, `others[t][i]` member i's under the t-th other
-// variant. Sets what was drawn and what the band offers, but its shapes.
+// under the chosen variant. Sets what was drawn and what the band offers,
+// but its shapes.
 double drawFromBand(ChanceResult &result, const Draws &d, const std::vector<qint64> &values,
-                    const std::vector<std::vector<qint64>> &others)
+                    const HoldsElsewhere &elsewhere)
 {
     const int draws = d.over(static_cast<double>(values.size()));
     Tally tally(result, d.claim.property, d.cancel);
@@ -652,7 +677,7 @@ double drawFromBand(ChanceResult &result, const Draws &d, const std::vector<qint
         for (int draw = 0; draw < draws; ++draw) {
             const std::size_t i = pick(d.random);
             const bool hit = tally.add(values[i]);
-            any.add(hit, d.otherCount(), [&](int t) { return d.holds(others[static_cast<std::size_t>(t)][i]); });
+            any.add(hit, d.otherCount() > 0 ? 1 : 0, [&](int) { return elsewhere[i]; });
         }
     }
     any.finish();
@@ -695,7 +720,7 @@ double drawWords(ChanceResult &result, const Draws &d)
         }
         parts.push_back(std::move(part));
     }
-    std::vector<std::vector<qint64>> others;
+    HoldsElsewhere elsewhere(d, values.size());
     WordFigureScanner scanner(forms, fold);
     for (const CountedTextPtr &other : d.others) {
         std::vector<qint64> perForm;
@@ -712,7 +737,7 @@ double drawWords(ChanceResult &result, const Draws &d)
                 sum += perForm[static_cast<std::size_t>(i)];
             v.push_back(sum);
         }
-        others.push_back(std::move(v));
+        elsewhere.add(v);
     }
     const QString what = families ? QStringLiteral("word family") : QStringLiteral("word form");
     const QString whats = families ? QStringLiteral("families") : QStringLiteral("forms");
@@ -761,7 +786,7 @@ double drawWords(ChanceResult &result, const Draws &d)
     result.offeredShapeText = families
         ? QCoreApplication::translate("Chance", "كل عائلة كلمة من هذا النطاق، في النص كله")
         : QCoreApplication::translate("Chance", "كل صيغة كلمة من هذا النطاق، في النص كله");
-    return drawFromBand(result, d, values, others);
+    return drawFromBand(result, d, values, elsewhere);
 }
 
 // Which of `figures` fairBand may choose for `claimed`: the members of the
@@ -841,16 +866,19 @@ double drawPhrases(ChanceResult &result, const Draws &d)
         phrases.push_back(runs.words(runOf[static_cast<std::size_t>(f - candidates.data())]));
     }
     PhraseFigureScanner scanner(phrases, fold);
-    std::vector<std::vector<qint64>> others;
+    HoldsElsewhere elsewhere(d, values.size());
+    std::set<std::pair<const int *, std::size_t>> counted;
     for (const CountedTextPtr &other : d.others) {
         if (claim.quantity.kind == QuantityKind::Word) {
-            others.push_back(scanner.countsIn(*other));
+            // Texts of the same words give the same counts: counted once.
+            if (counted.insert(sameWordsKey(*other)).second)
+                elsewhere.add(scanner.countsIn(*other));
             continue;
         }
         std::vector<qint64> v;
         for (const WordFigure &f : scanner.figuresIn(*other))
             v.push_back(figureValue(f, claim.quantity.kind));
-        others.push_back(std::move(v));
+        elsewhere.add(v);
     }
     if (band.widened) {
         result.shape = QStringLiteral("the same quantity for a phrase of %1 consecutive words drawn uniformly from the "
@@ -892,7 +920,7 @@ double drawPhrases(ChanceResult &result, const Draws &d)
     result.offeredShape = QStringLiteral("every phrase of %1 words of that band, over the whole text").arg(length);
     result.offeredShapeText =
         QCoreApplication::translate("Chance", "كل عبارة من %1 كلمات من هذا النطاق، في النص كله").arg(length);
-    return drawFromBand(result, d, values, others);
+    return drawFromBand(result, d, values, elsewhere);
 }
 
 // Why the chance is not given where the shape offers fewer than two quantities.

@@ -232,16 +232,16 @@ std::vector<WordFigure> PhraseFigureScanner::figuresIn(const CountedText &text)
 
 std::vector<qint64> PhraseFigureScanner::countsIn(const CountedText &text)
 {
-    if (text.verseCount() == 0)
-        return std::vector<qint64>(m_phrases.size(), 0);
-    const auto key = std::make_pair(text.verses.front().forms.identity(), text.verseCount());
-    const auto known = m_knownCounts.find(key);
-    if (known != m_knownCounts.end())
-        return known->second;
     std::vector<qint64> counts(m_phrases.size(), 0);
     scan(text, [&](int phrase, std::size_t) { ++counts[static_cast<std::size_t>(phrase)]; });
-    m_knownCounts.emplace(key, counts);
     return counts;
+}
+
+std::pair<const int *, std::size_t> sameWordsKey(const CountedText &text)
+{
+    if (text.verseCount() == 0)
+        return {nullptr, 0};
+    return {text.verses.front().forms.identity(), text.verseCount()};
 }
 
 } // namespace velmora::claims

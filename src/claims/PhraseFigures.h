@@ -84,9 +84,7 @@ class PhraseFigureScanner
 public:
     PhraseFigureScanner(const std::vector<QStringList> &phrases, bool fold);
     std::vector<WordFigure> figuresIn(const CountedText &text);
-    // The counts alone (figuresIn(text)[i].count), counted once for the
-    // texts that share their verses' words (the variants of one profile
-    // and word rule).
+    // The counts alone (figuresIn(text)[i].count).
     std::vector<qint64> countsIn(const CountedText &text);
 
 private:
@@ -102,7 +100,10 @@ private:
     // By the text's forms: the vocabulary index of each word index, -1 for
     // none, or -2 not yet looked up.
     std::map<const QString *, std::vector<int>> m_vocabularyOf;
-    std::map<std::pair<const int *, std::size_t>, std::vector<qint64>> m_knownCounts;
 };
+
+// Texts of equal keys hold the same words in the same verses (the variants
+// of one profile and word rule share them), so the same phrase counts.
+std::pair<const int *, std::size_t> sameWordsKey(const CountedText &text);
 
 } // namespace velmora::claims
