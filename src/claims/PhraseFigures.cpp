@@ -159,7 +159,7 @@ QStringList PhraseRuns::words(std::size_t i) const
 }
 
 PhraseFigureScanner::PhraseFigureScanner(const std::vector<QStringList> &phrases, bool fold)
-    : m_phrases(phrases)
+    : m_phrases(phrases.size())
     , m_fold(fold)
     , m_table(phrases.size())
 {
@@ -219,9 +219,7 @@ void PhraseFigureScanner::scan(const CountedText &text, const std::function<void
 
 std::vector<WordFigure> PhraseFigureScanner::figuresIn(const CountedText &text)
 {
-    std::vector<WordFigure> figures(m_phrases.size());
-    for (std::size_t i = 0; i < figures.size(); ++i)
-        figures[i].form = m_phrases[i].join(QLatin1Char(' '));
+    std::vector<WordFigure> figures(m_phrases);
     std::vector<LastSeen> seen(figures.size());
     scan(text, [&](int phrase, std::size_t v) {
         const auto p = static_cast<std::size_t>(phrase);
@@ -232,7 +230,7 @@ std::vector<WordFigure> PhraseFigureScanner::figuresIn(const CountedText &text)
 
 std::vector<qint64> PhraseFigureScanner::countsIn(const CountedText &text)
 {
-    std::vector<qint64> counts(m_phrases.size(), 0);
+    std::vector<qint64> counts(m_phrases, 0);
     scan(text, [&](int phrase, std::size_t) { ++counts[static_cast<std::size_t>(phrase)]; });
     return counts;
 }

@@ -83,6 +83,7 @@ class PhraseFigureScanner
 {
 public:
     PhraseFigureScanner(const std::vector<QStringList> &phrases, bool fold);
+    // The figures, their forms left empty (the caller has the phrases).
     std::vector<WordFigure> figuresIn(const CountedText &text);
     // The counts alone (figuresIn(text)[i].count).
     std::vector<qint64> countsIn(const CountedText &text);
@@ -91,7 +92,7 @@ private:
     // Calls found(phrase, verse) for each occurrence of a phrase in `text`.
     void scan(const CountedText &text, const std::function<void(int, std::size_t)> &found);
 
-    std::vector<QStringList> m_phrases;
+    std::size_t m_phrases = 0;
     bool m_fold;
     int m_length = 0;
     QHash<QString, int> m_vocabulary; // each word of the phrases -> its index
