@@ -313,6 +313,30 @@
         <source>كل عائلة كلمة من هذا النطاق، في النص كله</source>
         <translation>every word family of that band, over the whole text</translation>
     </message>
+    <message>
+        <source>الكمية نفسها لعبارة من %1 كلمات متتالية تسحب بالتساوي من %2 عبارة من %1 كلمات (داخل آية) هي الأقرب في عددها إلى عدد العبارة المدعاة %3 (من %4 إلى %5 مرة)، في النص كله</source>
+        <translation>the same quantity for a phrase of %1 consecutive words drawn uniformly from the %2 phrases of %1 words (within a verse) whose counts are nearest to the claim's %3 (%4 to %5 times), over the whole text</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لعبارة من %1 كلمات متتالية تسحب بالتساوي من %2 عبارة من %1 كلمات (داخل آية) ترد من %3 إلى %4 مرة (من نصف عدد العبارة المدعاة %5 إلى ضعفه)، في النص كله</source>
+        <translation>the same quantity for a phrase of %1 consecutive words drawn uniformly from the %2 phrases of %1 words (within a verse) that occur %3 to %4 times (half to double the claim's %5), over the whole text</translation>
+    </message>
+    <message>
+        <source>كل عبارة من %1 كلمات من هذا النطاق، في النص كله</source>
+        <translation>every phrase of %1 words of that band, over the whole text</translation>
+    </message>
+    <message>
+        <source>لا يعرض النص أي كمية من هذا الشكل تسحب</source>
+        <translation>the text offers no quantity of this shape to draw</translation>
+    </message>
+    <message>
+        <source>لا يعرض هذا الشكل إلا كمية واحدة هي كمية الادعاء نفسها، فلا شيء تقارن به</source>
+        <translation>this shape offers one quantity only, the claim's own, so there is nothing to compare it with</translation>
+    </message>
+    <message>
+        <source>لم يقيَّم تحت كل المتغيرات إلا %1 من %2 سحبة في الوقت المتاح، وهو أقل من %3 سحبة تلزم لنسبة ذات معنى</source>
+        <translation>only %1 of the %2 draws could be evaluated under every variant in the time allowed, fewer than the %3 a share needs to mean anything</translation>
+    </message>
 </context>
 <context>
     <name>Charts</name>
@@ -1419,6 +1443,10 @@ Rank: %6</translation>
     <message>
         <source>القيمة العددية لكل حرف بالترتيب المشرقي، كما يجمعها مجموع الجمل. والحرف الذي تبقيه قاعدة حرفا مستقلا قيمته قيمة الحرف الذي يمثله.</source>
         <translation>The numerical value of each letter in the eastern order, as the abjad sum adds them. A character that a rule keeps as a letter of its own is worth the letter it stands for.</translation>
+    </message>
+    <message>
+        <source>وتقارن الكلمة بصيغ يقارب عددها عددها (من نصفه إلى ضعفه، أو أقرب 50 صيغة)، والعبارة من k كلمات بسلاسل من k كلمات متتالية داخل آية يقارب عددها عددها بالقاعدة نفسها. وإذا لم يعرض الشكل إلا كمية واحدة (مثل الحروف الـ28 كلها من 28)، أو لم تقيم تحت كل المتغيرات إلا سحبات قليلة، قال البرنامج «لا تقدير» وذكر السبب بدلا من نسبة لا معنى لها.</source>
+        <translation>A word is compared with forms of a similar count (half to double its own, or the 50 nearest), and a phrase of k words with the runs of k consecutive words within a verse of a similar count, by the same rule. Where the shape offers a single quantity (all 28 letters of 28), or too few draws could be evaluated under every variant, the program says "not estimable" and why, instead of a share that means nothing.</translation>
     </message>
 </context>
 <context>
@@ -3238,6 +3266,14 @@ Share of the sura’s letters: %4</translation>
         <source>التراخيص</source>
         <translation>Licences</translation>
     </message>
+    <message>
+        <source>لا تقدير للصدفة: %1.</source>
+        <translation>Chance not estimable: %1.</translation>
+    </message>
+    <message>
+        <source>الصدفة مع اختيار القواعد بعد النظر (%1 متغيرا): لا تقدير، %2.</source>
+        <translation>Chance with the rules chosen afterwards (%1 variants): not estimable, %2.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::claims::CatalogueTab</name>
@@ -3340,6 +3376,18 @@ Share of the sura’s letters: %4</translation>
     <message>
         <source>نسبة الكميات المسحوبة التي يعطيها أي من المتغيرات المجربة الخاصية، كما لو اختيرت قواعد العد بعد النظر في الأعداد</source>
         <translation>The share of the quantities drawn to which any of the variants tried gives the property, as if the counting rules were chosen after looking at the counts</translation>
+    </message>
+    <message>
+        <source>لا تقدير</source>
+        <translation>not estimable</translation>
+    </message>
+    <message>
+        <source>لا تقدير (%1 متغيرا)</source>
+        <translation>not estimable (%1 variants)</translation>
+    </message>
+    <message>
+        <source>لا تقدير: %1</source>
+        <translation>Not estimable: %1</translation>
     </message>
 </context>
 <context>
@@ -3611,6 +3659,14 @@ Share of the sura’s letters: %4</translation>
     <message>
         <source>اسم التقرير ينتهي بـ .pdf أو .html: %1</source>
         <translation>A report&apos;s name ends in .pdf or .html: %1</translation>
+    </message>
+    <message>
+        <source>الصدفة (%1): لا تقدير، %2.</source>
+        <translation>Chance (%1): not estimable, %2.</translation>
+    </message>
+    <message>
+        <source>الصدفة مع اختيار القواعد بعد النظر (%1 متغيرا): لا تقدير، %2.</source>
+        <translation>Chance with the rules chosen afterwards (%1 variants): not estimable, %2.</translation>
     </message>
 </context>
 <context>

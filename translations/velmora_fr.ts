@@ -313,6 +313,30 @@
         <source>كل عائلة كلمة من هذا النطاق، في النص كله</source>
         <translation>chaque famille de mots de cette tranche, sur tout le texte</translation>
     </message>
+    <message>
+        <source>الكمية نفسها لعبارة من %1 كلمات متتالية تسحب بالتساوي من %2 عبارة من %1 كلمات (داخل آية) هي الأقرب في عددها إلى عدد العبارة المدعاة %3 (من %4 إلى %5 مرة)، في النص كله</source>
+        <translation>la même quantité pour une expression de %1 mots consécutifs tirée uniformément parmi les %2 expressions de %1 mots (dans un verset) dont le nombre est le plus proche du %3 revendiqué (de %4 à %5 fois), sur tout le texte</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لعبارة من %1 كلمات متتالية تسحب بالتساوي من %2 عبارة من %1 كلمات (داخل آية) ترد من %3 إلى %4 مرة (من نصف عدد العبارة المدعاة %5 إلى ضعفه)، في النص كله</source>
+        <translation>la même quantité pour une expression de %1 mots consécutifs tirée uniformément parmi les %2 expressions de %1 mots (dans un verset) qui apparaissent de %3 à %4 fois (de la moitié au double du %5 revendiqué), sur tout le texte</translation>
+    </message>
+    <message>
+        <source>كل عبارة من %1 كلمات من هذا النطاق، في النص كله</source>
+        <translation>chaque expression de %1 mots de cette tranche, sur tout le texte</translation>
+    </message>
+    <message>
+        <source>لا يعرض النص أي كمية من هذا الشكل تسحب</source>
+        <translation>le texte n'offre aucune quantité de cette forme à tirer</translation>
+    </message>
+    <message>
+        <source>لا يعرض هذا الشكل إلا كمية واحدة هي كمية الادعاء نفسها، فلا شيء تقارن به</source>
+        <translation>cette forme n'offre qu'une seule quantité, celle de l'affirmation elle-même : il n'y a rien à quoi la comparer</translation>
+    </message>
+    <message>
+        <source>لم يقيَّم تحت كل المتغيرات إلا %1 من %2 سحبة في الوقت المتاح، وهو أقل من %3 سحبة تلزم لنسبة ذات معنى</source>
+        <translation>seuls %1 des %2 tirages ont pu être évalués sous chaque variante dans le temps imparti, moins que les %3 qu'il faut pour qu'une proportion ait un sens</translation>
+    </message>
 </context>
 <context>
     <name>Charts</name>
@@ -1419,6 +1443,10 @@ Rang : %6</translation>
     <message>
         <source>القيمة العددية لكل حرف بالترتيب المشرقي، كما يجمعها مجموع الجمل. والحرف الذي تبقيه قاعدة حرفا مستقلا قيمته قيمة الحرف الذي يمثله.</source>
         <translation>La valeur numérique de chaque lettre dans l’ordre oriental, telle que la somme abjad les additionne. Un caractère qu’une règle garde comme lettre à part vaut la lettre qu’il représente.</translation>
+    </message>
+    <message>
+        <source>وتقارن الكلمة بصيغ يقارب عددها عددها (من نصفه إلى ضعفه، أو أقرب 50 صيغة)، والعبارة من k كلمات بسلاسل من k كلمات متتالية داخل آية يقارب عددها عددها بالقاعدة نفسها. وإذا لم يعرض الشكل إلا كمية واحدة (مثل الحروف الـ28 كلها من 28)، أو لم تقيم تحت كل المتغيرات إلا سحبات قليلة، قال البرنامج «لا تقدير» وذكر السبب بدلا من نسبة لا معنى لها.</source>
+        <translation>Un mot est comparé aux formes d'un nombre voisin (de la moitié au double du sien, ou les 50 plus proches), et une expression de k mots aux suites de k mots consécutifs dans un verset d'un nombre voisin, selon la même règle. Quand la forme n'offre qu'une seule quantité (les 28 lettres sur 28), ou que trop peu de tirages ont pu être évalués sous chaque variante, le programme indique « non estimable » et pourquoi, au lieu d'une proportion qui ne veut rien dire.</translation>
     </message>
 </context>
 <context>
@@ -3240,6 +3268,14 @@ Part des lettres de la sourate : %4</translation>
         <source>التراخيص</source>
         <translation>Licences</translation>
     </message>
+    <message>
+        <source>لا تقدير للصدفة: %1.</source>
+        <translation>Hasard non estimable : %1.</translation>
+    </message>
+    <message>
+        <source>الصدفة مع اختيار القواعد بعد النظر (%1 متغيرا): لا تقدير، %2.</source>
+        <translation>Hasard avec les règles choisies après coup (%1 variantes) : non estimable, %2.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::claims::CatalogueTab</name>
@@ -3342,6 +3378,18 @@ Part des lettres de la sourate : %4</translation>
     <message>
         <source>نسبة الكميات المسحوبة التي يعطيها أي من المتغيرات المجربة الخاصية، كما لو اختيرت قواعد العد بعد النظر في الأعداد</source>
         <translation>La part des quantités tirées auxquelles l’une des variantes essayées donne la propriété, comme si les règles de comptage étaient choisies après avoir vu les nombres</translation>
+    </message>
+    <message>
+        <source>لا تقدير</source>
+        <translation>non estimable</translation>
+    </message>
+    <message>
+        <source>لا تقدير (%1 متغيرا)</source>
+        <translation>non estimable (%1 variantes)</translation>
+    </message>
+    <message>
+        <source>لا تقدير: %1</source>
+        <translation>Non estimable : %1</translation>
     </message>
 </context>
 <context>
@@ -3613,6 +3661,14 @@ Part des lettres de la sourate : %4</translation>
     <message>
         <source>اسم التقرير ينتهي بـ .pdf أو .html: %1</source>
         <translation>Le nom d’un rapport se termine par .pdf ou .html : %1</translation>
+    </message>
+    <message>
+        <source>الصدفة (%1): لا تقدير، %2.</source>
+        <translation>Hasard (%1) : non estimable, %2.</translation>
+    </message>
+    <message>
+        <source>الصدفة مع اختيار القواعد بعد النظر (%1 متغيرا): لا تقدير، %2.</source>
+        <translation>Hasard avec les règles choisies après coup (%1 variantes) : non estimable, %2.</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,51 @@ QString switchTable(const ManualPage &page)
     return html + QStringLiteral("</table>");
 }
 
+// The two chance figures: what is drawn, what each figure means, how to read them.
+QString chanceFiguresSection(const ManualPage &page)
+{
+    QString html = QStringLiteral("<h4>%1</h4>")
+                       .arg(page.heading(QT_TRANSLATE_NOOP("HelpText", "رقما الصدفة وكيف يقرآن"),
+                                         "the two chance figures and how to read them"));
+    html += page.paragraph(
+        QT_TRANSLATE_NOOP("HelpText",
+                          "الصدفة: يسحب البرنامج كميات من شكل الادعاء نفسه (مثلا العدد نفسه من الحروف يختار "
+                          "عشوائيا في النطاق نفسه)، ويعطي نسبة السحبات التي لها الخاصية حسب القواعد "
+                          "المختارة، مع مجال ثقة 95٪ (ويلسون) والتقدير الساذج 1/m. البذرة نفسها تعطي "
+                          "السحبات نفسها."),
+        "Chance: the program draws quantities of the claim's shape (for instance the same number of letters chosen "
+        "at random over the same scope) and gives the share of draws that have the property under the chosen "
+        "rules, with its 95% (Wilson) interval and the naive estimate 1/m. The same seed gives the same draws.");
+    html += page.paragraph(
+        QT_TRANSLATE_NOOP("HelpText",
+                          "وتقارن الكلمة بصيغ يقارب عددها عددها (من نصفه إلى ضعفه، أو أقرب 50 صيغة)، والعبارة من "
+                          "k كلمات بسلاسل من k كلمات متتالية داخل آية يقارب عددها عددها بالقاعدة نفسها. وإذا لم "
+                          "يعرض الشكل إلا كمية واحدة (مثل الحروف الـ28 كلها من 28)، أو لم تقيم تحت كل المتغيرات "
+                          "إلا سحبات قليلة، قال البرنامج «لا تقدير» وذكر السبب بدلا من نسبة لا معنى لها."),
+        "A word is compared with forms of a similar count (half to double its own, or the 50 nearest), and a phrase "
+        "of k words with the runs of k consecutive words within a verse of a similar count, by the same rule. Where "
+        "the shape offers a single quantity (all 28 letters of 28), or too few draws could be evaluated under every "
+        "variant, the program says \"not estimable\" and why, instead of a share that means nothing.");
+    html += page.paragraph(
+        QT_TRANSLATE_NOOP("HelpText",
+                          "الصدفة مع اختيار القواعد بعد النظر: نسبة السحبات التي لها الخاصية حسب واحد على "
+                          "الأقل من المتغيرات المجربة. هي الرقم المنصف إذا اختيرت قواعد العد بعد رؤية "
+                          "الأعداد."),
+        "Chance with the rules chosen afterwards: the share of draws that have the property under at least one of "
+        "the variants tried. It is the fair figure when the counting rules were chosen after seeing the counts.");
+    html += page.paragraph(
+        QT_TRANSLATE_NOOP("HelpText",
+                          "كيف يقرآن: لا يلفت الادعاء النظر إلا إذا كانت صدفته صغيرة. وإذا كان الرقم الثاني "
+                          "أكبر بكثير من الأول، فقد تكون القواعد اختيرت لتجعل الادعاء صحيحا، والرقم الثاني "
+                          "هو الذي يقارن به. وما يعرضه النص من كميات بهذا الشكل يقول كم منها كان سيصح على "
+                          "كل حال."),
+        "How to read them: a claim is remarkable only when its chance is small. When the second figure is much "
+        "larger than the first, the rules may have been chosen to make the claim hold, and the second figure is the "
+        "one to compare with. How many quantities of this shape the text offers says how many of them would hold "
+        "anyway.");
+    return html;
+}
+
 } // namespace
 
 QString claimsChapter(const ManualPage &page)
@@ -171,35 +216,7 @@ QString claimsChapter(const ManualPage &page)
         "change the verdict, and the deciding rules are the smallest changes that turn the verdict.");
     html += switchTable(page);
 
-    html += QStringLiteral("<h4>%1</h4>")
-                .arg(page.heading(QT_TRANSLATE_NOOP("HelpText", "رقما الصدفة وكيف يقرآن"),
-                                  "the two chance figures and how to read them"));
-    html += page.paragraph(
-        QT_TRANSLATE_NOOP("HelpText",
-                          "الصدفة: يسحب البرنامج كميات من شكل الادعاء نفسه (مثلا العدد نفسه من الحروف يختار "
-                          "عشوائيا في النطاق نفسه)، ويعطي نسبة السحبات التي لها الخاصية حسب القواعد "
-                          "المختارة، مع مجال ثقة 95٪ (ويلسون) والتقدير الساذج 1/m. البذرة نفسها تعطي "
-                          "السحبات نفسها."),
-        "Chance: the program draws quantities of the claim's shape (for instance the same number of letters chosen "
-        "at random over the same scope) and gives the share of draws that have the property under the chosen "
-        "rules, with its 95% (Wilson) interval and the naive estimate 1/m. The same seed gives the same draws.");
-    html += page.paragraph(
-        QT_TRANSLATE_NOOP("HelpText",
-                          "الصدفة مع اختيار القواعد بعد النظر: نسبة السحبات التي لها الخاصية حسب واحد على "
-                          "الأقل من المتغيرات المجربة. هي الرقم المنصف إذا اختيرت قواعد العد بعد رؤية "
-                          "الأعداد."),
-        "Chance with the rules chosen afterwards: the share of draws that have the property under at least one of "
-        "the variants tried. It is the fair figure when the counting rules were chosen after seeing the counts.");
-    html += page.paragraph(
-        QT_TRANSLATE_NOOP("HelpText",
-                          "كيف يقرآن: لا يلفت الادعاء النظر إلا إذا كانت صدفته صغيرة. وإذا كان الرقم الثاني "
-                          "أكبر بكثير من الأول، فقد تكون القواعد اختيرت لتجعل الادعاء صحيحا، والرقم الثاني "
-                          "هو الذي يقارن به. وما يعرضه النص من كميات بهذا الشكل يقول كم منها كان سيصح على "
-                          "كل حال."),
-        "How to read them: a claim is remarkable only when its chance is small. When the second figure is much "
-        "larger than the first, the rules may have been chosen to make the claim hold, and the second figure is the "
-        "one to compare with. How many quantities of this shape the text offers says how many of them would hold "
-        "anyway.");
+    html += chanceFiguresSection(page);
 
     html += QStringLiteral("<h4>%1</h4>").arg(page.heading(QT_TRANSLATE_NOOP("HelpText", "الفهرس"), "the catalogue"));
     html += page.paragraph(

@@ -103,17 +103,21 @@ void CatalogueTab::showResults(const std::vector<CatalogueResult> &results, quin
         const CatalogueResult &result = results[static_cast<std::size_t>(r)];
         const bool checked = result.checked();
         const QString verdict = checked ? verdictText(result.verdict) : tr("لم يفحص");
-        const QString chance = result.chance
-            ? tr("%1 (من %2 إلى %3)")
-                  .arg(sharePercent(result.chance->fraction), sharePercent(result.chance->interval.low),
-                       sharePercent(result.chance->interval.high))
-            : QStringLiteral("—");
-        const QString anyVariant = result.chance ? tr("%1 (من %2 إلى %3؛ %4 متغيرا)")
-                                                       .arg(sharePercent(result.chance->anyVariant.fraction),
-                                                            sharePercent(result.chance->anyVariant.interval.low),
-                                                            sharePercent(result.chance->anyVariant.interval.high))
-                                                       .arg(result.chance->anyVariant.variants)
-                                                 : QStringLiteral("—");
+        QString chance = QStringLiteral("—");
+        QString anyVariant = QStringLiteral("—");
+        if (result.chance) {
+            const ChanceResult &c = *result.chance;
+            chance = c.estimable
+                ? tr("%1 (من %2 إلى %3)")
+                      .arg(sharePercent(c.fraction), sharePercent(c.interval.low), sharePercent(c.interval.high))
+                : tr("لا تقدير");
+            anyVariant = c.anyVariant.estimable
+                ? tr("%1 (من %2 إلى %3؛ %4 متغيرا)")
+                      .arg(sharePercent(c.anyVariant.fraction), sharePercent(c.anyVariant.interval.low),
+                           sharePercent(c.anyVariant.interval.high))
+                      .arg(c.anyVariant.variants)
+                : tr("لا تقدير (%1 متغيرا)").arg(c.anyVariant.variants);
+        }
         const QString cells[ColumnCount] = {
             result.entry.id,
             QString::number(result.entry.stated),
@@ -139,11 +143,15 @@ void CatalogueTab::showResults(const std::vector<CatalogueResult> &results, quin
             ->setToolTip(QStringLiteral("%1\n%2\n%3").arg(result.describe(), result.entry.rules, finding));
         m_table->item(r, Holding)->setToolTip(result.variantsHolding.join(QLatin1Char('\n')));
         if (result.chance) {
-            m_table->item(r, Chance)->setToolTip(tr("نسبة الكميات المسحوبة من الشكل نفسه التي لها الخاصية بقواعد "
-                                                    "المتغير المختار"));
+            m_table->item(r, Chance)->setToolTip(result.chance->estimable
+                                                     ? tr("نسبة الكميات المسحوبة من الشكل نفسه التي لها الخاصية "
+                                                          "بقواعد المتغير المختار")
+                                                     : tr("لا تقدير: %1").arg(result.chance->why.reasonText));
             m_table->item(r, ChanceAny)
-                ->setToolTip(tr("نسبة الكميات المسحوبة التي يعطيها أي من المتغيرات المجربة الخاصية، كما لو "
-                                "اختيرت قواعد العد بعد النظر في الأعداد"));
+                ->setToolTip(result.chance->anyVariant.estimable
+                                 ? tr("نسبة الكميات المسحوبة التي يعطيها أي من المتغيرات المجربة الخاصية، كما لو "
+                                      "اختيرت قواعد العد بعد النظر في الأعداد")
+                                 : tr("لا تقدير: %1").arg(result.chance->anyVariant.why.reasonText));
         }
         if (!result.chance && checked)
             m_table->item(r, Chance)->setToolTip(tr("لا تقدير: مجموع أجزاء على حروف وسور مختلفة ليس له شكل واحد يسحب"));

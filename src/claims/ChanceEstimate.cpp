@@ -1,9 +1,9 @@
 #include "ChanceEstimate.h"
 
-#include "platform/concurrent/ParallelFor.h"
-
+#include "PhraseFigures.h"
 #include "WordFigures.h"
 
+#include "platform/concurrent/ParallelFor.h"
 #include "platform/table/ArabicFolding.h"
 
 #include <QCoreApplication>
@@ -17,6 +17,7 @@
 #include <limits>
 #include <numeric>
 #include <random>
+#include <set>
 
 namespace velmora::claims {
 
@@ -281,6 +282,9 @@ struct Draws
 
     int otherCount() const { return static_cast<int>(others.size()); }
     bool holds(qint64 value) const { return drawHolds(claim.property, value); }
+    // The draws to take from `population` distinct quantities: none where
+    // there are fewer than two, as the only one is the claim's own.
+    int over(double population) const { return population >= 2 ? draws : 0; }
 };
 
 std::vector<qint64> suraValues(const CountedText &text, const ClaimQuantity &quantity)
@@ -289,8 +293,10 @@ std::vector<qint64> suraValues(const CountedText &text, const ClaimQuantity &qua
     return {values.begin() + 1, values.end()};
 }
 
-// Letters, word or totals over k distinct suras drawn uniformly.
-void drawSuras(ChanceResult &result, const Draws &d, int k)
+// Letters, word or totals over k distinct suras drawn uniformly. Returns
+// how many distinct quantities a draw picks from (this and each draw
+// function below).
+double drawSuras(ChanceResult &result, const Draws &d, int k)
 {
     const Claim &claim = d.claim;
     const std::vector<qint64> chosen = suraValues(d.text, claim.quantity);
@@ -301,8 +307,10 @@ void drawSuras(ChanceResult &result, const Draws &d, int k)
         QStringLiteral("the same quantity over %1 distinct suras drawn uniformly without replacement").arg(k);
     result.shapeText =
         QCoreApplication::translate("Chance", "الكمية نفسها في %1 سور مختلفة تسحب بالتساوي دون إرجاع").arg(k);
+    const double subsets = static_cast<double>(binomial(114, k));
+    const int draws = d.over(subsets);
     Tally tally(result, claim.property, d.cancel);
-    AnyTally any(result.anyVariant, d.otherCount() + 1, d.draws);
+    AnyTally any(result.anyVariant, d.otherCount() + 1, draws);
     Sampler sampler(114, d.random);
     const auto sumOf = [&](const std::vector<qint64> &values) {
         qint64 sum = 0;
@@ -310,13 +318,12 @@ void drawSuras(ChanceResult &result, const Draws &d, int k)
             sum += values[static_cast<std::size_t>(sampler.at(i))];
         return sum;
     };
-    for (int draw = 0; draw < d.draws; ++draw) {
+    for (int draw = 0; draw < draws; ++draw) {
         sampler.draw(k);
         const bool hit = tally.add(sumOf(chosen));
         any.add(hit, d.otherCount(), [&](int t) { return d.holds(sumOf(others[static_cast<std::size_t>(t)])); });
     }
     any.finish();
-    const double subsets = static_cast<double>(binomial(114, k));
     const double exact = countSubsetsWithProperty(chosen, k, claim.property);
     if (exact >= 0)
         result.exactFraction = exact / subsets;
@@ -329,7 +336,7 @@ void drawSuras(ChanceResult &result, const Draws &d, int k)
         result.offered = subsets;
         result.offeredHolding = exact;
         result.offeredExact = exact >= 0;
-        return;
+        return subsets;
     }
     const QStringList pool = letterPool(d.text, distinctLetterCount(claim.quantity));
     const int letters = static_cast<int>(pool.size());
@@ -345,7 +352,7 @@ void drawSuras(ChanceResult &result, const Draws &d, int k)
         : 114.0 * k * 2000;
     if (sets < 0 || sets * perSet > kExactBudget) {
         estimateOffered(result);
-        return;
+        return subsets;
     }
     // Per-sura values of each letter once; a letter set sums them.
     std::vector<std::vector<qint64>> perLetter;
@@ -367,10 +374,11 @@ void drawSuras(ChanceResult &result, const Draws &d, int k)
     });
     if (!exactAll) {
         estimateOffered(result);
-        return;
+        return subsets;
     }
     result.offeredHolding = holding;
     result.offeredExact = true;
+    return subsets;
 }
 
 // The quantity over runs of verses of one text, by prefix sums.
@@ -427,7 +435,7 @@ private:
 };
 
 // The quantity over `length` consecutive verses starting at a verse drawn uniformly.
-void drawVerseRuns(ChanceResult &result, const Draws &d, std::size_t length)
+double drawVerseRuns(ChanceResult &result, const Draws &d, std::size_t length)
 {
     const Claim &claim = d.claim;
     const VerseRuns chosen(d.text, claim.quantity);
@@ -440,10 +448,11 @@ void drawVerseRuns(ChanceResult &result, const Draws &d, std::size_t length)
     result.shapeText =
         QCoreApplication::translate("Chance", "الكمية نفسها في %1 آيات متتالية تبدأ بآية تسحب بالتساوي").arg(length);
     const std::size_t starts = d.text.verseCount() - length + 1;
+    const int draws = d.over(static_cast<double>(starts));
     Tally tally(result, claim.property, d.cancel);
-    AnyTally any(result.anyVariant, d.otherCount() + 1, d.draws);
+    AnyTally any(result.anyVariant, d.otherCount() + 1, draws);
     std::uniform_int_distribution<std::size_t> pick(0, starts - 1);
-    for (int draw = 0; draw < d.draws; ++draw) {
+    for (int draw = 0; draw < draws; ++draw) {
         const std::size_t first = pick(d.random);
         const bool hit = tally.add(chosen.value(first, first + length));
         any.add(hit, d.otherCount(), [&](int t) {
@@ -461,6 +470,7 @@ void drawVerseRuns(ChanceResult &result, const Draws &d, std::size_t length)
     result.offeredHolding = static_cast<double>(holding);
     result.offeredExact = true;
     result.exactFraction = result.offeredHolding / result.offered;
+    return result.offered;
 }
 
 // The value of a set of letters of the pool over the whole text of one
@@ -519,7 +529,7 @@ private:
 };
 
 // Over the whole text: other letters of the same number, drawn from the pool.
-void drawLetterSets(ChanceResult &result, const Draws &d)
+double drawLetterSets(ChanceResult &result, const Draws &d)
 {
     const Claim &claim = d.claim;
     const QStringList pool = letterPool(d.text, distinctLetterCount(claim.quantity));
@@ -530,11 +540,15 @@ void drawLetterSets(ChanceResult &result, const Draws &d)
     others.reserve(d.others.size());
     for (const CountedTextPtr &other : d.others)
         others.emplace_back(*other, claim.quantity, pool);
-    // Counted afresh, a draw costs a pass over the text under each variant.
-    int anyLimit = d.draws;
+    const qint64 sets = binomial(letters, s);
+    const int draws = d.over(static_cast<double>(sets));
+    // Counted afresh, a set costs a pass over the text under each variant
+    // the first time it is drawn (then it is known).
+    int anyLimit = draws;
     if (!chosen.additive()) {
         const double perDraw = static_cast<double>(d.text.verseCount()) * s * static_cast<double>(others.size() + 1);
-        anyLimit = static_cast<int>(std::min<double>(d.draws, std::max(1.0, kAnyVariantBudget / perDraw)));
+        if (sets < 0 || static_cast<double>(sets) * perDraw > kAnyVariantBudget)
+            anyLimit = static_cast<int>(std::min<double>(draws, std::max(1.0, kAnyVariantBudget / perDraw)));
     }
     result.shape = QStringLiteral("the same quantity for %1 letter(s) drawn uniformly from the %2, over the whole text")
                        .arg(s)
@@ -547,7 +561,7 @@ void drawLetterSets(ChanceResult &result, const Draws &d)
     AnyTally any(result.anyVariant, d.otherCount() + 1, anyLimit);
     Sampler sampler(letters, d.random);
     std::vector<int> picked(static_cast<std::size_t>(s));
-    for (int draw = 0; draw < d.draws; ++draw) {
+    for (int draw = 0; draw < draws; ++draw) {
         sampler.draw(s);
         for (int i = 0; i < s; ++i)
             picked[static_cast<std::size_t>(i)] = sampler.at(i);
@@ -559,12 +573,11 @@ void drawLetterSets(ChanceResult &result, const Draws &d)
         QStringLiteral("every choice of %1 letter(s) of the %2, over the whole text").arg(s).arg(letters);
     result.offeredShapeText =
         QCoreApplication::translate("Chance", "كل اختيار لـ%1 من الحروف الـ%2، في النص كله").arg(s).arg(letters);
-    const qint64 sets = binomial(letters, s);
     result.offered = static_cast<double>(sets);
     const double perSet = chosen.additive() ? s : static_cast<double>(d.text.verseCount()) * s;
     if (sets < 0 || static_cast<double>(sets) * perSet > kExactBudget) {
         estimateOffered(result);
-        return;
+        return result.offered;
     }
     double holding = 0;
     forEachCombination(letters, s,
@@ -572,6 +585,7 @@ void drawLetterSets(ChanceResult &result, const Draws &d)
     result.offeredHolding = holding;
     result.offeredExact = true;
     result.exactFraction = holding / result.offered;
+    return result.offered;
 }
 
 qint64 figureValue(const WordFigure &f, QuantityKind kind)
@@ -626,9 +640,67 @@ FairBand fairBand(const std::vector<WordFigure> &figures, qint64 claimed)
     return band;
 }
 
+// Whether each member of a band has the property under at least one of
+// the other variants, gathered one variant at a time: a draw needs no more
+// for the figure with the rules chosen afterwards, and a band of tens of
+// thousands of members is not kept once per variant.
+class HoldsElsewhere
+{
+public:
+    HoldsElsewhere(const Draws &d, std::size_t members)
+        : m_d(d)
+        , m_holds(members, false)
+    { }
+    // `values[i]`: member i's value under one other variant.
+    void add(const std::vector<qint64> &values)
+    {
+        for (std::size_t i = 0; i < m_holds.size(); ++i)
+            m_holds[i] = m_holds[i] || m_d.holds(values[i]);
+    }
+    // What another tally saw as well.
+    void add(const HoldsElsewhere &other)
+    {
+        for (std::size_t i = 0; i < m_holds.size(); ++i)
+            m_holds[i] = m_holds[i] || other.m_holds[i];
+    }
+    bool operator[](std::size_t i) const { return m_holds[i]; }
+
+private:
+    const Draws &m_d;
+    std::vector<bool> m_holds;
+};
+
+// A member of a band drawn uniformly: `values` are the members' values
+// under the chosen variant. Sets what was drawn and what the band offers,
+// but its shapes.
+double drawFromBand(ChanceResult &result, const Draws &d, const std::vector<qint64> &values,
+                    const HoldsElsewhere &elsewhere)
+{
+    const int draws = d.over(static_cast<double>(values.size()));
+    Tally tally(result, d.claim.property, d.cancel);
+    AnyTally any(result.anyVariant, d.otherCount() + 1, draws);
+    if (!values.empty()) {
+        std::uniform_int_distribution<std::size_t> pick(0, values.size() - 1);
+        for (int draw = 0; draw < draws; ++draw) {
+            const std::size_t i = pick(d.random);
+            const bool hit = tally.add(values[i]);
+            any.add(hit, d.otherCount() > 0 ? 1 : 0, [&](int) { return elsewhere[i]; });
+        }
+    }
+    any.finish();
+    double holding = 0;
+    for (qint64 value : values)
+        holding += d.holds(value) ? 1 : 0;
+    result.offered = static_cast<double>(values.size());
+    result.offeredHolding = holding;
+    result.offeredExact = true;
+    result.exactFraction = values.empty() ? -1 : holding / result.offered;
+    return result.offered;
+}
+
 // Over the whole text: another word form (or, for a family, another
 // word's family) of a similar frequency, drawn uniformly.
-void drawWords(ChanceResult &result, const Draws &d)
+double drawWords(ChanceResult &result, const Draws &d)
 {
     const Claim &claim = d.claim;
     const bool fold = claim.quantity.foldWord;
@@ -658,8 +730,8 @@ void drawWords(ChanceResult &result, const Draws &d)
     // The other variants in as many runs as there are cores, each run with
     // a scanner of its own (a scanner keeps what it counted for the
     // variants that share their words' indexes, which neighbours often do).
-    std::vector<std::vector<qint64>> others(d.others.size());
     const int runs = std::min(usableCores(), std::max(1, d.otherCount()));
+    std::vector<HoldsElsewhere> perRun(static_cast<std::size_t>(runs), HoldsElsewhere(d, values.size()));
     parallelFor(runs, [&](int run) {
         WordFigureScanner scanner(forms, fold);
         const std::size_t from = d.others.size() * static_cast<std::size_t>(run) / static_cast<std::size_t>(runs);
@@ -673,15 +745,19 @@ void drawWords(ChanceResult &result, const Draws &d)
                 for (const WordFigure &f : scanner.figuresIn(other))
                     perForm.push_back(figureValue(f, claim.quantity.kind));
             }
-            std::vector<qint64> &v = others[t];
+            std::vector<qint64> v;
             for (const std::vector<int> &part : parts) {
                 qint64 sum = 0;
                 for (int i : part)
                     sum += perForm[static_cast<std::size_t>(i)];
                 v.push_back(sum);
             }
+            perRun[static_cast<std::size_t>(run)].add(v);
         }
     });
+    HoldsElsewhere elsewhere(d, values.size());
+    for (const HoldsElsewhere &run : perRun)
+        elsewhere.add(run);
     const QString what = families ? QStringLiteral("word family") : QStringLiteral("word form");
     const QString whats = families ? QStringLiteral("families") : QStringLiteral("forms");
     if (band.widened) {
@@ -725,32 +801,161 @@ void drawWords(ChanceResult &result, const Draws &d)
                 .arg(band.high)
                 .arg(claimed);
     }
-    Tally tally(result, claim.property, d.cancel);
-    AnyTally any(result.anyVariant, d.otherCount() + 1, d.draws);
-    if (!values.empty()) {
-        std::uniform_int_distribution<std::size_t> pick(0, values.size() - 1);
-        for (int draw = 0; draw < d.draws; ++draw) {
-            const std::size_t i = pick(d.random);
-            const bool hit = tally.add(values[i]);
-            any.add(hit, d.otherCount(), [&](int t) { return d.holds(others[static_cast<std::size_t>(t)][i]); });
-        }
-    }
-    any.finish();
-    double holding = 0;
-    for (qint64 value : values)
-        holding += d.holds(value) ? 1 : 0;
     result.offeredShape = QStringLiteral("every %1 of that band, over the whole text").arg(what);
     result.offeredShapeText = families
         ? QCoreApplication::translate("Chance", "كل عائلة كلمة من هذا النطاق، في النص كله")
         : QCoreApplication::translate("Chance", "كل صيغة كلمة من هذا النطاق، في النص كله");
-    result.offered = static_cast<double>(values.size());
-    result.offeredHolding = holding;
-    result.offeredExact = true;
-    result.exactFraction = values.empty() ? -1 : holding / result.offered;
+    return drawFromBand(result, d, values, elsewhere);
+}
+
+// Which of `figures` fairBand may choose for `claimed`: the members of the
+// band, or, where it holds fewer than kFairForms (`widened`), every figure
+// no farther from the claimed count than the kFairForms-th nearest (ties
+// included, as fairBand breaks them by form). Taking only these gives the
+// band fairBand would choose from all of them.
+struct BandCandidates
+{
+    std::function<bool(const WordFigure &)> keep;
+    bool widened = false;
+};
+
+BandCandidates bandCandidates(const std::vector<WordFigure> &figures, qint64 claimed)
+{
+    const auto inBand = [claimed](const WordFigure &f) { return 2 * f.count >= claimed && f.count <= 2 * claimed; };
+    if (static_cast<std::size_t>(std::count_if(figures.begin(), figures.end(), inBand)) >= kFairForms)
+        return {inBand, false};
+    if (figures.size() <= kFairForms)
+        return {[](const WordFigure &) { return true; }, true};
+    std::vector<qint64> distances;
+    distances.reserve(figures.size());
+    for (const WordFigure &f : figures)
+        distances.push_back(std::abs(f.count - claimed));
+    const auto nth = distances.begin() + static_cast<std::ptrdiff_t>(kFairForms) - 1;
+    std::nth_element(distances.begin(), nth, distances.end());
+    const qint64 farthest = *nth;
+    return {[claimed, farthest](const WordFigure &f) { return std::abs(f.count - claimed) <= farthest; }, true};
+}
+
+// Over the whole text: another phrase of as many words, of a similar
+// frequency, drawn uniformly from the runs of consecutive words within a
+// verse; the figure with the rules chosen afterwards counts the same
+// phrases under each other variant.
+double drawPhrases(ChanceResult &result, const Draws &d)
+{
+    const Claim &claim = d.claim;
+    const bool fold = claim.quantity.foldWord;
+    const int length = static_cast<int>(claim.quantity.word.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
+    ClaimQuantity occurrences = claim.quantity;
+    occurrences.kind = QuantityKind::Word;
+    const qint64 claimed = evaluateClaim(d.text, occurrences, claim.scope);
+    const PhraseRuns runs(d.text, length, fold);
+    const BandCandidates chosen = bandCandidates(runs.figures(), claimed);
+    std::vector<WordFigure> candidates;
+    std::vector<std::size_t> runOf; // the run of each candidate
+    for (std::size_t i = 0; i < runs.figures().size(); ++i) {
+        if (chosen.keep(runs.figures()[i])) {
+            candidates.push_back(runs.figures()[i]);
+            runOf.push_back(i);
+        }
+    }
+    if (chosen.widened) {
+        // The nearest are chosen with ties broken by form: name the few
+        // candidates and put them in that order. A band that is not
+        // widened keeps the runs' order, that of their first occurrence.
+        std::vector<std::size_t> order(candidates.size());
+        std::iota(order.begin(), order.end(), 0);
+        for (std::size_t c = 0; c < candidates.size(); ++c)
+            candidates[c].form = runs.form(runOf[c]);
+        std::sort(order.begin(), order.end(),
+                  [&](std::size_t a, std::size_t b) { return candidates[a].form < candidates[b].form; });
+        std::vector<WordFigure> sorted;
+        std::vector<std::size_t> sortedRuns;
+        for (std::size_t c : order) {
+            sorted.push_back(candidates[c]);
+            sortedRuns.push_back(runOf[c]);
+        }
+        candidates.swap(sorted);
+        runOf.swap(sortedRuns);
+    }
+    const FairBand band = fairBand(candidates, claimed);
+    std::vector<qint64> values;
+    std::vector<QStringList> phrases;
+    for (const WordFigure *f : band.forms) {
+        values.push_back(figureValue(*f, claim.quantity.kind));
+        phrases.push_back(runs.words(runOf[static_cast<std::size_t>(f - candidates.data())]));
+    }
+    PhraseFigureScanner scanner(phrases, fold);
+    HoldsElsewhere elsewhere(d, values.size());
+    std::set<std::pair<const int *, std::size_t>> counted;
+    for (const CountedTextPtr &other : d.others) {
+        if (claim.quantity.kind == QuantityKind::Word) {
+            // Texts of the same words give the same counts: counted once.
+            if (counted.insert(sameWordsKey(*other)).second)
+                elsewhere.add(scanner.countsIn(*other));
+            continue;
+        }
+        std::vector<qint64> v;
+        for (const WordFigure &f : scanner.figuresIn(*other))
+            v.push_back(figureValue(f, claim.quantity.kind));
+        elsewhere.add(v);
+    }
+    if (band.widened) {
+        result.shape = QStringLiteral("the same quantity for a phrase of %1 consecutive words drawn uniformly from the "
+                                      "%2 phrases of %1 words (within a verse) whose counts are nearest to the "
+                                      "claim's %3 (%4 to %5 times), over the whole text")
+                           .arg(length)
+                           .arg(values.size())
+                           .arg(claimed)
+                           .arg(band.low)
+                           .arg(band.high);
+        result.shapeText = QCoreApplication::translate("Chance",
+                                                       "الكمية نفسها لعبارة من %1 كلمات متتالية تسحب بالتساوي من %2 "
+                                                       "عبارة من %1 كلمات (داخل آية) هي الأقرب في عددها إلى عدد "
+                                                       "العبارة المدعاة %3 (من %4 إلى %5 مرة)، في النص كله")
+                               .arg(length)
+                               .arg(values.size())
+                               .arg(claimed)
+                               .arg(band.low)
+                               .arg(band.high);
+    } else {
+        result.shape = QStringLiteral("the same quantity for a phrase of %1 consecutive words drawn uniformly from the "
+                                      "%2 phrases of %1 words (within a verse) that occur %3 to %4 times (half to "
+                                      "double the claim's %5), over the whole text")
+                           .arg(length)
+                           .arg(values.size())
+                           .arg(band.low)
+                           .arg(band.high)
+                           .arg(claimed);
+        result.shapeText = QCoreApplication::translate("Chance",
+                                                       "الكمية نفسها لعبارة من %1 كلمات متتالية تسحب بالتساوي من %2 "
+                                                       "عبارة من %1 كلمات (داخل آية) ترد من %3 إلى %4 مرة (من نصف "
+                                                       "عدد العبارة المدعاة %5 إلى ضعفه)، في النص كله")
+                               .arg(length)
+                               .arg(values.size())
+                               .arg(band.low)
+                               .arg(band.high)
+                               .arg(claimed);
+    }
+    result.offeredShape = QStringLiteral("every phrase of %1 words of that band, over the whole text").arg(length);
+    result.offeredShapeText =
+        QCoreApplication::translate("Chance", "كل عبارة من %1 كلمات من هذا النطاق، في النص كله").arg(length);
+    return drawFromBand(result, d, values, elsewhere);
+}
+
+// Why the chance is not given where the shape offers fewer than two quantities.
+NotEstimable tooFewQuantities(double population)
+{
+    if (population < 1)
+        return {QStringLiteral("the text offers no quantity of this shape to draw"),
+                QCoreApplication::translate("Chance", "لا يعرض النص أي كمية من هذا الشكل تسحب")};
+    return {QStringLiteral("this shape offers one quantity only, the claim's own, so there is nothing to compare it "
+                           "with"),
+            QCoreApplication::translate("Chance",
+                                        "لا يعرض هذا الشكل إلا كمية واحدة هي كمية الادعاء نفسها، فلا شيء تقارن به")};
 }
 
 // Totals over the whole text: the same total over a run of consecutive suras.
-void drawSuraRuns(ChanceResult &result, const Draws &d)
+double drawSuraRuns(ChanceResult &result, const Draws &d)
 {
     const Claim &claim = d.claim;
     const auto prefixOf = [&](const CountedText &text) {
@@ -776,10 +981,11 @@ void drawSuraRuns(ChanceResult &result, const Draws &d)
     result.shapeText = QCoreApplication::translate("Chance",
                                                    "الكمية نفسها في سلسلة سور متتالية تسحب بالتساوي من %1 سلسلة")
                            .arg(runs.size());
+    const int draws = d.over(static_cast<double>(runs.size()));
     Tally tally(result, claim.property, d.cancel);
-    AnyTally any(result.anyVariant, d.otherCount() + 1, d.draws);
+    AnyTally any(result.anyVariant, d.otherCount() + 1, draws);
     std::uniform_int_distribution<std::size_t> pick(0, runs.size() - 1);
-    for (int draw = 0; draw < d.draws; ++draw) {
+    for (int draw = 0; draw < draws; ++draw) {
         const std::pair<int, int> &run = runs[pick(d.random)];
         const bool hit = tally.add(runValue(chosen, run));
         any.add(hit, d.otherCount(),
@@ -795,6 +1001,7 @@ void drawSuraRuns(ChanceResult &result, const Draws &d)
     result.offeredHolding = holding;
     result.offeredExact = true;
     result.exactFraction = holding / result.offered;
+    return result.offered;
 }
 
 } // namespace
@@ -909,20 +1116,45 @@ ChanceResult estimateChance(const CountedText &text, const Claim &claim, quint64
         suras = scope.suras;
     else if (scope.kind == ScopeKind::Initials)
         suras = surasWithInitials(scope.initials);
+    double population = 0;
     if (scope.kind == ScopeKind::Verses) {
         const std::size_t length = scopeVerses(text, scope).size();
-        drawVerseRuns(result, d, length);
+        population = drawVerseRuns(result, d, length);
     } else if (!suras.empty() && suras.size() < 114) {
         scopeVerses(text, scope); // the same errors as the claim's value
-        drawSuras(result, d, static_cast<int>(suras.size()));
+        population = drawSuras(result, d, static_cast<int>(suras.size()));
     } else if (!claim.quantity.word.isEmpty()) {
-        drawWords(result, d);
+        population = claim.quantity.match == WordMatch::Phrase ? drawPhrases(result, d) : drawWords(result, d);
     } else if (!claim.quantity.letters.isEmpty()) {
-        drawLetterSets(result, d);
+        population = drawLetterSets(result, d);
     } else {
-        drawSuraRuns(result, d);
+        population = drawSuraRuns(result, d);
     }
-    finish(result, draws, seed, claim.property);
+    finish(result, d.over(population), seed, claim.property);
+    AnyVariantChance &any = result.anyVariant;
+    if (population < 2) {
+        // Nothing was drawn: no share, and no histogram to pretend one.
+        result.estimable = false;
+        result.why = tooFewQuantities(population);
+        result.histogram = {};
+        result.remainders.clear();
+        any.estimable = false;
+        any.why = result.why;
+    } else if (any.draws < kAnyVariantMinDraws && any.draws < result.draws) {
+        // Cut short by the work allowed, not by the draws asked for.
+        any.estimable = false;
+        any.why = {QStringLiteral("only %1 of the %2 draws could be evaluated under every variant in the time allowed, "
+                                  "fewer than the %3 a share needs to mean anything")
+                       .arg(any.draws)
+                       .arg(result.draws)
+                       .arg(kAnyVariantMinDraws),
+                   QCoreApplication::translate("Chance",
+                                               "لم يقيَّم تحت كل المتغيرات إلا %1 من %2 سحبة في الوقت "
+                                               "المتاح، وهو أقل من %3 سحبة تلزم لنسبة ذات معنى")
+                       .arg(any.draws)
+                       .arg(result.draws)
+                       .arg(kAnyVariantMinDraws)};
+    }
     if (!result.offeredExact)
         result.offeredHolding = result.fraction * result.offered;
     return result;

@@ -18,6 +18,21 @@ namespace velmora::claims {
 
 inline constexpr int kDefaultDraws = 10000;
 
+// The fewest draws the figure with the rules chosen afterwards is given
+// for. Below about a hundred its 95 % interval spans tens of percentage
+// points around any share, and a share of 1 in 19 is expected in fewer
+// than five draws: the figure could not tell a claim from chance.
+inline constexpr int kAnyVariantMinDraws = 100;
+
+// Why a chance figure is not given where it is not: in English (the
+// command line's outputs) and in the interface language. Empty where it is.
+struct NotEstimable
+{
+    QString reason;
+    QString reasonText;
+    bool operator==(const NotEstimable &) const = default;
+};
+
 // The same draws, each evaluated under every variant tried: a draw counts
 // when any of them gives it the property, as it would for a claim whose
 // counting rules were chosen after looking at the counts.
@@ -28,6 +43,11 @@ struct AnyVariantChance
     qint64 hits = 0;
     double fraction = 0;
     Interval interval; // 95 % Wilson
+    // Whether the figure means anything: not where the shape offers a
+    // single quantity, nor where too few draws could be evaluated under
+    // every variant (fewer than kAnyVariantMinDraws).
+    bool estimable = true;
+    NotEstimable why;
 };
 
 enum class HistogramKind {
@@ -56,6 +76,12 @@ struct ChanceResult
 {
     QString shape;     // what one draw is, in English (the command line's outputs)
     QString shapeText; // the same in the interface language
+    // Whether a share of draws means anything: not where the shape offers
+    // fewer than two quantities to draw (all 28 letters of 28, a band of one
+    // form), as the only quantity is the claim's own. Where it does not,
+    // nothing is drawn: `draws` is 0 and the histogram has no bars.
+    bool estimable = true;
+    NotEstimable why;
     int draws = 0;
     quint64 seed = 0;
     qint64 hits = 0;  // draws whose value has the property; a draw of 0 never does (but for "equal to 0")

@@ -290,14 +290,17 @@ QString pngDataUrl(const QImage &image)
 QString chanceSection(const ChanceResult &chance)
 {
     QString html = heading(QT_TRANSLATE_NOOP("velmora::claims", "الصدفة")) + paragraph(chance.shapeText);
-    html += paragraph(tr("%1 سحبة، البذرة %2: %3 منها تحقق الخاصية (%4)، مجال الثقة 95٪ (ويلسون) من %5 إلى %6؛ "
-                         "التقدير الساذج %7")
-                          .arg(chance.draws)
-                          .arg(chance.seed)
-                          .arg(chance.hits)
-                          .arg(percent(chance.fraction), percent(chance.interval.low), percent(chance.interval.high),
-                               percent(chance.naive)));
-    if (chance.exactFraction >= 0)
+    if (chance.estimable)
+        html += paragraph(tr("%1 سحبة، البذرة %2: %3 منها تحقق الخاصية (%4)، مجال الثقة 95٪ (ويلسون) من %5 إلى %6؛ "
+                             "التقدير الساذج %7")
+                              .arg(chance.draws)
+                              .arg(chance.seed)
+                              .arg(chance.hits)
+                              .arg(percent(chance.fraction), percent(chance.interval.low),
+                                   percent(chance.interval.high), percent(chance.naive)));
+    else
+        html += paragraph(tr("لا تقدير للصدفة: %1.").arg(chance.why.reasonText));
+    if (chance.estimable && chance.exactFraction >= 0)
         html += paragraph(tr("النسبة الدقيقة بالعد الكامل: %1").arg(percent(chance.exactFraction)));
     html += QStringLiteral("<p>%1 %2: %3</p>\n")
                 .arg(esc(tr("ما يعرضه النص من كميات بهذا الشكل")), esc(chance.offeredShapeText),
@@ -306,13 +309,18 @@ QString chanceSection(const ChanceResult &chance)
                              .arg(QString::number(chance.offered, 'f', 0),
                                   QString::number(chance.offeredHolding, 'f', 0))));
     const AnyVariantChance &any = chance.anyVariant;
-    html += paragraph(tr("الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من "
-                         "المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.")
-                          .arg(any.hits)
-                          .arg(any.draws)
-                          .arg(any.variants)
-                          .arg(percent(any.fraction), percent(any.interval.low), percent(any.interval.high)));
-    if (chance.histogram.kind == HistogramKind::Remainders)
+    if (any.estimable)
+        html += paragraph(tr("الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من "
+                             "المتغيرات الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.")
+                              .arg(any.hits)
+                              .arg(any.draws)
+                              .arg(any.variants)
+                              .arg(percent(any.fraction), percent(any.interval.low), percent(any.interval.high)));
+    else
+        html += paragraph(tr("الصدفة مع اختيار القواعد بعد النظر (%1 متغيرا): لا تقدير، %2.")
+                              .arg(any.variants)
+                              .arg(any.why.reasonText));
+    if (chance.histogram.kind == HistogramKind::Remainders && !chance.histogram.bars.empty())
         html += QStringLiteral("<p>%1 %2</p>\n").arg(esc(tr("البواقي بالقسمة على"))).arg(chance.modulus);
     const QImage histogram = chanceHistogramImage(chance.histogram);
     if (!histogram.isNull())

@@ -444,15 +444,20 @@ void ClaimWindow::showAnswer(const ClaimAnswer &answer)
         m_table->setItem(r, 2, verdict);
     }
     const ChanceResult &chance = answer.chance;
-    QString text = tr("الصدفة (%1): %2 سحبة بالبذرة %3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6، التقدير الساذج %7.")
-                       .arg(chance.shapeText)
-                       .arg(chance.draws)
-                       .arg(chance.seed)
-                       .arg(percent(chance.fraction), percent(chance.interval.low), percent(chance.interval.high),
-                            percent(chance.naive));
-    text += QLatin1Char(' ') + tr("%1 سحبة كانت قيمتها 0 (غير موجود: لا تحسب محققة للخاصية).").arg(chance.zeros);
-    if (chance.exactFraction >= 0)
-        text += QLatin1Char(' ') + tr("النسبة الدقيقة بالعد الكامل: %1.").arg(percent(chance.exactFraction));
+    QString text;
+    if (chance.estimable) {
+        text = tr("الصدفة (%1): %2 سحبة بالبذرة %3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6، التقدير الساذج %7.")
+                   .arg(chance.shapeText)
+                   .arg(chance.draws)
+                   .arg(chance.seed)
+                   .arg(percent(chance.fraction), percent(chance.interval.low), percent(chance.interval.high),
+                        percent(chance.naive));
+        text += QLatin1Char(' ') + tr("%1 سحبة كانت قيمتها 0 (غير موجود: لا تحسب محققة للخاصية).").arg(chance.zeros);
+        if (chance.exactFraction >= 0)
+            text += QLatin1Char(' ') + tr("النسبة الدقيقة بالعد الكامل: %1.").arg(percent(chance.exactFraction));
+    } else {
+        text = tr("الصدفة (%1): لا تقدير، %2.").arg(chance.shapeText, chance.why.reasonText);
+    }
     text += QLatin1Char('\n') + tr("أي: كم مرة تحقق كمية من هذا الشكل الخاصية بقواعد العد المختارة.");
     text += QLatin1Char('\n')
         + (chance.offeredExact ? tr("يعرض النص %1 كمية من هذا الشكل (%2)، منها %3 تحقق الخاصية (عد دقيق).")
@@ -462,12 +467,16 @@ void ClaimWindow::showAnswer(const ClaimAnswer &answer)
     m_chance->setText(text);
     const AnyVariantChance &any = chance.anyVariant;
     m_anyChance->setText(
-        tr("الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات الـ%3، "
-           "النسبة %4، مجال الثقة 95٪ من %5 إلى %6.")
-            .arg(any.hits)
-            .arg(any.draws)
-            .arg(any.variants)
-            .arg(percent(any.fraction), percent(any.interval.low), percent(any.interval.high))
+        (any.estimable
+             ? tr("الصدفة مع اختيار القواعد بعد النظر: %1 من %2 سحبة تحقق الخاصية في واحد على الأقل من المتغيرات "
+                  "الـ%3، النسبة %4، مجال الثقة 95٪ من %5 إلى %6.")
+                   .arg(any.hits)
+                   .arg(any.draws)
+                   .arg(any.variants)
+                   .arg(percent(any.fraction), percent(any.interval.low), percent(any.interval.high))
+             : tr("الصدفة مع اختيار القواعد بعد النظر (%1 متغيرا): لا تقدير، %2.")
+                   .arg(any.variants)
+                   .arg(any.why.reasonText))
         + QLatin1Char('\n')
         + tr("أي: كم مرة يعطيها أحد المتغيرات المجربة الخاصية، وهو الرقم المنصف إذا اختيرت القواعد بعد رؤية الأعداد."));
     m_chart->setHistogram(chance.histogram);

@@ -191,5 +191,33 @@ TEST_F(BundledFigures, OneLetterOverPairsOfSurasOffersTheTwentyEightLettersTimes
     EXPECT_TRUE(chance.interval.contains(chance.exactFraction));
 }
 
+TEST_F(BundledFigures, TheBasmalaPhraseIsComparedWithPhrasesOfFourWords)
+{
+    // Counted with the unnumbered basmalas, as its proponents count it.
+    Claim claim;
+    claim.quantity.kind = QuantityKind::Word;
+    claim.quantity.match = WordMatch::Phrase;
+    claim.quantity.word = QString::fromUtf8("بسم الله الرحمن الرحيم");
+    const CountedTextPtr text = s_source->text(QStringLiteral("tanzil+basmala=count"), true);
+    ASSERT_EQ(evaluateClaim(*text, claim.quantity, claim.scope), 114);
+    const std::vector<CountedTextPtr> others{s_source->text(QStringLiteral("tanzil"), true),
+                                             s_source->text(QStringLiteral("madina+basmala=count"), true)};
+    const ChanceResult chance = estimateChance(*text, claim, 19, 4000, others);
+    EXPECT_TRUE(chance.estimable);
+    EXPECT_TRUE(chance.shape.contains(QLatin1String("phrase of 4 consecutive words"))) << chance.shape.toStdString();
+    EXPECT_TRUE(chance.shape.contains(QLatin1String("claim's 114"))) << chance.shape.toStdString();
+    // At least the 50 nearest phrases; the basmala itself among them holds.
+    EXPECT_GE(chance.offered, 50);
+    EXPECT_GE(chance.offeredHolding, 1);
+    // A share of phrases, not of single words: neither none nor most of them.
+    EXPECT_GT(chance.exactFraction, 0);
+    EXPECT_LT(chance.exactFraction, 0.25);
+    EXPECT_GT(chance.hits, 0);
+    EXPECT_TRUE(chance.interval.contains(chance.exactFraction));
+    EXPECT_TRUE(chance.anyVariant.estimable);
+    EXPECT_EQ(chance.anyVariant.draws, 4000);
+    EXPECT_GE(chance.anyVariant.hits, chance.hits);
+}
+
 } // namespace
 } // namespace velmora::claims

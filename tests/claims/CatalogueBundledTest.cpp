@@ -104,6 +104,9 @@ TEST_F(BundledCatalogue, EveryClaimIsReadAndCheckedWithBothChanceFigures)
         ASSERT_TRUE(r.chance.has_value()) << r.entry.id.toStdString();
         EXPECT_EQ(r.chance->seed, 19u);
         EXPECT_EQ(r.chance->anyVariant.variants, r.variantsTried) << r.entry.id.toStdString();
+        // Only the sum of the sura numbers, over all 28 letters, offers no other quantity to draw.
+        EXPECT_EQ(r.chance->estimable, r.entry.id != QStringLiteral("sura-numbers")) << r.entry.id.toStdString();
+        EXPECT_EQ(r.chance->anyVariant.estimable, r.chance->estimable) << r.entry.id.toStdString();
     }
 }
 

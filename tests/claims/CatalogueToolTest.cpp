@@ -108,6 +108,64 @@ TEST_F(CatalogueTool, TsvAndCsvGiveOneRowPerClaim)
     EXPECT_EQ(text.count(QStringLiteral("\r\n")), 4);
 }
 
+TEST_F(CatalogueTool, AChanceThatCannotBeEstimatedIsSaidSoInEveryOutput)
+{
+    QFile file(m_dir.filePath(QStringLiteral("catalogue.tsv")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("id\tclaim\tstated\trules\tsource\n"
+               "all\t--sum-sura-numbers --letters ابتثجحخدذرزسشصضطظعغفقكلمنهوي --divisible-by 19\t6555\tr\tBook D\n"
+               "qaf\t--letters ق --suras 42,50 --divisible-by 19\t114\tas written\tBook A\n");
+    file.close();
+
+    const RunResult json = run(fixture() << QStringLiteral("--json"));
+    ASSERT_EQ(json.status, 0) << json.err.toStdString();
+    const QJsonArray list = QJsonDocument::fromJson(json.out).array();
+    ASSERT_EQ(list.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const bool estimable = i == 1;
+        const QJsonObject o = list[i].toObject();
+        for (const char *key : {"chance", "chance_any_variant"}) {
+            const QJsonObject figure = o.value(QLatin1String(key)).toObject();
+            EXPECT_EQ(figure.value(QStringLiteral("estimable")).toBool(!estimable), estimable) << key;
+            EXPECT_EQ(figure.contains(QStringLiteral("reason")), !estimable) << key;
+        }
+    }
+    EXPECT_TRUE(list[0]
+                    .toObject()
+                    .value(QStringLiteral("chance"))
+                    .toObject()
+                    .value(QStringLiteral("reason"))
+                    .toString()
+                    .contains(QStringLiteral("one quantity only")));
+
+    const RunResult text = run(fixture());
+    ASSERT_EQ(text.status, 0) << text.err.toStdString();
+    const QString out = QString::fromUtf8(text.out);
+    EXPECT_TRUE(out.contains(QStringLiteral("\tnot estimable\tnot estimable (165 variants)\n"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("  chance not estimable: this shape offers one quantity only")))
+        << out.toStdString();
+
+    const RunResult tsv = run(fixture() << QStringLiteral("--tsv") << QStringLiteral("-"));
+    ASSERT_EQ(tsv.status, 0) << tsv.err.toStdString();
+    const QStringList lines = QString::fromUtf8(tsv.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    const QStringList header = lines[0].split(QLatin1Char('\t'));
+    const QStringList all = lines[1].split(QLatin1Char('\t'));
+    const QStringList qaf = lines[2].split(QLatin1Char('\t'));
+    ASSERT_EQ(all.size(), header.size());
+    ASSERT_EQ(qaf.size(), header.size());
+    const auto cell = [&](const QStringList &row, const char *column) {
+        return row.value(header.indexOf(QLatin1String(column)));
+    };
+    // No share where none means anything, and the reason beside it.
+    EXPECT_TRUE(cell(all, "chance").isEmpty());
+    EXPECT_TRUE(cell(all, "chance_any_variant").isEmpty());
+    EXPECT_TRUE(cell(all, "chance_reason").contains(QStringLiteral("one quantity only")));
+    EXPECT_EQ(cell(all, "chance_any_variant_reason"), cell(all, "chance_reason"));
+    EXPECT_FALSE(cell(qaf, "chance").isEmpty());
+    EXPECT_TRUE(cell(qaf, "chance_reason").isEmpty());
+}
+
 TEST_F(CatalogueTool, UsageAndDataErrorsHaveTheirStatus)
 {
     const struct

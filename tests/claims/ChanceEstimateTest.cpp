@@ -2,6 +2,7 @@
 
 #include "claims/ChanceEstimate.h"
 #include "claims/FindQuantities.h"
+#include "claims/PhraseFigures.h"
 #include "claims/WordFigures.h"
 
 #include <algorithm>
@@ -415,14 +416,243 @@ TEST(ChanceEstimate, AnyNumberOfLettersAnswersWithoutACrash)
                                                            {std::make_shared<const CountedText>(text)});
                 const std::string name =
                     QStringLiteral("%1 letters, %2").arg(named).arg(claim.describe()).toStdString();
-                EXPECT_EQ(chance.draws, 300) << name;
-                EXPECT_GT(chance.anyVariant.draws, 0) << name;
+                // Over the whole text, naming every letter of the pool leaves one choice: the claim's own.
+                const bool single = scope == ScopeKind::Whole && (named == 28 || named == 31);
+                EXPECT_EQ(chance.estimable, !single) << name;
+                EXPECT_EQ(chance.draws, single ? 0 : 300) << name;
+                EXPECT_EQ(chance.anyVariant.draws > 0, !single) << name;
                 if (scope == ScopeKind::Whole && named > 28) {
                     // Drawn from every letter the text counts.
                     EXPECT_EQ(chance.offered, static_cast<double>(binomial(31, named))) << name;
                 }
             }
         }
+    }
+}
+
+TEST(ChanceEstimate, AShapeOfOneQuantityIsNotEstimable)
+{
+    const CountedText text = test::hundredFourteenSuras();
+    struct Case
+    {
+        const char *name;
+        Claim claim;
+        bool estimable;
+        double offered;
+    };
+    // The sum of the numbers of the suras where any of the 28 letters
+    // occurs: the only choice of 28 letters of 28 is the claim's own.
+    Claim suraNumbers;
+    suraNumbers.quantity.kind = QuantityKind::SumSuraNumbers;
+    suraNumbers.quantity.letters = test::letters28();
+    Claim allLetters = suraNumbers;
+    allLetters.quantity.kind = QuantityKind::Letters;
+    // One run of verses covers the whole text.
+    Claim everyVerse = qafOverSuras({});
+    everyVerse.scope.kind = ScopeKind::Verses;
+    everyVerse.scope.verses = {{{1, 1}, {114, 1}}};
+    Claim twoLetters = suraNumbers;
+    twoLetters.quantity.letters = {QString::fromUtf8("ق"), QString::fromUtf8("ن")};
+    const Case cases[] = {
+        {"sum of sura numbers, 28 letters of 28", suraNumbers, false, 1},
+        {"count of 28 letters of 28", allLetters, false, 1},
+        {"every verse at once", everyVerse, false, 1},
+        {"sum of sura numbers, 2 letters of 28", twoLetters, true, 378},
+        {"ق in suras 42 and 50", qafOverSuras({42, 50}), true, 180348},
+    };
+    const std::vector<CountedTextPtr> others{std::make_shared<const CountedText>(text)};
+    for (const Case &c : cases) {
+        const ChanceResult chance = estimateChance(text, c.claim, 7, 1000, others);
+        const AnyVariantChance &any = chance.anyVariant;
+        EXPECT_EQ(chance.estimable, c.estimable) << c.name;
+        EXPECT_EQ(any.estimable, c.estimable) << c.name;
+        EXPECT_EQ(chance.offered, c.offered) << c.name;
+        EXPECT_EQ(any.variants, 2) << c.name;
+        if (c.estimable) {
+            EXPECT_EQ(chance.draws, 1000) << c.name;
+            EXPECT_EQ(any.draws, 1000) << c.name;
+            EXPECT_TRUE(chance.why.reason.isEmpty()) << c.name;
+            EXPECT_FALSE(chance.histogram.bars.empty()) << c.name;
+            continue;
+        }
+        // Nothing drawn, nothing to show, and the reason in both languages.
+        EXPECT_EQ(chance.draws, 0) << c.name;
+        EXPECT_EQ(chance.hits, 0) << c.name;
+        EXPECT_EQ(any.draws, 0) << c.name;
+        EXPECT_TRUE(chance.histogram.bars.empty()) << c.name;
+        EXPECT_TRUE(chance.remainders.empty()) << c.name;
+        EXPECT_TRUE(chance.why.reason.contains(QLatin1String("one quantity only"))) << chance.why.reason.toStdString();
+        EXPECT_FALSE(chance.why.reasonText.isEmpty()) << c.name;
+        EXPECT_EQ(any.why, chance.why) << c.name;
+        // What the text offers is still told: the claim's own quantity.
+        EXPECT_TRUE(chance.offeredExact) << c.name;
+    }
+}
+
+TEST(ChanceEstimate, AWordBandOfOneFormIsNotEstimable)
+{
+    std::vector<SourceVerse> verses;
+    for (int s = 1; s <= 114; ++s)
+        verses.push_back({s, 1, QString::fromUtf8("قل قل")});
+    const CountedText text = test::fixtureText(QStringLiteral("one-word"), verses);
+    Claim claim;
+    claim.quantity.kind = QuantityKind::Word;
+    claim.quantity.word = QString::fromUtf8("قل");
+    const ChanceResult chance = estimateChance(text, claim, 3, 500);
+    EXPECT_FALSE(chance.estimable);
+    EXPECT_EQ(chance.offered, 1);
+    EXPECT_EQ(chance.draws, 0);
+    EXPECT_FALSE(chance.anyVariant.estimable);
+}
+
+TEST(ChanceEstimate, TheFigureWithTheRulesChosenAfterwardsNeedsEnoughDrawsEvaluated)
+{
+    // Fourteen letters of 28 summed by verse numbers are counted afresh for
+    // each set drawn, under each of 300 variants: the work allowed covers
+    // fewer than kAnyVariantMinDraws draws.
+    const CountedText text = test::hundredFourteenSuras();
+    Claim claim;
+    claim.quantity.kind = QuantityKind::SumVerseNumbers;
+    claim.quantity.letters = test::letters28().mid(0, 14);
+    const std::vector<CountedTextPtr> others(299, std::make_shared<const CountedText>(text));
+    const ChanceResult chance = estimateChance(text, claim, 5, 300, others);
+    EXPECT_TRUE(chance.estimable);
+    EXPECT_EQ(chance.draws, 300);
+    const AnyVariantChance &any = chance.anyVariant;
+    EXPECT_EQ(any.variants, 300);
+    EXPECT_GT(any.draws, 0);
+    EXPECT_LT(any.draws, kAnyVariantMinDraws);
+    EXPECT_FALSE(any.estimable);
+    EXPECT_TRUE(any.why.reason.contains(QStringLiteral("only %1 of the 300 draws").arg(any.draws)))
+        << any.why.reason.toStdString();
+    EXPECT_FALSE(any.why.reasonText.isEmpty());
+
+    // One letter: 28 sets, each counted once under each variant, so every draw is evaluated.
+    claim.quantity.letters = {QString::fromUtf8("ق")};
+    const ChanceResult one = estimateChance(text, claim, 5, 300, others);
+    EXPECT_EQ(one.anyVariant.draws, 300);
+    EXPECT_TRUE(one.anyVariant.estimable);
+}
+
+// Verses of two words each: phrase i of `counts` ("سi صi", its words told
+// apart by their endings) occurs counts[i] times, each in a verse of its
+// own; the verses are spread over the 114 suras. `extra` is added to each
+// phrase's count.
+CountedText pairText(const QString &variant, const std::vector<int> &counts, int extra = 0)
+{
+    std::vector<std::vector<QString>> suras(114);
+    int at = 0;
+    for (std::size_t p = 0; p < counts.size(); ++p) {
+        const QString ending = QString(static_cast<qsizetype>(1 + p / 26), QChar(0x0628))
+            + QChar(0x0627 + static_cast<int>(p % 26));
+        const QString phrase = QChar(0x0633) + ending + QLatin1Char(' ') + QChar(0x0635) + ending;
+        for (int i = 0; i < counts[p] + extra; ++i)
+            suras[static_cast<std::size_t>(at++ % 114)].push_back(phrase);
+    }
+    std::vector<SourceVerse> verses;
+    for (int s = 1; s <= 114; ++s) {
+        int aya = 0;
+        for (const QString &phrase : suras[static_cast<std::size_t>(s - 1)])
+            verses.push_back({s, ++aya, phrase});
+    }
+    return test::fixtureText(variant, verses);
+}
+
+TEST(PhraseFigures, RunsOfConsecutiveWordsWithinAVerse)
+{
+    // "ا ب" twice in the first verse and once in the second; "ب ا" only
+    // within the first; the last word of a verse and the first of the next
+    // ("ب ت") never make a run.
+    const CountedText text = test::fixtureText(
+        QStringLiteral("runs"), {test::verse(1, 1, "ا ب ا ب"), test::verse(1, 2, "ت ا ب"), test::verse(2, 1, "إب")});
+    const PhraseRuns pairs(text, 2, false);
+    std::vector<WordFigure> named = pairs.figures();
+    for (std::size_t i = 0; i < named.size(); ++i)
+        named[i].form = pairs.form(i);
+    ASSERT_EQ(named.size(), 3u);
+    const auto figure = [&](const char *form) {
+        const auto at = std::find_if(named.begin(), named.end(),
+                                     [&](const WordFigure &f) { return f.form == QString::fromUtf8(form); });
+        return at == named.end() ? WordFigure{} : *at;
+    };
+    EXPECT_EQ(figure("ا ب").count, 3);
+    EXPECT_EQ(figure("ا ب").verseNumbers, 1 + 2);
+    EXPECT_EQ(figure("ا ب").suraNumbers, 1);
+    EXPECT_EQ(figure("ب ا").count, 1);
+    EXPECT_EQ(figure("ت ا").count, 1);
+    EXPECT_EQ(figure("ب ت").count, 0);
+    // Runs longer than a verse are none; with folding, إب is not part of any run.
+    EXPECT_TRUE(PhraseRuns(text, 5, false).figures().empty());
+    EXPECT_EQ(PhraseRuns(text, 3, false).figures().size(), 3u); // ا ب ا, ب ا ب, ت ا ب
+
+    // The same pairs counted in another text, by their words.
+    const CountedText other = test::fixtureText(
+        QStringLiteral("other"), {test::verse(1, 1, "ا ب"), test::verse(3, 4, "ب ا ب ا"), test::verse(4, 1, "ا")});
+    PhraseFigureScanner scanner({QString::fromUtf8("ا ب").split(QLatin1Char(' ')),
+                                 QString::fromUtf8("ب ا").split(QLatin1Char(' ')),
+                                 QString::fromUtf8("ت ا").split(QLatin1Char(' '))},
+                                false);
+    EXPECT_EQ(scanner.countsIn(other), (std::vector<qint64>{2, 2, 0}));
+    const std::vector<WordFigure> there = scanner.figuresIn(other);
+    EXPECT_EQ(there[0].verseNumbers, 1 + 4);
+    EXPECT_EQ(there[0].suraNumbers, 1 + 3);
+    EXPECT_EQ(scanner.countsIn(text), (std::vector<qint64>{3, 1, 1}));
+}
+
+TEST(ChanceEstimate, APhraseIsComparedWithPhrasesOfAsManyWordsAndASimilarFrequency)
+{
+    // 120 phrases of two words: phrase i occurs i + 1 times.
+    std::vector<int> counts;
+    for (int i = 0; i < 120; ++i)
+        counts.push_back(i + 1);
+    const CountedText text = pairText(QStringLiteral("pairs"), counts);
+    struct Case
+    {
+        int claimed;       // the count of the claimed phrase
+        int low, high;     // the counts of its band
+        const char *shape; // what the shape says of the band
+    };
+    const Case cases[] = {
+        {40, 20, 80,
+         "from the 61 phrases of 2 words (within a verse) that occur 20 to 80 times (half to double the "
+         "claim's 40)"},
+        {5, 1, 50,
+         "from the 50 phrases of 2 words (within a verse) whose counts are nearest to the claim's 5 (1 to 50 "
+         "times)"},
+    };
+    for (const Case &c : cases) {
+        const std::size_t p = static_cast<std::size_t>(c.claimed - 1);
+        const QString ending = QString(static_cast<qsizetype>(1 + p / 26), QChar(0x0628))
+            + QChar(0x0627 + static_cast<int>(p % 26));
+        Claim claim;
+        claim.quantity.kind = QuantityKind::Word;
+        claim.quantity.match = WordMatch::Phrase;
+        claim.quantity.word = QChar(0x0633) + ending + QLatin1Char(' ') + QChar(0x0635) + ending;
+        ASSERT_EQ(evaluateClaim(text, claim.quantity, claim.scope), c.claimed);
+        // Under the other variant every phrase occurs once more.
+        const CountedTextPtr other = std::make_shared<const CountedText>(
+            pairText(QStringLiteral("pairs+one-more"), counts, 1));
+        const ChanceResult chance = estimateChance(text, claim, 12, 10000, {other});
+        EXPECT_TRUE(chance.shape.contains(QLatin1String(c.shape))) << chance.shape.toStdString();
+        EXPECT_TRUE(chance.shapeText.contains(QString::number(c.high))) << chance.shapeText.toStdString();
+        EXPECT_TRUE(chance.offeredShape.contains(QLatin1String("phrase of 2 words")))
+            << chance.offeredShape.toStdString();
+        EXPECT_EQ(chance.offered, c.high - c.low + 1) << c.claimed;
+        // Multiples of 19 among the band's counts, and among them plus one.
+        double holding = 0;
+        double holdingAny = 0;
+        for (int n = c.low; n <= c.high; ++n) {
+            holding += n % 19 == 0 ? 1 : 0;
+            holdingAny += n % 19 == 0 || (n + 1) % 19 == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(chance.offeredHolding, holding) << c.claimed;
+        EXPECT_DOUBLE_EQ(chance.exactFraction, holding / chance.offered) << c.claimed;
+        EXPECT_TRUE(chance.interval.contains(chance.exactFraction)) << c.claimed;
+        const AnyVariantChance &any = chance.anyVariant;
+        EXPECT_TRUE(any.estimable);
+        EXPECT_TRUE(any.interval.contains(holdingAny / chance.offered))
+            << c.claimed << ": " << any.fraction << " exact " << holdingAny / chance.offered;
+        EXPECT_FALSE(any.interval.contains(chance.exactFraction)) << c.claimed;
     }
 }
 

@@ -117,6 +117,27 @@ std::string arabicWords(const QString &html)
 
 // In English and French the report reads in that language alone, left to
 // right; in Arabic, right to left.
+TEST(ClaimReport, AChanceThatCannotBeEstimatedIsSaidSoWithoutAHistogram)
+{
+    test::FixtureSource s = source();
+    Claim claim = qafIsEven();
+    claim.quantity.letters = test::letters28(); // the one choice of 28 letters of 28
+    const ClaimAnswer answer = checkClaim(s, claim, QStringLiteral("t"), 42, 100);
+    ASSERT_FALSE(answer.chance.estimable);
+    ASSERT_FALSE(answer.chance.anyVariant.estimable);
+    const QString html = claimReportHtml(answer, facts(), ReportFormat::Html);
+    EXPECT_TRUE(html.contains(answer.chance.why.reasonText.toHtmlEscaped()));
+    EXPECT_TRUE(html.contains(answer.chance.shapeText.toHtmlEscaped()));
+    EXPECT_FALSE(html.contains(QStringLiteral("data:image/png"))) << "a histogram of no draws";
+    EXPECT_FALSE(html.contains(QString::fromUtf8("مجال الثقة"))) << "an interval of no draws";
+
+    // A claim with something to compare keeps its figures and its picture.
+    const QString estimable = claimReportHtml(checkClaim(s, qafIsEven(), QStringLiteral("t"), 42, 100), facts(),
+                                              ReportFormat::Html);
+    EXPECT_TRUE(estimable.contains(QString::fromUtf8("مجال الثقة")));
+    EXPECT_TRUE(estimable.contains(QStringLiteral("data:image/png")));
+}
+
 TEST(ClaimReport, ReadsInTheInterfaceLanguage)
 {
     test::FixtureSource s = source();

@@ -415,6 +415,57 @@ TEST(ClaimTool, BothChancesAreInTheJson)
               QStringLiteral("remainders"));
 }
 
+TEST(ClaimTool, AChanceThatCannotBeEstimatedSaysWhyInTheJsonAndTheText)
+{
+    // The sura numbers where any of the 28 letters occurs: the only set of
+    // 28 letters of 28 is the claim's own.
+    const QStringList allLetters{QStringLiteral("claim"),     QStringLiteral("--sum-sura-numbers"),
+                                 QStringLiteral("--letters"), QString::fromUtf8("ابتثجحخدذرزسشصضطظعغفقكلمنهوي"),
+                                 QStringLiteral("--seed"),    QStringLiteral("3"),
+                                 QStringLiteral("--draws"),   QStringLiteral("2000")};
+    struct Case
+    {
+        QStringList arguments;
+        bool estimable;
+    };
+    const Case cases[] = {{allLetters, false}, {qafClaim(), true}};
+    for (const Case &c : cases) {
+        const RunResult r = run(c.arguments + QStringList{QStringLiteral("--json")});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        const QJsonObject chance = QJsonDocument::fromJson(r.out).object().value(QStringLiteral("chance")).toObject();
+        const QJsonObject any = chance.value(QStringLiteral("any_variant")).toObject();
+        for (const QJsonObject &figure : {chance, any}) {
+            ASSERT_TRUE(figure.value(QStringLiteral("estimable")).isBool());
+            EXPECT_EQ(figure.value(QStringLiteral("estimable")).toBool(), c.estimable);
+            EXPECT_EQ(figure.contains(QStringLiteral("reason")), !c.estimable);
+            EXPECT_TRUE(figure.contains(QStringLiteral("fraction")));
+        }
+        EXPECT_GT(any.value(QStringLiteral("variants")).toInt(), 1);
+        if (c.estimable) {
+            EXPECT_EQ(chance.value(QStringLiteral("draws")).toInt(), 2000);
+            continue;
+        }
+        EXPECT_TRUE(chance.value(QStringLiteral("reason")).toString().contains(QStringLiteral("one quantity only")));
+        EXPECT_EQ(any.value(QStringLiteral("reason")), chance.value(QStringLiteral("reason")));
+        EXPECT_EQ(chance.value(QStringLiteral("draws")).toInt(), 0);
+        EXPECT_EQ(chance.value(QStringLiteral("offered")).toDouble(), 1.0);
+        EXPECT_TRUE(
+            chance.value(QStringLiteral("histogram")).toObject().value(QStringLiteral("bars")).toArray().isEmpty());
+
+        // The text says so in place of a share, and shows no histogram.
+        const RunResult text = run(c.arguments);
+        ASSERT_EQ(text.status, 0) << text.err.toStdString();
+        const QString out = QString::fromUtf8(text.out);
+        EXPECT_TRUE(out.contains(QStringLiteral("\nnot estimable: this shape offers one quantity only")))
+            << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("chance with the rules chosen afterwards (165 variants tried): not "
+                                                "estimable: ")))
+            << out.toStdString();
+        EXPECT_FALSE(out.contains(QStringLiteral("remainders mod"))) << out.toStdString();
+        EXPECT_FALSE(out.contains(QStringLiteral("Wilson"))) << out.toStdString();
+    }
+}
+
 TEST(ClaimTool, EveryLetterAndEveryKeptFormAnswerWithoutACrash)
 {
     // The 28 letters and every form the switches keep, at once.
@@ -430,8 +481,13 @@ TEST(ClaimTool, EveryLetterAndEveryKeptFormAnswerWithoutACrash)
             ASSERT_EQ(r.status, 0) << (scope + kind).join(QLatin1Char(' ')).toStdString() << r.err.toStdString();
             const QJsonObject chance =
                 QJsonDocument::fromJson(r.out).object().value(QStringLiteral("chance")).toObject();
-            EXPECT_EQ(chance.value(QStringLiteral("draws")).toInt(), 500);
-            EXPECT_GT(chance.value(QStringLiteral("any_variant")).toObject().value(QStringLiteral("draws")).toInt(), 0);
+            // Over the whole text every letter the variant counts is named: the one
+            // choice, with nothing to compare it with.
+            const bool estimable = !scope.isEmpty();
+            EXPECT_EQ(chance.value(QStringLiteral("estimable")).toBool(), estimable);
+            EXPECT_EQ(chance.value(QStringLiteral("draws")).toInt(), estimable ? 500 : 0);
+            EXPECT_EQ(chance.value(QStringLiteral("any_variant")).toObject().value(QStringLiteral("draws")).toInt() > 0,
+                      estimable);
         }
     }
 }

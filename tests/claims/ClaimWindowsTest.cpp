@@ -213,6 +213,35 @@ TEST_F(ClaimWindows, TheButtonsShowTheAnswerOnceTheWorkIsDone)
     EXPECT_TRUE(m_messages.errors.isEmpty());
 }
 
+TEST_F(ClaimWindows, AChanceThatCannotBeEstimatedIsSaidSoAndDrawsNoHistogram)
+{
+    ClaimWindow claims(m_source, {QStringLiteral("t"), QStringLiteral("m")});
+    child<QComboBox>(claims, "ScopeBox")->setCurrentIndex(0);
+    child<QSpinBox>(claims, "NumberBox")->setValue(2);
+    // Every letter of the 28 over the whole text: the claim's own quantity is the only one.
+    child<QLineEdit>(claims, "LettersEdit")->setText(test::letters28().join(QString()));
+    child<QPushButton>(claims, "CheckButton")->click();
+    ASSERT_TRUE(waitFor([&] { return claims.answer().has_value(); }))
+        << m_messages.errors.join(QLatin1Char('\n')).toStdString();
+    const ChanceResult &chance = claims.answer()->chance;
+    ASSERT_FALSE(chance.estimable);
+    const QString said = child<QLabel>(claims, "ChanceLabel")->text();
+    EXPECT_TRUE(said.contains(chance.why.reasonText)) << said.toStdString();
+    EXPECT_FALSE(said.contains(QLatin1Char('%'))) << "no share: " << said.toStdString();
+    const QString any = child<QLabel>(claims, "AnyVariantChanceLabel")->text();
+    EXPECT_TRUE(any.contains(chance.anyVariant.why.reasonText)) << any.toStdString();
+    RemainderChart *chart = claims.findChild<RemainderChart *>();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->bars().empty());
+
+    // One letter has the 28 to be compared with: a share and its bars.
+    child<QLineEdit>(claims, "LettersEdit")->setText(QString::fromUtf8("ق"));
+    child<QPushButton>(claims, "CheckButton")->click();
+    ASSERT_TRUE(waitFor([&] { return claims.answer() && claims.answer()->chance.estimable; }));
+    EXPECT_TRUE(child<QLabel>(claims, "ChanceLabel")->text().contains(QLatin1Char('%')));
+    EXPECT_FALSE(chart->bars().empty());
+}
+
 // Closing the progress dialog by its title bar (a close event, as Escape
 // gives too) cancels the work under way in either window; nothing is
 // shown, and the window checks again once the worker has let go.

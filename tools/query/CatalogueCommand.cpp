@@ -34,6 +34,8 @@ QString chanceCell(const CatalogueResult &result)
     if (!result.chance)
         return QStringLiteral("-");
     const ChanceResult &chance = *result.chance;
+    if (!chance.estimable)
+        return QStringLiteral("not estimable");
     return QStringLiteral("%1 (%2 to %3)")
         .arg(sharePercent(chance.fraction), sharePercent(chance.interval.low), sharePercent(chance.interval.high));
 }
@@ -43,6 +45,8 @@ QString anyVariantCell(const CatalogueResult &result)
     if (!result.chance)
         return QStringLiteral("-");
     const AnyVariantChance &any = result.chance->anyVariant;
+    if (!any.estimable)
+        return QStringLiteral("not estimable (%1 variants)").arg(any.variants);
     return QStringLiteral("%1 (%2 to %3; %4 variants)")
         .arg(sharePercent(any.fraction), sharePercent(any.interval.low), sharePercent(any.interval.high))
         .arg(any.variants);
@@ -68,7 +72,8 @@ QJsonValue entryChanceJson(const CatalogueResult &result)
     if (!result.chance)
         return QJsonValue::Null;
     const ChanceResult &chance = *result.chance;
-    QJsonObject o{{QStringLiteral("shape"), chance.shape},
+    QJsonObject o{{QStringLiteral("estimable"), chance.estimable},
+                  {QStringLiteral("shape"), chance.shape},
                   {QStringLiteral("draws"), chance.draws},
                   {QStringLiteral("seed"), static_cast<qint64>(chance.seed)},
                   {QStringLiteral("hits"), static_cast<qint64>(chance.hits)},
@@ -76,6 +81,8 @@ QJsonValue entryChanceJson(const CatalogueResult &result)
                   {QStringLiteral("low"), chance.interval.low},
                   {QStringLiteral("high"), chance.interval.high},
                   {QStringLiteral("naive"), chance.naive}};
+    if (!chance.estimable)
+        o.insert(QStringLiteral("reason"), chance.why.reason);
     if (chance.exactFraction >= 0)
         o.insert(QStringLiteral("exact_fraction"), chance.exactFraction);
     return o;
@@ -86,12 +93,13 @@ QJsonValue anyVariantJson(const CatalogueResult &result)
     if (!result.chance)
         return QJsonValue::Null;
     const AnyVariantChance &any = result.chance->anyVariant;
-    return QJsonObject{{QStringLiteral("hits"), static_cast<qint64>(any.hits)},
-                       {QStringLiteral("draws"), any.draws},
-                       {QStringLiteral("fraction"), any.fraction},
-                       {QStringLiteral("low"), any.interval.low},
-                       {QStringLiteral("high"), any.interval.high},
-                       {QStringLiteral("variants"), any.variants}};
+    QJsonObject o{{QStringLiteral("estimable"), any.estimable}, {QStringLiteral("hits"), static_cast<qint64>(any.hits)},
+                  {QStringLiteral("draws"), any.draws},         {QStringLiteral("fraction"), any.fraction},
+                  {QStringLiteral("low"), any.interval.low},    {QStringLiteral("high"), any.interval.high},
+                  {QStringLiteral("variants"), any.variants}};
+    if (!any.estimable)
+        o.insert(QStringLiteral("reason"), any.why.reason);
+    return o;
 }
 
 // The columns of the TSV and CSV outputs, one row per entry.
@@ -114,6 +122,8 @@ const QStringList &tableColumns()
         QStringLiteral("chance_any_variant"),
         QStringLiteral("chance_any_variant_low"),
         QStringLiteral("chance_any_variant_high"),
+        QStringLiteral("chance_reason"),
+        QStringLiteral("chance_any_variant_reason"),
         QStringLiteral("forms"),
         QStringLiteral("finding"),
         QStringLiteral("rules"),
@@ -126,6 +136,15 @@ QStringList tableRow(const CatalogueResult &result)
 {
     const bool checked = result.checked();
     const auto number = [](double share) { return QString::number(share, 'g', 6); };
+    // A figure not estimable leaves its cells empty and says why beside them.
+    const bool chance = result.chance && result.chance->estimable;
+    const bool anyVariant = result.chance && result.chance->anyVariant.estimable;
+    QString chanceReason = result.checked() ? result.chanceNote : QString();
+    QString anyVariantReason = chanceReason;
+    if (result.chance && !chance)
+        chanceReason = result.chance->why.reason;
+    if (result.chance && !anyVariant)
+        anyVariantReason = result.chance->anyVariant.why.reason;
     return {
         result.entry.id,
         result.describe(),
@@ -137,12 +156,14 @@ QStringList tableRow(const CatalogueResult &result)
         checked ? QString::number(result.variantsTried) : QString(),
         result.variantsHolding.join(QLatin1Char(' ')),
         result.variantsReproducing.join(QLatin1Char(' ')),
-        result.chance ? number(result.chance->fraction) : QString(),
-        result.chance ? number(result.chance->interval.low) : QString(),
-        result.chance ? number(result.chance->interval.high) : QString(),
-        result.chance ? number(result.chance->anyVariant.fraction) : QString(),
-        result.chance ? number(result.chance->anyVariant.interval.low) : QString(),
-        result.chance ? number(result.chance->anyVariant.interval.high) : QString(),
+        chance ? number(result.chance->fraction) : QString(),
+        chance ? number(result.chance->interval.low) : QString(),
+        chance ? number(result.chance->interval.high) : QString(),
+        anyVariant ? number(result.chance->anyVariant.fraction) : QString(),
+        anyVariant ? number(result.chance->anyVariant.interval.low) : QString(),
+        anyVariant ? number(result.chance->anyVariant.interval.high) : QString(),
+        chanceReason,
+        anyVariantReason,
         formsText(result),
         catalogueFinding(result),
         result.entry.rules,
@@ -252,6 +273,11 @@ QByteArray catalogueText(const std::vector<CatalogueResult> &results, quint64 se
         text += QStringLiteral("%1: %2\n").arg(result.entry.id, catalogueFinding(result));
         if (result.checked() && !result.chanceNote.isEmpty())
             text += QStringLiteral("  chance %1\n").arg(result.chanceNote);
+        if (result.chance && !result.chance->estimable)
+            text += QStringLiteral("  chance not estimable: %1\n").arg(result.chance->why.reason);
+        else if (result.chance && !result.chance->anyVariant.estimable)
+            text += QStringLiteral("  chance with the rules chosen afterwards not estimable: %1\n")
+                        .arg(result.chance->anyVariant.why.reason);
         if (!result.forms.empty())
             text += QStringLiteral("  forms counted: %1\n").arg(formsText(result));
         text += QStringLiteral("  claim: %1\n  rules: %2\n  source: %3\n")

@@ -77,7 +77,8 @@ QStringList englishLabels(const ChanceHistogram &histogram)
 
 QJsonObject chanceJson(const ChanceResult &chance)
 {
-    QJsonObject o{{QStringLiteral("draws"), chance.draws},
+    QJsonObject o{{QStringLiteral("estimable"), chance.estimable},
+                  {QStringLiteral("draws"), chance.draws},
                   {QStringLiteral("seed"), seedJson(chance.seed)},
                   {QStringLiteral("fraction"), chance.fraction},
                   {QStringLiteral("low"), chance.interval.low},
@@ -89,6 +90,8 @@ QJsonObject chanceJson(const ChanceResult &chance)
                   {QStringLiteral("offered"), chance.offered},
                   {QStringLiteral("offered_holding"), chance.offeredHolding},
                   {QStringLiteral("offered_exact"), chance.offeredExact}};
+    if (!chance.estimable)
+        o.insert(QStringLiteral("reason"), chance.why.reason);
     if (chance.exactFraction >= 0)
         o.insert(QStringLiteral("exact_fraction"), chance.exactFraction);
     o.insert(QStringLiteral("zeros"), static_cast<qint64>(chance.zeros));
@@ -110,13 +113,14 @@ QJsonObject chanceJson(const ChanceResult &chance)
                          {QStringLiteral("labels"), QJsonArray::fromStringList(englishLabels(histogram))},
                          {QStringLiteral("marked"), histogram.marked}});
     const AnyVariantChance &any = chance.anyVariant;
-    o.insert(QStringLiteral("any_variant"),
-             QJsonObject{{QStringLiteral("hits"), static_cast<qint64>(any.hits)},
-                         {QStringLiteral("draws"), any.draws},
-                         {QStringLiteral("fraction"), any.fraction},
-                         {QStringLiteral("low"), any.interval.low},
-                         {QStringLiteral("high"), any.interval.high},
-                         {QStringLiteral("variants"), any.variants}});
+    QJsonObject anyJson{
+        {QStringLiteral("estimable"), any.estimable}, {QStringLiteral("hits"), static_cast<qint64>(any.hits)},
+        {QStringLiteral("draws"), any.draws},         {QStringLiteral("fraction"), any.fraction},
+        {QStringLiteral("low"), any.interval.low},    {QStringLiteral("high"), any.interval.high},
+        {QStringLiteral("variants"), any.variants}};
+    if (!any.estimable)
+        anyJson.insert(QStringLiteral("reason"), any.why.reason);
+    o.insert(QStringLiteral("any_variant"), anyJson);
     return o;
 }
 
@@ -196,15 +200,18 @@ QByteArray answerText(const ClaimAnswer &answer)
                 .arg(table.decisive.isEmpty() ? QStringLiteral("none") : table.decisive.join(QStringLiteral("; ")),
                      table.sentence());
     text += QStringLiteral("\nchance: %1\n").arg(chance.shape);
-    text += QStringLiteral("draws %1, seed %2: %3 have the property, %4 (95% Wilson interval %5 to %6); naive %7; "
-                           "%8 draws were 0 (absent: never counted as having the property)\n")
-                .arg(chance.draws)
-                .arg(chance.seed)
-                .arg(chance.hits)
-                .arg(percent(chance.fraction), percent(chance.interval.low), percent(chance.interval.high),
-                     percent(chance.naive))
-                .arg(chance.zeros);
-    if (chance.exactFraction >= 0)
+    if (chance.estimable)
+        text += QStringLiteral("draws %1, seed %2: %3 have the property, %4 (95% Wilson interval %5 to %6); naive %7; "
+                               "%8 draws were 0 (absent: never counted as having the property)\n")
+                    .arg(chance.draws)
+                    .arg(chance.seed)
+                    .arg(chance.hits)
+                    .arg(percent(chance.fraction), percent(chance.interval.low), percent(chance.interval.high),
+                         percent(chance.naive))
+                    .arg(chance.zeros);
+    else
+        text += QStringLiteral("not estimable: %1\n").arg(chance.why.reason);
+    if (chance.estimable && chance.exactFraction >= 0)
         text +=
             QStringLiteral("exact share over every quantity of that shape: %1\n").arg(percent(chance.exactFraction));
     text += QStringLiteral("the text offers %1 quantities of the shape \"%2\"; %3 %4 have the property\n")
@@ -212,15 +219,22 @@ QByteArray answerText(const ClaimAnswer &answer)
                      chance.offeredExact ? QStringLiteral("exactly") : QStringLiteral("about"),
                      QString::number(chance.offeredHolding, 'f', 0));
     const AnyVariantChance &any = chance.anyVariant;
-    text += QStringLiteral("chance with the rules chosen afterwards: %1 of %2 draws have the property under at least "
-                           "one of the %3 variants tried, %4 (95% Wilson interval %5 to %6)\n")
-                .arg(any.hits)
-                .arg(any.draws)
-                .arg(any.variants)
-                .arg(percent(any.fraction), percent(any.interval.low), percent(any.interval.high));
+    if (any.estimable)
+        text += QStringLiteral("chance with the rules chosen afterwards: %1 of %2 draws have the property under at "
+                               "least one of the %3 variants tried, %4 (95% Wilson interval %5 to %6)\n")
+                    .arg(any.hits)
+                    .arg(any.draws)
+                    .arg(any.variants)
+                    .arg(percent(any.fraction), percent(any.interval.low), percent(any.interval.high));
+    else
+        text += QStringLiteral("chance with the rules chosen afterwards (%1 variants tried): not estimable: %2\n")
+                    .arg(any.variants)
+                    .arg(any.why.reason);
     text += QStringLiteral("chance: how often a quantity of this shape has the property under the chosen rules.\n"
                            "chance with the rules chosen afterwards: how often one of the rules tried gives it the "
                            "property, the fair figure when the rules were picked after seeing the counts.\n");
+    if (chance.histogram.bars.empty())
+        return text.toUtf8();
     const QStringList labels = englishLabels(chance.histogram);
     QStringList bars;
     for (std::size_t b = 0; b < chance.histogram.bars.size(); ++b)
