@@ -91,6 +91,7 @@ CountedText countVerses(const QString &variant, const QString &profile, const st
     struct Store
     {
         std::vector<QString> forms;
+        std::vector<const QString *> pointers; // to forms, made once forms is whole
         std::vector<int> ids;
     };
     auto store = std::make_shared<Store>();
@@ -108,11 +109,13 @@ CountedText countVerses(const QString &variant, const QString &profile, const st
             store->ids.push_back(*found);
         }
     }
+    for (const QString &form : store->forms)
+        store->pointers.push_back(&form);
     for (std::size_t v = 0; v < verses.size(); ++v) {
         CountedVerse verse;
         verse.sura = verses[v].sura;
         verse.aya = verses[v].aya;
-        verse.forms = VerseWords(store->forms.data(), store->ids.data() + spans[v].first, spans[v].second);
+        verse.forms = VerseWords(store->pointers.data(), store->ids.data() + spans[v].first, spans[v].second);
         text.verseWordCounts.push_back(static_cast<int>(verse.forms.size()));
         int letterCount = 0;
         for (const QChar c : verses[v].text) {

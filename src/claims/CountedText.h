@@ -26,7 +26,8 @@ class VerseWords
 {
 public:
     VerseWords() = default;
-    VerseWords(const QString *forms, const int *ids, int size)
+    // `forms[id]` is the form of index `id`.
+    VerseWords(const QString *const *forms, const int *ids, int size)
         : m_forms(forms)
         , m_ids(ids)
         , m_size(size)
@@ -40,11 +41,11 @@ public:
         using difference_type = std::ptrdiff_t;
         using pointer = const QString *;
         using reference = const QString &;
-        const_iterator(const QString *forms, const int *id)
+        const_iterator(const QString *const *forms, const int *id)
             : m_forms(forms)
             , m_id(id)
         { }
-        const QString &operator*() const { return m_forms[*m_id]; }
+        const QString &operator*() const { return *m_forms[*m_id]; }
         const_iterator &operator++()
         {
             ++m_id;
@@ -53,25 +54,25 @@ public:
         bool operator==(const const_iterator &other) const { return m_id == other.m_id; }
 
     private:
-        const QString *m_forms;
+        const QString *const *m_forms;
         const int *m_id;
     };
 
     qsizetype size() const { return m_size; }
     bool isEmpty() const { return m_size == 0; }
-    const QString &operator[](qsizetype i) const { return m_forms[m_ids[i]]; }
+    const QString &operator[](qsizetype i) const { return *m_forms[m_ids[i]]; }
     const_iterator begin() const { return {m_forms, m_ids}; }
     const_iterator end() const { return {m_forms, m_ids + m_size}; }
     // The index of word `i` among the text's forms: equal indexes, equal words.
     int id(qsizetype i) const { return m_ids[i]; }
     // The text's form of index `id` (an index some verse of the text holds).
-    const QString &form(int id) const { return m_forms[id]; }
+    const QString &form(int id) const { return *m_forms[id]; }
     // Where the indexes are: two verses with the same are the same words.
     const int *identity() const { return m_ids; }
     QStringList toStringList() const { return {begin(), end()}; }
 
 private:
-    const QString *m_forms = nullptr;
+    const QString *const *m_forms = nullptr;
     const int *m_ids = nullptr;
     int m_size = 0;
 };

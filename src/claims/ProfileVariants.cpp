@@ -37,7 +37,7 @@ CountedText countedVerses(const counting::VariantCounts &counts, bool withForms)
     if (withForms) {
         // Indexes into the variant's forms, which the variant keeps.
         const counting::VariantCounts::WordIndex index = counts.wordIndex();
-        const QString *forms = counts.wordForms().data();
+        const QString *const *forms = counts.wordForms().data();
         for (int row = 0; row < rows; ++row) {
             const auto line = static_cast<std::size_t>(counts.lineOf(row));
             const int first = (*index.offsets)[line];

@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <deque>
 
 namespace velmora::counting {
 
@@ -39,19 +40,26 @@ struct WordBase
 
 struct WrittenWord
 {
-    int targets = 0; // in WordSource::targetSets
-    QString text;
+    int targets = 0;               // in WordSource::targetSets
+    const QString *text = nullptr; // in WordSource::pool
 };
 
-// The distinct words of a base as one variant writes them, and where a
-// word is dropped whole, the base's words without it. Shared by the
+// The base's words without those a variant drops whole (a word that keeps
+// no letter), line by line. Shared by the variants that drop the same words.
+struct KeptWords
+{
+    std::vector<int> offsets; // per line, into ids; one more at the end
+    std::vector<int> ids;
+};
+
+// The distinct words of a base as one variant writes them. Shared by the
 // variants of one word source that count every symbol alike (those that
 // differ only in the basmala rule, say).
 struct MappedWords
 {
-    std::vector<QString> words; // per distinct word of the base
-    std::vector<int> keptOffsets;
-    std::vector<int> keptIds;
+    std::vector<const QString *> words;    // per distinct word of the base, into WordSource::pool
+    std::vector<int> emptyIds;             // the distinct words written empty, ascending
+    std::shared_ptr<const KeptWords> kept; // null when no word is empty
 };
 
 // The words of a profile, made the first time a variant asks for them:
@@ -82,7 +90,16 @@ struct WordSource
     std::mutex sharedMutex;
     std::vector<std::vector<int>> targetSets;
     std::vector<std::vector<WrittenWord>> written;
+    std::deque<QString> pool;                                              // every writing, never moved once made
     std::map<std::vector<int>, std::shared_ptr<const MappedWords>> mapped; // by symbol targets
+    std::map<std::vector<int>, std::shared_ptr<const KeptWords>> kept;     // by MappedWords::emptyIds
+    // The first variant's writing, and per symbol the distinct words that
+    // hold it: a later variant copies the first one's writing and writes
+    // again only the words holding a symbol it counts otherwise.
+    std::shared_ptr<const MappedWords> reference;
+    std::vector<int> referenceTargets;
+    std::vector<int> symbolWordOffsets; // per symbol, into symbolWords; one more at the end
+    std::vector<int> symbolWords;
 
     const WordBase &get();
 };
@@ -520,26 +537,40 @@ void VariantCounts::makeForms() const
 // Called with the word source's lock held.
 std::shared_ptr<const MappedWords> VariantCounts::mapWords(const WordBase &base) const
 {
-    auto mapped = std::make_shared<MappedWords>();
     const std::size_t distinct = base.distinctOffsets.size() - 1;
-    mapped->words.resize(distinct);
-    std::vector<QString> texts(static_cast<std::size_t>(symbolCount()));
-    for (int symbol = 0; symbol < symbolCount(); ++symbol)
-        texts[std::size_t(symbol)] = m_rules->symbolText(symbol);
+    const auto symbols = std::size_t(symbolCount());
+    WordSource &source = *m_words;
+    if (source.symbolWordOffsets.empty()) {
+        std::vector<std::vector<int>> holding(symbols);
+        for (std::size_t w = 0; w < distinct; ++w) {
+            for (int i = base.distinctOffsets[w]; i < base.distinctOffsets[w + 1]; ++i) {
+                std::vector<int> &list = holding[base.distinctSymbols[std::size_t(i)]];
+                if (list.empty() || list.back() != int(w))
+                    list.push_back(int(w));
+            }
+        }
+        for (const std::vector<int> &list : holding) {
+            source.symbolWordOffsets.push_back(int(source.symbolWords.size()));
+            source.symbolWords.insert(source.symbolWords.end(), list.begin(), list.end());
+        }
+        source.symbolWordOffsets.push_back(int(source.symbolWords.size()));
+    }
+    std::vector<QString> texts(symbols);
+    for (std::size_t symbol = 0; symbol < symbols; ++symbol)
+        texts[symbol] = m_rules->symbolText(int(symbol));
+    auto mine = std::find(source.targetSets.begin(), source.targetSets.end(), m_targets);
+    if (mine == source.targetSets.end())
+        mine = source.targetSets.insert(source.targetSets.end(), m_targets);
+    const int mineIndex = int(mine - source.targetSets.begin());
+    source.written.resize(distinct);
     // A word is written anew only where no variant before wrote each of
     // its symbols as this one does; else it shares that variant's string.
-    std::vector<std::vector<int>> &targetSets = m_words->targetSets;
-    auto mine = std::find(targetSets.begin(), targetSets.end(), m_targets);
-    if (mine == targetSets.end())
-        mine = targetSets.insert(targetSets.end(), m_targets);
-    const int mineIndex = int(mine - targetSets.begin());
-    std::vector<std::vector<WrittenWord>> &written = m_words->written;
-    written.resize(distinct);
-    for (std::size_t w = 0; w < distinct; ++w) {
+    const auto write = [&](std::size_t w) -> const QString * {
         const int first = base.distinctOffsets[w];
         const int last = base.distinctOffsets[w + 1];
-        const auto same = std::find_if(written[w].cbegin(), written[w].cend(), [&](const WrittenWord &earlier) {
-            const std::vector<int> &targets = targetSets[std::size_t(earlier.targets)];
+        std::vector<WrittenWord> &earlier = source.written[w];
+        const auto same = std::find_if(earlier.cbegin(), earlier.cend(), [&](const WrittenWord &writing) {
+            const std::vector<int> &targets = source.targetSets[std::size_t(writing.targets)];
             for (int i = first; i < last; ++i) {
                 const quint8 symbol = base.distinctSymbols[std::size_t(i)];
                 if (targets[symbol] != m_targets[symbol])
@@ -547,32 +578,77 @@ std::shared_ptr<const MappedWords> VariantCounts::mapWords(const WordBase &base)
             }
             return true;
         });
-        if (same != written[w].cend()) {
-            mapped->words[w] = same->text;
-            continue;
-        }
-        QString &word = mapped->words[w];
+        if (same != earlier.cend())
+            return same->text;
+        QString word;
         word.reserve(last - first);
         for (int i = first; i < last; ++i) {
             const int target = m_targets[base.distinctSymbols[std::size_t(i)]];
             if (target >= 0)
                 word += texts[std::size_t(target)];
         }
-        written[w].push_back({mineIndex, word});
-    }
-    // A word that keeps no letter is no word of this variant.
-    if (std::any_of(mapped->words.begin(), mapped->words.end(), [](const QString &w) { return w.isEmpty(); })) {
-        const std::size_t lines = base.wordOffsets.size() - 1;
-        mapped->keptOffsets.reserve(lines + 1);
-        for (std::size_t line = 0; line < lines; ++line) {
-            mapped->keptOffsets.push_back(int(mapped->keptIds.size()));
-            for (int i = base.wordOffsets[line]; i < base.wordOffsets[line + 1]; ++i) {
-                const int id = base.wordIds[std::size_t(i)];
-                if (!mapped->words[std::size_t(id)].isEmpty())
-                    mapped->keptIds.push_back(id);
+        source.pool.push_back(std::move(word));
+        earlier.push_back({mineIndex, &source.pool.back()});
+        return &source.pool.back();
+    };
+    auto mapped = std::make_shared<MappedWords>();
+    std::vector<bool> written(distinct, !source.reference);
+    if (!source.reference) {
+        mapped->words.resize(distinct);
+        for (std::size_t w = 0; w < distinct; ++w)
+            mapped->words[w] = write(w);
+    } else {
+        mapped->words = source.reference->words;
+        for (std::size_t symbol = 0; symbol < symbols; ++symbol) {
+            if (m_targets[symbol] == source.referenceTargets[symbol])
+                continue;
+            for (int i = source.symbolWordOffsets[symbol]; i < source.symbolWordOffsets[symbol + 1]; ++i) {
+                const auto w = std::size_t(source.symbolWords[std::size_t(i)]);
+                if (!written[w]) {
+                    written[w] = true;
+                    mapped->words[w] = write(w);
+                }
             }
         }
-        mapped->keptOffsets.push_back(int(mapped->keptIds.size()));
+    }
+    // A word that keeps no letter is no word of this variant: the words
+    // not written again are empty as they are in the reference.
+    if (source.reference) {
+        for (int w : source.reference->emptyIds) {
+            if (!written[std::size_t(w)])
+                mapped->emptyIds.push_back(w);
+        }
+    }
+    for (std::size_t w = 0; w < distinct; ++w) {
+        if (written[w] && mapped->words[w]->isEmpty())
+            mapped->emptyIds.push_back(int(w));
+    }
+    std::sort(mapped->emptyIds.begin(), mapped->emptyIds.end());
+    if (!mapped->emptyIds.empty()) {
+        std::shared_ptr<const KeptWords> &kept = source.kept[mapped->emptyIds];
+        if (!kept) {
+            std::vector<bool> empty(distinct, false);
+            for (int w : mapped->emptyIds)
+                empty[std::size_t(w)] = true;
+            auto made = std::make_shared<KeptWords>();
+            const std::size_t lines = base.wordOffsets.size() - 1;
+            made->offsets.reserve(lines + 1);
+            for (std::size_t line = 0; line < lines; ++line) {
+                made->offsets.push_back(int(made->ids.size()));
+                for (int i = base.wordOffsets[line]; i < base.wordOffsets[line + 1]; ++i) {
+                    const int id = base.wordIds[std::size_t(i)];
+                    if (!empty[std::size_t(id)])
+                        made->ids.push_back(id);
+                }
+            }
+            made->offsets.push_back(int(made->ids.size()));
+            kept = std::move(made);
+        }
+        mapped->kept = kept;
+    }
+    if (!source.reference) {
+        source.reference = mapped;
+        source.referenceTargets = m_targets;
     }
     return mapped;
 }
@@ -591,7 +667,7 @@ QStringList VariantCounts::wordsOf(int row) const
     QStringList list;
     list.reserve(base.wordOffsets[line + 1] - base.wordOffsets[line]);
     for (int i = base.wordOffsets[line]; i < base.wordOffsets[line + 1]; ++i) {
-        const QString &word = m_mapped->words[std::size_t(base.wordIds[std::size_t(i)])];
+        const QString &word = *m_mapped->words[std::size_t(base.wordIds[std::size_t(i)])];
         if (!word.isEmpty())
             list.append(word);
     }
@@ -601,13 +677,13 @@ QStringList VariantCounts::wordsOf(int row) const
 VariantCounts::WordIndex VariantCounts::wordIndex() const
 {
     makeForms();
-    if (!m_mapped->keptOffsets.empty())
-        return {&m_mapped->keptOffsets, &m_mapped->keptIds};
+    if (m_mapped->kept)
+        return {&m_mapped->kept->offsets, &m_mapped->kept->ids};
     const WordBase &base = m_words->get();
     return {&base.wordOffsets, &base.wordIds};
 }
 
-const std::vector<QString> &VariantCounts::wordForms() const
+const std::vector<const QString *> &VariantCounts::wordForms() const
 {
     makeForms();
     return m_mapped->words;

@@ -65,16 +65,18 @@ public:
     QStringList wordsOf(int row) const;
     // The same words without a list of strings: the words of `row` are
     // wordForms()[ids[i]] for i in [offsets[line], offsets[line + 1]) of
-    // the row's line (lineOf). The ids are shared by the variants of one word
-    // rule and one rule for the opening letters where no word is dropped
-    // whole; the forms share each word with the variants that write it alike.
+    // the row's line (lineOf), each form a string the profile keeps while
+    // the counts live. The ids are shared by the variants of one word
+    // rule and one rule for the opening letters that drop the same words
+    // whole (most drop none, or the lone hamza only); the forms share each
+    // word with the variants that write it alike.
     struct WordIndex
     {
         const std::vector<int> *offsets = nullptr; // per line, one more at the end
         const std::vector<int> *ids = nullptr;
     };
     WordIndex wordIndex() const;
-    const std::vector<QString> &wordForms() const;
+    const std::vector<const QString *> &wordForms() const;
     int lineOf(int row) const;
 
     // Sura 1..114 and whole-text sums; the basmala rows included.
