@@ -38,12 +38,6 @@ void writeFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A source folder with the vendored rules, list and notice, and small texts
 // and facts written by each test.
 class ToolFolders : public testing::Test
