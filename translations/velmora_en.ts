@@ -1464,6 +1464,14 @@ Rank: %6</translation>
         <source>وتقارن الكلمة بصيغ يقارب عددها عددها (من نصفه إلى ضعفه، أو أقرب 50 صيغة)، والعبارة من k كلمات بسلاسل من k كلمات متتالية داخل آية يقارب عددها عددها بالقاعدة نفسها. وإذا لم يعرض الشكل إلا كمية واحدة (مثل الحروف الـ28 كلها من 28)، أو لم تقيم تحت كل المتغيرات إلا سحبات قليلة، قال البرنامج «لا تقدير» وذكر السبب بدلا من نسبة لا معنى لها.</source>
         <translation>A word is compared with forms of a similar count (half to double its own, or the 50 nearest), and a phrase of k words with the runs of k consecutive words within a verse of a similar count, by the same rule. Where the shape offers a single quantity (all 28 letters of 28), or too few draws could be evaluated under every variant, the program says &quot;not estimable&quot; and why, instead of a share that means nothing.</translation>
     </message>
+    <message>
+        <source>النصوص المرفقة ومصادرها</source>
+        <translation>The bundled texts</translation>
+    </message>
+    <message>
+        <source>للبرنامج أربعة ملفات شخصية، لكل منها نص معدود: tanzil (الافتراضي، في Data/Dat) نص تنزيل simple-clean 1.1؛ وmadina نص حفص العثماني لمصحف المدينة؛ وimla النص نفسه بالرسم الإملائي، وكلاهما من الحزمة @ghoran/text 0.0.8 (MIT)؛ وuthmani نص تنزيل العثماني 1.0.2 (© 2008-2010 Tanzil.net) كما نشرته نسخة Text-Fabric q-ran/quran (CC BY 4.0، https://github.com/q-ran/quran) مع صرف المدونة القرآنية العربية 0.4 (© 2011 Kais Dukes، رخصة GNU العامة، http://corpus.quran.com). نصوص تنزيل برخصة Creative Commons Attribution 3.0، تنسخ كما هي مع إشعارها ورابط إلى https://tanzil.net، ونافذة «عن البرنامج» تعرض إشعار الملف الشخصي المفتوح.</source>
+        <translation>The program has four profiles, each with a counted text: tanzil (the default, in Data/Dat) the Tanzil simple-clean 1.1 text; madina the Uthmani Hafs text of the Madina mushaf; imla the same text in modern dictation spelling, both from the package @ghoran/text 0.0.8 (MIT); and uthmani the Tanzil Uthmani 1.0.2 text (© 2008-2010 Tanzil.net) as published by the Text-Fabric edition q-ran/quran (CC BY 4.0, https://github.com/q-ran/quran) with the Quranic Arabic Corpus 0.4 morphology (© 2011 Kais Dukes, GNU General Public License, http://corpus.quran.com). The Tanzil texts are under Creative Commons Attribution 3.0, copied verbatim with their notice and a link to https://tanzil.net; the About window shows the notice of the open profile.</translation>
+    </message>
 </context>
 <context>
     <name>LoadingIndicator</name>
