@@ -159,6 +159,22 @@
         <source>⚠ المدونة غير متسقة: جداولها لا يوافق بعضها بعضا</source>
         <translation>⚠ The corpus is inconsistent: its tables disagree</translation>
     </message>
+    <message>
+        <source>Tanzil Quran Text (Uthmani 1.0.2), © 2008-2010 Tanzil.net: Creative Commons Attribution 3.0, verbatim copies only, under its notice, shown with the uthmani profile (%1).</source>
+        <translation>Tanzil Quran Text (Uthmani 1.0.2), © 2008-2010 Tanzil.net: Creative Commons Attribution 3.0, verbatim copies only, under its notice, shown with the uthmani profile (%1).</translation>
+    </message>
+    <message>
+        <source>Quranic Arabic Corpus (morphology 0.4), © 2011 Kais Dukes: GNU General Public License, verbatim copies only, with its notice and a link to its source (%1).</source>
+        <translation>Quranic Arabic Corpus (morphology 0.4), © 2011 Kais Dukes: GNU General Public License, verbatim copies only, with its notice and a link to its source (%1).</translation>
+    </message>
+    <message>
+        <source>The Uthmani text and the morphology were taken unchanged from the Text-Fabric edition q-ran/quran by Dirk Roorda, Creative Commons Attribution 4.0 (%1).</source>
+        <translation>The Uthmani text and the morphology were taken unchanged from the Text-Fabric edition q-ran/quran by Dirk Roorda, Creative Commons Attribution 4.0 (%1).</translation>
+    </message>
+    <message>
+        <source>إشعار النص المحسوب</source>
+        <translation>Notice of the counted text</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
@@ -315,11 +331,11 @@
     </message>
     <message>
         <source>الكمية نفسها لعبارة من %1 كلمات متتالية تسحب بالتساوي من %2 عبارة من %1 كلمات (داخل آية) هي الأقرب في عددها إلى عدد العبارة المدعاة %3 (من %4 إلى %5 مرة)، في النص كله</source>
-        <translation>the same quantity for a phrase of %1 consecutive words drawn uniformly from the %2 phrases of %1 words (within a verse) whose counts are nearest to the claim's %3 (%4 to %5 times), over the whole text</translation>
+        <translation>the same quantity for a phrase of %1 consecutive words drawn uniformly from the %2 phrases of %1 words (within a verse) whose counts are nearest to the claim&apos;s %3 (%4 to %5 times), over the whole text</translation>
     </message>
     <message>
         <source>الكمية نفسها لعبارة من %1 كلمات متتالية تسحب بالتساوي من %2 عبارة من %1 كلمات (داخل آية) ترد من %3 إلى %4 مرة (من نصف عدد العبارة المدعاة %5 إلى ضعفه)، في النص كله</source>
-        <translation>the same quantity for a phrase of %1 consecutive words drawn uniformly from the %2 phrases of %1 words (within a verse) that occur %3 to %4 times (half to double the claim's %5), over the whole text</translation>
+        <translation>the same quantity for a phrase of %1 consecutive words drawn uniformly from the %2 phrases of %1 words (within a verse) that occur %3 to %4 times (half to double the claim&apos;s %5), over the whole text</translation>
     </message>
     <message>
         <source>كل عبارة من %1 كلمات من هذا النطاق، في النص كله</source>
@@ -331,7 +347,7 @@
     </message>
     <message>
         <source>لا يعرض هذا الشكل إلا كمية واحدة هي كمية الادعاء نفسها، فلا شيء تقارن به</source>
-        <translation>this shape offers one quantity only, the claim's own, so there is nothing to compare it with</translation>
+        <translation>this shape offers one quantity only, the claim&apos;s own, so there is nothing to compare it with</translation>
     </message>
     <message>
         <source>لم يقيَّم تحت كل المتغيرات إلا %1 من %2 سحبة في الوقت المتاح، وهو أقل من %3 سحبة تلزم لنسبة ذات معنى</source>
@@ -1446,7 +1462,15 @@ Rank: %6</translation>
     </message>
     <message>
         <source>وتقارن الكلمة بصيغ يقارب عددها عددها (من نصفه إلى ضعفه، أو أقرب 50 صيغة)، والعبارة من k كلمات بسلاسل من k كلمات متتالية داخل آية يقارب عددها عددها بالقاعدة نفسها. وإذا لم يعرض الشكل إلا كمية واحدة (مثل الحروف الـ28 كلها من 28)، أو لم تقيم تحت كل المتغيرات إلا سحبات قليلة، قال البرنامج «لا تقدير» وذكر السبب بدلا من نسبة لا معنى لها.</source>
-        <translation>A word is compared with forms of a similar count (half to double its own, or the 50 nearest), and a phrase of k words with the runs of k consecutive words within a verse of a similar count, by the same rule. Where the shape offers a single quantity (all 28 letters of 28), or too few draws could be evaluated under every variant, the program says "not estimable" and why, instead of a share that means nothing.</translation>
+        <translation>A word is compared with forms of a similar count (half to double its own, or the 50 nearest), and a phrase of k words with the runs of k consecutive words within a verse of a similar count, by the same rule. Where the shape offers a single quantity (all 28 letters of 28), or too few draws could be evaluated under every variant, the program says &quot;not estimable&quot; and why, instead of a share that means nothing.</translation>
+    </message>
+    <message>
+        <source>النصوص المرفقة ومصادرها</source>
+        <translation>The bundled texts</translation>
+    </message>
+    <message>
+        <source>للبرنامج أربعة ملفات شخصية، لكل منها نص معدود: tanzil (الافتراضي، في Data/Dat) نص تنزيل simple-clean 1.1؛ وmadina نص حفص العثماني لمصحف المدينة؛ وimla النص نفسه بالرسم الإملائي، وكلاهما من الحزمة @ghoran/text 0.0.8 (MIT)؛ وuthmani نص تنزيل العثماني 1.0.2 (© 2008-2010 Tanzil.net) كما نشرته نسخة Text-Fabric q-ran/quran (CC BY 4.0، https://github.com/q-ran/quran) مع صرف المدونة القرآنية العربية 0.4 (© 2011 Kais Dukes، رخصة GNU العامة، http://corpus.quran.com). نصوص تنزيل برخصة Creative Commons Attribution 3.0، تنسخ كما هي مع إشعارها ورابط إلى https://tanzil.net، ونافذة «عن البرنامج» تعرض إشعار الملف الشخصي المفتوح.</source>
+        <translation>The program has four profiles, each with a counted text: tanzil (the default, in Data/Dat) the Tanzil simple-clean 1.1 text; madina the Uthmani Hafs text of the Madina mushaf; imla the same text in modern dictation spelling, both from the package @ghoran/text 0.0.8 (MIT); and uthmani the Tanzil Uthmani 1.0.2 text (© 2008-2010 Tanzil.net) as published by the Text-Fabric edition q-ran/quran (CC BY 4.0, https://github.com/q-ran/quran) with the Quranic Arabic Corpus 0.4 morphology (© 2011 Kais Dukes, GNU General Public License, http://corpus.quran.com). The Tanzil texts are under Creative Commons Attribution 3.0, copied verbatim with their notice and a link to https://tanzil.net; the About window shows the notice of the open profile.</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,22 @@
         <source>⚠ المدونة غير متسقة: جداولها لا يوافق بعضها بعضا</source>
         <translation>⚠ Le corpus est incohérent : ses tables ne concordent pas</translation>
     </message>
+    <message>
+        <source>Tanzil Quran Text (Uthmani 1.0.2), © 2008-2010 Tanzil.net: Creative Commons Attribution 3.0, verbatim copies only, under its notice, shown with the uthmani profile (%1).</source>
+        <translation>Texte coranique de Tanzil (Uthmani 1.0.2), © 2008-2010 Tanzil.net : Creative Commons Attribution 3.0, copies à l’identique seulement, sous sa notice, montrée avec le profil uthmani (%1).</translation>
+    </message>
+    <message>
+        <source>Quranic Arabic Corpus (morphology 0.4), © 2011 Kais Dukes: GNU General Public License, verbatim copies only, with its notice and a link to its source (%1).</source>
+        <translation>Quranic Arabic Corpus (morphologie 0.4), © 2011 Kais Dukes : licence publique générale GNU, copies à l’identique seulement, avec sa notice et un lien vers sa source (%1).</translation>
+    </message>
+    <message>
+        <source>The Uthmani text and the morphology were taken unchanged from the Text-Fabric edition q-ran/quran by Dirk Roorda, Creative Commons Attribution 4.0 (%1).</source>
+        <translation>Le texte uthmani et la morphologie sont repris sans changement de l’édition Text-Fabric q-ran/quran de Dirk Roorda, Creative Commons Attribution 4.0 (%1).</translation>
+    </message>
+    <message>
+        <source>إشعار النص المحسوب</source>
+        <translation>Notice du texte compté</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
@@ -327,15 +343,15 @@
     </message>
     <message>
         <source>لا يعرض النص أي كمية من هذا الشكل تسحب</source>
-        <translation>le texte n'offre aucune quantité de cette forme à tirer</translation>
+        <translation>le texte n&apos;offre aucune quantité de cette forme à tirer</translation>
     </message>
     <message>
         <source>لا يعرض هذا الشكل إلا كمية واحدة هي كمية الادعاء نفسها، فلا شيء تقارن به</source>
-        <translation>cette forme n'offre qu'une seule quantité, celle de l'affirmation elle-même : il n'y a rien à quoi la comparer</translation>
+        <translation>cette forme n&apos;offre qu&apos;une seule quantité, celle de l&apos;affirmation elle-même : il n&apos;y a rien à quoi la comparer</translation>
     </message>
     <message>
         <source>لم يقيَّم تحت كل المتغيرات إلا %1 من %2 سحبة في الوقت المتاح، وهو أقل من %3 سحبة تلزم لنسبة ذات معنى</source>
-        <translation>seuls %1 des %2 tirages ont pu être évalués sous chaque variante dans le temps imparti, moins que les %3 qu'il faut pour qu'une proportion ait un sens</translation>
+        <translation>seuls %1 des %2 tirages ont pu être évalués sous chaque variante dans le temps imparti, moins que les %3 qu&apos;il faut pour qu&apos;une proportion ait un sens</translation>
     </message>
 </context>
 <context>
@@ -1446,7 +1462,15 @@ Rang : %6</translation>
     </message>
     <message>
         <source>وتقارن الكلمة بصيغ يقارب عددها عددها (من نصفه إلى ضعفه، أو أقرب 50 صيغة)، والعبارة من k كلمات بسلاسل من k كلمات متتالية داخل آية يقارب عددها عددها بالقاعدة نفسها. وإذا لم يعرض الشكل إلا كمية واحدة (مثل الحروف الـ28 كلها من 28)، أو لم تقيم تحت كل المتغيرات إلا سحبات قليلة، قال البرنامج «لا تقدير» وذكر السبب بدلا من نسبة لا معنى لها.</source>
-        <translation>Un mot est comparé aux formes d'un nombre voisin (de la moitié au double du sien, ou les 50 plus proches), et une expression de k mots aux suites de k mots consécutifs dans un verset d'un nombre voisin, selon la même règle. Quand la forme n'offre qu'une seule quantité (les 28 lettres sur 28), ou que trop peu de tirages ont pu être évalués sous chaque variante, le programme indique « non estimable » et pourquoi, au lieu d'une proportion qui ne veut rien dire.</translation>
+        <translation>Un mot est comparé aux formes d&apos;un nombre voisin (de la moitié au double du sien, ou les 50 plus proches), et une expression de k mots aux suites de k mots consécutifs dans un verset d&apos;un nombre voisin, selon la même règle. Quand la forme n&apos;offre qu&apos;une seule quantité (les 28 lettres sur 28), ou que trop peu de tirages ont pu être évalués sous chaque variante, le programme indique « non estimable » et pourquoi, au lieu d&apos;une proportion qui ne veut rien dire.</translation>
+    </message>
+    <message>
+        <source>النصوص المرفقة ومصادرها</source>
+        <translation>Les textes fournis</translation>
+    </message>
+    <message>
+        <source>للبرنامج أربعة ملفات شخصية، لكل منها نص معدود: tanzil (الافتراضي، في Data/Dat) نص تنزيل simple-clean 1.1؛ وmadina نص حفص العثماني لمصحف المدينة؛ وimla النص نفسه بالرسم الإملائي، وكلاهما من الحزمة @ghoran/text 0.0.8 (MIT)؛ وuthmani نص تنزيل العثماني 1.0.2 (© 2008-2010 Tanzil.net) كما نشرته نسخة Text-Fabric q-ran/quran (CC BY 4.0، https://github.com/q-ran/quran) مع صرف المدونة القرآنية العربية 0.4 (© 2011 Kais Dukes، رخصة GNU العامة، http://corpus.quran.com). نصوص تنزيل برخصة Creative Commons Attribution 3.0، تنسخ كما هي مع إشعارها ورابط إلى https://tanzil.net، ونافذة «عن البرنامج» تعرض إشعار الملف الشخصي المفتوح.</source>
+        <translation>Le programme a quatre profils, chacun avec un texte compté : tanzil (par défaut, dans Data/Dat) le texte Tanzil simple-clean 1.1 ; madina le texte uthmani Hafs du mushaf de Médine ; imla le même texte en orthographe moderne de dictée, tous deux du paquet @ghoran/text 0.0.8 (MIT) ; et uthmani le texte Tanzil Uthmani 1.0.2 (© 2008-2010 Tanzil.net) tel que le publie l’édition Text-Fabric q-ran/quran (CC BY 4.0, https://github.com/q-ran/quran) avec la morphologie du Quranic Arabic Corpus 0.4 (© 2011 Kais Dukes, licence publique générale GNU, http://corpus.quran.com). Les textes Tanzil sont sous Creative Commons Attribution 3.0, copiés à l’identique avec leur notice et un lien vers https://tanzil.net ; la fenêtre À propos montre la notice du profil ouvert.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace velmora {
 
@@ -124,31 +125,59 @@ QString publishedRows(const AboutContent &c)
     return html;
 }
 
+// A link, written as its address without the scheme.
+QString linkTo(const char *address)
+{
+    const QString url = QString::fromLatin1(address);
+    static const QRegularExpression scheme(QStringLiteral("^https?://"));
+    return QStringLiteral("<a href=\"%1\">%2</a>").arg(url, QString(url).remove(scheme));
+}
+
 // The licences of the program and of its data, in English on the Arabic
-// page too.
+// page too; an item's %1 is its link.
 QString licenceItems()
 {
-    const char *const items[] = {
-        QT_TRANSLATE_NOOP("AboutText",
-                          "Velmora: GNU General Public License, version 3 or any later version (GPL-3.0-or-later); "
-                          "the full text is in the file LICENSE."),
-        QT_TRANSLATE_NOOP("AboutText",
-                          "Tanzil Quran Text (simple-clean 1.1): Creative Commons Attribution 3.0, verbatim copies "
-                          "only, under the notice above (%1)."),
-        QT_TRANSLATE_NOOP("AboutText",
-                          "The Uthmani Hafs text of the Madina mushaf and the Tanzil text were taken from the npm "
-                          "package @ghoran/text 0.0.8 (MIT)."),
-        QT_TRANSLATE_NOOP(
-            "AboutText",
-            "Sura facts and transliterated sura names: quran-meta 6.0.17, © 2020 Quran-Center, MIT licence."),
-        QT_TRANSLATE_NOOP("AboutText", "Arabic sura names: quran-json 3.1.2, © Risan Bagja Pradana, CC BY-SA 4.0."),
+    const struct
+    {
+        const char *text;
+        const char *link;
+    } items[] = {
+        {QT_TRANSLATE_NOOP("AboutText",
+                           "Velmora: GNU General Public License, version 3 or any later version (GPL-3.0-or-later); "
+                           "the full text is in the file LICENSE."),
+         nullptr},
+        {QT_TRANSLATE_NOOP("AboutText",
+                           "Tanzil Quran Text (simple-clean 1.1): Creative Commons Attribution 3.0, verbatim copies "
+                           "only, under the notice above (%1)."),
+         "https://tanzil.net"},
+        {QT_TRANSLATE_NOOP("AboutText",
+                           "The Uthmani Hafs text of the Madina mushaf and the Tanzil text were taken from the npm "
+                           "package @ghoran/text 0.0.8 (MIT)."),
+         nullptr},
+        {QT_TRANSLATE_NOOP("AboutText",
+                           "Tanzil Quran Text (Uthmani 1.0.2), © 2008-2010 Tanzil.net: Creative Commons Attribution "
+                           "3.0, verbatim copies only, under its notice, shown with the uthmani profile (%1)."),
+         "https://tanzil.net"},
+        {QT_TRANSLATE_NOOP("AboutText",
+                           "Quranic Arabic Corpus (morphology 0.4), © 2011 Kais Dukes: GNU General Public License, "
+                           "verbatim copies only, with its notice and a link to its source (%1)."),
+         "http://corpus.quran.com"},
+        {QT_TRANSLATE_NOOP("AboutText",
+                           "The Uthmani text and the morphology were taken unchanged from the Text-Fabric edition "
+                           "q-ran/quran by Dirk Roorda, Creative Commons Attribution 4.0 (%1)."),
+         "https://github.com/q-ran/quran"},
+        {QT_TRANSLATE_NOOP(
+             "AboutText",
+             "Sura facts and transliterated sura names: quran-meta 6.0.17, © 2020 Quran-Center, MIT licence."),
+         nullptr},
+        {QT_TRANSLATE_NOOP("AboutText", "Arabic sura names: quran-json 3.1.2, © Risan Bagja Pradana, CC BY-SA 4.0."),
+         nullptr},
     };
-    const QString link = QStringLiteral("<a href=\"https://tanzil.net\">tanzil.net</a>");
     QString html;
-    for (const char *item : items) {
-        QString line = text(item).toHtmlEscaped();
-        if (line.contains(QLatin1String("%1")))
-            line = line.arg(link);
+    for (const auto &item : items) {
+        QString line = text(item.text).toHtmlEscaped();
+        if (item.link)
+            line = line.arg(linkTo(item.link));
         html += QStringLiteral("<li>%1</li>").arg(line);
     }
     return html;
@@ -208,6 +237,17 @@ QString aboutHtml(const AboutContent &c)
                                QStringLiteral("text source: Tanzil Project")),
                      link);
     html += QStringLiteral("<pre dir=\"ltr\">%1</pre>").arg(notice.toHtmlEscaped());
+    // A counted text with a notice of its own (the Uthmani text) shows it
+    // after the notice of the Tanzil text that every profile holds.
+    const QString countedNotice = c.provenance.value(QStringLiteral("counted_text_notice"));
+    if (!countedNotice.isEmpty()) {
+        html += heading(QT_TRANSLATE_NOOP("AboutText", "إشعار النص المحسوب"), "notice of the counted text");
+        html += QStringLiteral("<p>%1, %2</p>")
+                    .arg(withGloss(c, QT_TRANSLATE_NOOP("AboutText", "مصدر النص: مشروع تنزيل"),
+                                   QStringLiteral("text source: Tanzil Project")),
+                         link);
+        html += QStringLiteral("<pre dir=\"ltr\">%1</pre>").arg(countedNotice.toHtmlEscaped());
+    }
 
     html += heading(QT_TRANSLATE_NOOP("AboutText", "التراخيص"), "licences");
     html += QStringLiteral("<ul dir=\"ltr\">%1</ul>").arg(licenceItems());

@@ -82,7 +82,8 @@ QString helpHtml(const QStringList &viewCaptions, Qt::LayoutDirection direction)
                          helpText(kViews[i].arabic), false);
     }
     html += QStringLiteral("</table>");
-    html += claimsChapter(page) + comparisonChapter(page) + pasteChapter(page) + abjadChapter(page);
+    html += claimsChapter(page) + comparisonChapter(page) + pasteChapter(page) + abjadChapter(page)
+        + textsChapter(page);
 
     html += QStringLiteral("<h3>%1</h3>").arg(page.heading(QT_TRANSLATE_NOOP("HelpText", "الحقول"), "fields"));
     QSet<QString> shownFiles;

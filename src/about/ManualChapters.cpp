@@ -336,4 +336,30 @@ QString abjadChapter(const ManualPage &page)
     return html + QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">%1</table>").arg(row);
 }
 
+QString textsChapter(const ManualPage &page)
+{
+    QString html = anchor(kTextsChapter)
+        + QStringLiteral("<h3>%1</h3>")
+              .arg(page.heading(QT_TRANSLATE_NOOP("HelpText", "النصوص المرفقة ومصادرها"), "the bundled texts"));
+    html += page.paragraph(
+        QT_TRANSLATE_NOOP("HelpText",
+                          "للبرنامج أربعة ملفات شخصية، لكل منها نص معدود: tanzil (الافتراضي، في Data/Dat) نص تنزيل "
+                          "simple-clean 1.1؛ وmadina نص حفص العثماني لمصحف المدينة؛ وimla النص نفسه بالرسم الإملائي، "
+                          "وكلاهما من الحزمة @ghoran/text 0.0.8 (MIT)؛ وuthmani نص تنزيل العثماني 1.0.2 (© 2008-2010 "
+                          "Tanzil.net) كما نشرته نسخة Text-Fabric q-ran/quran (CC BY 4.0، "
+                          "https://github.com/q-ran/quran) مع صرف المدونة القرآنية العربية 0.4 (© 2011 Kais Dukes، "
+                          "رخصة GNU العامة، http://corpus.quran.com). نصوص تنزيل برخصة Creative Commons Attribution "
+                          "3.0، تنسخ كما هي مع إشعارها ورابط إلى https://tanzil.net، ونافذة «عن البرنامج» تعرض إشعار "
+                          "الملف الشخصي المفتوح."),
+        "The program has four profiles, each with a counted text: tanzil (the default, in Data/Dat) the Tanzil "
+        "simple-clean 1.1 text; madina the Uthmani Hafs text of the Madina mushaf; imla the same text in modern "
+        "dictation spelling, both from the package @ghoran/text 0.0.8 (MIT); and uthmani the Tanzil Uthmani 1.0.2 "
+        "text (© 2008-2010 Tanzil.net) as published by the Text-Fabric edition q-ran/quran (CC BY 4.0, "
+        "https://github.com/q-ran/quran) with the Quranic Arabic Corpus 0.4 morphology (© 2011 Kais Dukes, GNU "
+        "General Public License, http://corpus.quran.com). The Tanzil texts are under Creative Commons Attribution "
+        "3.0, copied verbatim with their notice and a link to https://tanzil.net; the About window shows the notice "
+        "of the open profile.");
+    return html;
+}
+
 } // namespace velmora

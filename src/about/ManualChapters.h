@@ -1,7 +1,7 @@
 #pragma once
 
 // The manual's chapters on the claim checker, the comparison of texts, the
-// paste window and the abjad values. Each opens with an anchor of its
+// paste window, the abjad values and the bundled texts. Each opens with an anchor of its
 // name, at which a window's help opens the manual.
 
 #include "ManualPage.h"
@@ -12,6 +12,7 @@ inline constexpr char kClaimsChapter[] = "claims";
 inline constexpr char kComparisonChapter[] = "comparison";
 inline constexpr char kPasteChapter[] = "paste";
 inline constexpr char kAbjadChapter[] = "abjad";
+inline constexpr char kTextsChapter[] = "texts";
 
 QString claimsChapter(const ManualPage &page);
 QString comparisonChapter(const ManualPage &page);
@@ -19,5 +20,8 @@ QString pasteChapter(const ManualPage &page);
 // The abjad value of each of the 28 letters, and of each character a switch
 // may keep as a letter of its own, as the claims' abjad sums count them.
 QString abjadChapter(const ManualPage &page);
+// The bundled texts, one profile each, with their sources, licences and
+// links.
+QString textsChapter(const ManualPage &page);
 
 } // namespace velmora

@@ -156,7 +156,8 @@ std::vector<PublishedFigure> publishedFigures(const QString &profile, CorpusStor
                 published(QT_TRANSLATE_NOOP3("CorpusProvenance", "ص في السور 7 و19 و38", "sad in suras 7, 19 and 38"),
                           152, letterCount(soraHarf, {7, 19, 38}, sad)),
             });
-    } else if (profile == QLatin1String("madina")) {
+    } else if (profile == QLatin1String("madina") || profile == QLatin1String("uthmani")) {
+        // Both texts publish 77,430 words split at spaces.
         list.push_back(published(QT_TRANSLATE_NOOP3("CorpusProvenance", "عدد الكلمات", "words"), 77430, figures.words));
     } else {
         list.clear();

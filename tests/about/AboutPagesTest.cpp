@@ -135,6 +135,25 @@ TEST_F(AboutPages, WithoutATranslationThePagesAreTheArabicPagesWithTheirEnglish)
     }());
 }
 
+// A counted text with a notice of its own shows it after Tanzil's, on its
+// profile's page alone; the licences name every source with its link.
+TEST_F(AboutPages, ACountedTextsOwnNoticeIsShownAfterTanzils)
+{
+    ASSERT_TRUE(applyLanguage(Language::Arabic));
+    AboutContent content = fullContent();
+    EXPECT_FALSE(aboutHtml(content).contains(QStringLiteral("notice of the counted text")));
+    content.provenance.about.push_back({QStringLiteral("counted_text_notice"), QStringLiteral("Own <notice>")});
+    const QString html = aboutHtml(content);
+    const qsizetype tanzil = html.indexOf(QStringLiteral("A notice &lt;kept&gt; as given."));
+    const qsizetype own = html.indexOf(QStringLiteral("<pre dir=\"ltr\">Own &lt;notice&gt;</pre>"));
+    ASSERT_GE(tanzil, 0);
+    EXPECT_GT(own, tanzil);
+    EXPECT_TRUE(html.contains(QStringLiteral("إشعار النص المحسوب — notice of the counted text")));
+    for (const char *link : {"<a href=\"http://corpus.quran.com\">corpus.quran.com</a>",
+                             "<a href=\"https://github.com/q-ran/quran\">github.com/q-ran/quran</a>"})
+        EXPECT_TRUE(html.contains(QLatin1String(link))) << link;
+}
+
 struct LanguageCase
 {
     Language language;

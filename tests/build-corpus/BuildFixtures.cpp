@@ -2,6 +2,7 @@
 
 #include "ProfileSources.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -48,6 +49,12 @@ const QList<SourceSura> &vendoredMadinaSuras()
 {
     static const QList<SourceSura> suras = readText(kMadinaText);
     return suras;
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QByteArray verseArrayJson(const std::vector<const char *> &verses)

@@ -33,6 +33,9 @@ QByteArray suraFactsTsv(const std::vector<int> &versesPerSura);
 // shown texts are the counted verses.
 corpusbuild::CorpusSources sourcesFor(QList<corpusbuild::SourceSura> suras);
 
+// The bytes of a file, or none when it cannot be read.
+QByteArray readBytes(const QString &path);
+
 // The value of `field` in row `row` (0-based) of `table`.
 QVariant cell(const TableContent &table, std::size_t row, const char *field);
 

@@ -1,5 +1,6 @@
 #include "BuildFixtures.h"
 #include "ProfileSources.h"
+#include "RecordedChecksums.h"
 #include "corpus/CorpusStore.h"
 
 #include <QDir>
@@ -36,12 +37,6 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
     file.write(bytes);
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A source folder with the vendored rules, list and notice, and small texts
@@ -104,6 +99,22 @@ TEST_F(ToolFolders, BadInputStopsTheToolAndLeavesThePreviousFilesUntouched)
         EXPECT_EQ(readBytes(out(QStringLiteral("Quran.cds"))), QByteArray("previous"));
         EXPECT_EQ(QDir(out()).entryList(QDir::Files), QStringList{QStringLiteral("Quran.cds")});
     }
+}
+
+TEST_F(ToolFolders, AVendoredFileUnlikeItsRecordedChecksumStopsTheTool)
+{
+    writeFile(out(QStringLiteral("Quran.cds")), "previous");
+    writeTexts(verseArrayJson({"ب"}), {1});
+    const QString recorded = QString(64, u'0');
+    writeFile(source(QLatin1String(corpusbuild::kRecordedChecksums)),
+              QStringLiteral("%1  %2\n").arg(recorded, QLatin1String(corpusbuild::kTanzilText)).toUtf8());
+    const ToolRun run = runTool(profileArguments());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.errors.toStdString(),
+                HasSubstr(source(QLatin1String(corpusbuild::kTanzilText)).toStdString() + " is not the vendored file"));
+    EXPECT_THAT(run.errors.toStdString(), HasSubstr("SHA256SUMS records " + recorded.toStdString()));
+    EXPECT_EQ(readBytes(out(QStringLiteral("Quran.cds"))), QByteArray("previous"));
+    EXPECT_EQ(QDir(out()).entryList(QDir::Files), QStringList{QStringLiteral("Quran.cds")});
 }
 
 TEST_F(ToolFolders, MissingSourceFileIsNamedInEitherForm)

@@ -1,7 +1,7 @@
 // The figures published for the bundled texts, checked on the table files
 // that the build put beside the program: the default profile (Tanzil
-// simple-clean 1.1) in Data/Dat and the madina profile in
-// Data/Profiles/madina.
+// simple-clean 1.1) in Data/Dat and the madina, imla and uthmani profiles
+// in Data/Profiles.
 
 #include "BuildFixtures.h"
 #include "ProfileSources.h"
@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +25,7 @@ struct Profile
 {
     const char *folder;
     const char *name;
-    const char *countedText;  // its file name in data/source/json
+    const char *countedText;  // its path in data/source
     qint64 words;             // NBKALIMA summed, and rows of MotsTZ
     qint64 lettersAsWritten;  // NBHARF summed
     const char *countedField; // the field of Quran.cds holding the counted text as given
@@ -31,10 +33,13 @@ struct Profile
 
 const Profile kProfiles[] = {
     // 77,797 is published for Tanzil 1.0.2; version 1.1 respaced three verses.
-    {VELMORA_DAT_DIR, "tanzil", "quran-text-tanzil-simple-clean.json", 77800, 330709, "AIATANZIL"},
-    {VELMORA_MADINA_DIR, "madina", "quran-text-hafs.json", 77430, 325387, "AIAMADINA"},
+    {VELMORA_DAT_DIR, "tanzil", "json/quran-text-tanzil-simple-clean.json", 77800, 330709, "AIATANZIL"},
+    {VELMORA_MADINA_DIR, "madina", "json/quran-text-hafs.json", 77430, 325387, "AIAMADINA"},
     // The modern spelling: pinned as first built (328,892 in the 28-letter form).
-    {VELMORA_IMLA_DIR, "imla", "quran-text-imla.json", 77781, 331604, "AIAIMLA"},
+    {VELMORA_IMLA_DIR, "imla", "json/quran-text-imla.json", 77781, 331604, "AIAIMLA"},
+    // Tanzil's Uthmani text publishes 77,430 words split at spaces; its
+    // letters are pinned as first built (322,606 in the 28-letter form).
+    {VELMORA_UTHMANI_DIR, "uthmani", "tanzil-uthmani-1.0.2/quran-uthmani.xml", 77430, 325665, "AIAUTHMANI"},
 };
 
 class BuiltProfile : public testing::TestWithParam<Profile>
@@ -78,8 +83,11 @@ TEST_P(BuiltProfile, KeepsBothTextsExactlyAsTheSourcesGiveThem)
         EXPECT_EQ(cell(quran, r, "AIAMADINA").toString(), vendoredMadinaSuras().at(fact.sura - 1).verses.at(verse));
     }
     // The counted text, as given, in the field the profile names.
-    const QList<QString> counted = corpusbuild::readVerseArray(sourceDataDir() + QStringLiteral("/json/")
-                                                               + QLatin1String(GetParam().countedText));
+    const QString countedPath = sourceDataDir() + QLatin1Char('/') + QLatin1String(GetParam().countedText);
+    const QList<QString> counted = countedPath.endsWith(QLatin1String(".xml"))
+        ? corpusbuild::parseTanzilXml(readBytes(countedPath), countedPath).verses
+        : corpusbuild::readVerseArray(countedPath);
+    ASSERT_EQ(counted.size(), 6236);
     for (std::size_t r = 0; r < quran.rows.size(); r += 997)
         EXPECT_EQ(cell(quran, r, GetParam().countedField).toString(), counted.at(qsizetype(r)));
     EXPECT_EQ(columnSum(quran, "NBHARFTZ"), columnSum(readTableFile(file("Sora.cds")), "HarfCount"));
@@ -88,10 +96,7 @@ TEST_P(BuiltProfile, KeepsBothTextsExactlyAsTheSourcesGiveThem)
 TEST_P(BuiltProfile, EveryFileSaysWhereItComesFrom)
 {
     const QString sourceFolder = sourceDataDir() + QLatin1Char('/');
-    const QByteArray counted = [&] {
-        QFile text(sourceFolder + QStringLiteral("json/") + QLatin1String(GetParam().countedText));
-        return text.open(QIODevice::ReadOnly) ? text.readAll() : QByteArray();
-    }();
+    const QByteArray counted = readBytes(sourceFolder + QLatin1String(GetParam().countedText));
     ASSERT_FALSE(counted.isEmpty());
     for (const char *name :
          {"Quran.cds", "HarfTZ.cds", "Sora.cds", "SoraHarf.cds", "SoraHarf2.cds", "DicMotsTZ.cds", "MotsTZ.cds"}) {
@@ -108,7 +113,36 @@ TEST_P(BuiltProfile, EveryFileSaysWhereItComesFrom)
         EXPECT_TRUE(about.value(QStringLiteral("notice")).contains(QStringLiteral("CHANGING IT IS NOT ALLOWED")));
         EXPECT_EQ(about.value(QStringLiteral("link")), QStringLiteral("https://tanzil.net"));
         EXPECT_EQ(about.value(QStringLiteral("rules_sha256")).size(), 64);
+        // A text with a notice of its own keeps it beside Tanzil's.
+        if (GetParam().countedText == std::string_view("tanzil-uthmani-1.0.2/quran-uthmani.xml")) {
+            EXPECT_TRUE(about.value(QStringLiteral("counted_text_notice"))
+                            .contains(QStringLiteral("Tanzil Quran Text (Uthmani, version 1.0.2)")));
+            EXPECT_TRUE(about.value(QStringLiteral("counted_text_notice"))
+                            .contains(QStringLiteral("CHANGING IT IS NOT ALLOWED")));
+        } else {
+            EXPECT_FALSE(about.contains(QStringLiteral("counted_text_notice")));
+        }
     }
+}
+
+// The Uthmani text as published: every verse as the file gives it, and a
+// basmala heading each of the 112 suras but 1 and 9.
+TEST(PublishedFigures, UthmaniVersesAreTheTextAsPublished)
+{
+    const QString path = sourceDataDir() + QStringLiteral("/tanzil-uthmani-1.0.2/quran-uthmani.xml");
+    const corpusbuild::TanzilXmlText text = corpusbuild::parseTanzilXml(readBytes(path), path);
+    EXPECT_EQ(text.basmalas.size(), 112);
+    const TableContent quran = readTableFile(QStringLiteral(VELMORA_UTHMANI_DIR "/Quran.cds"));
+    ASSERT_EQ(quran.rows.size(), std::size_t(text.verses.size()));
+    qint64 spaced = 0;
+    for (std::size_t r = 0; r < quran.rows.size(); ++r) {
+        ASSERT_EQ(cell(quran, r, "AIAUTHMANI").toString(), text.verses.at(qsizetype(r))) << r;
+        spaced += text.verses.at(qsizetype(r)).split(QLatin1Char(' ')).size();
+    }
+    EXPECT_EQ(spaced, 77430);
+    EXPECT_EQ(text.basmalas.front().sura, 2);
+    EXPECT_EQ(text.basmalas.back().sura, 114);
+    EXPECT_EQ(text.basmalas.front().text, text.verses.front()) << "written as 1:1 is";
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, BuiltProfile, testing::ValuesIn(kProfiles),

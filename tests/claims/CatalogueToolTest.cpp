@@ -141,7 +141,7 @@ TEST_F(CatalogueTool, AChanceThatCannotBeEstimatedIsSaidSoInEveryOutput)
     const RunResult text = run(fixture());
     ASSERT_EQ(text.status, 0) << text.err.toStdString();
     const QString out = QString::fromUtf8(text.out);
-    EXPECT_TRUE(out.contains(QStringLiteral("\tnot estimable\tnot estimable (165 variants)\n"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("\tnot estimable\tnot estimable (220 variants)\n"))) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("  chance not estimable: this shape offers one quantity only")))
         << out.toStdString();
 

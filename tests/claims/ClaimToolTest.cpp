@@ -249,7 +249,7 @@ TEST(ClaimTool, TheClaimsPeoplePublishAnswerOnTheBundledText)
     const Case cases[] = {
         {{"--letters", QString::fromUtf8("ق"), "--suras", "108"},
          "0 absent (divisible by 19) under tanzil",
-         "The quantity is absent (0) under tanzil and under every variant tried (165 variants)."},
+         "The quantity is absent (0) under tanzil and under every variant tried (220 variants)."},
         {{"--letters", QString::fromUtf8("ق"), "--suras", QString::fromUtf8("٤٢,٥٠")},
          "114 holds (divisible by 19) under tanzil"},
         {{"--letters", QString::fromUtf8("ﻕ"), "--suras", "42,50"},
@@ -458,7 +458,7 @@ TEST(ClaimTool, AChanceThatCannotBeEstimatedSaysWhyInTheJsonAndTheText)
         const QString out = QString::fromUtf8(text.out);
         EXPECT_TRUE(out.contains(QStringLiteral("\nnot estimable: this shape offers one quantity only")))
             << out.toStdString();
-        EXPECT_TRUE(out.contains(QStringLiteral("chance with the rules chosen afterwards (165 variants tried): not "
+        EXPECT_TRUE(out.contains(QStringLiteral("chance with the rules chosen afterwards (220 variants tried): not "
                                                 "estimable: ")))
             << out.toStdString();
         EXPECT_FALSE(out.contains(QStringLiteral("remainders mod"))) << out.toStdString();

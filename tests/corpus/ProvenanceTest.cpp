@@ -81,6 +81,13 @@ TEST_F(Provenance, FiguresComeFromTheLoadedTables)
     EXPECT_EQ(tanzil[4].actual, store.QuranCDS->integerAt(0, store.QuranCDS->fieldIndex(QStringLiteral("NBHARF"))));
     EXPECT_EQ(tanzil[5].actual, 0) << "the small corpus has no sura 42";
     EXPECT_EQ(publishedFigures(QStringLiteral("madina"), store).size(), 3u);
+    // The Uthmani text publishes its verses and its words split at spaces.
+    const std::vector<PublishedFigure> uthmani = publishedFigures(QStringLiteral("uthmani"), store);
+    ASSERT_EQ(uthmani.size(), 3u);
+    EXPECT_EQ(uthmani[1].published, 6236);
+    EXPECT_EQ(uthmani[1].actual, 6);
+    EXPECT_EQ(uthmani[2].published, 77430);
+    EXPECT_EQ(uthmani[2].actual, figures.words);
     EXPECT_TRUE(publishedFigures(QStringLiteral("mine"), store).empty());
 
     // Tables that were never loaded give no figure.

@@ -15,9 +15,9 @@ namespace {
 
 using namespace counting;
 
-const char *const kFolders[] = {VELMORA_DAT_DIR, VELMORA_MADINA_DIR, VELMORA_IMLA_DIR};
+const char *const kFolders[] = {VELMORA_DAT_DIR, VELMORA_MADINA_DIR, VELMORA_IMLA_DIR, VELMORA_UTHMANI_DIR};
 
-// The three bundled profiles, read once.
+// The four bundled profiles, read once.
 CountingProfiles &bundled()
 {
     static CountingProfiles profiles = [] {

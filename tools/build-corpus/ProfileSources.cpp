@@ -1,5 +1,7 @@
 #include "ProfileSources.h"
 
+#include "RecordedChecksums.h"
+#include "counting/TextForms.h"
 #include "platform/services/Error.h"
 
 #include <QCryptographicHash>
@@ -41,13 +43,59 @@ struct SourceFile
     QString description;
 };
 
-SourceFile readSource(const QString &path, const QDir &sourceFolder, const QHash<QString, QString> &descriptions)
+// Reads a file of the profile; a file whose checksum the source folder
+// records must still be the file recorded.
+SourceFile readSource(const QString &path, const QDir &sourceFolder, const QHash<QString, QString> &descriptions,
+                      const QHash<QString, QString> &recorded)
 {
     SourceFile file{path, readFileBytes(path), {}};
     const QString relative = sourceFolder.relativeFilePath(QFileInfo(path).absoluteFilePath());
+    checkRecordedChecksum(recorded, relative, path, file.bytes);
     file.description = descriptions.value(relative,
                                           QStringLiteral("%1 (not a vendored file)").arg(QFileInfo(path).fileName()));
     return file;
+}
+
+// The verses of the counted text: a JSON array, or Tanzil's XML form (by
+// the name's suffix .xml), whose suras must hold the verses the facts give
+// and whose basmalas must head suras 2 to 114 but 9, each counted as 1:1
+// (the program counts a basmala by the text of 1:1).
+QList<QString> countedVerses(const SourceFile &file, const QList<SuraFact> &facts, const LetterRules &rules,
+                             QString *notice)
+{
+    if (!file.path.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
+        return parseVerseArray(file.bytes, file.path);
+    const TanzilXmlText text = parseTanzilXml(file.bytes, file.path);
+    for (qsizetype i = 0; i < text.versesPerSura.size() && i < facts.size(); ++i) {
+        if (text.versesPerSura[i] != facts[i].verses)
+            throw Error(QStringLiteral("%1: sura %2 holds %3 verses but the sura facts give %4")
+                            .arg(file.path)
+                            .arg(i + 1)
+                            .arg(text.versesPerSura[i])
+                            .arg(facts[i].verses));
+    }
+    QList<int> expected;
+    for (const SuraFact &fact : facts) {
+        if (fact.sura != 1 && fact.sura != 9)
+            expected.append(fact.sura);
+    }
+    QList<int> found;
+    for (const TanzilXmlText::Basmala &basmala : text.basmalas)
+        found.append(basmala.sura);
+    if (found != expected)
+        throw Error(QStringLiteral("%1: the basmala heads %2 suras, not suras 2 to %3 but 9")
+                        .arg(file.path)
+                        .arg(found.size())
+                        .arg(facts.size()));
+    const QString first = counting::verseText(text.verses.first(), rules);
+    for (const TanzilXmlText::Basmala &basmala : text.basmalas) {
+        if (counting::verseText(basmala.text, rules) != first)
+            throw Error(QStringLiteral("%1: the basmala of sura %2 does not count as 1:1 does")
+                            .arg(file.path)
+                            .arg(basmala.sura));
+    }
+    *notice = text.notice;
+    return text.verses;
 }
 
 } // namespace
@@ -77,13 +125,15 @@ CorpusSources readProfileSources(const ProfileOptions &options, LetterRules *rul
     const QDir folder(QFileInfo(options.sourceFolder).absoluteFilePath());
     const auto inFolder = [&](const char *name) { return folder.filePath(QLatin1String(name)); };
     const QHash<QString, QString> descriptions = readSourceList(inFolder(kSourceList));
+    const QHash<QString, QString> recorded = readRecordedChecksums(folder.path());
+    const auto read = [&](const QString &path) { return readSource(path, folder, descriptions, recorded); };
 
-    const SourceFile rulesFile = readSource(options.rulesFile, folder, descriptions);
+    const SourceFile rulesFile = read(options.rulesFile);
     *rules = parseLetterRules(QString::fromUtf8(rulesFile.bytes), rulesFile.path);
-    const SourceFile factsFile = readSource(inFolder(kSuraFacts), folder, descriptions);
-    const SourceFile tanzil = readSource(inFolder(kTanzilText), folder, descriptions);
-    const SourceFile madina = readSource(inFolder(kMadinaText), folder, descriptions);
-    const SourceFile counted = readSource(options.textFile, folder, descriptions);
+    const SourceFile factsFile = read(inFolder(kSuraFacts));
+    const SourceFile tanzil = read(inFolder(kTanzilText));
+    const SourceFile madina = read(inFolder(kMadinaText));
+    const SourceFile counted = read(options.textFile);
     const QString notice = readUtf8File(inFolder(kTanzilNotice)).trimmed();
 
     CorpusSources sources;
@@ -92,7 +142,9 @@ CorpusSources readProfileSources(const ProfileOptions &options, LetterRules *rul
     sources.facts = parseSuraFacts(QString::fromUtf8(factsFile.bytes), factsFile.path);
     sources.tanzilVerses = parseVerseArray(tanzil.bytes, tanzil.path);
     sources.madinaVerses = parseVerseArray(madina.bytes, madina.path);
-    sources.suras = splitIntoSuras(parseVerseArray(counted.bytes, counted.path), sources.facts, counted.path);
+    QString countedNotice;
+    sources.suras = splitIntoSuras(countedVerses(counted, sources.facts, *rules, &countedNotice), sources.facts,
+                                   counted.path);
     sources.words = options.words;
     sources.countedField = countedFieldName(options.name, counted.bytes, tanzil.bytes, madina.bytes);
     sources.about = {
@@ -113,6 +165,10 @@ CorpusSources readProfileSources(const ProfileOptions &options, LetterRules *rul
         {QStringLiteral("link"), QStringLiteral("https://tanzil.net")},
         {QStringLiteral("notice"), notice},
     };
+    // A text that carries its own notice (the Uthmani text) keeps it beside
+    // the notice of the Tanzil text every profile shows.
+    if (!countedNotice.isEmpty())
+        sources.about.push_back({QStringLiteral("counted_text_notice"), countedNotice});
     return sources;
 }
 

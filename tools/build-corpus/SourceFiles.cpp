@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QStringList>
+#include <QXmlStreamReader>
 
 namespace velmora::corpusbuild {
 
@@ -59,6 +61,101 @@ QList<QString> parseVerseArray(const QByteArray &json, const QString &fileName)
 QList<QString> readVerseArray(const QString &path)
 {
     return parseVerseArray(readFile(path), path);
+}
+
+namespace {
+
+// The notice of a comment framed by '#' lines: each line without its '#'
+// and the two spaces after it, the ruler lines left out.
+QString noticeOfComment(const QString &comment)
+{
+    static const QRegularExpression ruler(QStringLiteral("^[=\\-]+$"));
+    QStringList lines;
+    for (QString line : comment.split(QLatin1Char('\n'))) {
+        line = line.trimmed();
+        if (line.startsWith(QLatin1Char('#')))
+            line = line.mid(1).trimmed();
+        if (!ruler.match(line).hasMatch())
+            lines.append(line);
+    }
+    return lines.join(QLatin1Char('\n')).trimmed();
+}
+
+int positiveIndex(const QXmlStreamReader &reader, const QString &where)
+{
+    bool ok = false;
+    const int index = reader.attributes().value(QLatin1String("index")).toInt(&ok);
+    if (!ok || index < 1)
+        throw Error(QStringLiteral("%1: expected a positive index").arg(where));
+    return index;
+}
+
+} // namespace
+
+TanzilXmlText parseTanzilXml(const QByteArray &xml, const QString &fileName)
+{
+    TanzilXmlText text;
+    QXmlStreamReader reader(xml);
+    int sura = 0, aya = 0;
+    bool inQuran = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        const QString where = QStringLiteral("%1, line %2").arg(fileName).arg(reader.lineNumber());
+        if (reader.isComment() && !inQuran && text.notice.isEmpty()) {
+            text.notice = noticeOfComment(reader.text().toString());
+            continue;
+        }
+        if (!reader.isStartElement())
+            continue;
+        const QStringView name = reader.name();
+        if (name == QLatin1String("quran") && !inQuran) {
+            inQuran = true;
+        } else if (name == QLatin1String("sura") && inQuran) {
+            if (positiveIndex(reader, where) != sura + 1)
+                throw Error(QStringLiteral("%1: sura %2 where sura %3 was expected")
+                                .arg(where)
+                                .arg(positiveIndex(reader, where))
+                                .arg(sura + 1));
+            ++sura;
+            aya = 0;
+            text.versesPerSura.append(0);
+        } else if (name == QLatin1String("aya") && sura > 0) {
+            const int index = positiveIndex(reader, where);
+            if (index != aya + 1)
+                throw Error(QStringLiteral("%1: verse %2:%3 where %2:%4 was expected")
+                                .arg(where)
+                                .arg(sura)
+                                .arg(index)
+                                .arg(aya + 1));
+            aya = index;
+            const QXmlStreamAttributes attributes = reader.attributes();
+            const QString verse = attributes.value(QLatin1String("text")).toString();
+            if (verse.trimmed().isEmpty())
+                throw Error(QStringLiteral("%1: verse %2:%3 has no text").arg(where).arg(sura).arg(aya));
+            text.verses.append(verse);
+            ++text.versesPerSura.last();
+            if (attributes.hasAttribute(QLatin1String("bismillah"))) {
+                const QString basmala = attributes.value(QLatin1String("bismillah")).toString();
+                if (aya != 1 || basmala.trimmed().isEmpty())
+                    throw Error(QStringLiteral("%1: verse %2:%3 carries a basmala, which only a sura's first verse "
+                                               "may, and not empty")
+                                    .arg(where)
+                                    .arg(sura)
+                                    .arg(aya));
+                text.basmalas.append({sura, basmala});
+            }
+        } else {
+            throw Error(QStringLiteral("%1: unexpected element <%2>").arg(where, name.toString()));
+        }
+    }
+    if (reader.hasError())
+        throw Error(QStringLiteral("%1, line %2: not well-formed XML: %3")
+                        .arg(fileName)
+                        .arg(reader.lineNumber())
+                        .arg(reader.errorString()));
+    if (text.verses.isEmpty())
+        throw Error(QStringLiteral("%1: no verses").arg(fileName));
+    return text;
 }
 
 QList<SourceSura> splitIntoSuras(const QList<QString> &verses, const QList<SuraFact> &facts, const QString &fileName)

@@ -35,6 +35,28 @@ QByteArray readFileBytes(const QString &path);
 QList<QString> parseVerseArray(const QByteArray &json, const QString &fileName);
 QList<QString> readVerseArray(const QString &path);
 
+// A text in Tanzil's XML form: <quran> holding <sura index=".."> elements
+// in order, each holding <aya index=".." text=".."> elements in order; the
+// first verse of a sura that opens with the unnumbered basmala carries it
+// as the attribute bismillah.
+struct TanzilXmlText
+{
+    QList<QString> verses; // in mushaf order, exactly as given
+    struct Basmala
+    {
+        int sura = 0;
+        QString text;
+    };
+    QList<Basmala> basmalas; // in sura order
+    QList<int> versesPerSura;
+    QString notice; // the comment before <quran>, without its '#' frames
+};
+
+// Parses a text in Tanzil's XML form. Throws Error naming `fileName` and
+// the line on malformed XML, a sura or verse out of order, a verse without
+// text, or a bismillah attribute on any verse but a first one.
+TanzilXmlText parseTanzilXml(const QByteArray &xml, const QString &fileName);
+
 // Splits the verses of a whole text into suras by the verse counts of the
 // facts (names taken from the facts). Throws Error naming `fileName` when
 // the text holds more or fewer verses than the facts give.
