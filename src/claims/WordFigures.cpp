@@ -38,25 +38,27 @@ std::vector<WordFigure> wordFigures(const CountedText &text, bool fold)
     QHash<QString, int> index;
     std::vector<WordFigure> figures;
     std::vector<Seen> seen;
-    QHash<QString, QString> folded;
+    // Each distinct word of the text is looked up once, then known by its
+    // index among the text's forms.
+    std::vector<int> figureOf;
     for (std::size_t v = 0; v < text.verseCount(); ++v) {
         const CountedVerse &verse = text.verses[static_cast<qsizetype>(v)];
-        for (const QString &word : verse.forms) {
-            QString form = word;
-            if (fold) {
-                auto found = folded.constFind(word);
-                if (found == folded.constEnd())
-                    found = folded.insert(word, foldArabic(word));
-                form = *found;
+        for (qsizetype w = 0; w < verse.forms.size(); ++w) {
+            const auto id = static_cast<std::size_t>(verse.forms.id(w));
+            if (id >= figureOf.size())
+                figureOf.resize(std::max(id + 1, 2 * figureOf.size()), -1);
+            if (figureOf[id] < 0) {
+                const QString form = fold ? foldArabic(verse.forms[w]) : verse.forms[w];
+                auto at = index.constFind(form);
+                if (at == index.constEnd()) {
+                    at = index.insert(form, static_cast<int>(figures.size()));
+                    figures.push_back({form, 0, 0, 0});
+                    seen.emplace_back();
+                }
+                figureOf[id] = *at;
             }
-            auto at = index.constFind(form);
-            if (at == index.constEnd()) {
-                at = index.insert(form, static_cast<int>(figures.size()));
-                figures.push_back({form, 0, 0, 0});
-                seen.emplace_back();
-            }
-            Seen &s = seen[static_cast<std::size_t>(*at)];
-            addOccurrence(figures[static_cast<std::size_t>(*at)], verse, v, s.verse, s.sura);
+            const auto at = static_cast<std::size_t>(figureOf[id]);
+            addOccurrence(figures[at], verse, v, seen[at].verse, seen[at].sura);
         }
     }
     std::sort(figures.begin(), figures.end(), [](const WordFigure &a, const WordFigure &b) { return a.form < b.form; });
