@@ -96,7 +96,10 @@ SegmentRole roleOf(const TextFabric &corpus, const QString &component, int node)
     fail(corpus, rowsTr("segment %1 has the unknown role '%2'").arg(node).arg(component));
 }
 
-// Singular is what the corpus leaves unmarked on nouns and adjectives.
+// Singular is what the corpus leaves unmarked on its nominals that inflect
+// for number: nouns (proper nouns included), adjectives and the adverbs of
+// time and place (يَوْمَ as "on the day" is one of them). Pronouns carry their
+// number where they have one.
 GrammaticalNumber numberOf(const TextFabric &corpus, const QString &nu, const QString &pos, int node)
 {
     if (nu == u"s")
@@ -107,7 +110,8 @@ GrammaticalNumber numberOf(const TextFabric &corpus, const QString &nu, const QS
         return GrammaticalNumber::Plural;
     if (!nu.isEmpty())
         fail(corpus, rowsTr("segment %1 has the unknown number '%2'").arg(node).arg(nu));
-    return pos == u"noun" || pos == u"adjective" ? GrammaticalNumber::Singular : GrammaticalNumber::None;
+    return pos == u"noun" || pos == u"adjective" || pos == u"adverb" ? GrammaticalNumber::Singular
+                                                                     : GrammaticalNumber::None;
 }
 
 MorphologySegment analysisOf(const TextFabric &corpus, const SegmentFeatures &f, int node)

@@ -12,7 +12,8 @@ namespace velmora {
 // The part a segment plays in its word.
 enum class SegmentRole { Prefix, Stem, Suffix };
 // Grammatical number; None where the corpus gives none and the segment is
-// not a noun or adjective (particles, most prefixes).
+// not a noun, adjective or adverb (particles, verbs' prefixes, the relative
+// pronouns).
 enum class GrammaticalNumber { None, Singular, Dual, Plural };
 
 QString roleName(SegmentRole role);           // prefix, stem, suffix
