@@ -315,11 +315,11 @@
     </message>
     <message>
         <source>الكمية نفسها لعبارة من %1 كلمات متتالية تسحب بالتساوي من %2 عبارة من %1 كلمات (داخل آية) هي الأقرب في عددها إلى عدد العبارة المدعاة %3 (من %4 إلى %5 مرة)، في النص كله</source>
-        <translation>the same quantity for a phrase of %1 consecutive words drawn uniformly from the %2 phrases of %1 words (within a verse) whose counts are nearest to the claim's %3 (%4 to %5 times), over the whole text</translation>
+        <translation>the same quantity for a phrase of %1 consecutive words drawn uniformly from the %2 phrases of %1 words (within a verse) whose counts are nearest to the claim&apos;s %3 (%4 to %5 times), over the whole text</translation>
     </message>
     <message>
         <source>الكمية نفسها لعبارة من %1 كلمات متتالية تسحب بالتساوي من %2 عبارة من %1 كلمات (داخل آية) ترد من %3 إلى %4 مرة (من نصف عدد العبارة المدعاة %5 إلى ضعفه)، في النص كله</source>
-        <translation>the same quantity for a phrase of %1 consecutive words drawn uniformly from the %2 phrases of %1 words (within a verse) that occur %3 to %4 times (half to double the claim's %5), over the whole text</translation>
+        <translation>the same quantity for a phrase of %1 consecutive words drawn uniformly from the %2 phrases of %1 words (within a verse) that occur %3 to %4 times (half to double the claim&apos;s %5), over the whole text</translation>
     </message>
     <message>
         <source>كل عبارة من %1 كلمات من هذا النطاق، في النص كله</source>
@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>لا يعرض هذا الشكل إلا كمية واحدة هي كمية الادعاء نفسها، فلا شيء تقارن به</source>
-        <translation>this shape offers one quantity only, the claim's own, so there is nothing to compare it with</translation>
+        <translation>this shape offers one quantity only, the claim&apos;s own, so there is nothing to compare it with</translation>
     </message>
     <message>
         <source>لم يقيَّم تحت كل المتغيرات إلا %1 من %2 سحبة في الوقت المتاح، وهو أقل من %3 سحبة تلزم لنسبة ذات معنى</source>
@@ -1446,7 +1446,7 @@ Rank: %6</translation>
     </message>
     <message>
         <source>وتقارن الكلمة بصيغ يقارب عددها عددها (من نصفه إلى ضعفه، أو أقرب 50 صيغة)، والعبارة من k كلمات بسلاسل من k كلمات متتالية داخل آية يقارب عددها عددها بالقاعدة نفسها. وإذا لم يعرض الشكل إلا كمية واحدة (مثل الحروف الـ28 كلها من 28)، أو لم تقيم تحت كل المتغيرات إلا سحبات قليلة، قال البرنامج «لا تقدير» وذكر السبب بدلا من نسبة لا معنى لها.</source>
-        <translation>A word is compared with forms of a similar count (half to double its own, or the 50 nearest), and a phrase of k words with the runs of k consecutive words within a verse of a similar count, by the same rule. Where the shape offers a single quantity (all 28 letters of 28), or too few draws could be evaluated under every variant, the program says "not estimable" and why, instead of a share that means nothing.</translation>
+        <translation>A word is compared with forms of a similar count (half to double its own, or the 50 nearest), and a phrase of k words with the runs of k consecutive words within a verse of a similar count, by the same rule. Where the shape offers a single quantity (all 28 letters of 28), or too few draws could be evaluated under every variant, the program says &quot;not estimable&quot; and why, instead of a share that means nothing.</translation>
     </message>
 </context>
 <context>
@@ -1484,6 +1484,41 @@ Rank: %6</translation>
     <message>
         <source>لا تكفي الذاكرة لإتمام هذا العمل</source>
         <translation>Not enough memory to finish this action</translation>
+    </message>
+</context>
+<context>
+    <name>MorphologyRows</name>
+    <message>
+        <source>The morphology in %1 cannot be read: %2</source>
+        <translation>The morphology in %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>segment %1 lies in two nodes of type %2</source>
+        <translation>segment %1 lies in two nodes of type %2</translation>
+    </message>
+    <message>
+        <source>segment %1 lies in no node of type %2</source>
+        <translation>segment %1 lies in no node of type %2</translation>
+    </message>
+    <message>
+        <source>node %1 has no number</source>
+        <translation>node %1 has no number</translation>
+    </message>
+    <message>
+        <source>segment %1 has the unknown role &apos;%2&apos;</source>
+        <translation>segment %1 has the unknown role &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>segment %1 has the unknown number &apos;%2&apos;</source>
+        <translation>segment %1 has the unknown number &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>the %1 letters of its segments in verse %2:%3 do not match the %4 of the text</source>
+        <translation>the %1 letters of its segments in verse %2:%3 do not match the %4 of the text</translation>
+    </message>
+    <message>
+        <source>the text has no verse %1:%2</source>
+        <translation>the text has no verse %1:%2</translation>
     </message>
 </context>
 <context>
@@ -2347,6 +2382,81 @@ Exit status: 0 done, 1 a data error, 2 a usage error.
     </message>
 </context>
 <context>
+    <name>TextFabric</name>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, line %2</translation>
+    </message>
+    <message>
+        <source>Damaged Text-Fabric file %1: %2</source>
+        <translation>Damaged Text-Fabric file %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the Text-Fabric file %1: %2</source>
+        <translation>Cannot read the Text-Fabric file %1: %2</translation>
+    </message>
+    <message>
+        <source>Damaged Text-Fabric file %1: it does not start with a header of &apos;@&apos; lines</source>
+        <translation>Damaged Text-Fabric file %1: it does not start with a header of &apos;@&apos; lines</translation>
+    </message>
+    <message>
+        <source>its header does not end with an empty line</source>
+        <translation>its header does not end with an empty line</translation>
+    </message>
+    <message>
+        <source>its header starts with %1 where %2 was expected</source>
+        <translation>its header starts with %1 where %2 was expected</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a node number</source>
+        <translation>&apos;%1&apos; is not a node number</translation>
+    </message>
+    <message>
+        <source>a node list is empty</source>
+        <translation>a node list is empty</translation>
+    </message>
+    <message>
+        <source>the range %1-%2 runs backwards</source>
+        <translation>the range %1-%2 runs backwards</translation>
+    </message>
+    <message>
+        <source>node %1 is beyond the last node, %2</source>
+        <translation>node %1 is beyond the last node, %2</translation>
+    </message>
+    <message>
+        <source>node %1 does not come after node %2</source>
+        <translation>node %1 does not come after node %2</translation>
+    </message>
+    <message>
+        <source>a value for node %1, beyond the last node, %2</source>
+        <translation>a value for node %1, beyond the last node, %2</translation>
+    </message>
+    <message>
+        <source>a node type without a name</source>
+        <translation>a node type without a name</translation>
+    </message>
+    <message>
+        <source>the nodes of type %1 are not one run</source>
+        <translation>the nodes of type %1 are not one run</translation>
+    </message>
+    <message>
+        <source>Damaged Text-Fabric file %1: no node type starts at node 1</source>
+        <translation>Damaged Text-Fabric file %1: no node type starts at node 1</translation>
+    </message>
+    <message>
+        <source>The Text-Fabric folder %1 has no nodes of type %2</source>
+        <translation>The Text-Fabric folder %1 has no nodes of type %2</translation>
+    </message>
+    <message>
+        <source>a line gives the slots of more than one node</source>
+        <translation>a line gives the slots of more than one node</translation>
+    </message>
+    <message>
+        <source>slots for node %1, beyond the last node, %2</source>
+        <translation>slots for node %1, beyond the last node, %2</translation>
+    </message>
+</context>
+<context>
     <name>ToolsMenu</name>
     <message>
         <source>أدوات</source>
@@ -2359,6 +2469,17 @@ Exit status: 0 done, 1 a data error, 2 a usage error.
     <message>
         <source>مقارنة</source>
         <translation>Comparison</translation>
+    </message>
+</context>
+<context>
+    <name>Transliteration</name>
+    <message>
+        <source>&apos;%1&apos; is not a symbol of the corpus&apos;s transliteration (at %2 in &quot;%3&quot;)</source>
+        <translation>&apos;%1&apos; is not a symbol of the corpus&apos;s transliteration (at %2 in &quot;%3&quot;)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no symbol in the corpus&apos;s transliteration (at %2 in &quot;%3&quot;)</source>
+        <translation>&apos;%1&apos; has no symbol in the corpus&apos;s transliteration (at %2 in &quot;%3&quot;)</translation>
     </message>
 </context>
 <context>

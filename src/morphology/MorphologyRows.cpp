@@ -11,15 +11,16 @@ namespace velmora {
 
 namespace {
 
-QString rowsTr(const char *text)
+// The texts of the errors, in the interface language.
+class MorphologyTexts
 {
-    return QCoreApplication::translate("MorphologyRows", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(MorphologyRows)
+};
 
 [[noreturn]] void fail(const TextFabric &corpus, const QString &what)
 {
-    throw TextFabricError(
-        rowsTr("The morphology in %1 cannot be read: %2").arg(QDir::toNativeSeparators(corpus.folder()), what));
+    throw TextFabricError(MorphologyTexts::tr("The morphology in %1 cannot be read: %2")
+                              .arg(QDir::toNativeSeparators(corpus.folder()), what));
 }
 
 // For each segment, the node of `type` that holds it; every segment must lie
@@ -33,12 +34,13 @@ std::vector<int> ownerOfSegments(const TextFabric &corpus, const NodeSlots &held
         for (const NodeRange &range : held.rangesOf(node))
             for (int segment = range.first; segment <= range.last; ++segment) {
                 if (owner[std::size_t(segment)] != 0)
-                    fail(corpus, rowsTr("segment %1 lies in two nodes of type %2").arg(segment).arg(type));
+                    fail(corpus, MorphologyTexts::tr("segment %1 lies in two nodes of type %2").arg(segment).arg(type));
                 owner[std::size_t(segment)] = node;
             }
     const auto orphan = std::find(owner.begin() + 1, owner.end(), 0);
     if (orphan != owner.end())
-        fail(corpus, rowsTr("segment %1 lies in no node of type %2").arg(orphan - owner.begin()).arg(type));
+        fail(corpus,
+             MorphologyTexts::tr("segment %1 lies in no node of type %2").arg(orphan - owner.begin()).arg(type));
     return owner;
 }
 
@@ -47,7 +49,7 @@ int numberOf(const TextFabric &corpus, const std::vector<QString> &numbers, int 
     bool ok = false;
     const int number = numbers[std::size_t(node)].toInt(&ok);
     if (!ok || number < 1)
-        fail(corpus, rowsTr("node %1 has no number").arg(node));
+        fail(corpus, MorphologyTexts::tr("node %1 has no number").arg(node));
     return number;
 }
 
@@ -93,7 +95,7 @@ SegmentRole roleOf(const TextFabric &corpus, const QString &component, int node)
         return SegmentRole::Stem;
     if (component == u"suffix")
         return SegmentRole::Suffix;
-    fail(corpus, rowsTr("segment %1 has the unknown role '%2'").arg(node).arg(component));
+    fail(corpus, MorphologyTexts::tr("segment %1 has the unknown role '%2'").arg(node).arg(component));
 }
 
 // Singular is what the corpus leaves unmarked on its nominals that inflect
@@ -109,7 +111,7 @@ GrammaticalNumber numberOf(const TextFabric &corpus, const QString &nu, const QS
     if (nu == u"p")
         return GrammaticalNumber::Plural;
     if (!nu.isEmpty())
-        fail(corpus, rowsTr("segment %1 has the unknown number '%2'").arg(node).arg(nu));
+        fail(corpus, MorphologyTexts::tr("segment %1 has the unknown number '%2'").arg(node).arg(nu));
     return pos == u"noun" || pos == u"adjective" || pos == u"adverb" ? GrammaticalNumber::Singular
                                                                      : GrammaticalNumber::None;
 }
@@ -206,7 +208,7 @@ void appendVerse(const TextFabric &corpus, const SegmentFeatures &features, cons
             appendByLetters(analysisOf(corpus, features, node), ends, letter, rows, overrun);
         if (overrun || letter != total || words->isEmpty())
             fail(corpus,
-                 rowsTr("the %1 letters of its segments in verse %2:%3 do not match the %4 of the text")
+                 MorphologyTexts::tr("the %1 letters of its segments in verse %2:%3 do not match the %4 of the text")
                      .arg(letter)
                      .arg(verse.first)
                      .arg(verse.second)
@@ -268,7 +270,7 @@ std::vector<MorphologySegment> readMorphology(const TextFabric &corpus, const st
         if (!text.empty()) {
             words = wordsOf.value({sura, aya}, nullptr);
             if (words == nullptr)
-                fail(corpus, rowsTr("the text has no verse %1:%2").arg(sura).arg(aya));
+                fail(corpus, MorphologyTexts::tr("the text has no verse %1:%2").arg(sura).arg(aya));
         }
         appendVerse(corpus, features, verse, groupOf, words, {sura, aya}, rows);
         verse.clear();

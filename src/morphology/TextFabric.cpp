@@ -10,10 +10,11 @@ namespace velmora {
 
 namespace {
 
-QString tfTr(const char *text)
+// The texts of the errors, in the interface language.
+class TextFabricTexts
 {
-    return QCoreApplication::translate("TextFabric", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TextFabric)
+};
 
 // The lines of one feature file after its header, with the number of the
 // first of them in the file (from 1) for the messages.
@@ -27,11 +28,11 @@ struct FeatureLines
 
     QString where(int index) const
     {
-        return tfTr("%1, line %2").arg(QDir::toNativeSeparators(path)).arg(firstLine + index);
+        return TextFabricTexts::tr("%1, line %2").arg(QDir::toNativeSeparators(path)).arg(firstLine + index);
     }
     [[noreturn]] void fail(int index, const QString &what) const
     {
-        throw TextFabricError(tfTr("Damaged Text-Fabric file %1: %2").arg(where(index), what));
+        throw TextFabricError(TextFabricTexts::tr("Damaged Text-Fabric file %1: %2").arg(where(index), what));
     }
 };
 
@@ -41,7 +42,7 @@ FeatureLines readLines(const QString &folder, const QString &name)
     file.path = QDir(folder).filePath(name + QStringLiteral(".tf"));
     QFile device(file.path);
     if (!device.open(QIODevice::ReadOnly))
-        throw TextFabricError(tfTr("Cannot read the Text-Fabric file %1: %2")
+        throw TextFabricError(TextFabricTexts::tr("Cannot read the Text-Fabric file %1: %2")
                                   .arg(QDir::toNativeSeparators(file.path), device.errorString()));
     file.content = device.readAll();
     const QByteArrayView all(file.content);
@@ -55,15 +56,17 @@ FeatureLines readLines(const QString &folder, const QString &name)
         start = end + 1;
     }
     if (lines.empty() || !lines.front().startsWith('@'))
-        throw TextFabricError(tfTr("Damaged Text-Fabric file %1: it does not start with a header of '@' lines")
-                                  .arg(QDir::toNativeSeparators(file.path)));
+        throw TextFabricError(
+            TextFabricTexts::tr("Damaged Text-Fabric file %1: it does not start with a header of '@' lines")
+                .arg(QDir::toNativeSeparators(file.path)));
     file.kind = lines.front().toByteArray();
     std::size_t header = 0;
     while (header < lines.size() && lines[header].startsWith('@'))
         ++header;
     if (header == lines.size() || !lines[header].isEmpty()) {
         file.firstLine = 1;
-        file.fail(int(std::min(header, lines.size() - 1)), tfTr("its header does not end with an empty line"));
+        file.fail(int(std::min(header, lines.size() - 1)),
+                  TextFabricTexts::tr("its header does not end with an empty line"));
     }
     file.firstLine = int(header) + 2;
     file.lines.assign(lines.begin() + qsizetype(header) + 1, lines.end());
@@ -74,7 +77,7 @@ void requireKind(const FeatureLines &file, const char *kind)
 {
     if (file.kind != kind)
         file.fail(-file.firstLine + 1,
-                  tfTr("its header starts with %1 where %2 was expected")
+                  TextFabricTexts::tr("its header starts with %1 where %2 was expected")
                       .arg(QString::fromUtf8(file.kind), QString::fromLatin1(kind)));
 }
 
@@ -83,7 +86,7 @@ int parseNumber(const FeatureLines &file, int index, QByteArrayView text)
     bool ok = false;
     const int number = text.toInt(&ok);
     if (!ok || number < 1 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        file.fail(index, tfTr("'%1' is not a node number").arg(QString::fromUtf8(text)));
+        file.fail(index, TextFabricTexts::tr("'%1' is not a node number").arg(QString::fromUtf8(text)));
     return number;
 }
 
@@ -94,7 +97,7 @@ int parseNodes(const FeatureLines &file, int index, QByteArrayView spec, int max
                std::vector<NodeRange> &ranges)
 {
     if (spec.isEmpty())
-        file.fail(index, tfTr("a node list is empty"));
+        file.fail(index, TextFabricTexts::tr("a node list is empty"));
     qsizetype start = 0;
     while (start <= spec.size()) {
         qsizetype end = spec.indexOf(',', start);
@@ -105,11 +108,11 @@ int parseNodes(const FeatureLines &file, int index, QByteArrayView spec, int max
         const int first = parseNumber(file, index, dash < 0 ? part : part.first(dash));
         const int last = dash < 0 ? first : parseNumber(file, index, part.sliced(dash + 1));
         if (last < first)
-            file.fail(index, tfTr("the range %1-%2 runs backwards").arg(first).arg(last));
+            file.fail(index, TextFabricTexts::tr("the range %1-%2 runs backwards").arg(first).arg(last));
         if (last > maxNode)
-            file.fail(index, tfTr("node %1 is beyond the last node, %2").arg(last).arg(maxNode));
+            file.fail(index, TextFabricTexts::tr("node %1 is beyond the last node, %2").arg(last).arg(maxNode));
         if (first <= after)
-            file.fail(index, tfTr("node %1 does not come after node %2").arg(first).arg(after));
+            file.fail(index, TextFabricTexts::tr("node %1 does not come after node %2").arg(first).arg(after));
         ranges.push_back({first, last});
         after = last;
         start = end + 1;
@@ -147,7 +150,10 @@ template <typename Take> void forEachNodeLine(const FeatureLines &file, int maxN
         ranges.clear();
         if (tab < 0) {
             if (previous >= maxNode)
-                file.fail(int(i), tfTr("a value for node %1, beyond the last node, %2").arg(previous + 1).arg(maxNode));
+                file.fail(int(i),
+                          TextFabricTexts::tr("a value for node %1, beyond the last node, %2")
+                              .arg(previous + 1)
+                              .arg(maxNode));
             ranges.push_back({previous + 1, previous + 1});
             previous += 1;
         } else {
@@ -190,9 +196,9 @@ TextFabric::TextFabric(QString folder)
     forEachNodeLine(file, kMaxNodes, [&](const std::vector<NodeRange> &ranges, QByteArrayView value, int index) {
         const QString type = unescape(value);
         if (type.isEmpty())
-            file.fail(index, tfTr("a node type without a name"));
+            file.fail(index, TextFabricTexts::tr("a node type without a name"));
         if (ranges.size() != 1 || m_types.contains(type))
-            file.fail(index, tfTr("the nodes of type %1 are not one run").arg(type));
+            file.fail(index, TextFabricTexts::tr("the nodes of type %1 are not one run").arg(type));
         m_types.insert(type, ranges.front());
         if (ranges.front().first == 1) {
             m_slotType = type;
@@ -201,7 +207,7 @@ TextFabric::TextFabric(QString folder)
         m_maxNode = std::max(m_maxNode, ranges.front().last);
     });
     if (m_slotType.isEmpty())
-        throw TextFabricError(tfTr("Damaged Text-Fabric file %1: no node type starts at node 1")
+        throw TextFabricError(TextFabricTexts::tr("Damaged Text-Fabric file %1: no node type starts at node 1")
                                   .arg(QDir::toNativeSeparators(file.path)));
 }
 
@@ -217,8 +223,8 @@ NodeRange TextFabric::nodes(const QString &type) const
 {
     const auto found = m_types.constFind(type);
     if (found == m_types.constEnd())
-        throw TextFabricError(
-            tfTr("The Text-Fabric folder %1 has no nodes of type %2").arg(QDir::toNativeSeparators(m_folder), type));
+        throw TextFabricError(TextFabricTexts::tr("The Text-Fabric folder %1 has no nodes of type %2")
+                                  .arg(QDir::toNativeSeparators(m_folder), type));
     return *found;
 }
 
@@ -256,10 +262,11 @@ NodeSlots TextFabric::nodeSlots() const
             nodes.clear();
             node = parseNodes(file, int(i), line.first(tab), m_maxNode, previous, nodes);
             if (nodes.size() != 1 || nodes.front().first != node)
-                file.fail(int(i), tfTr("a line gives the slots of more than one node"));
+                file.fail(int(i), TextFabricTexts::tr("a line gives the slots of more than one node"));
         }
         if (node > m_maxNode)
-            file.fail(int(i), tfTr("slots for node %1, beyond the last node, %2").arg(node).arg(m_maxNode));
+            file.fail(int(i),
+                      TextFabricTexts::tr("slots for node %1, beyond the last node, %2").arg(node).arg(m_maxNode));
         // Nodes the file skips hold no slots.
         for (int skipped = previous + 1; skipped <= node; ++skipped)
             offsets[std::size_t(skipped - firstNode)] = int(ranges.size());
