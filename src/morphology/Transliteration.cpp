@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -137,10 +139,7 @@ bool isTransliteration(QStringView text)
 {
     if (text.isEmpty())
         return false;
-    for (QChar c : text)
-        if (arabicOf(c) == 0 || c == u' ')
-            return false;
-    return true;
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c != u' ' && arabicOf(c) != 0; });
 }
 
 LemmaName splitLemma(QStringView transliterated)

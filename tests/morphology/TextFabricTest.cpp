@@ -109,7 +109,7 @@ TEST_P(DamagedFiles, AreRefusedWithTheFileAndLineNamed)
             corpus.nodeSlots();
         FAIL() << "no error for " << c.name;
     } catch (const TextFabricError &error) {
-        const QString message = error.message();
+        const QString &message = error.message();
         EXPECT_TRUE(message.contains(QString::fromLatin1(c.file) + QStringLiteral(".tf"))) << message.toStdString();
         for (const QString &part : QString::fromUtf8(c.message).split(u'|'))
             EXPECT_TRUE(message.contains(part))

@@ -1,5 +1,7 @@
 #include "morphology/Transliteration.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace velmora::test {
