@@ -1520,6 +1520,10 @@ Rank: %6</translation>
         <source>the text has no verse %1:%2</source>
         <translation>the text has no verse %1:%2</translation>
     </message>
+    <message>
+        <source>the text has %1 verses, the morphology %2</source>
+        <translation>the text has %1 verses, the morphology %2</translation>
+    </message>
 </context>
 <context>
     <name>NewFile</name>

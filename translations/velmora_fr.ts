@@ -1520,6 +1520,10 @@ Rang : %6</translation>
         <source>the text has no verse %1:%2</source>
         <translation>le texte n&apos;a pas de verset %1:%2</translation>
     </message>
+    <message>
+        <source>the text has %1 verses, the morphology %2</source>
+        <translation>le texte a %1 versets, la morphologie %2</translation>
+    </message>
 </context>
 <context>
     <name>NewFile</name>

@@ -260,6 +260,7 @@ std::vector<MorphologySegment> readMorphology(const TextFabric &corpus, const st
     std::vector<MorphologySegment> rows;
     rows.reserve(std::size_t(corpus.slotCount()) + 8);
     std::vector<int> verse;
+    int verses = 0;
     for (int node = 1; node <= corpus.slotCount(); ++node) {
         verse.push_back(node);
         if (node < corpus.slotCount() && ayaOf[std::size_t(node + 1)] == ayaOf[std::size_t(node)])
@@ -274,7 +275,11 @@ std::vector<MorphologySegment> readMorphology(const TextFabric &corpus, const st
         }
         appendVerse(corpus, features, verse, groupOf, words, {sura, aya}, rows);
         verse.clear();
+        ++verses;
     }
+    // Every verse of the text must have had its segments.
+    if (!text.empty() && std::size_t(verses) != text.size())
+        fail(corpus, MorphologyTexts::tr("the text has %1 verses, the morphology %2").arg(text.size()).arg(verses));
     return rows;
 }
 

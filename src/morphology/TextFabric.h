@@ -64,7 +64,7 @@ class TextFabric
 public:
     // More nodes than any text needs; otype ranges beyond it are refused
     // instead of allocating for them.
-    static constexpr int kMaxNodes = 20'000'000;
+    static constexpr int kMaxNodes = 2'000'000;
 
     explicit TextFabric(QString folder);
 

@@ -54,7 +54,7 @@ TEST(MorphologyRows, SegmentsFollowTheLettersWhenAWordBreaksInsideASegmentGroup)
     EXPECT_EQ(starts.join(u',').toStdString(), "1:1 w1 s1,1:1 w2 s1,1:1 w3 s1");
 }
 
-TEST(MorphologyRows, RefusesATextWhoseLettersDifferAndAVerseTheTextLacks)
+TEST(MorphologyRows, RefusesATextWhoseLettersDifferOrWhoseVersesDifferFromTheMorphologys)
 {
     const MorphologyFolder folder;
     const TextFabric corpus(folder.path());
@@ -69,6 +69,16 @@ TEST(MorphologyRows, RefusesATextWhoseLettersDifferAndAVerseTheTextLacks)
     text[1].words.append(QStringLiteral("ينَ"));
     text[1].words.append(QStringLiteral("ينَ"));
     EXPECT_THROW(readMorphology(corpus, text), TextFabricError) << "more letters";
+    text[1] = MorphologyFolder::text()[1];
+    text.push_back({1, 3, {QStringLiteral("ٱلرَّحِيمِ")}});
+    try {
+        readMorphology(corpus, text);
+        ADD_FAILURE() << "no error for a verse the morphology lacks";
+    } catch (const TextFabricError &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("the text has 3 verses, the morphology 2")))
+            << error.message().toStdString();
+    }
+    text.pop_back();
     text.pop_back();
     try {
         readMorphology(corpus, text);

@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"header not closed", "pos", "@node\n@valueType=str\n", DamagedFile::Feature,
                     "line 2|header does not end with an empty line"},
         DamagedFile{"huge otype range", "otype", "@node\n\n1-2000000000\tword\n", DamagedFile::Open,
-                    "line 3|node 2000000000 is beyond the last node, 20000000"},
+                    "line 3|node 2000000000 is beyond the last node, 2000000"},
         DamagedFile{"no type at node 1", "otype", "@node\n\n2-5\tword\n", DamagedFile::Open,
                     "no node type starts at node 1"},
         DamagedFile{"type in two runs", "otype", "@node\n\n1-5\tword\n6\taya\n7\tword\n", DamagedFile::Open,
