@@ -142,6 +142,29 @@ bool isTransliteration(QStringView text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c != u' ' && arabicOf(c) != 0; });
 }
 
+namespace {
+
+// Input with a Latin letter is meant as transliteration: Arabic has none.
+bool hasLatinLetter(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80 && c.isLetter(); });
+}
+
+} // namespace
+
+QString lemmaFromInput(QStringView input)
+{
+    const QString trimmed = input.trimmed().toString();
+    return hasLatinLetter(trimmed) ? arabicFromTransliteration(splitLemma(trimmed).letters) : trimmed;
+}
+
+QString rootFromInput(QStringView input)
+{
+    QString letters = input.toString();
+    letters.remove(u' ');
+    return hasLatinLetter(letters) ? arabicFromTransliteration(letters) : letters;
+}
+
 LemmaName splitLemma(QStringView transliterated)
 {
     qsizetype digits = transliterated.size();

@@ -33,6 +33,15 @@ QString transliterationFromArabic(QStringView arabic);
 // that user input like `ywm` is read as one rather than as Arabic).
 bool isTransliteration(QStringView text);
 
+// A lemma or root as a user gives it, in the Arabic script the morphology's
+// LEMMA and ROOT fields hold: the transliteration (`yawom`, `ywm`, a
+// homonym number dropped) is converted, Arabic is kept; the spaces between
+// a root's letters (`ي و م`, `y w m`) are dropped. Input holding a Latin
+// letter is read as transliteration: TransliterationError names a symbol
+// the table does not know.
+QString lemmaFromInput(QStringView input);
+QString rootFromInput(QStringView input);
+
 // A corpus lemma split into its letters and the number that tells
 // homonymous lemmas apart (0 when there is none).
 struct LemmaName

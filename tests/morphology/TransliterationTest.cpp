@@ -83,6 +83,34 @@ TEST(Transliteration, TellsInputInTransliterationFromArabicInput)
     EXPECT_FALSE(isTransliteration(u""));
 }
 
+TEST(Transliteration, ReadsALemmaOrARootAsAUserTypesIt)
+{
+    struct Case
+    {
+        const char16_t *input;
+        bool root;
+        const char16_t *arabic;
+    };
+    const Case cases[] = {
+        {u"yawom", false, u"\u064A\u064E\u0648\u0652\u0645"},
+        {u" yawom ", false, u"\u064A\u064E\u0648\u0652\u0645"},
+        {u"\u064A\u064E\u0648\u0652\u0645", false, u"\u064A\u064E\u0648\u0652\u0645"},
+        {u"EaAd2", false, u"\u0639\u064E\u0627\u062F"},
+        {u"ywm", true, u"\u064A\u0648\u0645"},
+        {u"y w m", true, u"\u064A\u0648\u0645"},
+        {u"\u064A \u0648 \u0645", true, u"\u064A\u0648\u0645"},
+        {u"\u064A\u0648\u0645", true, u"\u064A\u0648\u0645"},
+    };
+    for (const Case &c : cases) {
+        const QString input = QString::fromUtf16(c.input);
+        SCOPED_TRACE(input.toStdString());
+        const QString arabic = c.root ? rootFromInput(input) : lemmaFromInput(input);
+        EXPECT_EQ(arabic.toStdU16String(), std::u16string(c.arabic));
+    }
+    EXPECT_THROW(lemmaFromInput(u"yawXm"), TransliterationError);
+    EXPECT_THROW(rootFromInput(u"y w X"), TransliterationError);
+}
+
 TEST(Transliteration, SplitsTheHomonymNumberOffALemma)
 {
     const LemmaName plain = splitLemma(u"yawom");
