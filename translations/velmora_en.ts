@@ -1511,6 +1511,45 @@ Rank: %6</translation>
     </message>
 </context>
 <context>
+    <name>MorphologyRows</name>
+    <message>
+        <source>The morphology in %1 cannot be read: %2</source>
+        <translation>The morphology in %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>segment %1 lies in two nodes of type %2</source>
+        <translation>segment %1 lies in two nodes of type %2</translation>
+    </message>
+    <message>
+        <source>segment %1 lies in no node of type %2</source>
+        <translation>segment %1 lies in no node of type %2</translation>
+    </message>
+    <message>
+        <source>node %1 has no number</source>
+        <translation>node %1 has no number</translation>
+    </message>
+    <message>
+        <source>segment %1 has the unknown role &apos;%2&apos;</source>
+        <translation>segment %1 has the unknown role &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>segment %1 has the unknown number &apos;%2&apos;</source>
+        <translation>segment %1 has the unknown number &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>the %1 letters of its segments in verse %2:%3 do not match the %4 of the text</source>
+        <translation>the %1 letters of its segments in verse %2:%3 do not match the %4 of the text</translation>
+    </message>
+    <message>
+        <source>the text has no verse %1:%2</source>
+        <translation>the text has no verse %1:%2</translation>
+    </message>
+    <message>
+        <source>the text has %1 verses, the morphology %2</source>
+        <translation>the text has %1 verses, the morphology %2</translation>
+    </message>
+</context>
+<context>
     <name>NewFile</name>
     <message>
         <source>Cannot create file &quot;%1&quot;: %2</source>
@@ -2371,6 +2410,81 @@ Exit status: 0 done, 1 a data error, 2 a usage error.
     </message>
 </context>
 <context>
+    <name>TextFabric</name>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, line %2</translation>
+    </message>
+    <message>
+        <source>Damaged Text-Fabric file %1: %2</source>
+        <translation>Damaged Text-Fabric file %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the Text-Fabric file %1: %2</source>
+        <translation>Cannot read the Text-Fabric file %1: %2</translation>
+    </message>
+    <message>
+        <source>Damaged Text-Fabric file %1: it does not start with a header of &apos;@&apos; lines</source>
+        <translation>Damaged Text-Fabric file %1: it does not start with a header of &apos;@&apos; lines</translation>
+    </message>
+    <message>
+        <source>its header does not end with an empty line</source>
+        <translation>its header does not end with an empty line</translation>
+    </message>
+    <message>
+        <source>its header starts with %1 where %2 was expected</source>
+        <translation>its header starts with %1 where %2 was expected</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a node number</source>
+        <translation>&apos;%1&apos; is not a node number</translation>
+    </message>
+    <message>
+        <source>a node list is empty</source>
+        <translation>a node list is empty</translation>
+    </message>
+    <message>
+        <source>the range %1-%2 runs backwards</source>
+        <translation>the range %1-%2 runs backwards</translation>
+    </message>
+    <message>
+        <source>node %1 is beyond the last node, %2</source>
+        <translation>node %1 is beyond the last node, %2</translation>
+    </message>
+    <message>
+        <source>node %1 does not come after node %2</source>
+        <translation>node %1 does not come after node %2</translation>
+    </message>
+    <message>
+        <source>a value for node %1, beyond the last node, %2</source>
+        <translation>a value for node %1, beyond the last node, %2</translation>
+    </message>
+    <message>
+        <source>a node type without a name</source>
+        <translation>a node type without a name</translation>
+    </message>
+    <message>
+        <source>the nodes of type %1 are not one run</source>
+        <translation>the nodes of type %1 are not one run</translation>
+    </message>
+    <message>
+        <source>Damaged Text-Fabric file %1: no node type starts at node 1</source>
+        <translation>Damaged Text-Fabric file %1: no node type starts at node 1</translation>
+    </message>
+    <message>
+        <source>The Text-Fabric folder %1 has no nodes of type %2</source>
+        <translation>The Text-Fabric folder %1 has no nodes of type %2</translation>
+    </message>
+    <message>
+        <source>a line gives the slots of more than one node</source>
+        <translation>a line gives the slots of more than one node</translation>
+    </message>
+    <message>
+        <source>slots for node %1, beyond the last node, %2</source>
+        <translation>slots for node %1, beyond the last node, %2</translation>
+    </message>
+</context>
+<context>
     <name>ToolsMenu</name>
     <message>
         <source>أدوات</source>
@@ -2383,6 +2497,17 @@ Exit status: 0 done, 1 a data error, 2 a usage error.
     <message>
         <source>مقارنة</source>
         <translation>Comparison</translation>
+    </message>
+</context>
+<context>
+    <name>Transliteration</name>
+    <message>
+        <source>&apos;%1&apos; is not a symbol of the corpus&apos;s transliteration (at %2 in &quot;%3&quot;)</source>
+        <translation>&apos;%1&apos; is not a symbol of the corpus&apos;s transliteration (at %2 in &quot;%3&quot;)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no symbol in the corpus&apos;s transliteration (at %2 in &quot;%3&quot;)</source>
+        <translation>&apos;%1&apos; has no symbol in the corpus&apos;s transliteration (at %2 in &quot;%3&quot;)</translation>
     </message>
 </context>
 <context>

@@ -1511,6 +1511,45 @@ Rang : %6</translation>
     </message>
 </context>
 <context>
+    <name>MorphologyRows</name>
+    <message>
+        <source>The morphology in %1 cannot be read: %2</source>
+        <translation>La morphologie de %1 ne peut pas être lue : %2</translation>
+    </message>
+    <message>
+        <source>segment %1 lies in two nodes of type %2</source>
+        <translation>le segment %1 se trouve dans deux nœuds de type %2</translation>
+    </message>
+    <message>
+        <source>segment %1 lies in no node of type %2</source>
+        <translation>le segment %1 ne se trouve dans aucun nœud de type %2</translation>
+    </message>
+    <message>
+        <source>node %1 has no number</source>
+        <translation>le nœud %1 n&apos;a pas de numéro</translation>
+    </message>
+    <message>
+        <source>segment %1 has the unknown role &apos;%2&apos;</source>
+        <translation>le segment %1 a le rôle inconnu « %2 »</translation>
+    </message>
+    <message>
+        <source>segment %1 has the unknown number &apos;%2&apos;</source>
+        <translation>le segment %1 a le nombre inconnu « %2 »</translation>
+    </message>
+    <message>
+        <source>the %1 letters of its segments in verse %2:%3 do not match the %4 of the text</source>
+        <translation>les %1 lettres de ses segments au verset %2:%3 ne correspondent pas aux %4 du texte</translation>
+    </message>
+    <message>
+        <source>the text has no verse %1:%2</source>
+        <translation>le texte n&apos;a pas de verset %1:%2</translation>
+    </message>
+    <message>
+        <source>the text has %1 verses, the morphology %2</source>
+        <translation>le texte a %1 versets, la morphologie %2</translation>
+    </message>
+</context>
+<context>
     <name>NewFile</name>
     <message>
         <source>Cannot create file &quot;%1&quot;: %2</source>
@@ -2373,6 +2412,81 @@ Code de sortie : 0 fait, 1 une erreur de données, 2 une erreur d’utilisation.
     </message>
 </context>
 <context>
+    <name>TextFabric</name>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, ligne %2</translation>
+    </message>
+    <message>
+        <source>Damaged Text-Fabric file %1: %2</source>
+        <translation>Fichier Text-Fabric endommagé %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the Text-Fabric file %1: %2</source>
+        <translation>Impossible de lire le fichier Text-Fabric %1 : %2</translation>
+    </message>
+    <message>
+        <source>Damaged Text-Fabric file %1: it does not start with a header of &apos;@&apos; lines</source>
+        <translation>Fichier Text-Fabric endommagé %1 : il ne commence pas par un en-tête de lignes « @ »</translation>
+    </message>
+    <message>
+        <source>its header does not end with an empty line</source>
+        <translation>son en-tête ne se termine pas par une ligne vide</translation>
+    </message>
+    <message>
+        <source>its header starts with %1 where %2 was expected</source>
+        <translation>son en-tête commence par %1 là où %2 était attendu</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a node number</source>
+        <translation>« %1 » n&apos;est pas un numéro de nœud</translation>
+    </message>
+    <message>
+        <source>a node list is empty</source>
+        <translation>une liste de nœuds est vide</translation>
+    </message>
+    <message>
+        <source>the range %1-%2 runs backwards</source>
+        <translation>l&apos;intervalle %1-%2 est à rebours</translation>
+    </message>
+    <message>
+        <source>node %1 is beyond the last node, %2</source>
+        <translation>le nœud %1 est au-delà du dernier nœud, %2</translation>
+    </message>
+    <message>
+        <source>node %1 does not come after node %2</source>
+        <translation>le nœud %1 ne vient pas après le nœud %2</translation>
+    </message>
+    <message>
+        <source>a value for node %1, beyond the last node, %2</source>
+        <translation>une valeur pour le nœud %1, au-delà du dernier nœud, %2</translation>
+    </message>
+    <message>
+        <source>a node type without a name</source>
+        <translation>un type de nœud sans nom</translation>
+    </message>
+    <message>
+        <source>the nodes of type %1 are not one run</source>
+        <translation>les nœuds de type %1 ne forment pas une suite continue</translation>
+    </message>
+    <message>
+        <source>Damaged Text-Fabric file %1: no node type starts at node 1</source>
+        <translation>Fichier Text-Fabric endommagé %1 : aucun type de nœud ne commence au nœud 1</translation>
+    </message>
+    <message>
+        <source>The Text-Fabric folder %1 has no nodes of type %2</source>
+        <translation>Le dossier Text-Fabric %1 n&apos;a pas de nœuds de type %2</translation>
+    </message>
+    <message>
+        <source>a line gives the slots of more than one node</source>
+        <translation>une ligne donne les segments de plus d&apos;un nœud</translation>
+    </message>
+    <message>
+        <source>slots for node %1, beyond the last node, %2</source>
+        <translation>des segments pour le nœud %1, au-delà du dernier nœud, %2</translation>
+    </message>
+</context>
+<context>
     <name>ToolsMenu</name>
     <message>
         <source>أدوات</source>
@@ -2385,6 +2499,17 @@ Code de sortie : 0 fait, 1 une erreur de données, 2 une erreur d’utilisation.
     <message>
         <source>مقارنة</source>
         <translation>Comparaison</translation>
+    </message>
+</context>
+<context>
+    <name>Transliteration</name>
+    <message>
+        <source>&apos;%1&apos; is not a symbol of the corpus&apos;s transliteration (at %2 in &quot;%3&quot;)</source>
+        <translation>« %1 » n&apos;est pas un symbole de la translittération du corpus (position %2 dans « %3 »)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no symbol in the corpus&apos;s transliteration (at %2 in &quot;%3&quot;)</source>
+        <translation>« %1 » n&apos;a pas de symbole dans la translittération du corpus (position %2 dans « %3 »)</translation>
     </message>
 </context>
 <context>
