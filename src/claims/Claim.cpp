@@ -452,11 +452,11 @@ QuantityEvaluator::QuantityEvaluator(const CountedText &text, const ClaimQuantit
         m_formIndex.insert(key, static_cast<int>(m_forms.size()));
         m_forms.push_back({form, counted, 0});
         if (!quantity.foldWord)
-            m_formShapes.set(shapeOf(key));
+            m_formShapes.set(wordShape(key));
     }
 }
 
-std::size_t QuantityEvaluator::shapeOf(const QString &word)
+std::size_t wordShape(const QString &word)
 {
     return std::min<std::size_t>(static_cast<std::size_t>(word.size()), 63) * 256 + (word.front().unicode() & 0xff);
 }
@@ -481,7 +481,7 @@ int QuantityEvaluator::formIndexOfId(std::size_t id, const QString &word) const
         // Most words are none of the forms named: their length and first
         // letter say so before any hashing.
         m_formOf[id] = !m_quantity.foldWord && m_phrase.isEmpty()
-                && (word.isEmpty() || !m_formShapes.test(shapeOf(word)))
+                && (word.isEmpty() || !m_formShapes.test(wordShape(word)))
             ? -1
             : formIndex(word);
     }

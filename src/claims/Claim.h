@@ -150,6 +150,11 @@ QStringList wordFamilyForms(const QString &word);
 // its count, in the order of wordFamilyForms.
 std::vector<FormCount> wordFamily(const CountedText &text, const QString &word, const std::vector<std::size_t> &verses);
 
+// A word's length (up to 63) and the low byte of its first character, as
+// one index into a bitset of 64 * 256: a quick filter before hashing a
+// non-empty word against a few forms.
+std::size_t wordShape(const QString &word);
+
 // What one verse adds to the quantity (for SumSuraNumbers: 1 when the
 // letters or the word occur in it, else 0; evaluate() counts each sura once).
 // Columns are the quantity's letters in `text`, -1 for letters it lacks.
@@ -197,7 +202,6 @@ private:
     // The length (up to 63) and the low byte of the first character of
     // each named form (unless they fold): a word of no such shape is none.
     std::bitset<64 * 256> m_formShapes;
-    static std::size_t shapeOf(const QString &word);
 };
 
 // The claim's value in `text`.

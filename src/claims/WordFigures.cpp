@@ -94,7 +94,7 @@ WordFigureScanner::WordFigureScanner(const QStringList &forms, bool fold)
     for (qsizetype i = 0; i < forms.size(); ++i) {
         m_index.insert(forms[i], static_cast<int>(i));
         if (!forms[i].isEmpty())
-            m_shapes.set(shapeOf(forms[i]));
+            m_shapes.set(wordShape(forms[i]));
     }
 }
 
@@ -128,14 +128,9 @@ std::vector<qint64> WordFigureScanner::countsIn(const CountedText &text)
     return counts;
 }
 
-std::size_t WordFigureScanner::shapeOf(const QString &word)
-{
-    return std::min<std::size_t>(static_cast<std::size_t>(word.size()), 63) * 256 + (word.front().unicode() & 0xff);
-}
-
 bool WordFigureScanner::mayBeForm(const QString &word) const
 {
-    return !word.isEmpty() && m_shapes.test(shapeOf(word));
+    return !word.isEmpty() && m_shapes.test(wordShape(word));
 }
 
 std::vector<WordFigure> WordFigureScanner::figuresIn(const CountedText &text)

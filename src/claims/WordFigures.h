@@ -57,7 +57,6 @@ private:
     // By the indexes of the first verse and the number of verses: how often
     // each index occurs in the text.
     std::map<std::pair<const int *, std::size_t>, std::vector<qint64>> m_indexCounts;
-    static std::size_t shapeOf(const QString &word);
     bool mayBeForm(const QString &word) const;
 };
 

@@ -93,17 +93,17 @@ int parseNumber(const FeatureLines &file, int index, QByteArrayView text)
 // Reads a list like 3,5-9 into `ranges`. Each node must lie within
 // [1, maxNode] and come after `after` and the nodes before it in the list.
 // Returns the last node named.
-int parseNodes(const FeatureLines &file, int index, QByteArrayView spec, int maxNode, int after,
+int parseNodes(const FeatureLines &file, int index, QByteArrayView nodes, int maxNode, int after,
                std::vector<NodeRange> &ranges)
 {
-    if (spec.isEmpty())
+    if (nodes.isEmpty())
         file.fail(index, TextFabricTexts::tr("a node list is empty"));
     qsizetype start = 0;
-    while (start <= spec.size()) {
-        qsizetype end = spec.indexOf(',', start);
+    while (start <= nodes.size()) {
+        qsizetype end = nodes.indexOf(',', start);
         if (end < 0)
-            end = spec.size();
-        const QByteArrayView part = spec.sliced(start, end - start);
+            end = nodes.size();
+        const QByteArrayView part = nodes.sliced(start, end - start);
         const qsizetype dash = part.indexOf('-');
         const int first = parseNumber(file, index, dash < 0 ? part : part.first(dash));
         const int last = dash < 0 ? first : parseNumber(file, index, part.sliced(dash + 1));
