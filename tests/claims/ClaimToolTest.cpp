@@ -41,6 +41,10 @@ RunResult run(const QStringList &arguments, const std::function<void()> &inChild
     result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.out = process.readAllStandardOutput();
     result.err = QString::fromUtf8(process.readAllStandardError());
+    // A crash says so in the error text the failing expectation prints.
+    if (process.exitStatus() != QProcess::NormalExit)
+        result.err +=
+            QStringLiteral("\n[crashed: %1, exit code %2]").arg(process.errorString()).arg(process.exitCode());
     return result;
 }
 
@@ -216,7 +220,7 @@ TEST(ClaimTool, AReportThatCannotBeWrittenFailsAndLeavesNothing)
         limit.rlim_cur = 4096;
         setrlimit(RLIMIT_FSIZE, &limit);
     });
-    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.status, 1) << full.err.toStdString();
     EXPECT_TRUE(full.err.contains(pdf)) << full.err.toStdString();
     EXPECT_TRUE(full.err.contains(QStringLiteral("larger than"))) << full.err.toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
