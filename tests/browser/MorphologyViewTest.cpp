@@ -296,6 +296,42 @@ TEST_P(DamagedMorphologyTest, OneClearErrorAndNothingElseLost)
 INSTANTIATE_TEST_SUITE_P(Files, DamagedMorphologyTest, testing::ValuesIn(kDamages),
                          [](const auto &param) { return std::string(param.param.name); });
 
+// The uthmani profile as the build writes it: the view's filter and
+// drill-down give the corpus's own counts.
+TEST(MorphologyViewOnTheUthmaniProfile, FiltersAndDrillsDownToTheCorpusCounts)
+{
+    RecordingMessages boxes;
+    TFormExport form(QStringLiteral(VELMORA_UTHMANI_DIR), nullptr);
+    form.show();
+    const MainWindowControls ui(form);
+    EXPECT_EQ(form.store.MorphologyCDS, nullptr);
+    clickCategory(*ui.CategoryButtons1, viewIndex(View::Morphology));
+    ASSERT_TRUE(QTest::qWaitFor([&form] { return !form.morphologyLoading(); }, 120000));
+    ASSERT_NE(form.store.MorphologyCDS, nullptr) << boxes.errors.join('\n').toStdString();
+    Table &table = *form.store.MorphologyCDS;
+    EXPECT_EQ(form.DataSource1.dataSet(), &table);
+    const int all = table.recordCount();
+    EXPECT_GT(all, 128000);
+
+    ui.FilterBar1->expressionEdit->setText(QStringLiteral("ROOT = 'يوم' and PARTNO = 1"));
+    QTest::keyClick(ui.FilterBar1->expressionEdit, Qt::Key_Return);
+    ASSERT_TRUE(filterSettled(form));
+    EXPECT_EQ(table.recordCount(), 405);
+    ui.FilterBar1->expressionEdit->setText(QStringLiteral("LEMMA in ('يوم','شهر') and NUMBER = 'singular'"));
+    QTest::keyClick(ui.FilterBar1->expressionEdit, Qt::Key_Return);
+    ASSERT_TRUE(filterSettled(form));
+    EXPECT_EQ(table.recordCount(), 375 + 12);
+
+    // The first row shown is one of يَوْم: its lemma cell leads to all 405.
+    form.DBGrid1DblClick(0, table.fieldIndex(QStringLiteral("LEMMA")));
+    ASSERT_TRUE(filterSettled(form));
+    EXPECT_EQ(table.filter(), QStringLiteral("LEMMA = 'يَوْم' and PARTNO = 1"));
+    EXPECT_EQ(table.recordCount(), 405);
+    ASSERT_TRUE(form.goBack());
+    EXPECT_EQ(table.recordCount(), 375 + 12);
+    EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
+}
+
 // The message of a corpus without the table, in the interface language.
 TEST(MorphologyViewLanguageTest, TheMissingTableIsSaidInTheInterfaceLanguage)
 {

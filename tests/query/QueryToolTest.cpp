@@ -836,5 +836,35 @@ TEST(QueryToolBundledCorpus, CountsQafInSura50)
     EXPECT_EQ(process.readAllStandardOutput(), QByteArray("57\n"));
 }
 
+// The morphology of the uthmani profile as the build writes it, counted by
+// occurrence (PARTNO 1): the figures counted straight from the corpus's
+// feature files (lemma, root, nu), and the one segment split over two words.
+TEST(QueryToolBundledCorpus, CountsLemmasAndRootsOfTheUthmaniMorphology)
+{
+    const struct
+    {
+        const char *where;
+        const char *count;
+    } cases[] = {
+        {"ROOT = 'يوم' and PARTNO = 1", "405\n"},
+        {"LEMMA = 'الله' and PARTNO = 1", "2699\n"},
+        {"LEMMA_TR = 'yawom' and NUMBER = 'singular' and PARTNO = 1", "375\n"},
+        {"LEMMA = 'يوم' and NUMBER = 'dual' and PARTNO = 1", "3\n"},
+        {"LEMMA = 'يوم' and NUMBER = 'plural' and PARTNO = 1", "27\n"},
+        {"LEMMA_TR = 'yawoma}i*' and PARTNO = 1", "70\n"},
+        {"LEMMA_TR = '$ahor' and NUMBER = 'singular' and PARTNO = 1", "12\n"},
+        {"PARTNO = 2", "1\n"},
+    };
+    for (const auto &c : cases) {
+        QProcess process;
+        process.start(QStringLiteral(VELMORA_QUERY_TOOL),
+                      {QStringLiteral("--corpus"), QStringLiteral(VELMORA_UTHMANI_DIR), QStringLiteral("Morphology"),
+                       QStringLiteral("--where"), QString::fromUtf8(c.where), QStringLiteral("--count")});
+        ASSERT_TRUE(process.waitForFinished(120000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        EXPECT_EQ(process.readAllStandardOutput(), QByteArray(c.count)) << c.where;
+    }
+}
+
 } // namespace
 } // namespace velmora::test
