@@ -3144,20 +3144,20 @@ Share of the sura’s letters: %4</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>أُلغي التحميل؛ اختر العرض مرة أخرى لتحميله</source>
-        <translation>loading cancelled; choose the view again to load it</translation>
-    </message>
-    <message>
         <source>هذه المدونة ليس فيها جدول صرف الكلمات: الملف %1 غير موجود</source>
         <translation>This corpus has no morphology table: the file %1 is missing</translation>
     </message>
     <message>
         <source>تعذر تحميل جدول صرف الكلمات من الملف %1</source>
-        <translation>the morphology table could not be loaded from the file %1</translation>
+        <translation>The morphology table could not be loaded from the file %1</translation>
     </message>
     <message>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>أُلغي تحميل جدول صرف الكلمات؛ اختر العرض مرة أخرى لتحميله</source>
+        <translation>Loading the morphology table was cancelled; choose the view again to load it</translation>
     </message>
 </context>
 <context>

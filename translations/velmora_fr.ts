@@ -3146,20 +3146,20 @@ Part des lettres de la sourate : %4</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>أُلغي التحميل؛ اختر العرض مرة أخرى لتحميله</source>
-        <translation>chargement annulé ; choisissez de nouveau la vue pour la charger</translation>
-    </message>
-    <message>
         <source>هذه المدونة ليس فيها جدول صرف الكلمات: الملف %1 غير موجود</source>
         <translation>Ce corpus n’a pas de table morphologique : le fichier %1 est absent</translation>
     </message>
     <message>
         <source>تعذر تحميل جدول صرف الكلمات من الملف %1</source>
-        <translation>la table morphologique n’a pu être chargée depuis le fichier %1</translation>
+        <translation>La table morphologique n’a pu être chargée depuis le fichier %1</translation>
     </message>
     <message>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>أُلغي تحميل جدول صرف الكلمات؛ اختر العرض مرة أخرى لتحميله</source>
+        <translation>Le chargement de la table morphologique a été annulé ; choisissez de nouveau la vue pour la charger</translation>
     </message>
 </context>
 <context>

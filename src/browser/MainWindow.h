@@ -181,6 +181,7 @@ private:
     // view is shown (a progress dialog if it takes long), then bound.
     void showMorphology();
     void morphologyRead(WorkOutcome<std::shared_ptr<const TableFileRows>> outcome);
+    // Label2 says `note` (loading, or why the view is empty), its tooltip `details`.
     void showMorphologyNote(const QString &note, const QString &details);
     void loadCorpus(const QString &folder);
     void loadFolder(const QString &path); // loadCorpus's steps, on a folder ending in '/'

@@ -27,12 +27,13 @@ void TFormExport::showMorphology()
     // Nothing else shows under the morphology caption while it loads or
     // when it cannot.
     bindView(nullptr);
+    const QString loading = tr("%1 — %2").arg(viewLabelCaption(View::Morphology), tr("جارٍ تحميل الجدول…"));
     if (m_morphologyLoad.isRunning()) {
-        showMorphologyNote(tr("جارٍ تحميل الجدول…"), QString());
+        showMorphologyNote(loading, QString());
         return;
     }
     m_morphologyNote.clear();
-    showMorphologyNote(tr("جارٍ تحميل الجدول…"), QString());
+    showMorphologyNote(loading, QString());
     m_morphologyLoad.start(
         [folder = store.tableFolder](const WorkControl &) { return readMorphologyRows(folder); },
         [this](WorkOutcome<std::shared_ptr<const TableFileRows>> outcome) { morphologyRead(std::move(outcome)); });
@@ -41,7 +42,7 @@ void TFormExport::showMorphology()
     if (dialog) {
         connect(dialog, &QProgressDialog::canceled, this, [this] {
             if (!store.MorphologyCDS && m_currentView == View::Morphology)
-                showMorphologyNote(tr("أُلغي التحميل؛ اختر العرض مرة أخرى لتحميله"), QString());
+                showMorphologyNote(tr("أُلغي تحميل جدول صرف الكلمات؛ اختر العرض مرة أخرى لتحميله"), QString());
         });
     }
 }
@@ -79,7 +80,9 @@ void TFormExport::morphologyRead(WorkOutcome<std::shared_ptr<const TableFileRows
 
 void TFormExport::showMorphologyNote(const QString &note, const QString &details)
 {
-    setLabel2(tr("%1 — %2").arg(viewLabelCaption(View::Morphology), note));
+    // The note alone when it says why the view is empty: with the caption
+    // it would not fit above the grid.
+    setLabel2(note);
     Label2->setToolTip(details);
 }
 

@@ -198,9 +198,7 @@ TEST_F(MorphologyViewTest, AnotherCorpusDropsTheTableAndReadsItsOwnWhenAskedFor)
     EXPECT_EQ(form->store.MorphologyCDS, nullptr);
     EXPECT_EQ(form->DataSource1.dataSet(), nullptr);
     EXPECT_EQ(ui->Label2->text(),
-              kMorphologyCaption
-                  + QStringLiteral(" — هذه المدونة ليس فيها جدول صرف الكلمات: الملف "
-                                   "Morphology.cds غير موجود"));
+              QStringLiteral("هذه المدونة ليس فيها جدول صرف الكلمات: الملف Morphology.cds غير موجود"));
     EXPECT_EQ(ui->Label2->toolTip(),
               QStringLiteral("هذه المدونة ليس فيها جدول صرف الكلمات: الملف %1/Morphology.cds غير موجود")
                   .arg(QDir(other.path()).absolutePath()));
@@ -284,8 +282,7 @@ TEST_P(DamagedMorphologyTest, OneClearErrorAndNothingElseLost)
         << boxes.errors.front().toStdString();
     EXPECT_EQ(form->store.MorphologyCDS, nullptr);
     EXPECT_EQ(form->DataSource1.dataSet(), nullptr);
-    EXPECT_EQ(ui->Label2->text(),
-              kMorphologyCaption + QStringLiteral(" — تعذر تحميل جدول صرف الكلمات من الملف Morphology.cds"));
+    EXPECT_EQ(ui->Label2->text(), QStringLiteral("تعذر تحميل جدول صرف الكلمات من الملف Morphology.cds"));
 
     chooseView(View::Letters);
     EXPECT_EQ(form->store.QuranCDS->recordCount(), verses);
