@@ -1,6 +1,8 @@
 // The windows on the full corpus: start-up until the main window is shown,
-// the nineteen-letter layout, the analysis load, and the longest stall of
-// the interface thread while the claim checker or the comparison opens.
+// the nineteen-letter layout, the analysis load, the longest stall of the
+// interface thread while the claim checker or the comparison opens, and the
+// morphology view's first showing (the reading of its table, and the
+// longest stall meanwhile).
 
 #include "BenchCommon.h"
 
@@ -9,12 +11,16 @@
 #include "browser/Startup.h"
 #include "claims/ToolsMenu.h"
 #include "corpus/CorpusStore.h"
+#include "corpus/MorphologyFile.h"
 #include "layout19/NineteenLayoutWindow.h"
 #include "platform/services/ProgramFolder.h"
+#include "platform/table/TableData.h"
+#include "platform/widgets/CategoryButtons.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMenuBar>
@@ -172,5 +178,94 @@ void BM_ComparisonWindowOpeningLongestStall(benchmark::State &state)
     longestStallOpening(state, "ComparisonMenuItem", "ComparisonWindow");
 }
 BENCHMARK(BM_ComparisonWindowOpeningLongestStall)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+} // namespace
+
+namespace {
+
+// The profile whose morphology table the corpus carries as the corpus
+// gives it (one row a segment), beside Data/Dat.
+QString uthmaniFolder()
+{
+    return QDir(bench::datFolder() + QStringLiteral("../Profiles/uthmani/")).absolutePath() + QLatin1Char('/');
+}
+
+bool haveMorphology(benchmark::State &state)
+{
+    if (QFileInfo::exists(uthmaniFolder() + morphologyFileName()))
+        return true;
+    state.SkipWithError("no Morphology.cds in the uthmani profile");
+    return false;
+}
+
+// What the view's worker does: the file read and checked, and a table
+// made of its rows.
+void BM_MorphologyTableRead(benchmark::State &state)
+{
+    if (!haveMorphology(state))
+        return;
+    int rows = 0;
+    for (auto _ : state) {
+        const std::unique_ptr<Table> table = morphologyTableFrom(*readMorphologyRows(uthmaniFolder()));
+        rows = table->recordCount();
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_MorphologyTableRead)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The main window on the uthmani profile, the morphology view chosen for
+// the first time, until the grid shows the table. The figure is the
+// longest stall of the interface thread meanwhile (gaps between the ticks
+// of a 1 ms timer); the goal is well under 300 ms.
+void BM_MorphologyViewFirstShownLongestStall(benchmark::State &state)
+{
+    if (!haveMorphology(state))
+        return;
+    double worst = 0;
+    double shownMs = 0;
+    for (auto _ : state) {
+        TFormExport form(uthmaniFolder(), nullptr);
+        form.show();
+        QApplication::processEvents();
+        auto *list = form.findChild<CategoryButtons *>(QStringLiteral("CategoryButtons1"));
+
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 longest = 0;
+        qint64 shownAt = -1;
+        QEventLoop loop;
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        tick.setInterval(1);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+            if (shownAt < 0 && !form.morphologyLoading() && form.DataSource1.dataSet() == form.store.MorphologyCDS.get()
+                && form.DataSource1.dataSet())
+                shownAt = now;
+            if ((shownAt >= 0 && now - shownAt > 100'000'000) || now > 60'000'000'000)
+                loop.quit();
+        });
+        QTimer::singleShot(0, list, [list, &form] {
+            list->setSelectedIndex(viewIndex(View::Morphology));
+            form.CategoryButtons1Click();
+        });
+        clock.start();
+        tick.start();
+        loop.exec();
+        if (shownAt < 0) {
+            state.SkipWithError("the view did not show the table within a minute");
+            return;
+        }
+        const double stall = static_cast<double>(longest) / 1e9;
+        worst = std::max(worst, stall);
+        shownMs += static_cast<double>(shownAt) / 1e6;
+        state.SetIterationTime(stall);
+    }
+    state.counters["worst_stall_ms"] = worst * 1000;
+    state.counters["table_shown_after_ms"] = shownMs / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_MorphologyViewFirstShownLongestStall)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 } // namespace

@@ -1511,6 +1511,25 @@ Rank: %6</translation>
     </message>
 </context>
 <context>
+    <name>MorphologyFile</name>
+    <message>
+        <source>جدول الصرف %1 ليس فيه الحقل «%2»</source>
+        <translation>The morphology table %1 has no field “%2”</translation>
+    </message>
+    <message>
+        <source>جدول الصرف %1: الحقل «%2» عدد، وينبغي أن يكون نصًا</source>
+        <translation>The morphology table %1: the field “%2” is a number; it should be text</translation>
+    </message>
+    <message>
+        <source>جدول الصرف %1: الحقل «%2» نص، وينبغي أن يكون عددًا صحيحًا</source>
+        <translation>The morphology table %1: the field “%2” is text; it should be a whole number</translation>
+    </message>
+    <message>
+        <source>هذه المدونة ليس فيها جدول صرف الكلمات: الملف %1 غير موجود</source>
+        <translation>This corpus has no morphology table: the file %1 is missing</translation>
+    </message>
+</context>
+<context>
     <name>MorphologyRows</name>
     <message>
         <source>The morphology in %1 cannot be read: %2</source>
@@ -2579,6 +2598,14 @@ Exit status: 0 done, 1 a data error, 2 a usage error.
         <source>عرض عمودي لحروف سور القرآن الكريم</source>
         <translation>Letters per sura, down</translation>
     </message>
+    <message>
+        <source>كلمات القرآن بصرفها</source>
+        <translation>Quran words with their morphology</translation>
+    </message>
+    <message>
+        <source>عرض كلمات القرآن الكريم بصرفها مقطعا مقطعا</source>
+        <translation>The words of the Quran with their morphology, segment by segment</translation>
+    </message>
 </context>
 <context>
     <name>XlsxFile</name>
@@ -2985,10 +3012,6 @@ Share of the sura’s letters: %4</translation>
         <translation>Open a corpus folder</translation>
     </message>
     <message>
-        <source>الانتقال إلى آية متاح في عرض الآيات وعرض الحروف وقاموس الكلمات بالتكرار</source>
-        <translation>Go to verse works in the verse view, the letter view and the list of words with repeats</translation>
-    </message>
-    <message>
         <source>الانتقال إلى آية</source>
         <translation>Go to verse</translation>
     </message>
@@ -3103,6 +3126,38 @@ Share of the sura’s letters: %4</translation>
     <message>
         <source>%1 (مرشح)</source>
         <translation>%1 (filtered)</translation>
+    </message>
+    <message>
+        <source>الانتقال إلى آية متاح في عرض الآيات وعرض الحروف وقاموس الكلمات بالتكرار وعرض كلمات القرآن بصرفها</source>
+        <translation>Go to verse is available in the verses, the letters, the word occurrences and the words with their morphology</translation>
+    </message>
+    <message>
+        <source>جارٍ تحميل الجدول…</source>
+        <translation>loading the table…</translation>
+    </message>
+    <message>
+        <source>تحميل جدول صرف الكلمات…</source>
+        <translation>Loading the morphology table…</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>هذه المدونة ليس فيها جدول صرف الكلمات: الملف %1 غير موجود</source>
+        <translation>This corpus has no morphology table: the file %1 is missing</translation>
+    </message>
+    <message>
+        <source>تعذر تحميل جدول صرف الكلمات من الملف %1</source>
+        <translation>The morphology table could not be loaded from the file %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>أُلغي تحميل جدول صرف الكلمات؛ اختر العرض مرة أخرى لتحميله</source>
+        <translation>Loading the morphology table was cancelled; choose the view again to load it</translation>
     </message>
 </context>
 <context>

@@ -1511,6 +1511,25 @@ Rang : %6</translation>
     </message>
 </context>
 <context>
+    <name>MorphologyFile</name>
+    <message>
+        <source>جدول الصرف %1 ليس فيه الحقل «%2»</source>
+        <translation>La table morphologique %1 n’a pas de champ « %2 »</translation>
+    </message>
+    <message>
+        <source>جدول الصرف %1: الحقل «%2» عدد، وينبغي أن يكون نصًا</source>
+        <translation>La table morphologique %1 : le champ « %2 » est un nombre ; il devrait être un texte</translation>
+    </message>
+    <message>
+        <source>جدول الصرف %1: الحقل «%2» نص، وينبغي أن يكون عددًا صحيحًا</source>
+        <translation>La table morphologique %1 : le champ « %2 » est un texte ; il devrait être un nombre entier</translation>
+    </message>
+    <message>
+        <source>هذه المدونة ليس فيها جدول صرف الكلمات: الملف %1 غير موجود</source>
+        <translation>Ce corpus n’a pas de table morphologique : le fichier %1 est absent</translation>
+    </message>
+</context>
+<context>
     <name>MorphologyRows</name>
     <message>
         <source>The morphology in %1 cannot be read: %2</source>
@@ -2581,6 +2600,14 @@ Code de sortie : 0 fait, 1 une erreur de données, 2 une erreur d’utilisation.
         <source>عرض عمودي لحروف سور القرآن الكريم</source>
         <translation>Lettres par sourate, en colonne</translation>
     </message>
+    <message>
+        <source>كلمات القرآن بصرفها</source>
+        <translation>Mots du Coran et leur morphologie</translation>
+    </message>
+    <message>
+        <source>عرض كلمات القرآن الكريم بصرفها مقطعا مقطعا</source>
+        <translation>Les mots du Coran et leur morphologie, segment par segment</translation>
+    </message>
 </context>
 <context>
     <name>XlsxFile</name>
@@ -2987,10 +3014,6 @@ Part des lettres de la sourate : %4</translation>
         <translation>Ouvrir un dossier de corpus</translation>
     </message>
     <message>
-        <source>الانتقال إلى آية متاح في عرض الآيات وعرض الحروف وقاموس الكلمات بالتكرار</source>
-        <translation>Aller au verset fonctionne dans la vue des versets, celle des lettres et la liste des mots avec répétitions</translation>
-    </message>
-    <message>
         <source>الانتقال إلى آية</source>
         <translation>Aller au verset</translation>
     </message>
@@ -3105,6 +3128,38 @@ Part des lettres de la sourate : %4</translation>
     <message>
         <source>%1 (مرشح)</source>
         <translation>%1 (filtré)</translation>
+    </message>
+    <message>
+        <source>الانتقال إلى آية متاح في عرض الآيات وعرض الحروف وقاموس الكلمات بالتكرار وعرض كلمات القرآن بصرفها</source>
+        <translation>Aller au verset est possible dans les vues des versets, des lettres, des occurrences des mots et des mots avec leur morphologie</translation>
+    </message>
+    <message>
+        <source>جارٍ تحميل الجدول…</source>
+        <translation>chargement de la table…</translation>
+    </message>
+    <message>
+        <source>تحميل جدول صرف الكلمات…</source>
+        <translation>Chargement de la table morphologique…</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>هذه المدونة ليس فيها جدول صرف الكلمات: الملف %1 غير موجود</source>
+        <translation>Ce corpus n’a pas de table morphologique : le fichier %1 est absent</translation>
+    </message>
+    <message>
+        <source>تعذر تحميل جدول صرف الكلمات من الملف %1</source>
+        <translation>La table morphologique n’a pu être chargée depuis le fichier %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>أُلغي تحميل جدول صرف الكلمات؛ اختر العرض مرة أخرى لتحميله</source>
+        <translation>Le chargement de la table morphologique a été annulé ; choisissez de nouveau la vue pour la charger</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,37 @@ int fieldOf(const Table &table, const char *name)
     return table.fieldIndex(QString::fromUtf8(name));
 }
 
+// A lemma or root cell (Arabic or transliterated) of the morphology table
+// leads to the occurrences of that lemma or root: its rows, one a segment,
+// with the second part of a segment split over two words left out so that
+// the rows shown are the occurrences counted. Any other cell leads to the
+// segment's verse. An empty lemma or root leads nowhere.
+std::optional<DrillTarget> morphologyTarget(const Table &table, int position, int column)
+{
+    const QString &name = table.fields()[column].name;
+    for (const auto &[shown, matched] : {std::pair{"LEMMA", "LEMMA"}, std::pair{"LEMMA_TR", "LEMMA_TR"},
+                                         std::pair{"ROOT", "ROOT"}, std::pair{"ROOT_TR", "ROOT_TR"}}) {
+        if (name.compare(QLatin1String(shown), Qt::CaseInsensitive) != 0)
+            continue;
+        if (table.isNullAt(position, column))
+            return std::nullopt;
+        const int part = fieldOf(table, "PARTNO");
+        QString filter = QStringLiteral("%1 = %2").arg(QLatin1String(matched),
+                                                       quoteFilterText(table.textAt(position, column)));
+        if (part >= 0)
+            filter += QStringLiteral(" and PARTNO = 1");
+        return DrillTarget{View::Morphology, filter};
+    }
+    const int sura = fieldOf(table, "SORANO");
+    const int verse = fieldOf(table, "AIANO");
+    if (sura < 0 || verse < 0)
+        return std::nullopt;
+    return DrillTarget{View::Verses,
+                       QStringLiteral("SORANO = %1 and AIANO = %2")
+                           .arg(table.integerAt(position, sura))
+                           .arg(table.integerAt(position, verse))};
+}
+
 } // namespace
 
 std::optional<DrillTarget> suraLetterTarget(int sura, int letterPosition)
@@ -75,6 +106,7 @@ std::optional<DrillTarget> drillTarget(CorpusStore &store, View view, int positi
             return std::nullopt;
         return DrillTarget{View::Words, QStringLiteral("MOT = %1").arg(quoteFilterText(table->textAt(position, word)))};
     }
+    case View::Morphology: return morphologyTarget(*table, position, column);
     default: return std::nullopt;
     }
 }
@@ -126,7 +158,7 @@ std::optional<std::pair<int, int>> parseSuraVerse(const QString &text)
 
 bool viewHasVerses(View view)
 {
-    return view == View::Verses || view == View::Letters || view == View::Words;
+    return view == View::Verses || view == View::Letters || view == View::Words || view == View::Morphology;
 }
 
 int findVerse(const Table &table, int sura, int verse)

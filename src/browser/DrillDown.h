@@ -31,6 +31,8 @@ struct DrillTarget
 //   Suras                           → the Verses of the sura
 //   Verses                          → the Letters of the verse
 //   DistinctWords, Words            → the Words, occurrences of the word
+//   Morphology, a lemma or root     → the Morphology rows of that lemma or root
+//   Morphology, another column      → the Verses, the segment's verse
 std::optional<DrillTarget> drillTarget(CorpusStore &store, View view, int position, int column);
 
 // The letters of one sura and one letter (`letterPosition` 1..28 in the
@@ -57,8 +59,8 @@ void restoreTable(const ViewState &state);
 // "50:3" (also "50 3", "50/3", with Arabic-Indic digits) → (50, 3).
 std::optional<std::pair<int, int>> parseSuraVerse(const QString &text);
 
-// True for the views whose tables have SORANO and AIANO: Verses, Letters
-// and Words.
+// True for the views whose tables have SORANO and AIANO: Verses, Letters,
+// Words and Morphology.
 bool viewHasVerses(View view);
 
 // The first record of `table` (in its current order, among those it shows)

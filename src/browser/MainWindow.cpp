@@ -138,6 +138,11 @@ void TFormExport::showProfile()
 
 void TFormExport::dropCorpus()
 {
+    // A morphology table still being read belongs to the corpus left.
+    m_morphologyLoad.cancelAndWait();
+    m_morphologyNote.clear();
+    m_morphologyNoteDetails.clear();
+    Label2->setToolTip(QString());
     // Everything that shows a table lets go of it before the tables go.
     DBRichEditAIA->setDataField({});
     DBRichEditAIA->hide();
@@ -285,6 +290,8 @@ void TFormExport::applyView(View view)
         // list frames the view shown.
         CategoryButtons1->setSelectedIndex(viewIndex(view));
     }
+    if (view != View::Morphology)
+        Label2->setToolTip(QString());
     if (view != View::Verses) {
         // Emptied and hidden before the data source shows another table,
         // so the box is never bound to a field the table lacks.
@@ -300,6 +307,8 @@ void TFormExport::applyView(View view)
         MemoText->raise();
         DBRichEditAIA->setDataField(QStringLiteral("AIATANZIL"));
         applyVerseFormatting(*DBRichEditAIA);
+    } else if (view == View::Morphology) {
+        showMorphology();
     } else if (viewBindsTable(view)) {
         setLabel2(viewLabelCaption(view));
         bindView(viewTable(store, view));

@@ -3,6 +3,7 @@
 #include "ViewSelection.h"
 #include "corpus/CorpusProvenance.h"
 #include "corpus/CorpusStore.h"
+#include "platform/concurrent/WorkRunner.h"
 #include "platform/table/Table.h"
 
 #include <QMainWindow>
@@ -91,6 +92,8 @@ public:
     void goToVerse(const QString &suraVerse); // Ctrl+G: "sura:verse"
     void copySelection();                     // Ctrl+C and File › "نسخ"
     View currentView() const { return m_currentView; }
+    // True while the morphology table is being read for its view.
+    bool morphologyLoading() const { return m_morphologyLoad.isRunning(); }
     void MenuOpenClick();
     void MenuClearClick();
     void MenuCloseClick();
@@ -174,6 +177,12 @@ private:
     void bindView(Table *table);
     void buildFinding();
     void showDrillTarget(View view, const QString &filter);
+    // The morphology view: its table, read on a worker the first time the
+    // view is shown (a progress dialog if it takes long), then bound.
+    void showMorphology();
+    void morphologyRead(WorkOutcome<std::shared_ptr<const TableFileRows>> outcome);
+    // Label2 says `note` (loading, or why the view is empty), its tooltip `details`.
+    void showMorphologyNote(const QString &note, const QString &details);
     void loadCorpus(const QString &folder);
     void loadFolder(const QString &path); // loadCorpus's steps, on a folder ending in '/'
 
@@ -197,6 +206,11 @@ private:
     // The view shown: at start the per-sura table, before any category.
     View m_currentView = View::PerSuraLetters;
     std::vector<ViewState> m_history; // where Alt+Left goes back to
+    // Why the morphology view shows no table (missing, damaged, cancelled);
+    // empty when it is loaded or was never asked for.
+    QString m_morphologyNote;
+    QString m_morphologyNoteDetails;
+    WorkRunner m_morphologyLoad; // last: stopped before the rest goes
 };
 
 } // namespace velmora

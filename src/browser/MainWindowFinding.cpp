@@ -83,7 +83,8 @@ void TFormExport::buildFinding()
     addShortcut(this, QKeySequence(Qt::ALT | Qt::Key_Left), [this] { goBack(); });
     addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_G), [this] {
         if (!viewHasVerses(m_currentView)) {
-            showMessage(tr("الانتقال إلى آية متاح في عرض الآيات وعرض الحروف وقاموس الكلمات بالتكرار"));
+            showMessage(
+                tr("الانتقال إلى آية متاح في عرض الآيات وعرض الحروف وقاموس الكلمات بالتكرار وعرض كلمات القرآن بصرفها"));
             return;
         }
         bool ok = false;

@@ -39,6 +39,7 @@ QList<CategoryButtons::Category> viewCategories()
         {QT_TRANSLATE_NOOP("ViewSelection", "عرض عمودي لحروف سور القرآن الكريم 1"), QColor(255, 234, 255)},
         {QT_TRANSLATE_NOOP("ViewSelection", "عرض عمودي لحروف سور القرآن الكريم 2"), QColor(255, 235, 234)},
         {QT_TRANSLATE_NOOP("ViewSelection", "عرض نص القرآن 19 حرف للسطر"), QColor(234, 255, 235)},
+        {QT_TRANSLATE_NOOP("ViewSelection", "كلمات القرآن بصرفها"), QColor(255, 255, 234)},
     };
     QList<CategoryButtons::Category> categories;
     for (const Entry &entry : entries)
@@ -54,6 +55,7 @@ QStringList viewMenuCaptions()
          {View::Verses, View::Letters, View::Suras, View::PerSuraLetters, View::Words, View::DistinctWords})
         captions.append(categories.at(viewIndex(view)).caption);
     captions.append(translated(QT_TRANSLATE_NOOP("ViewSelection", "عرض عمودي لحروف سور القرآن الكريم")));
+    captions.append(categories.at(viewIndex(View::Morphology)).caption);
     return captions;
 }
 
@@ -70,6 +72,8 @@ QString viewLabelCaption(View view)
     case View::SuraLetterRows: return QCoreApplication::translate("ViewSelection", "عرض حروف سور القرآن الكريم 1");
     case View::Analysis: return QCoreApplication::translate("ViewSelection", "عرض حروف سور القرآن الكريم 2");
     case View::Layout19: return QCoreApplication::translate("ViewSelection", "عرض نص القرآن 19 حرف للسطر");
+    case View::Morphology:
+        return QCoreApplication::translate("ViewSelection", "عرض كلمات القرآن الكريم بصرفها مقطعا مقطعا");
     }
     return {};
 }
@@ -84,6 +88,7 @@ Table *viewTable(CorpusStore &store, View view)
     case View::Words: return store.MotsCDS.get();
     case View::DistinctWords: return store.DicMotsCDS.get();
     case View::SuraLetterRows: return store.SoraHarfCDS.get();
+    case View::Morphology: return store.MorphologyCDS.get();
     case View::Analysis:
     case View::Layout19: break;
     }

@@ -63,8 +63,8 @@ Table *CorpusStore::tableByMember(const QString &member)
 {
     if (member == ClientDataSet1.name())
         return &ClientDataSet1;
-    for (std::unique_ptr<Table> *table :
-         {&QuranCDS, &QuranHarfCDS, &HarfTZCDS, &SoraCDS, &SoraHarfCDS, &SoraHarf2CDS, &DicMotsCDS, &MotsCDS}) {
+    for (std::unique_ptr<Table> *table : {&QuranCDS, &QuranHarfCDS, &HarfTZCDS, &SoraCDS, &SoraHarfCDS, &SoraHarf2CDS,
+                                          &DicMotsCDS, &MotsCDS, &MorphologyCDS}) {
         if (*table && (*table)->name() == member)
             return table->get();
     }
@@ -77,8 +77,8 @@ void CorpusStore::dropTables()
     ClientDataSet1.fieldDefs().clear();
     fileAbouts.clear();
     consistency = CorpusCheck();
-    for (std::unique_ptr<Table> *member :
-         {&MotsCDS, &DicMotsCDS, &SoraHarf2CDS, &SoraHarfCDS, &SoraCDS, &HarfTZCDS, &QuranHarfCDS, &QuranCDS})
+    for (std::unique_ptr<Table> *member : {&MorphologyCDS, &MotsCDS, &DicMotsCDS, &SoraHarf2CDS, &SoraHarfCDS, &SoraCDS,
+                                           &HarfTZCDS, &QuranHarfCDS, &QuranCDS})
         member->reset();
 }
 

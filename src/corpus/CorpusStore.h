@@ -36,6 +36,10 @@ public:
     std::unique_ptr<Table> DicMotsCDS;
     std::unique_ptr<Table> MotsCDS;
 
+    // The morphology table (Morphology.cds), loaded only when asked for
+    // (MorphologyFile.h); nullptr until then. dropTables lets it go too.
+    std::unique_ptr<Table> MorphologyCDS;
+
     // The per-sura letter table: no fields and closed until built.
     Table ClientDataSet1;
 
@@ -62,7 +66,7 @@ public:
     // nullptr when there is none of that name or it was not created.
     Table *tableByMember(const QString &member);
 
-    // Releases the eight tables (they become nullptr) and leaves the
+    // Releases the eight tables and the morphology table (they become nullptr) and leaves the
     // per-sura letter table closed with no fields, as before start-up.
     // Whatever shows a table must let go of it first.
     void dropTables();

@@ -30,7 +30,7 @@ namespace velmora {
 std::ostream &operator<<(std::ostream &out, View view)
 {
     static const char *const names[] = {"Verses",        "Letters",        "Suras",    "PerSuraLetters", "Words",
-                                        "DistinctWords", "SuraLetterRows", "Analysis", "Layout19"};
+                                        "DistinctWords", "SuraLetterRows", "Analysis", "Layout19",       "Morphology"};
     static_assert(std::size(names) == kViewCount);
     return out << "View::" << names[viewIndex(view)];
 }

@@ -108,8 +108,9 @@ TEST_F(MainWindowTest, LayoutCaptionsAndMenus)
     EXPECT_EQ(headers,
               QStringList({"عروض احصائية لمكونات نص القرآن الكريم", "تصدير محتوى البيانات", "إختيار عامل الفرز",
                            "عرض نص القرآن الكريم"}));
-    ASSERT_EQ(ui->CategoryButtons1->categories().size(), 9);
+    ASSERT_EQ(ui->CategoryButtons1->categories().size(), kViewCount);
     EXPECT_EQ(ui->CategoryButtons1->categories().at(8).caption, QStringLiteral("عرض نص القرآن 19 حرف للسطر"));
+    EXPECT_EQ(ui->CategoryButtons1->categories().at(9).caption, QStringLiteral("كلمات القرآن بصرفها"));
     EXPECT_EQ(ui->CategoryButtons1->categories().at(3).colour, QColor(255, 235, 234));
     EXPECT_EQ(ui->RadioGroup1->title(), QStringLiteral("...إختيار شكل التصدير"));
     EXPECT_EQ(ui->RadioGroup1->items(), QStringList({"تصدير الى إكسال", "تصدير الى  CSV"}));
@@ -131,7 +132,9 @@ TEST_F(MainWindowTest, LayoutCaptionsAndMenus)
     EXPECT_EQ(menus[2], ui->ChartsMenuItem);
     EXPECT_EQ(menus[3]->text(), QStringLiteral("أدوات"));
     EXPECT_EQ(actionTexts(menus[3]->menu()->actions()), QStringList({"فحص ادعاء", "مقارنة"}));
-    EXPECT_EQ(ui->PopupMenu1->actions().size(), 7);
+    EXPECT_EQ(ui->PopupMenu1->actions().size(), 8);
+    EXPECT_EQ(ui->PopupMenu1->actions().at(6)->text(), QStringLiteral("عرض عمودي لحروف سور القرآن الكريم"));
+    EXPECT_EQ(ui->PopupMenu1->actions().at(7)->text(), QStringLiteral("كلمات القرآن بصرفها"));
 }
 
 TEST_F(MainWindowTest, MenuEntriesChangeNothing)
@@ -154,7 +157,7 @@ TEST_F(MainWindowTest, MenuEntriesChangeNothing)
                 entries.removeOne(tool);
         }
     }
-    ASSERT_EQ(entries.size(), 7 + 8 + 3 - 7);
+    ASSERT_EQ(entries.size(), 8 + 8 + 3 - 7);
     for (QAction *entry : entries)
         entry->trigger();
     EXPECT_EQ(ui->Label2->text(), kPerSuraCaption);
@@ -369,22 +372,22 @@ TEST_F(MainWindowTest, TheCategoryListWorksFromTheKeyboard)
     // Home and End reach the ends; the selection stops there.
     press(Qt::Key_End);
     press(Qt::Key_Down);
-    EXPECT_EQ(list.selectedIndex(), 8);
+    EXPECT_EQ(list.selectedIndex(), kViewCount - 1);
     press(Qt::Key_Home);
     press(Qt::Key_Up);
     EXPECT_EQ(list.selectedIndex(), 0);
     EXPECT_TRUE(boxes.errors.isEmpty());
 }
 
-TEST_F(MainWindowTest, TheCategoryListShowsItsNineEntriesToAccessibilityTools)
+TEST_F(MainWindowTest, TheCategoryListShowsItsTenEntriesToAccessibilityTools)
 {
     CategoryButtons &list = *ui->CategoryButtons1;
     clickCategory(list, 2);
     QAccessibleInterface *access = QAccessible::queryAccessibleInterface(&list);
     ASSERT_NE(access, nullptr);
     EXPECT_EQ(access->role(), QAccessible::List);
-    ASSERT_EQ(access->childCount(), 9);
-    for (int i = 0; i < 9; ++i) {
+    ASSERT_EQ(access->childCount(), kViewCount);
+    for (int i = 0; i < kViewCount; ++i) {
         QAccessibleInterface *item = access->child(i);
         ASSERT_NE(item, nullptr) << i;
         EXPECT_EQ(item->role(), QAccessible::ListItem);

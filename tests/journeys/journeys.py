@@ -35,6 +35,9 @@ NO_FILTER = "بدون ترشيح"
 FILTER_ON = "مرشح:"
 FILTER_MARK = "(مرشح)"
 VIEW_VERSES, VIEW_LETTERS, VIEW_SURAS, VIEW_PER_SURA = 0, 1, 2, 3
+VIEW_MORPHOLOGY = 9
+MORPHOLOGY_CAPTION = "عرض كلمات القرآن الكريم بصرفها مقطعا مقطعا"
+LEMMA_COLUMN = 8
 PASTE_TITLE = "عد حروف نص ملصوق"
 
 
@@ -501,6 +504,49 @@ def double_click_cell(row, column):
     return step
 
 
+def expect_main_label(part, seconds=30):
+    """A text of the main window (the caption above the grid, the status bar)."""
+    def step(c):
+        wait_until(lambda: any(part in t for t in c.program.texts(c.program.main)), seconds,
+                   f"no text with {part!r} in the main window")
+    step.__name__ = f"the main window says {part!r}"
+    return step
+
+
+def type_filter(expression):
+    """Opens the filter bar and types a whole expression (ASCII: xdotool
+    types it key by key) into its expression box, then Enter."""
+    def step(c):
+        c.program.screen.key("ctrl+f")
+        grid = c.program.need("table", within=c.program.main)
+        top = extents(grid)[1]
+        # The bar's two boxes lie above the grid; the expression box is the wider.
+        boxes = wait_until(lambda: [a for a in walk(c.program.main)
+                                    if a.getRoleName() == "text" and extents(a)[1] < top] or None, 5,
+                           "the filter bar did not open")
+        c.program.click(max(boxes, key=lambda a: extents(a)[2]))
+        c.program.screen.run(["xdotool", "type", "--delay", "20", expression])
+        c.program.screen.key("Return")
+    step.__name__ = f"filter {expression!r}"
+    return step
+
+
+def bring_column_into_view(column):
+    """Moves the grid's current cell to `column` of the first row with the
+    keys (in the right-to-left grid Left is the next column), so that the
+    grid scrolls it into view."""
+    def step(c):
+        table = c.program.need("table", within=c.program.main)
+        c.program.click(table.queryTable().getAccessibleAt(0, 0))
+        for _ in range(column):
+            c.program.screen.key("Left")
+        x, y, w, h = c.program.box(table.queryTable().getAccessibleAt(0, column))
+        gx, gy, gw, gh = c.program.box(table)
+        check(gx <= x and x + w <= gx + gw, f"column {column} is not in view ({x}, {w} in {gx}, {gw})")
+    step.__name__ = f"bring column {column} into view"
+    return step
+
+
 def open_charts(c):
     c.program.click(c.program.need("menu item", "رسوم بيانية"))
     try:
@@ -759,6 +805,16 @@ JOURNEYS = [
         choose_view(VIEW_SURAS), expect_selected_view(VIEW_SURAS), expect_status(NO_FILTER),
         expect_marked(VIEW_LETTERS), choose_view(VIEW_LETTERS), expect_status(FILTER_ON),
         menu("ملف", "مسح"), expect_status(NO_FILTER), expect_marked(VIEW_LETTERS, False)]),
+    # The tenth view reads its table when first chosen; a filter by the
+    # transliterated root, a lemma cell drilled down to the lemma's
+    # occurrences, and back to the root's rows.
+    ("morphology-view", "large", [], {}, [
+        choose_view(VIEW_MORPHOLOGY), expect_main_label(MORPHOLOGY_CAPTION), expect_status(NO_FILTER),
+        type_filter("ROOT_TR = 'ywm' and PARTNO = 1"), expect_status(FILTER_ON + " \u2066ROOT_TR = 'ywm'"),
+        expect_marked(VIEW_MORPHOLOGY), expect_main_label("1 / 405 "),
+        bring_column_into_view(LEMMA_COLUMN), double_click_cell(0, LEMMA_COLUMN), expect_status(FILTER_ON + " \u2066LEMMA = 'يَوْم' and PARTNO = 1"),
+        expect_selected_view(VIEW_MORPHOLOGY), expect_main_label("1 / 405 "), screenshot("morphology-drill-down"),
+        key("alt+Left"), expect_status(FILTER_ON + " \u2066ROOT_TR = 'ywm'"), expect_selected_view(VIEW_MORPHOLOGY)]),
     ("charts-png", "large", [], {}, [
         open_charts, export_png, expect_box(CHART_DONE, "png", 30), expect_png_where_said]),
     # The published ق claim: 57 + 57 = 114 in suras 42 and 50, divisible by

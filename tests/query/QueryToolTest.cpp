@@ -3,9 +3,12 @@
 
 #include "common/CorpusFixture.h"
 #include "common/ExecSql.h"
+#include "common/MorphologyFixture.h"
 #include "export/CsvWriter.h"
+#include "morphology/MorphologyTable.h"
 #include "platform/table/Table.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -245,9 +248,77 @@ TEST_F(QueryToolTest, HelpListsTheTablesTheirFieldsAndTheLanguage)
     const RunResult help = run({QStringLiteral("--help")}, false);
     EXPECT_EQ(help.status, 0);
     const QString text = QString::fromUtf8(help.out);
-    for (const char *says : {"HarfTZCDS (HarfTZ.cds)", "SORANO integer", "AIATANZIL memo", "ClientDataSet1", "between",
-                             "starts with", "matches", "Exit status", "--tsv"})
+    for (const char *says : {"HarfTZCDS (HarfTZ.cds)", "SORANO integer", "AIATANZIL memo", "ClientDataSet1",
+                             "MorphologyCDS (Morphology.cds)", "LEMMA text", "ROOT text", "between", "starts with",
+                             "matches", "Exit status", "--tsv"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(says))) << says;
+}
+
+// The morphology table by any of its names, read alone, with the forms of
+// every table query.
+TEST_F(QueryToolTest, ReadsTheMorphologyTableByAnyOfItsNames)
+{
+    writeMorphologyFixture(m_dat);
+    const struct
+    {
+        const char *table;
+        const char *where;
+        int count;
+    } cases[] = {
+        {"Morphology", "ROOT = 'يوم' and PARTNO = 1", kFixtureRootYwm},
+        {"MorphologyCDS", "LEMMA in ('يوم','شهر')", kFixtureLemmaYawm + kFixtureLemmaShahr},
+        {"morphology.cds", "LEMMA_TR = 'yawom' and NUMBER = 'dual'", 1},
+        {"MORPHOLOGY", "", kFixtureMorphologyRows},
+    };
+    for (const auto &c : cases) {
+        QStringList arguments{QString::fromLatin1(c.table), QStringLiteral("--count")};
+        if (*c.where)
+            arguments << QStringLiteral("--where") << QString::fromUtf8(c.where);
+        const RunResult result = run(arguments);
+        EXPECT_EQ(result.status, 0) << result.err.toStdString();
+        EXPECT_EQ(result.out, QByteArray::number(c.count) + '\n') << c.table << " " << c.where;
+    }
+
+    const RunResult tsv = run({QStringLiteral("Morphology"), QStringLiteral("--where"), QStringLiteral("LEMMA = 'يوم'"),
+                               QStringLiteral("--order"), QStringLiteral("NUMBER"), QStringLiteral("--fields"),
+                               QStringLiteral("SORANO,AIANO,WORDNO,SEGMENT,NUMBER"), QStringLiteral("--tsv"),
+                               QStringLiteral("-")});
+    ASSERT_EQ(tsv.status, 0) << tsv.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(tsv.out),
+              QStringLiteral("SORANO\tAIANO\tWORDNO\tSEGMENT\tNUMBER\n"
+                             "2\t1\t3\tيَوْمَيْنِ\tdual\n"
+                             "1\t2\t1\tأَيَّامًا\tplural\n"
+                             "1\t1\t1\tيَوْمِ\tsingular\n"));
+
+    const RunResult csv = run(
+        {QStringLiteral("Morphology"), QStringLiteral("--csv"), outPath(QStringLiteral("m.csv"))});
+    ASSERT_EQ(csv.status, 0) << csv.err.toStdString();
+    auto table = std::make_unique<Table>(QStringLiteral("MorphologyCDS"));
+    table->loadFromFile(m_dat + QStringLiteral("/Morphology.cds"));
+    QBuffer expected;
+    expected.open(QIODevice::WriteOnly);
+    writeCsv(*table, expected);
+    EXPECT_EQ(readFileBytes(outPath(QStringLiteral("m.csv"))), expected.data());
+}
+
+// A profile without the table, or with a damaged one: status 1 and the
+// file named; the rest of the corpus is not needed to say so.
+TEST_F(QueryToolTest, AMissingOrDamagedMorphologyTableIsNamed)
+{
+    const QString path = m_dat + QStringLiteral("/Morphology.cds");
+    const RunResult missing = run({QStringLiteral("Morphology"), QStringLiteral("--count")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(missing.out.isEmpty());
+    EXPECT_EQ(missing.err,
+              QStringLiteral("velmora-query: This corpus has no morphology table: the file %1 is missing\n").arg(path));
+
+    TableContent content = morphologyTable({});
+    content.fields.erase(content.fields.begin() + 8); // LEMMA
+    writeTableFile(path, content);
+    const RunResult damaged = run({QStringLiteral("Morphology"), QStringLiteral("--count")});
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_TRUE(damaged.out.isEmpty());
+    EXPECT_EQ(damaged.err, QStringLiteral("velmora-query: The morphology table %1 has no field “LEMMA”\n").arg(path));
 }
 
 // What a name on the command line holds before the tool runs.
@@ -763,6 +834,36 @@ TEST(QueryToolBundledCorpus, CountsQafInSura50)
     ASSERT_TRUE(process.waitForFinished(120000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     EXPECT_EQ(process.readAllStandardOutput(), QByteArray("57\n"));
+}
+
+// The morphology of the uthmani profile as the build writes it, counted by
+// occurrence (PARTNO 1): the figures counted straight from the corpus's
+// feature files (lemma, root, nu), and the one segment split over two words.
+TEST(QueryToolBundledCorpus, CountsLemmasAndRootsOfTheUthmaniMorphology)
+{
+    const struct
+    {
+        const char *where;
+        const char *count;
+    } cases[] = {
+        {"ROOT = 'يوم' and PARTNO = 1", "405\n"},
+        {"LEMMA = 'الله' and PARTNO = 1", "2699\n"},
+        {"LEMMA_TR = 'yawom' and NUMBER = 'singular' and PARTNO = 1", "375\n"},
+        {"LEMMA = 'يوم' and NUMBER = 'dual' and PARTNO = 1", "3\n"},
+        {"LEMMA = 'يوم' and NUMBER = 'plural' and PARTNO = 1", "27\n"},
+        {"LEMMA_TR = 'yawoma}i*' and PARTNO = 1", "70\n"},
+        {"LEMMA_TR = '$ahor' and NUMBER = 'singular' and PARTNO = 1", "12\n"},
+        {"PARTNO = 2", "1\n"},
+    };
+    for (const auto &c : cases) {
+        QProcess process;
+        process.start(QStringLiteral(VELMORA_QUERY_TOOL),
+                      {QStringLiteral("--corpus"), QStringLiteral(VELMORA_UTHMANI_DIR), QStringLiteral("Morphology"),
+                       QStringLiteral("--where"), QString::fromUtf8(c.where), QStringLiteral("--count")});
+        ASSERT_TRUE(process.waitForFinished(120000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        EXPECT_EQ(process.readAllStandardOutput(), QByteArray(c.count)) << c.where;
+    }
 }
 
 } // namespace

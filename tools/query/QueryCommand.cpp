@@ -3,6 +3,7 @@
 #include "QueryTables.h"
 
 #include "corpus/CorpusStore.h"
+#include "corpus/MorphologyFile.h"
 #include "export/CsvWriter.h"
 #include "export/ExcelWriter.h"
 #include "export/TsvText.h"
@@ -57,6 +58,12 @@ LoadedTable loadTable(const QueryTable &which, const QString &folder)
 {
     LoadedTable loaded;
     loaded.store = std::make_unique<CorpusStore>();
+    if (which.morphology) {
+        // Its own file alone: MorphologyMissingError says when the profile has none.
+        loaded.store->MorphologyCDS = morphologyTableFrom(*readMorphologyRows(folder));
+        loaded.table = loaded.store->MorphologyCDS.get();
+        return loaded;
+    }
     loaded.store->loadTables(folder);
     // No figure is printed from tables that disagree.
     requireConsistentCorpus(loaded.store->consistency);
@@ -260,11 +267,14 @@ QString queryHelpText()
         + QStringLiteral("\n"
                          "The expression language (the same as the window's filter bar):\n")
         + describeFilterLanguage()
-        + QStringLiteral("\n"
-                         "Examples:\n"
-                         "  velmora-query HarfTZ --where \"SORANO = 50 and HARF = 'ق'\" --count\n"
-                         "  velmora-query Quran --where \"AIATANZIL contains 'الرحمن'\" --fields SORANO,AIANO --tsv -\n"
-                         "  velmora-query SoraHarf --where \"HARF = 'ص'\" --order NBREOCC --csv sad.csv\n");
+        + QStringLiteral(
+               "\n"
+               "Examples:\n"
+               "  velmora-query HarfTZ --where \"SORANO = 50 and HARF = 'ق'\" --count\n"
+               "  velmora-query Quran --where \"AIATANZIL contains 'الرحمن'\" --fields SORANO,AIANO --tsv -\n"
+               "  velmora-query SoraHarf --where \"HARF = 'ص'\" --order NBREOCC --csv sad.csv\n"
+               "  velmora-query --corpus Data/Profiles/uthmani Morphology --where \"ROOT = 'يوم' and PARTNO = 1\" "
+               "--count\n");
 }
 
 int runQuery(const QStringList &arguments, const GlobalOptions &global, std::FILE *out, std::FILE *err)

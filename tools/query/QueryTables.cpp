@@ -1,6 +1,8 @@
 #include "QueryTables.h"
 
+#include "corpus/MorphologyFile.h"
 #include "corpus/Schemas.h"
+#include "morphology/MorphologyTable.h"
 
 #include <QStringList>
 
@@ -14,6 +16,7 @@ std::vector<QueryTable> allTables()
     for (const CorpusTableSchema &schema : corpusSchemas())
         tables.push_back({schema.member, schema.fileName, schema.fields, false});
     tables.push_back({QStringLiteral("ClientDataSet1"), QString(), perSuraFields(), true});
+    tables.push_back({morphologyMember(), morphologyFileName(), morphologyFields(), false, true});
     return tables;
 }
 
@@ -51,8 +54,12 @@ std::optional<QueryTable> findQueryTable(const QString &name)
         if (same(table.fileName) || same(withoutSuffix(table.fileName, QLatin1StringView(".cds"))))
             return table;
     }
-    if (same(QStringLiteral("PerSura")))
-        return tables.back();
+    if (same(QStringLiteral("PerSura"))) {
+        for (const QueryTable &table : tables) {
+            if (table.perSura)
+                return table;
+        }
+    }
     return std::nullopt;
 }
 
@@ -60,9 +67,12 @@ QString describeQueryTables()
 {
     QString text;
     for (const QueryTable &table : allTables()) {
-        text += table.perSura ? QStringLiteral("  ClientDataSet1 (PerSura): the per-sura letter table, built from "
-                                               "Sora.cds and SoraHarf.cds\n")
-                              : QStringLiteral("  %1 (%2)\n").arg(table.member, table.fileName);
+        text += table.perSura  ? QStringLiteral("  ClientDataSet1 (PerSura): the per-sura letter table, built from "
+                                                 "Sora.cds and SoraHarf.cds\n")
+            : table.morphology ? QStringLiteral("  %1 (%2): one row a segment of a word, read only when asked for; a "
+                                                "profile may come without it\n")
+                                     .arg(table.member, table.fileName)
+                               : QStringLiteral("  %1 (%2)\n").arg(table.member, table.fileName);
         QStringList fields;
         for (const FieldDef &field : table.fields)
             fields.append(QStringLiteral("%1 %2").arg(field.name, typeText(field)));
