@@ -1618,19 +1618,11 @@ Rank: %6</translation>
     </message>
     <message>
         <source>العرض العاشر: كلمات القرآن بصرفها</source>
-        <translation>The tenth view: the words of the Quran with their morphology</translation>
-    </message>
-    <message>
-        <source>العرض العاشر «كلمات القرآن بصرفها»، بعد العروض التسعة، يعرض جدول Morphology للملف الشخصي المفتوح بالحقول أعلاه، ويصدر كأي جدول. لا يقرأ الجدول عند بدء البرنامج بل عند أول حاجة إليه. وشريط المرشح (Ctrl+F) يعمل عليه كما يعمل على غيره: ROOT = &apos;يوم&apos; يعطي كل قطع الجذر، وLEMMA in (&apos;يوم&apos;, &apos;يومئذ&apos;) اللمتين، وLEMMA = &apos;يوم&apos; and NUMBER = &apos;plural&apos; جموع اللمة. والنقر المزدوج على خانة لمة أو جذر يعرض مواضع ورودها كلها، وAlt+يسار يرجع. والأمر velmora-query Morphology --where &quot;ROOT = &apos;يوم&apos;&quot; --count يجيب من سطر الأوامر.</source>
-        <translation>The tenth view, after the nine others, shows the open profile&apos;s Morphology table with the fields above, and exports like every table. The table is not read when the program starts but when it is first needed. The filter bar (Ctrl+F) works on it as on the others: ROOT = &apos;يوم&apos; gives every segment of the root, LEMMA in (&apos;يوم&apos;, &apos;يومئذ&apos;) the two lemmas, and LEMMA = &apos;يوم&apos; and NUMBER = &apos;plural&apos; the lemma&apos;s plurals. A double click on a lemma or root cell shows all its occurrences, and Alt+Left goes back. The command velmora-query Morphology --where &quot;ROOT = &apos;يوم&apos;&quot; --count answers from the command line.</translation>
+        <translation>The tenth view: Quran words with their morphology</translation>
     </message>
     <message>
         <source>ادعاءات اللمة والجذر</source>
         <translation>Lemma and root claims</translation>
-    </message>
-    <message>
-        <source>فحص الادعاء يعد كذلك مرات ورود لمة أو جذر على الملفات الشخصية التي لها جدول Morphology. والجواب يذكر كل صيغة عدت وعددها، كما في --word-family، والمتغيرات التي تجرب هي متغيرات هذه الملفات الشخصية. وتقارن اللمة في تقدير الصدفة بلمات يقارب عدد ورودها عددها (القاعدة نفسها التي تقارن بها صيغ الكلمات). وفي فهرس الادعاءات المنشورة ادعاءات لمة أيضا، مثل «يوم مفردا 365 مرة» و«شهر مفردا 12 مرة».</source>
-        <translation>The claim checker also counts the occurrences of a lemma or a root, on the profiles that have a Morphology table. The answer lists every form counted with its count, as for --word-family, and the variants tried are those of these profiles. For the chance estimate a lemma is compared with lemmas of a similar number of occurrences (the same rule that word forms are compared by). The catalogue of published claims holds lemma claims too, such as &quot;يوم in the singular, 365 times&quot; and &quot;شهر in the singular, 12 times&quot;.</translation>
     </message>
     <message>
         <source>مثال: «اليوم 365 مرة»</source>
@@ -1651,6 +1643,14 @@ Rank: %6</translation>
     <message>
         <source>حقول جدول Morphology</source>
         <translation>Fields of the Morphology table</translation>
+    </message>
+    <message>
+        <source>العرض العاشر «كلمات القرآن بصرفها»، بعد العروض التسعة، يعرض جدول Morphology للملف الشخصي المفتوح بالحقول أعلاه، ويصدر كأي جدول. لا يقرأ الجدول عند بدء البرنامج بل أول مرة يعرض فيها العرض، ويقرأ في الخلفية والنافذة تعمل؛ وإن لم يكن للملف الشخصي هذا الملف قال العرض ذلك. وشريط المرشح (Ctrl+F) يعمل عليه كما يعمل على غيره: ROOT = &apos;يوم&apos; يعطي كل قطع الجذر، وLEMMA in (&apos;يوم&apos;, &apos;يومئذ&apos;) اللمتين، وLEMMA = &apos;يوم&apos; and NUMBER = &apos;plural&apos; جموع اللمة؛ ويوحد المرشح الرسم فلا تهم علامات الشكل. والنقر المزدوج على خانة لمة أو جذر (بالحرف العربي أو بالنقحرة) يعرض مواضع ورودها كلها، صفا لكل موضع، وعلى خانة أخرى يفتح آية القطعة؛ وAlt+يسار يرجع، وCtrl+G ينتقل إلى آية. والأمر velmora-query Morphology --where &quot;ROOT = &apos;يوم&apos;&quot; --count يجيب من سطر الأوامر.</source>
+        <translation>The tenth view, after the nine others, shows the open profile&apos;s Morphology table with the fields above, and exports like every table. The table is not read when the program starts but the first time the view is shown, in the background while the window stays live; a profile without the file has the view say so. The filter bar (Ctrl+F) works on it as on the others: ROOT = &apos;يوم&apos; gives every segment of the root, LEMMA in (&apos;يوم&apos;, &apos;يومئذ&apos;) the two lemmas, and LEMMA = &apos;يوم&apos; and NUMBER = &apos;plural&apos; the lemma&apos;s plurals; the filter folds the spelling, so vowel signs do not matter. A double click on a lemma or root cell (in Arabic script or transliterated) shows all its occurrences, one row each, and on another cell opens the segment&apos;s verse; Alt+Left goes back, and Ctrl+G goes to a verse. The command velmora-query Morphology --where &quot;ROOT = &apos;يوم&apos;&quot; --count answers from the command line.</translation>
+    </message>
+    <message>
+        <source>فحص الادعاء يعد كذلك مرات ورود لمة أو جذر على الملفات الشخصية التي لها جدول Morphology. والجواب يذكر كل صيغة عدت وعددها، كما في --word-family، والمتغيرات التي تجرب هي متغيرات هذه الملفات الشخصية. وتقارن اللمة في تقدير الصدفة بلمات يقارب عدد ورودها عددها، والجذر بجذور (القاعدة نفسها التي تقارن بها صيغ الكلمات). وفي فهرس الادعاءات المنشورة ادعاءات لمة أيضا، مثل «يوم مفردا 365 مرة» و«شهر مفردا 12 مرة».</source>
+        <translation>The claim checker also counts the occurrences of a lemma or a root, on the profiles that have a Morphology table. The answer lists every form counted with its count, as for --word-family, and the variants tried are those of these profiles. For the chance estimate a lemma is compared with lemmas of a similar number of occurrences, and a root with roots (the same rule that word forms are compared by). The catalogue of published claims holds lemma claims too, such as &quot;يوم in the singular, 365 times&quot; and &quot;شهر in the singular, 12 times&quot;.</translation>
     </message>
 </context>
 <context>

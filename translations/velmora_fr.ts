@@ -1618,19 +1618,11 @@ Rang : %6</translation>
     </message>
     <message>
         <source>العرض العاشر: كلمات القرآن بصرفها</source>
-        <translation>La dixième vue : les mots du Coran avec leur morphologie</translation>
-    </message>
-    <message>
-        <source>العرض العاشر «كلمات القرآن بصرفها»، بعد العروض التسعة، يعرض جدول Morphology للملف الشخصي المفتوح بالحقول أعلاه، ويصدر كأي جدول. لا يقرأ الجدول عند بدء البرنامج بل عند أول حاجة إليه. وشريط المرشح (Ctrl+F) يعمل عليه كما يعمل على غيره: ROOT = &apos;يوم&apos; يعطي كل قطع الجذر، وLEMMA in (&apos;يوم&apos;, &apos;يومئذ&apos;) اللمتين، وLEMMA = &apos;يوم&apos; and NUMBER = &apos;plural&apos; جموع اللمة. والنقر المزدوج على خانة لمة أو جذر يعرض مواضع ورودها كلها، وAlt+يسار يرجع. والأمر velmora-query Morphology --where &quot;ROOT = &apos;يوم&apos;&quot; --count يجيب من سطر الأوامر.</source>
-        <translation>La dixième vue, après les neuf autres, montre la table Morphology du profil ouvert avec les champs ci-dessus, et s’exporte comme toute table. La table n’est pas lue au démarrage du programme mais quand on en a besoin la première fois. La barre de filtre (Ctrl+F) y fonctionne comme sur les autres : ROOT = &apos;يوم&apos; donne tous les segments de la racine, LEMMA in (&apos;يوم&apos;, &apos;يومئذ&apos;) les deux lemmes, et LEMMA = &apos;يوم&apos; and NUMBER = &apos;plural&apos; les pluriels du lemme. Un double clic sur une cellule de lemme ou de racine montre toutes ses occurrences, et Alt+Gauche revient en arrière. La commande velmora-query Morphology --where &quot;ROOT = &apos;يوم&apos;&quot; --count répond depuis la ligne de commande.</translation>
+        <translation>La dixième vue : mots du Coran et leur morphologie</translation>
     </message>
     <message>
         <source>ادعاءات اللمة والجذر</source>
         <translation>Affirmations sur un lemme ou une racine</translation>
-    </message>
-    <message>
-        <source>فحص الادعاء يعد كذلك مرات ورود لمة أو جذر على الملفات الشخصية التي لها جدول Morphology. والجواب يذكر كل صيغة عدت وعددها، كما في --word-family، والمتغيرات التي تجرب هي متغيرات هذه الملفات الشخصية. وتقارن اللمة في تقدير الصدفة بلمات يقارب عدد ورودها عددها (القاعدة نفسها التي تقارن بها صيغ الكلمات). وفي فهرس الادعاءات المنشورة ادعاءات لمة أيضا، مثل «يوم مفردا 365 مرة» و«شهر مفردا 12 مرة».</source>
-        <translation>Le vérificateur d’affirmations compte aussi les occurrences d’un lemme ou d’une racine, sur les profils qui ont une table Morphology. La réponse énumère chaque forme comptée avec son compte, comme pour --word-family, et les variantes essayées sont celles de ces profils. Pour l’estimation du hasard, un lemme est comparé aux lemmes d’un nombre d’occurrences voisin (la même règle que pour les formes de mots). Le catalogue des affirmations publiées contient aussi des affirmations sur des lemmes, comme « يوم au singulier, 365 fois » et « شهر au singulier, 12 fois ».</translation>
     </message>
     <message>
         <source>مثال: «اليوم 365 مرة»</source>
@@ -1651,6 +1643,14 @@ Rang : %6</translation>
     <message>
         <source>حقول جدول Morphology</source>
         <translation>Champs de la table Morphology</translation>
+    </message>
+    <message>
+        <source>العرض العاشر «كلمات القرآن بصرفها»، بعد العروض التسعة، يعرض جدول Morphology للملف الشخصي المفتوح بالحقول أعلاه، ويصدر كأي جدول. لا يقرأ الجدول عند بدء البرنامج بل أول مرة يعرض فيها العرض، ويقرأ في الخلفية والنافذة تعمل؛ وإن لم يكن للملف الشخصي هذا الملف قال العرض ذلك. وشريط المرشح (Ctrl+F) يعمل عليه كما يعمل على غيره: ROOT = &apos;يوم&apos; يعطي كل قطع الجذر، وLEMMA in (&apos;يوم&apos;, &apos;يومئذ&apos;) اللمتين، وLEMMA = &apos;يوم&apos; and NUMBER = &apos;plural&apos; جموع اللمة؛ ويوحد المرشح الرسم فلا تهم علامات الشكل. والنقر المزدوج على خانة لمة أو جذر (بالحرف العربي أو بالنقحرة) يعرض مواضع ورودها كلها، صفا لكل موضع، وعلى خانة أخرى يفتح آية القطعة؛ وAlt+يسار يرجع، وCtrl+G ينتقل إلى آية. والأمر velmora-query Morphology --where &quot;ROOT = &apos;يوم&apos;&quot; --count يجيب من سطر الأوامر.</source>
+        <translation>La dixième vue, après les neuf autres, montre la table Morphology du profil ouvert avec les champs ci-dessus, et s’exporte comme toute table. La table n’est pas lue au démarrage du programme mais la première fois que la vue est affichée, en arrière-plan pendant que la fenêtre reste utilisable ; pour un profil sans ce fichier, la vue le dit. La barre de filtre (Ctrl+F) y fonctionne comme sur les autres : ROOT = &apos;يوم&apos; donne tous les segments de la racine, LEMMA in (&apos;يوم&apos;, &apos;يومئذ&apos;) les deux lemmes, et LEMMA = &apos;يوم&apos; and NUMBER = &apos;plural&apos; les pluriels du lemme ; le filtre plie l’écriture, les voyelles ne comptent donc pas. Un double clic sur une cellule de lemme ou de racine (en écriture arabe ou translittérée) montre toutes ses occurrences, une ligne chacune, et sur une autre cellule ouvre le verset du segment ; Alt+Gauche revient en arrière, et Ctrl+G va à un verset. La commande velmora-query Morphology --where &quot;ROOT = &apos;يوم&apos;&quot; --count répond depuis la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>فحص الادعاء يعد كذلك مرات ورود لمة أو جذر على الملفات الشخصية التي لها جدول Morphology. والجواب يذكر كل صيغة عدت وعددها، كما في --word-family، والمتغيرات التي تجرب هي متغيرات هذه الملفات الشخصية. وتقارن اللمة في تقدير الصدفة بلمات يقارب عدد ورودها عددها، والجذر بجذور (القاعدة نفسها التي تقارن بها صيغ الكلمات). وفي فهرس الادعاءات المنشورة ادعاءات لمة أيضا، مثل «يوم مفردا 365 مرة» و«شهر مفردا 12 مرة».</source>
+        <translation>Le vérificateur d’affirmations compte aussi les occurrences d’un lemme ou d’une racine, sur les profils qui ont une table Morphology. La réponse énumère chaque forme comptée avec son compte, comme pour --word-family, et les variantes essayées sont celles de ces profils. Pour l’estimation du hasard, un lemme est comparé aux lemmes d’un nombre d’occurrences voisin, et une racine aux racines (la même règle que pour les formes de mots). Le catalogue des affirmations publiées contient aussi des affirmations sur des lemmes, comme « يوم au singulier, 365 fois » et « شهر au singulier, 12 fois ».</translation>
     </message>
 </context>
 <context>

@@ -160,17 +160,23 @@ QString viewSection(const ManualPage &page)
     html += page.paragraph(
         QT_TRANSLATE_NOOP("HelpText",
                           "العرض العاشر «كلمات القرآن بصرفها»، بعد العروض التسعة، يعرض جدول Morphology للملف "
-                          "الشخصي المفتوح بالحقول أعلاه، ويصدر كأي جدول. لا يقرأ الجدول عند بدء البرنامج بل عند "
-                          "أول حاجة إليه. وشريط المرشح (Ctrl+F) يعمل عليه كما يعمل على غيره: ROOT = 'يوم' يعطي كل "
-                          "قطع الجذر، وLEMMA in ('يوم', 'يومئذ') اللمتين، وLEMMA = 'يوم' and NUMBER = 'plural' "
-                          "جموع اللمة. والنقر المزدوج على خانة لمة أو جذر يعرض مواضع ورودها كلها، وAlt+يسار يرجع. "
-                          "والأمر velmora-query Morphology --where \"ROOT = 'يوم'\" --count يجيب من سطر الأوامر."),
+                          "الشخصي المفتوح بالحقول أعلاه، ويصدر كأي جدول. لا يقرأ الجدول عند بدء البرنامج بل أول "
+                          "مرة يعرض فيها العرض، ويقرأ في الخلفية والنافذة تعمل؛ وإن لم يكن للملف الشخصي هذا الملف قال "
+                          "العرض ذلك. وشريط المرشح (Ctrl+F) يعمل عليه كما يعمل على غيره: ROOT = 'يوم' يعطي كل قطع "
+                          "الجذر، وLEMMA in ('يوم', 'يومئذ') اللمتين، وLEMMA = 'يوم' and NUMBER = 'plural' جموع "
+                          "اللمة؛ ويوحد المرشح الرسم فلا تهم علامات الشكل. والنقر المزدوج على خانة لمة أو جذر "
+                          "(بالحرف العربي أو بالنقحرة) يعرض مواضع ورودها كلها، صفا لكل موضع، وعلى خانة أخرى يفتح آية "
+                          "القطعة؛ وAlt+يسار يرجع، وCtrl+G ينتقل إلى آية. والأمر velmora-query Morphology --where "
+                          "\"ROOT = 'يوم'\" --count يجيب من سطر الأوامر."),
         "The tenth view, after the nine others, shows the open profile's Morphology table with the fields above, "
-        "and exports like every table. The table is not read when the program starts but when it is first needed. "
+        "and exports like every table. The table is not read when the program starts but the first time the view "
+        "is shown, in the background while the window stays live; a profile without the file has the view say so. "
         "The filter bar (Ctrl+F) works on it as on the others: ROOT = 'يوم' gives every segment of the root, "
-        "LEMMA in ('يوم', 'يومئذ') the two lemmas, and LEMMA = 'يوم' and NUMBER = 'plural' the lemma's plurals. A "
-        "double click on a lemma or root cell shows all its occurrences, and Alt+Left goes back. The command "
-        "velmora-query Morphology --where \"ROOT = 'يوم'\" --count answers from the command line.");
+        "LEMMA in ('يوم', 'يومئذ') the two lemmas, and LEMMA = 'يوم' and NUMBER = 'plural' the lemma's plurals; "
+        "the filter folds the spelling, so vowel signs do not matter. A double click on a lemma or root cell (in "
+        "Arabic script or transliterated) shows all its occurrences, one row each, and on another cell opens the "
+        "segment's verse; Alt+Left goes back, and Ctrl+G goes to a verse. The command velmora-query Morphology "
+        "--where \"ROOT = 'يوم'\" --count answers from the command line.");
     return html;
 }
 
@@ -179,16 +185,17 @@ QString claimsSection(const ManualPage &page)
     QString html = morphologySubheading(page, QT_TRANSLATE_NOOP("HelpText", "ادعاءات اللمة والجذر"),
                                         "lemma and root claims");
     html += page.paragraph(
-        QT_TRANSLATE_NOOP("HelpText",
-                          "فحص الادعاء يعد كذلك مرات ورود لمة أو جذر على الملفات الشخصية التي لها جدول Morphology. "
-                          "والجواب يذكر كل صيغة عدت وعددها، كما في --word-family، والمتغيرات التي تجرب هي متغيرات "
-                          "هذه الملفات الشخصية. وتقارن اللمة في تقدير الصدفة بلمات يقارب عدد ورودها عددها (القاعدة "
-                          "نفسها التي تقارن بها صيغ الكلمات). وفي فهرس الادعاءات المنشورة ادعاءات لمة أيضا، مثل «يوم "
-                          "مفردا 365 مرة» و«شهر مفردا 12 مرة»."),
+        QT_TRANSLATE_NOOP(
+            "HelpText",
+            "فحص الادعاء يعد كذلك مرات ورود لمة أو جذر على الملفات الشخصية التي لها جدول Morphology. "
+            "والجواب يذكر كل صيغة عدت وعددها، كما في --word-family، والمتغيرات التي تجرب هي متغيرات "
+            "هذه الملفات الشخصية. وتقارن اللمة في تقدير الصدفة بلمات يقارب عدد ورودها عددها، والجذر "
+            "بجذور (القاعدة نفسها التي تقارن بها صيغ الكلمات). وفي فهرس الادعاءات المنشورة ادعاءات لمة أيضا، مثل «يوم "
+            "مفردا 365 مرة» و«شهر مفردا 12 مرة»."),
         "The claim checker also counts the occurrences of a lemma or a root, on the profiles that have a Morphology "
         "table. The answer lists every form counted with its count, as for --word-family, and the variants tried are "
         "those of these profiles. For the chance estimate a lemma is compared with lemmas of a similar number of "
-        "occurrences (the same rule that word forms are compared by). The catalogue of published claims holds lemma "
+        "occurrences, and a root with roots (the same rule that word forms are compared by). The catalogue of published claims holds lemma "
         "claims too, such as \"يوم in the singular, 365 times\" and \"شهر in the singular, 12 times\".");
     html += optionTable(page);
     return html;

@@ -53,11 +53,9 @@ const MorphologyLanguage kMorphologyLanguages[] = {
      "العرض العاشر: كلمات القرآن بصرفها",
      "لا جدول Morphology في هذا الملف الشخصي — this profile has no Morphology table", "صرف الكلمات — morphology"},
     {Language::English, Qt::LeftToRight, "Morphology: lemma, root and part of speech",
-     "The tenth view: the words of the Quran with their morphology", "This profile has no Morphology table",
-     "Morphology"},
+     "The tenth view: Quran words with their morphology", "This profile has no Morphology table", "Morphology"},
     {Language::French, Qt::LeftToRight, "Morphologie : lemme, racine et partie du discours",
-     "La dixième vue : les mots du Coran avec leur morphologie", "Ce profil n’a pas de table Morphology",
-     "Morphologie"},
+     "La dixième vue : mots du Coran et leur morphologie", "Ce profil n’a pas de table Morphology", "Morphologie"},
 };
 
 // The chapter names every field of the table, every option of a lemma or
