@@ -1593,18 +1593,6 @@ Rank: %6</translation>
         <translation>The derived form of the verb, II to XII</translation>
     </message>
     <message>
-        <source>كل قطعة لمتها L، بالحرف العربي (يقارن بعد توحيد الرسم فلا تهم علامات الشكل: --lemma يوم) أو بنقحرة المدونة (--lemma yawom)</source>
-        <translation>Every segment whose lemma is L, in Arabic script (compared after the Arabic folding, so vowel signs do not matter: --lemma يوم) or in the corpus&apos;s transliteration (--lemma yawom)</translation>
-    </message>
-    <message>
-        <source>كل قطعة جذرها R: --root يوم أو --root &apos;ي و م&apos; أو --root ywm</source>
-        <translation>Every segment whose root is R: --root يوم, --root &apos;ي و م&apos; or --root ywm</translation>
-    </message>
-    <message>
-        <source>القطع التي عددها المفرد أو المثنى أو الجمع وحدها</source>
-        <translation>Only the segments in the singular, the dual or the plural</translation>
-    </message>
-    <message>
         <source>الكلمات التي لا تتصل بها سابقة ولا لاحقة غير أداة التعريف وحدها</source>
         <translation>Only the words with no attached prefix or suffix other than the article</translation>
     </message>
@@ -1651,6 +1639,18 @@ Rank: %6</translation>
     <message>
         <source>فحص الادعاء يعد كذلك مرات ورود لمة أو جذر على الملفات الشخصية التي لها جدول Morphology. والجواب يذكر كل صيغة عدت وعددها، كما في --word-family، والمتغيرات التي تجرب هي متغيرات هذه الملفات الشخصية. وتقارن اللمة في تقدير الصدفة بلمات يقارب عدد ورودها عددها، والجذر بجذور (القاعدة نفسها التي تقارن بها صيغ الكلمات). وفي فهرس الادعاءات المنشورة ادعاءات لمة أيضا، مثل «يوم مفردا 365 مرة» و«شهر مفردا 12 مرة».</source>
         <translation>The claim checker also counts the occurrences of a lemma or a root, on the profiles that have a Morphology table. The answer lists every form counted with its count, as for --word-family, and the variants tried are those of these profiles. For the chance estimate a lemma is compared with lemmas of a similar number of occurrences, and a root with roots (the same rule that word forms are compared by). The catalogue of published claims holds lemma claims too, such as &quot;يوم in the singular, 365 times&quot; and &quot;شهر in the singular, 12 times&quot;.</translation>
+    </message>
+    <message>
+        <source>الكلمات التي لجذعها اللمة L، بالحرف العربي (تقارن بعد توحيد الرسم فلا تهم علامات الشكل: --lemma يوم) أو بنقحرة المدونة (--lemma yawom)</source>
+        <translation>The words whose stem has the lemma L, in Arabic script (compared after the Arabic folding, so vowel signs do not matter: --lemma يوم) or in the corpus&apos;s transliteration (--lemma yawom)</translation>
+    </message>
+    <message>
+        <source>الكلمات التي لجذعها الجذر R: --root يوم أو --root &apos;ي و م&apos; أو --root ywm</source>
+        <translation>The words whose stem has the root R: --root يوم, --root &apos;ي و م&apos; or --root ywm</translation>
+    </message>
+    <message>
+        <source>الكلمات التي جذعها مفرد أو مثنى أو جمع وحدها</source>
+        <translation>Only the words whose stem is in the singular, the dual or the plural</translation>
     </message>
 </context>
 <context>

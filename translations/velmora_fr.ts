@@ -1593,18 +1593,6 @@ Rang : %6</translation>
         <translation>La forme dérivée du verbe, de II à XII</translation>
     </message>
     <message>
-        <source>كل قطعة لمتها L، بالحرف العربي (يقارن بعد توحيد الرسم فلا تهم علامات الشكل: --lemma يوم) أو بنقحرة المدونة (--lemma yawom)</source>
-        <translation>Chaque segment dont le lemme est L, en écriture arabe (comparé après le pliage de l’arabe, les voyelles ne comptent donc pas : --lemma يوم) ou dans la translittération du corpus (--lemma yawom)</translation>
-    </message>
-    <message>
-        <source>كل قطعة جذرها R: --root يوم أو --root &apos;ي و م&apos; أو --root ywm</source>
-        <translation>Chaque segment dont la racine est R : --root يوم, --root &apos;ي و م&apos; ou --root ywm</translation>
-    </message>
-    <message>
-        <source>القطع التي عددها المفرد أو المثنى أو الجمع وحدها</source>
-        <translation>Seulement les segments au singulier, au duel ou au pluriel</translation>
-    </message>
-    <message>
         <source>الكلمات التي لا تتصل بها سابقة ولا لاحقة غير أداة التعريف وحدها</source>
         <translation>Seulement les mots sans préfixe ni suffixe attaché autre que l’article</translation>
     </message>
@@ -1651,6 +1639,18 @@ Rang : %6</translation>
     <message>
         <source>فحص الادعاء يعد كذلك مرات ورود لمة أو جذر على الملفات الشخصية التي لها جدول Morphology. والجواب يذكر كل صيغة عدت وعددها، كما في --word-family، والمتغيرات التي تجرب هي متغيرات هذه الملفات الشخصية. وتقارن اللمة في تقدير الصدفة بلمات يقارب عدد ورودها عددها، والجذر بجذور (القاعدة نفسها التي تقارن بها صيغ الكلمات). وفي فهرس الادعاءات المنشورة ادعاءات لمة أيضا، مثل «يوم مفردا 365 مرة» و«شهر مفردا 12 مرة».</source>
         <translation>Le vérificateur d’affirmations compte aussi les occurrences d’un lemme ou d’une racine, sur les profils qui ont une table Morphology. La réponse énumère chaque forme comptée avec son compte, comme pour --word-family, et les variantes essayées sont celles de ces profils. Pour l’estimation du hasard, un lemme est comparé aux lemmes d’un nombre d’occurrences voisin, et une racine aux racines (la même règle que pour les formes de mots). Le catalogue des affirmations publiées contient aussi des affirmations sur des lemmes, comme « يوم au singulier, 365 fois » et « شهر au singulier, 12 fois ».</translation>
+    </message>
+    <message>
+        <source>الكلمات التي لجذعها اللمة L، بالحرف العربي (تقارن بعد توحيد الرسم فلا تهم علامات الشكل: --lemma يوم) أو بنقحرة المدونة (--lemma yawom)</source>
+        <translation>Les mots dont le radical a le lemme L, en écriture arabe (comparé après le pliage de l’arabe, les voyelles ne comptent donc pas : --lemma يوم) ou dans la translittération du corpus (--lemma yawom)</translation>
+    </message>
+    <message>
+        <source>الكلمات التي لجذعها الجذر R: --root يوم أو --root &apos;ي و م&apos; أو --root ywm</source>
+        <translation>Les mots dont le radical a la racine R : --root يوم, --root &apos;ي و م&apos; ou --root ywm</translation>
+    </message>
+    <message>
+        <source>الكلمات التي جذعها مفرد أو مثنى أو جمع وحدها</source>
+        <translation>Seulement les mots dont le radical est au singulier, au duel ou au pluriel</translation>
     </message>
 </context>
 <context>

@@ -76,14 +76,15 @@ struct OptionText
 const OptionText kOptions[] = {
     {"--lemma L",
      QT_TRANSLATE_NOOP("HelpText",
-                       "كل قطعة لمتها L، بالحرف العربي (يقارن بعد توحيد الرسم فلا تهم علامات الشكل: --lemma يوم) "
-                       "أو بنقحرة المدونة (--lemma yawom)"),
-     "every segment whose lemma is L, in Arabic script (compared after the Arabic folding, so vowel signs do not "
-     "matter: --lemma يوم) or in the corpus's transliteration (--lemma yawom)"},
-    {"--root R", QT_TRANSLATE_NOOP("HelpText", "كل قطعة جذرها R: --root يوم أو --root 'ي و م' أو --root ywm"),
-     "every segment whose root is R: --root يوم, --root 'ي و م' or --root ywm"},
-    {"--number singular|dual|plural", QT_TRANSLATE_NOOP("HelpText", "القطع التي عددها المفرد أو المثنى أو الجمع وحدها"),
-     "only the segments in the singular, the dual or the plural"},
+                       "الكلمات التي لجذعها اللمة L، بالحرف العربي (تقارن بعد توحيد الرسم فلا تهم علامات "
+                       "الشكل: --lemma يوم) أو بنقحرة المدونة (--lemma yawom)"),
+     "the words whose stem has the lemma L, in Arabic script (compared after the Arabic folding, so vowel signs do "
+     "not matter: --lemma يوم) or in the corpus's transliteration (--lemma yawom)"},
+    {"--root R",
+     QT_TRANSLATE_NOOP("HelpText", "الكلمات التي لجذعها الجذر R: --root يوم أو --root 'ي و م' أو --root ywm"),
+     "the words whose stem has the root R: --root يوم, --root 'ي و م' or --root ywm"},
+    {"--number singular|dual|plural", QT_TRANSLATE_NOOP("HelpText", "الكلمات التي جذعها مفرد أو مثنى أو جمع وحدها"),
+     "only the words whose stem is in the singular, the dual or the plural"},
     {"--no-affixes", QT_TRANSLATE_NOOP("HelpText", "الكلمات التي لا تتصل بها سابقة ولا لاحقة غير أداة التعريف وحدها"),
      "only the words with no attached prefix or suffix other than the article"},
 };
