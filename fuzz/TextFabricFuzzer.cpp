@@ -2,8 +2,10 @@
 // files. The input is a list of files separated by NUL bytes; each starts
 // with a line naming it (otype, oslots, lemma …, without ".tf") followed by
 // its content. Any folder may be refused; none may crash, leak or
-// misbehave. A folder that opens has each of its features read, its slots
-// walked, and is then read as a morphology.
+// misbehave. A part named "verses" is no file but the text the morphology
+// is laid on: one verse a line, its sura, its number and its words, split at
+// spaces. A folder that opens has each of its features read, its slots
+// walked, and is then read as a morphology, alone and laid on the verses.
 
 #include "morphology/MorphologyRows.h"
 #include "morphology/TextFabric.h"
@@ -39,14 +41,37 @@ bool acceptableName(QByteArrayView name)
     });
 }
 
-// Writes the input's files into the folder, emptied first; returns the
-// names of the features written.
-QStringList writeFolder(QByteArrayView input)
+// The verses of a "verses" part: lines of a sura, a verse and its words.
+std::vector<velmora::VerseWords> readVerses(QByteArrayView part)
+{
+    std::vector<velmora::VerseWords> verses;
+    for (const QByteArray &line : part.toByteArray().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() < 2)
+            continue;
+        velmora::VerseWords verse;
+        verse.sura = fields[0].toInt();
+        verse.verse = fields[1].toInt();
+        for (qsizetype i = 2; i < fields.size(); ++i)
+            verse.words << QString::fromUtf8(fields[i]);
+        verses.push_back(std::move(verse));
+    }
+    return verses;
+}
+
+struct Input
+{
+    QStringList features; // the names of the files written
+    std::vector<velmora::VerseWords> verses;
+};
+
+// Writes the input's files into the folder, emptied first.
+Input writeFolder(QByteArrayView input)
 {
     QDir folder(folderPath());
     folder.removeRecursively();
     QDir().mkpath(folderPath());
-    QStringList names;
+    Input written;
     qsizetype start = 0;
     while (start < input.size()) {
         qsizetype end = input.indexOf('\0', start);
@@ -58,24 +83,28 @@ QStringList writeFolder(QByteArrayView input)
         if (newline < 0 || !acceptableName(part.first(newline)))
             continue;
         const QString name = QString::fromLatin1(part.first(newline));
+        if (name == QLatin1String("verses")) {
+            written.verses = readVerses(part.sliced(newline + 1));
+            continue;
+        }
         QFile file(folder.filePath(name + QStringLiteral(".tf")));
         const QByteArrayView content = part.sliced(newline + 1);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content.data(), content.size()) < 0)
             continue;
-        if (!names.contains(name))
-            names << name;
+        if (!written.features.contains(name))
+            written.features << name;
     }
-    return names;
+    return written;
 }
 
-void exercise(const velmora::TextFabric &corpus, const QStringList &names)
+void exercise(const velmora::TextFabric &corpus, const Input &input)
 {
     (void)corpus.slotType();
     for (const QString &type : corpus.types()) {
         const velmora::NodeRange nodes = corpus.nodes(type);
         (void)nodes.count();
     }
-    for (const QString &name : names) {
+    for (const QString &name : input.features) {
         if (name == QLatin1String("otype") || name == QLatin1String("oslots"))
             continue;
         try {
@@ -102,17 +131,21 @@ void exercise(const velmora::TextFabric &corpus, const QStringList &names)
     try {
         (void)velmora::readMorphology(corpus);
     } catch (const velmora::Error &) { }
+    if (input.verses.empty())
+        return;
+    try {
+        (void)velmora::readMorphology(corpus, input.verses);
+    } catch (const velmora::Error &) { }
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QStringList names = writeFolder(
-        QByteArrayView(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    const Input input = writeFolder(QByteArrayView(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
     try {
         const velmora::TextFabric corpus(folderPath());
-        exercise(corpus, names);
+        exercise(corpus, input);
     } catch (const velmora::Error &) {
         // a missing or damaged otype.tf: an expected outcome
     }
