@@ -203,6 +203,14 @@
         <source>إشعار المدونة القرآنية العربية، كما هو</source>
         <translation>The notice of the Quranic Arabic Corpus, verbatim</translation>
     </message>
+    <message>
+        <source>النص المحلل في المدونة</source>
+        <translation>Text the corpus annotates</translation>
+    </message>
+    <message>
+        <source>كلمات الملف الشخصي</source>
+        <translation>Words of the profile</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
@@ -1525,10 +1533,6 @@ Rank: %6</translation>
         <translation>The corpus&apos;s node of the segment</translation>
     </message>
     <message>
-        <source>1، أو 2 للجزء الثاني من قطعة تقع على كلمتين (في 37:130)؛ مرات ورود اللمة هي الصفوف التي فيها 1</source>
-        <translation>1, or 2 for the second part of a segment that runs over two words (in 37:130); a lemma&apos;s occurrences are the rows with 1</translation>
-    </message>
-    <message>
         <source>نص القطعة</source>
         <translation>The segment&apos;s text</translation>
     </message>
@@ -1601,10 +1605,6 @@ Rank: %6</translation>
         <translation>Every profile has a Morphology table (the file Morphology.cds in its folder) taken from the Quranic Arabic Corpus 0.4 morphology (© 2011 Kais Dukes, GNU General Public License, http://corpus.quran.com) as the Text-Fabric features of the repository q-ran/quran by Dirk Roorda and Cornelis van Lit (CC BY 4.0, https://github.com/q-ran/quran, commit fa9901eba8eea31716ee0f6f8473450d8315b0bd): one row per segment of each word (prefix, stem or suffix) with its lemma, root, part of speech, number, gender, person, case and verb features. The build reads the files as they are and changes their format, not their content; it writes the lemma and the root in Arabic script beside the corpus&apos;s transliteration.</translation>
     </message>
     <message>
-        <source>المدونة محللة على نص تنزيل العثماني 1.0.2، فكلماتها في الملف الشخصي uthmani هي كلماته، إلا في 37:130 حيث تقسم قطعة إل ياسين على كلمتيها بحروفهما. وفي madina وtanzil وimla ينقل التحليل كلمة كلمة بمحاذاة الكلمات التي تستعملها المقارنة: تطابق كلمات كل آية بعد توحيد رسمها، ثم تقرن الكلمات التي بين كلمتين متطابقتين واحدة بواحدة إذا تساوى عددها في النصين، وبحروفها إذا اختلف. والكلمة التي لا تحاذى لا تحليل لها: لا صف لها في الجدول. ويذكر جدول about في الملف نسبة كلمات الملف الشخصي المحللة، وتعرضها نافذة «عن البرنامج».</source>
-        <translation>The corpus is annotated on the Tanzil Uthmani 1.0.2 text, so on the uthmani profile its words are the text&apos;s words, except in 37:130, where one segment of the corpus is split between the text&apos;s two words by their letters. On madina, tanzil and imla the analysis is carried over word by word through the word alignment the comparison uses: the words of each verse are matched after folding, then the words between two matched words are paired one to one when both texts hold as many, and by their letters otherwise. A word that does not align gets no analysis: it has no row in the table. The file&apos;s about table gives the share of the profile&apos;s words analysed, and the About window shows it.</translation>
-    </message>
-    <message>
         <source>العرض العاشر: كلمات القرآن بصرفها</source>
         <translation>The tenth view: Quran words with their morphology</translation>
     </message>
@@ -1651,6 +1651,14 @@ Rank: %6</translation>
     <message>
         <source>الكلمات التي جذعها مفرد أو مثنى أو جمع وحدها</source>
         <translation>Only the words whose stem is in the singular, the dual or the plural</translation>
+    </message>
+    <message>
+        <source>1، أو 2 للجزء الثاني من قطعة تقع على كلمتين (في 37:130، وحيث يكتب نص الملف الشخصي قطعة كلمتين)؛ مرات ورود اللمة هي الصفوف التي فيها 1</source>
+        <translation>1, or 2 for the second part of a segment that runs over two words (in 37:130, and where the profile&apos;s text writes a segment as two words); a lemma&apos;s occurrences are the rows with 1</translation>
+    </message>
+    <message>
+        <source>المدونة محللة على نص تنزيل العثماني 1.0.2، فكلماتها في الملف الشخصي uthmani هي كلماته، إلا في 37:130 حيث تقسم قطعة إل ياسين على كلمتيها بحروفهما. وفي madina وtanzil وimla ينقل التحليل كلمة كلمة بمحاذاة الكلمات التي تستعملها المقارنة: تطابق كلمات كل آية بعد توحيد رسمها، ثم تقرن الكلمات التي بين كلمتين متطابقتين واحدة بواحدة إذا تساوى عددها في النصين واشتركت كل اثنتين في نصف حروف كلمة الملف الشخصي على الأقل، وبحروفها في غير ذلك، فتتبع القطع الحروف حيث يقسم النص كلمة عثمانية كلمتين أو يجمع كلمتين كلمة. والكلمة التي لا تنال من ذلك نصف حروفها على الأقل لا تحليل لها: لا صف لها في الجدول. ويذكر جدول about في الملف نسبة كلمات الملف الشخصي المحللة، وتعرضها نافذة «عن البرنامج».</source>
+        <translation>The corpus is annotated on the Tanzil Uthmani 1.0.2 text, so on the uthmani profile its words are the text&apos;s words, except in 37:130, where one segment of the corpus is split between the text&apos;s two words by their letters. On madina, tanzil and imla the analysis is carried over word by word through the word alignment the comparison uses: the words of each verse are matched after folding, then the words between two matched words are paired one to one when both texts hold as many and each pair shares at least half the letters of the profile&apos;s word, and by their letters otherwise, so that the segments follow the letters where the text splits one Uthmani word into two or joins two into one. A word that gets fewer than half its letters that way gets no analysis: it has no row in the table. The file&apos;s about table gives the share of the profile&apos;s words analysed, and the About window shows it.</translation>
     </message>
 </context>
 <context>

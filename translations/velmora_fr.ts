@@ -203,6 +203,14 @@
         <source>إشعار المدونة القرآنية العربية، كما هو</source>
         <translation>La notice du Quranic Arabic Corpus, telle quelle</translation>
     </message>
+    <message>
+        <source>النص المحلل في المدونة</source>
+        <translation>Texte annoté par le corpus</translation>
+    </message>
+    <message>
+        <source>كلمات الملف الشخصي</source>
+        <translation>Mots du profil</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
@@ -1525,10 +1533,6 @@ Rang : %6</translation>
         <translation>Le nœud du segment dans le corpus</translation>
     </message>
     <message>
-        <source>1، أو 2 للجزء الثاني من قطعة تقع على كلمتين (في 37:130)؛ مرات ورود اللمة هي الصفوف التي فيها 1</source>
-        <translation>1, ou 2 pour la seconde partie d’un segment qui s’étend sur deux mots (en 37:130) ; les occurrences d’un lemme sont les lignes à 1</translation>
-    </message>
-    <message>
         <source>نص القطعة</source>
         <translation>Le texte du segment</translation>
     </message>
@@ -1601,10 +1605,6 @@ Rang : %6</translation>
         <translation>Chaque profil a une table Morphology (le fichier Morphology.cds dans son dossier) tirée de la morphologie du Quranic Arabic Corpus 0.4 (© 2011 Kais Dukes, licence publique générale GNU, http://corpus.quran.com) sous forme des traits Text-Fabric du dépôt q-ran/quran de Dirk Roorda et Cornelis van Lit (CC BY 4.0, https://github.com/q-ran/quran, commit fa9901eba8eea31716ee0f6f8473450d8315b0bd) : une ligne par segment de chaque mot (préfixe, radical ou suffixe) avec son lemme, sa racine, sa partie du discours, son nombre, son genre, sa personne, son cas et les traits du verbe. La construction lit les fichiers tels quels et en change le format, non le contenu ; elle écrit le lemme et la racine en écriture arabe à côté de la translittération du corpus.</translation>
     </message>
     <message>
-        <source>المدونة محللة على نص تنزيل العثماني 1.0.2، فكلماتها في الملف الشخصي uthmani هي كلماته، إلا في 37:130 حيث تقسم قطعة إل ياسين على كلمتيها بحروفهما. وفي madina وtanzil وimla ينقل التحليل كلمة كلمة بمحاذاة الكلمات التي تستعملها المقارنة: تطابق كلمات كل آية بعد توحيد رسمها، ثم تقرن الكلمات التي بين كلمتين متطابقتين واحدة بواحدة إذا تساوى عددها في النصين، وبحروفها إذا اختلف. والكلمة التي لا تحاذى لا تحليل لها: لا صف لها في الجدول. ويذكر جدول about في الملف نسبة كلمات الملف الشخصي المحللة، وتعرضها نافذة «عن البرنامج».</source>
-        <translation>Le corpus est annoté sur le texte uthmani 1.0.2 de Tanzil ; sur le profil uthmani, ses mots sont donc ceux du texte, sauf en 37:130, où un segment du corpus est partagé entre les deux mots du texte selon leurs lettres. Sur madina, tanzil et imla, l’analyse est reportée mot à mot par l’alignement des mots qu’utilise la comparaison : les mots de chaque verset sont appariés après pliage, puis les mots situés entre deux mots appariés sont associés un à un quand les deux textes en comptent autant, et selon leurs lettres sinon. Un mot qui ne s’aligne pas reste sans analyse : il n’a aucune ligne dans la table. La table about du fichier donne la part des mots du profil analysés, et la fenêtre « À propos » l’affiche.</translation>
-    </message>
-    <message>
         <source>العرض العاشر: كلمات القرآن بصرفها</source>
         <translation>La dixième vue : mots du Coran et leur morphologie</translation>
     </message>
@@ -1651,6 +1651,14 @@ Rang : %6</translation>
     <message>
         <source>الكلمات التي جذعها مفرد أو مثنى أو جمع وحدها</source>
         <translation>Seulement les mots dont le radical est au singulier, au duel ou au pluriel</translation>
+    </message>
+    <message>
+        <source>1، أو 2 للجزء الثاني من قطعة تقع على كلمتين (في 37:130، وحيث يكتب نص الملف الشخصي قطعة كلمتين)؛ مرات ورود اللمة هي الصفوف التي فيها 1</source>
+        <translation>1, ou 2 pour la seconde partie d’un segment qui s’étend sur deux mots (en 37:130, et là où le texte du profil écrit un segment en deux mots) ; les occurrences d’un lemme sont les lignes à 1</translation>
+    </message>
+    <message>
+        <source>المدونة محللة على نص تنزيل العثماني 1.0.2، فكلماتها في الملف الشخصي uthmani هي كلماته، إلا في 37:130 حيث تقسم قطعة إل ياسين على كلمتيها بحروفهما. وفي madina وtanzil وimla ينقل التحليل كلمة كلمة بمحاذاة الكلمات التي تستعملها المقارنة: تطابق كلمات كل آية بعد توحيد رسمها، ثم تقرن الكلمات التي بين كلمتين متطابقتين واحدة بواحدة إذا تساوى عددها في النصين واشتركت كل اثنتين في نصف حروف كلمة الملف الشخصي على الأقل، وبحروفها في غير ذلك، فتتبع القطع الحروف حيث يقسم النص كلمة عثمانية كلمتين أو يجمع كلمتين كلمة. والكلمة التي لا تنال من ذلك نصف حروفها على الأقل لا تحليل لها: لا صف لها في الجدول. ويذكر جدول about في الملف نسبة كلمات الملف الشخصي المحللة، وتعرضها نافذة «عن البرنامج».</source>
+        <translation>Le corpus est annoté sur le texte uthmani 1.0.2 de Tanzil ; sur le profil uthmani, ses mots sont donc ceux du texte, sauf en 37:130, où un segment du corpus est partagé entre les deux mots du texte selon leurs lettres. Sur madina, tanzil et imla, l’analyse est reportée mot à mot par l’alignement des mots qu’utilise la comparaison : les mots de chaque verset sont appariés après pliage, puis les mots situés entre deux mots appariés sont associés un à un quand les deux textes en comptent autant et que chaque paire partage au moins la moitié des lettres du mot du profil, et selon leurs lettres sinon, de sorte que les segments suivent les lettres là où le texte coupe un mot uthmani en deux ou en réunit deux en un. Un mot qui reçoit ainsi moins de la moitié de ses lettres reste sans analyse : il n’a aucune ligne dans la table. La table about du fichier donne la part des mots du profil analysés, et la fenêtre « À propos » l’affiche.</translation>
     </message>
 </context>
 <context>

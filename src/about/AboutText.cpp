@@ -142,9 +142,9 @@ QString paragraph(const AboutContent &c, const char *arabic, const char *english
 // The repository and commit the morphology was copied from.
 constexpr char kMorphologyCommit[] = "fa9901eba8eea31716ee0f6f8473450d8315b0bd";
 
-// What the profile's Morphology.cds says of itself: the share of the
-// profile's words that carry an analysis, by the keys the build writes
-// (any other key about the alignment shown under its own name).
+// What the profile's Morphology.cds says of itself: the source it was read
+// from, the text the corpus is annotated on, and how many of the profile's
+// words carry an analysis.
 QString morphologyRows(const AboutContent &c)
 {
     struct Key
@@ -154,27 +154,19 @@ QString morphologyRows(const AboutContent &c)
         const char *english;
     };
     static const Key keys[] = {
-        {"aligned_share", QT_TRANSLATE_NOOP("AboutText", "نسبة كلمات الملف الشخصي المحللة"),
-         "share of the profile's words analysed"},
-        {"aligned_words", QT_TRANSLATE_NOOP("AboutText", "كلمات الملف الشخصي المحللة"),
+        {"morphology", QT_TRANSLATE_NOOP("AboutText", "المصدر"), "source"},
+        {"morphology_text", QT_TRANSLATE_NOOP("AboutText", "النص المحلل في المدونة"), "text the corpus annotates"},
+        {"morphology_words", QT_TRANSLATE_NOOP("AboutText", "كلمات الملف الشخصي"), "words of the profile"},
+        {"morphology_aligned_words", QT_TRANSLATE_NOOP("AboutText", "كلمات الملف الشخصي المحللة"),
          "words of the profile analysed"},
+        {"morphology_aligned_share", QT_TRANSLATE_NOOP("AboutText", "نسبة كلمات الملف الشخصي المحللة"),
+         "share of the profile's words analysed"},
     };
     QString html;
-    QStringList known;
     for (const Key &key : keys) {
-        known << QLatin1String(key.key);
         for (const auto &[name, value] : c.morphology) {
             if (name == QLatin1String(key.key) && !value.isEmpty())
                 html += row(c, key.arabic, key.english, value);
-        }
-    }
-    for (const auto &[name, value] : c.morphology) {
-        if (name.contains(QLatin1String("align")) && !known.contains(name) && !value.isEmpty()) {
-            html += isArabicPage(c)
-                ? QStringLiteral("<tr><th align=\"right\" dir=\"ltr\">%1</th><td dir=\"ltr\">%2</td><td></td></tr>")
-                      .arg(name.toHtmlEscaped(), value.toHtmlEscaped())
-                : QStringLiteral("<tr><th align=\"left\">%1</th><td dir=\"ltr\">%2</td></tr>")
-                      .arg(name.toHtmlEscaped(), value.toHtmlEscaped());
         }
     }
     return html;

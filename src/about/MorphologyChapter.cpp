@@ -24,10 +24,10 @@ const FieldText kFields[] = {
     {"NODE", QT_TRANSLATE_NOOP("HelpText", "رقم القطعة (عقدتها) في المدونة"), "the corpus's node of the segment"},
     {"PARTNO",
      QT_TRANSLATE_NOOP("HelpText",
-                       "1، أو 2 للجزء الثاني من قطعة تقع على كلمتين (في 37:130)؛ مرات ورود اللمة هي الصفوف التي "
-                       "فيها 1"),
-     "1, or 2 for the second part of a segment that runs over two words (in 37:130); a lemma's occurrences are the "
-     "rows with 1"},
+                       "1، أو 2 للجزء الثاني من قطعة تقع على كلمتين (في 37:130، وحيث يكتب نص الملف الشخصي "
+                       "قطعة كلمتين)؛ مرات ورود اللمة هي الصفوف التي فيها 1"),
+     "1, or 2 for the second part of a segment that runs over two words (in 37:130, and where the profile's text "
+     "writes a segment as two words); a lemma's occurrences are the rows with 1"},
     {"SEGMENT", QT_TRANSLATE_NOOP("HelpText", "نص القطعة"), "the segment's text"},
     {"ROLE", QT_TRANSLATE_NOOP("HelpText", "دور القطعة في كلمتها: prefix سابقة، stem جذع، suffix لاحقة"),
      "the segment's part in its word: prefix, stem or suffix"},
@@ -143,14 +143,18 @@ QString projectionSection(const ManualPage &page)
                           "إلا في 37:130 حيث تقسم قطعة إل ياسين على كلمتيها بحروفهما. وفي madina وtanzil وimla ينقل "
                           "التحليل كلمة كلمة بمحاذاة الكلمات التي تستعملها المقارنة: تطابق كلمات كل آية بعد توحيد "
                           "رسمها، ثم تقرن الكلمات التي بين كلمتين متطابقتين واحدة بواحدة إذا تساوى عددها في "
-                          "النصين، وبحروفها إذا اختلف. والكلمة التي لا تحاذى لا تحليل لها: لا صف لها في الجدول. "
+                          "النصين واشتركت كل اثنتين في نصف حروف كلمة الملف الشخصي على الأقل، وبحروفها في غير ذلك، "
+                          "فتتبع القطع الحروف حيث يقسم النص كلمة عثمانية كلمتين أو يجمع كلمتين كلمة. والكلمة التي لا "
+                          "تنال من ذلك نصف حروفها على الأقل لا تحليل لها: لا صف لها في الجدول. "
                           "ويذكر جدول about في الملف نسبة كلمات الملف الشخصي المحللة، وتعرضها نافذة «عن البرنامج»."),
         "The corpus is annotated on the Tanzil Uthmani 1.0.2 text, so on the uthmani profile its words are the "
         "text's words, except in 37:130, where the segment إل ياسين is split between its two words by their "
         "letters. On madina, tanzil and imla the analysis is carried over word by word through the word alignment "
         "the comparison uses: the words of each verse are matched after folding, then the words between two "
-        "matched words are paired one to one when both texts hold as many, and by their letters otherwise. A word "
-        "that does not align gets no analysis: it has no row in the table. The file's about table gives the share "
+        "matched words are paired one to one when both texts hold as many and each pair shares at least half the "
+        "letters of the profile's word, and by their letters otherwise, so that the segments follow the letters "
+        "where the text splits one Uthmani word into two or joins two into one. A word that gets fewer than half "
+        "its letters that way gets no analysis: it has no row in the table. The file's about table gives the share "
         "of the profile's words analysed, and the About window shows it.");
 }
 

@@ -124,22 +124,35 @@ TEST_F(MorphologyDocs, TheAboutWindowShowsWhatTheProfileHoldsOfTheMorphology)
     table.fields = morphologyFields();
     writeTableFile(folder.filePath(QStringLiteral("Morphology.cds")), table,
                    {{QStringLiteral("profile"), QStringLiteral("madina")},
-                    {QStringLiteral("aligned_share"), QStringLiteral("99.71 %")},
-                    {QStringLiteral("aligned_words_by_gap"), QStringLiteral("120")}});
+                    {QStringLiteral("morphology"), QStringLiteral("Quranic Arabic Corpus 0.4 <features>")},
+                    {QStringLiteral("morphology_words"), QStringLiteral("77430")},
+                    {QStringLiteral("morphology_aligned_words"), QStringLiteral("77208")},
+                    {QStringLiteral("morphology_aligned_share"), QStringLiteral("99.71 %")}});
     AboutContent present;
     readMorphologyAbout(folder.path() + QLatin1Char('/'), present);
     ASSERT_TRUE(present.hasMorphology);
     EXPECT_TRUE(present.morphologyProblem.isEmpty());
-    for (const MorphologyLanguage &c : kMorphologyLanguages) {
+    const struct
+    {
+        Language language;
+        Qt::LayoutDirection direction;
+        const char *share; // the row of the aligned share, as the page reads
+    } shares[] = {
+        {Language::Arabic, Qt::RightToLeft,
+         "نسبة كلمات الملف الشخصي المحللة\n99.71 %\nshare of the profile's words analysed"},
+        {Language::English, Qt::LeftToRight, "Share of the profile's words analysed\n99.71 %"},
+        {Language::French, Qt::LeftToRight, "Part des mots du profil analysés\n99.71 %"},
+    };
+    for (const auto &c : shares) {
         SCOPED_TRACE(languageCode(c.language).toStdString());
         ASSERT_TRUE(applyLanguage(c.language));
         present.direction = c.direction;
-        const QString text = morphologyPlainText(aboutHtml(present));
-        EXPECT_FALSE(text.contains(QString::fromUtf8(c.noTable)));
-        EXPECT_TRUE(text.contains(QStringLiteral("99.71 %")));
-        // A key of the alignment the window has no caption for is shown
-        // under its own name.
-        EXPECT_TRUE(text.contains(QStringLiteral("aligned_words_by_gap")));
+        const QString html = aboutHtml(present);
+        const QString text = morphologyPlainText(html);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.share))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("77208")));
+        // A value from the file is shown as written, never as markup.
+        EXPECT_TRUE(html.contains(QStringLiteral("Quranic Arabic Corpus 0.4 &lt;features&gt;")));
     }
 
     QFile damaged(folder.filePath(QStringLiteral("Morphology.cds")));
