@@ -168,12 +168,48 @@
         <translation>Quranic Arabic Corpus (morphology 0.4), © 2011 Kais Dukes: GNU General Public License, verbatim copies only, with its notice and a link to its source (%1).</translation>
     </message>
     <message>
-        <source>The Uthmani text and the morphology were taken unchanged from the Text-Fabric edition q-ran/quran by Dirk Roorda, Creative Commons Attribution 4.0 (%1).</source>
-        <translation>The Uthmani text and the morphology were taken unchanged from the Text-Fabric edition q-ran/quran by Dirk Roorda, Creative Commons Attribution 4.0 (%1).</translation>
-    </message>
-    <message>
         <source>إشعار النص المحسوب</source>
         <translation>Notice of the counted text</translation>
+    </message>
+    <message>
+        <source>نسبة كلمات الملف الشخصي المحللة</source>
+        <translation>Share of the profile&apos;s words analysed</translation>
+    </message>
+    <message>
+        <source>كلمات الملف الشخصي المحللة</source>
+        <translation>Words of the profile analysed</translation>
+    </message>
+    <message>
+        <source>The Uthmani text and the morphology were taken unchanged from the Text-Fabric edition q-ran/quran by Dirk Roorda and Cornelis van Lit, Creative Commons Attribution 4.0 (%1); its code, © 2019 Dirk Roorda, is under the MIT licence.</source>
+        <translation>The Uthmani text and the morphology were taken unchanged from the Text-Fabric edition q-ran/quran by Dirk Roorda and Cornelis van Lit, Creative Commons Attribution 4.0 (%1); its code, © 2019 Dirk Roorda, is under the MIT licence.</translation>
+    </message>
+    <message>
+        <source>صرف الكلمات</source>
+        <translation>Morphology</translation>
+    </message>
+    <message>
+        <source>المصدر: صرف المدونة القرآنية العربية 0.4 (Quranic Arabic Corpus، © 2011 Kais Dukes، رخصة GNU العامة): كل كلمة مقطعة إلى سوابق وجذع ولواحق، لكل قطعة لمتها وجذرها وقسمها من الكلام وعددها وجنسها وشخصها وإعرابها وخصائص الفعل، بصيغة خصائص Text-Fabric من المستودع q-ran/quran (المجلد tf/0.4) الذي حولها إليها Dirk Roorda وCornelis van Lit، برخصة Creative Commons Attribution 4.0. نسخت الملفات كما هي.</source>
+        <translation>Source: the Quranic Arabic Corpus 0.4 morphology (© 2011 Kais Dukes, GNU General Public License): every word split into prefix, stem and suffix segments, each with its lemma, root, part of speech, number, gender, person, case and verb features, as the Text-Fabric features of the repository q-ran/quran (folder tf/0.4), into which Dirk Roorda and Cornelis van Lit converted it, under Creative Commons Attribution 4.0. The files were copied unchanged.</translation>
+    </message>
+    <message>
+        <source>ما يشتقه البرنامج منها: جدول Morphology (Morphology.cds) في كل ملف شخصي، صف لكل قطعة فيه السورة والآية ورقم الكلمة في كلمات الملف الشخصي نفسه واللمة والجذر بالحرف العربي وبنقحرة المدونة وقسم الكلام والعدد وسائر الخصائص. تغيير في الصيغة لا في المحتوى. على النص العثماني uthmani كلمات المدونة هي كلمات النص؛ وعلى نصوص madina وtanzil وimla ينقل التحليل كلمة كلمة بمحاذاة الكلمات، والكلمة التي لا تحاذى لا تحليل لها.</source>
+        <translation>What the program derives from it: a Morphology table (Morphology.cds) in every profile, one row per segment with the sura, the verse, the word&apos;s number in the profile&apos;s own words, the lemma and the root in Arabic script and in the corpus&apos;s transliteration, the part of speech, the number and the other features. It is a change of format, not of content. On the uthmani text the corpus&apos;s words are the text&apos;s words; on the madina, tanzil and imla texts the analysis is carried over word by word through the word alignment, and a word that does not align gets no analysis.</translation>
+    </message>
+    <message>
+        <source>لا جدول Morphology في هذا الملف الشخصي</source>
+        <translation>This profile has no Morphology table</translation>
+    </message>
+    <message>
+        <source>إشعار المدونة القرآنية العربية، كما هو</source>
+        <translation>The notice of the Quranic Arabic Corpus, verbatim</translation>
+    </message>
+    <message>
+        <source>النص المحلل في المدونة</source>
+        <translation>Text the corpus annotates</translation>
+    </message>
+    <message>
+        <source>كلمات الملف الشخصي</source>
+        <translation>Words of the profile</translation>
     </message>
 </context>
 <context>
@@ -1471,6 +1507,158 @@ Rank: %6</translation>
     <message>
         <source>للبرنامج أربعة ملفات شخصية، لكل منها نص معدود: tanzil (الافتراضي، في Data/Dat) نص تنزيل simple-clean 1.1؛ وmadina نص حفص العثماني لمصحف المدينة؛ وimla النص نفسه بالرسم الإملائي، وكلاهما من الحزمة @ghoran/text 0.0.8 (MIT)؛ وuthmani نص تنزيل العثماني 1.0.2 (© 2008-2010 Tanzil.net) كما نشرته نسخة Text-Fabric q-ran/quran (CC BY 4.0، https://github.com/q-ran/quran) مع صرف المدونة القرآنية العربية 0.4 (© 2011 Kais Dukes، رخصة GNU العامة، http://corpus.quran.com). نصوص تنزيل برخصة Creative Commons Attribution 3.0، تنسخ كما هي مع إشعارها ورابط إلى https://tanzil.net، ونافذة «عن البرنامج» تعرض إشعار الملف الشخصي المفتوح.</source>
         <translation>The program has four profiles, each with a counted text: tanzil (the default, in Data/Dat) the Tanzil simple-clean 1.1 text; madina the Uthmani Hafs text of the Madina mushaf; imla the same text in modern dictation spelling, both from the package @ghoran/text 0.0.8 (MIT); and uthmani the Tanzil Uthmani 1.0.2 text (© 2008-2010 Tanzil.net) as published by the Text-Fabric edition q-ran/quran (CC BY 4.0, https://github.com/q-ran/quran) with the Quranic Arabic Corpus 0.4 morphology (© 2011 Kais Dukes, GNU General Public License, http://corpus.quran.com). The Tanzil texts are under Creative Commons Attribution 3.0, copied verbatim with their notice and a link to https://tanzil.net; the About window shows the notice of the open profile.</translation>
+    </message>
+    <message>
+        <source>كلمات النص مقطعة إلى سوابق وجذوع ولواحق، لكل قطعة لمتها وجذرها وقسمها من الكلام وعددها (فصل صرف الكلمات أدناه)</source>
+        <translation>The words of the text split into prefix, stem and suffix segments, each with its lemma, root, part of speech and number (the chapter on morphology below)</translation>
+    </message>
+    <message>
+        <source>رقم السورة</source>
+        <translation>Sura number</translation>
+    </message>
+    <message>
+        <source>رقم الآية في سورتها</source>
+        <translation>Verse number within its sura</translation>
+    </message>
+    <message>
+        <source>رقم الكلمة بين كلمات الآية في نص الملف الشخصي نفسه، من 1</source>
+        <translation>Number of the word among the verse&apos;s words in the profile&apos;s own text, from 1</translation>
+    </message>
+    <message>
+        <source>رقم القطعة في كلمتها، من 1</source>
+        <translation>Number of the segment within its word, from 1</translation>
+    </message>
+    <message>
+        <source>رقم القطعة (عقدتها) في المدونة</source>
+        <translation>The corpus&apos;s node of the segment</translation>
+    </message>
+    <message>
+        <source>نص القطعة</source>
+        <translation>The segment&apos;s text</translation>
+    </message>
+    <message>
+        <source>دور القطعة في كلمتها: prefix سابقة، stem جذع، suffix لاحقة</source>
+        <translation>The segment&apos;s part in its word: prefix, stem or suffix</translation>
+    </message>
+    <message>
+        <source>اللمة بالحرف العربي، دون رقم التمييز بين المتجانسات</source>
+        <translation>The lemma in Arabic script, without the number that tells homonyms apart</translation>
+    </message>
+    <message>
+        <source>اللمة بنقحرة المدونة كما هي، مع رقم التمييز</source>
+        <translation>The lemma in the corpus&apos;s transliteration as it stands, with that number</translation>
+    </message>
+    <message>
+        <source>الجذر بالحروف العربية دون مسافات، مثل يوم</source>
+        <translation>The root in Arabic letters without spaces, such as يوم</translation>
+    </message>
+    <message>
+        <source>الجذر بنقحرة المدونة، مثل ywm</source>
+        <translation>The root in the corpus&apos;s transliteration, such as ywm</translation>
+    </message>
+    <message>
+        <source>قسم الكلام بوسم المدونة الإنجليزي: noun وverb وparticle وadjective وpronoun…</source>
+        <translation>The part of speech, the corpus&apos;s English tag: noun, verb, particle, adjective, pronoun…</translation>
+    </message>
+    <message>
+        <source>تفصيل المدونة لقسم الكلام: proper وpersonal وrelative…</source>
+        <translation>The corpus&apos;s refinement of the part of speech: proper, personal, relative…</translation>
+    </message>
+    <message>
+        <source>العدد: singular مفرد، dual مثنى، plural جمع؛ والمفرد في الأسماء والصفات والظروف ما تتركه المدونة دون علامة؛ وفارغ حيث لا عدد</source>
+        <translation>Number: singular, dual or plural; for nouns, adjectives and adverbs singular is what the corpus leaves unmarked; empty where there is none</translation>
+    </message>
+    <message>
+        <source>الجنس: m مذكر، f مؤنث</source>
+        <translation>Gender: m masculine, f feminine</translation>
+    </message>
+    <message>
+        <source>الشخص: 1 أو 2 أو 3</source>
+        <translation>Person: 1, 2 or 3</translation>
+    </message>
+    <message>
+        <source>الإعراب: nominative رفع، accusative نصب، genitive جر</source>
+        <translation>Case: nominative, accusative or genitive</translation>
+    </message>
+    <message>
+        <source>صيغة الفعل: perfect ماض، imperfect مضارع، imperative أمر، وparticiple اسم الفاعل أو المفعول، وverbalNoun المصدر</source>
+        <translation>The verb&apos;s aspect: perfect, imperfect or imperative, and participle or verbalNoun for the derived nouns</translation>
+    </message>
+    <message>
+        <source>البناء: active للمعلوم، passive للمجهول</source>
+        <translation>Voice: active or passive</translation>
+    </message>
+    <message>
+        <source>حالة المضارع: subjunctive منصوب، jussive مجزوم</source>
+        <translation>Mood of the imperfect: subjunctive or jussive</translation>
+    </message>
+    <message>
+        <source>وزن الفعل المزيد، من II إلى XII</source>
+        <translation>The derived form of the verb, II to XII</translation>
+    </message>
+    <message>
+        <source>الكلمات التي لا تتصل بها سابقة ولا لاحقة غير أداة التعريف وحدها</source>
+        <translation>Only the words with no attached prefix or suffix other than the article</translation>
+    </message>
+    <message>
+        <source>لكل ملف شخصي جدول Morphology (الملف Morphology.cds في مجلده) مأخوذ من صرف المدونة القرآنية العربية 0.4 (© 2011 Kais Dukes، رخصة GNU العامة، http://corpus.quran.com) بصيغة خصائص Text-Fabric من المستودع q-ran/quran لـDirk Roorda وCornelis van Lit (CC BY 4.0، https://github.com/q-ran/quran، الإيداع fa9901eba8eea31716ee0f6f8473450d8315b0bd): صف لكل قطعة من كل كلمة (سابقة أو جذع أو لاحقة) فيه لمتها وجذرها وقسمها من الكلام وعددها وجنسها وشخصها وإعرابها وخصائص الفعل. يقرأ البناء الملفات كما هي ويغير صيغتها لا محتواها، ويكتب اللمة والجذر بالحرف العربي بجانب نقحرة المدونة.</source>
+        <translation>Every profile has a Morphology table (the file Morphology.cds in its folder) taken from the Quranic Arabic Corpus 0.4 morphology (© 2011 Kais Dukes, GNU General Public License, http://corpus.quran.com) as the Text-Fabric features of the repository q-ran/quran by Dirk Roorda and Cornelis van Lit (CC BY 4.0, https://github.com/q-ran/quran, commit fa9901eba8eea31716ee0f6f8473450d8315b0bd): one row per segment of each word (prefix, stem or suffix) with its lemma, root, part of speech, number, gender, person, case and verb features. The build reads the files as they are and changes their format, not their content; it writes the lemma and the root in Arabic script beside the corpus&apos;s transliteration.</translation>
+    </message>
+    <message>
+        <source>العرض العاشر: كلمات القرآن بصرفها</source>
+        <translation>The tenth view: Quran words with their morphology</translation>
+    </message>
+    <message>
+        <source>ادعاءات اللمة والجذر</source>
+        <translation>Lemma and root claims</translation>
+    </message>
+    <message>
+        <source>مثال: «اليوم 365 مرة»</source>
+        <translation>Example: &quot;the day, 365 times&quot;</translation>
+    </message>
+    <message>
+        <source>يقال إن كلمة «يوم» ترد في القرآن 365 مرة، بعدد أيام السنة. على الملف الشخصي uthmani ترد اللمة يوم %1 مرة: %2 مفردا و%3 مثنى (يومين) و%4 جمعا (أيام). ولا يبلغ المفرد 365 إلا إذا ترك منه بعضه: المفرد دون سابقة ولا لاحقة غير أداة التعريف %5 مرة. وكلمة «يومئذ» لمة مستقلة ترد %6 مرة، لا تحسب مع يوم إلا إذا سميت. فالعدد يتوقف على الصيغ المختارة، وهذا ما يجعل الجواب يسردها صيغة صيغة:</source>
+        <translation>It is said that the word &quot;day&quot; (يوم) occurs 365 times in the Quran, as many as the days of the year. On the uthmani profile the lemma يوم occurs %1 times: %2 in the singular, %3 in the dual (يومين) and %4 in the plural (أيام). The singular reaches 365 only if some of it is left out: the singular with no prefix or suffix but the article occurs %5 times. The word يومئذ (&quot;on that day&quot;) is a lemma of its own, occurring %6 times, counted with يوم only when it is named. The count thus turns on the forms chosen, which is why the answer lists them form by form:</translation>
+    </message>
+    <message>
+        <source>ولا تعطي أي من هذه الصيغ 365. ويقول رقما الصدفة كم مرة يكون للمة يقارب عدد ورودها عدد يوم العدد المذكور، بالقواعد المختارة وبأي من المتغيرات المجربة.</source>
+        <translation>None of these choices gives 365. The two chance figures say how often a lemma with a similar number of occurrences to يوم has the stated count, under the chosen rules and under any of the variants tried.</translation>
+    </message>
+    <message>
+        <source>صرف الكلمات: اللمة والجذر وقسم الكلام</source>
+        <translation>Morphology: lemma, root and part of speech</translation>
+    </message>
+    <message>
+        <source>حقول جدول Morphology</source>
+        <translation>Fields of the Morphology table</translation>
+    </message>
+    <message>
+        <source>العرض العاشر «كلمات القرآن بصرفها»، بعد العروض التسعة، يعرض جدول Morphology للملف الشخصي المفتوح بالحقول أعلاه، ويصدر كأي جدول. لا يقرأ الجدول عند بدء البرنامج بل أول مرة يعرض فيها العرض، ويقرأ في الخلفية والنافذة تعمل؛ وإن لم يكن للملف الشخصي هذا الملف قال العرض ذلك. وشريط المرشح (Ctrl+F) يعمل عليه كما يعمل على غيره: ROOT = &apos;يوم&apos; يعطي كل قطع الجذر، وLEMMA in (&apos;يوم&apos;, &apos;يومئذ&apos;) اللمتين، وLEMMA = &apos;يوم&apos; and NUMBER = &apos;plural&apos; جموع اللمة؛ ويوحد المرشح الرسم فلا تهم علامات الشكل. والنقر المزدوج على خانة لمة أو جذر (بالحرف العربي أو بالنقحرة) يعرض مواضع ورودها كلها، صفا لكل موضع، وعلى خانة أخرى يفتح آية القطعة؛ وAlt+يسار يرجع، وCtrl+G ينتقل إلى آية. والأمر velmora-query Morphology --where &quot;ROOT = &apos;يوم&apos;&quot; --count يجيب من سطر الأوامر.</source>
+        <translation>The tenth view, after the nine others, shows the open profile&apos;s Morphology table with the fields above, and exports like every table. The table is not read when the program starts but the first time the view is shown, in the background while the window stays live; a profile without the file has the view say so. The filter bar (Ctrl+F) works on it as on the others: ROOT = &apos;يوم&apos; gives every segment of the root, LEMMA in (&apos;يوم&apos;, &apos;يومئذ&apos;) the two lemmas, and LEMMA = &apos;يوم&apos; and NUMBER = &apos;plural&apos; the lemma&apos;s plurals; the filter folds the spelling, so vowel signs do not matter. A double click on a lemma or root cell (in Arabic script or transliterated) shows all its occurrences, one row each, and on another cell opens the segment&apos;s verse; Alt+Left goes back, and Ctrl+G goes to a verse. The command velmora-query Morphology --where &quot;ROOT = &apos;يوم&apos;&quot; --count answers from the command line.</translation>
+    </message>
+    <message>
+        <source>فحص الادعاء يعد كذلك مرات ورود لمة أو جذر على الملفات الشخصية التي لها جدول Morphology. والجواب يذكر كل صيغة عدت وعددها، كما في --word-family، والمتغيرات التي تجرب هي متغيرات هذه الملفات الشخصية. وتقارن اللمة في تقدير الصدفة بلمات يقارب عدد ورودها عددها، والجذر بجذور (القاعدة نفسها التي تقارن بها صيغ الكلمات). وفي فهرس الادعاءات المنشورة ادعاءات لمة أيضا، مثل «يوم مفردا 365 مرة» و«شهر مفردا 12 مرة».</source>
+        <translation>The claim checker also counts the occurrences of a lemma or a root, on the profiles that have a Morphology table. The answer lists every form counted with its count, as for --word-family, and the variants tried are those of these profiles. For the chance estimate a lemma is compared with lemmas of a similar number of occurrences, and a root with roots (the same rule that word forms are compared by). The catalogue of published claims holds lemma claims too, such as &quot;يوم in the singular, 365 times&quot; and &quot;شهر in the singular, 12 times&quot;.</translation>
+    </message>
+    <message>
+        <source>الكلمات التي لجذعها اللمة L، بالحرف العربي (تقارن بعد توحيد الرسم فلا تهم علامات الشكل: --lemma يوم) أو بنقحرة المدونة (--lemma yawom)</source>
+        <translation>The words whose stem has the lemma L, in Arabic script (compared after the Arabic folding, so vowel signs do not matter: --lemma يوم) or in the corpus&apos;s transliteration (--lemma yawom)</translation>
+    </message>
+    <message>
+        <source>الكلمات التي لجذعها الجذر R: --root يوم أو --root &apos;ي و م&apos; أو --root ywm</source>
+        <translation>The words whose stem has the root R: --root يوم, --root &apos;ي و م&apos; or --root ywm</translation>
+    </message>
+    <message>
+        <source>الكلمات التي جذعها مفرد أو مثنى أو جمع وحدها</source>
+        <translation>Only the words whose stem is in the singular, the dual or the plural</translation>
+    </message>
+    <message>
+        <source>1، أو 2 للجزء الثاني من قطعة تقع على كلمتين (في 37:130، وحيث يكتب نص الملف الشخصي قطعة كلمتين)؛ مرات ورود اللمة هي الصفوف التي فيها 1</source>
+        <translation>1, or 2 for the second part of a segment that runs over two words (in 37:130, and where the profile&apos;s text writes a segment as two words); a lemma&apos;s occurrences are the rows with 1</translation>
+    </message>
+    <message>
+        <source>المدونة محللة على نص تنزيل العثماني 1.0.2، فكلماتها في الملف الشخصي uthmani هي كلماته، إلا في 37:130 حيث تقسم قطعة إل ياسين على كلمتيها بحروفهما. وفي madina وtanzil وimla ينقل التحليل كلمة كلمة بمحاذاة الكلمات التي تستعملها المقارنة: تطابق كلمات كل آية بعد توحيد رسمها، ثم تقرن الكلمات التي بين كلمتين متطابقتين واحدة بواحدة إذا تساوى عددها في النصين واشتركت كل اثنتين في نصف حروف كلمة الملف الشخصي على الأقل، وبحروفها في غير ذلك، فتتبع القطع الحروف حيث يقسم النص كلمة عثمانية كلمتين أو يجمع كلمتين كلمة. والكلمة التي لا تنال من ذلك نصف حروفها على الأقل لا تحليل لها: لا صف لها في الجدول. ويذكر جدول about في الملف نسبة كلمات الملف الشخصي المحللة، وتعرضها نافذة «عن البرنامج».</source>
+        <translation>The corpus is annotated on the Tanzil Uthmani 1.0.2 text, so on the uthmani profile its words are the text&apos;s words, except in 37:130, where one segment of the corpus is split between the text&apos;s two words by their letters. On madina, tanzil and imla the analysis is carried over word by word through the word alignment the comparison uses: the words of each verse are matched after folding, then the words between two matched words are paired one to one when both texts hold as many and each pair shares at least half the letters of the profile&apos;s word, and by their letters otherwise, so that the segments follow the letters where the text splits one Uthmani word into two or joins two into one. A word that gets fewer than half its letters that way gets no analysis: it has no row in the table. The file&apos;s about table gives the share of the profile&apos;s words analysed, and the About window shows it.</translation>
     </message>
 </context>
 <context>

@@ -168,12 +168,48 @@
         <translation>Quranic Arabic Corpus (morphologie 0.4), © 2011 Kais Dukes : licence publique générale GNU, copies à l’identique seulement, avec sa notice et un lien vers sa source (%1).</translation>
     </message>
     <message>
-        <source>The Uthmani text and the morphology were taken unchanged from the Text-Fabric edition q-ran/quran by Dirk Roorda, Creative Commons Attribution 4.0 (%1).</source>
-        <translation>Le texte uthmani et la morphologie sont repris sans changement de l’édition Text-Fabric q-ran/quran de Dirk Roorda, Creative Commons Attribution 4.0 (%1).</translation>
-    </message>
-    <message>
         <source>إشعار النص المحسوب</source>
         <translation>Notice du texte compté</translation>
+    </message>
+    <message>
+        <source>نسبة كلمات الملف الشخصي المحللة</source>
+        <translation>Part des mots du profil analysés</translation>
+    </message>
+    <message>
+        <source>كلمات الملف الشخصي المحللة</source>
+        <translation>Mots du profil analysés</translation>
+    </message>
+    <message>
+        <source>The Uthmani text and the morphology were taken unchanged from the Text-Fabric edition q-ran/quran by Dirk Roorda and Cornelis van Lit, Creative Commons Attribution 4.0 (%1); its code, © 2019 Dirk Roorda, is under the MIT licence.</source>
+        <translation>Le texte uthmani et la morphologie sont repris sans changement de l’édition Text-Fabric q-ran/quran de Dirk Roorda et Cornelis van Lit, Creative Commons Attribution 4.0 (%1) ; son code, © 2019 Dirk Roorda, est sous licence MIT.</translation>
+    </message>
+    <message>
+        <source>صرف الكلمات</source>
+        <translation>Morphologie</translation>
+    </message>
+    <message>
+        <source>المصدر: صرف المدونة القرآنية العربية 0.4 (Quranic Arabic Corpus، © 2011 Kais Dukes، رخصة GNU العامة): كل كلمة مقطعة إلى سوابق وجذع ولواحق، لكل قطعة لمتها وجذرها وقسمها من الكلام وعددها وجنسها وشخصها وإعرابها وخصائص الفعل، بصيغة خصائص Text-Fabric من المستودع q-ran/quran (المجلد tf/0.4) الذي حولها إليها Dirk Roorda وCornelis van Lit، برخصة Creative Commons Attribution 4.0. نسخت الملفات كما هي.</source>
+        <translation>Source : la morphologie du Quranic Arabic Corpus 0.4 (© 2011 Kais Dukes, licence publique générale GNU) : chaque mot découpé en segments préfixe, radical et suffixe, chacun avec son lemme, sa racine, sa partie du discours, son nombre, son genre, sa personne, son cas et les traits du verbe, sous forme des traits Text-Fabric du dépôt q-ran/quran (dossier tf/0.4), où Dirk Roorda et Cornelis van Lit l’ont convertie, sous licence Creative Commons Attribution 4.0. Les fichiers ont été copiés sans changement.</translation>
+    </message>
+    <message>
+        <source>ما يشتقه البرنامج منها: جدول Morphology (Morphology.cds) في كل ملف شخصي، صف لكل قطعة فيه السورة والآية ورقم الكلمة في كلمات الملف الشخصي نفسه واللمة والجذر بالحرف العربي وبنقحرة المدونة وقسم الكلام والعدد وسائر الخصائص. تغيير في الصيغة لا في المحتوى. على النص العثماني uthmani كلمات المدونة هي كلمات النص؛ وعلى نصوص madina وtanzil وimla ينقل التحليل كلمة كلمة بمحاذاة الكلمات، والكلمة التي لا تحاذى لا تحليل لها.</source>
+        <translation>Ce que le programme en tire : une table Morphology (Morphology.cds) dans chaque profil, une ligne par segment avec la sourate, le verset, le numéro du mot parmi les mots du profil lui-même, le lemme et la racine en écriture arabe et dans la translittération du corpus, la partie du discours, le nombre et les autres traits. C’est un changement de format, non de contenu. Sur le texte uthmani, les mots du corpus sont ceux du texte ; sur les textes madina, tanzil et imla, l’analyse est reportée mot à mot par l’alignement des mots, et un mot qui ne s’aligne pas reste sans analyse.</translation>
+    </message>
+    <message>
+        <source>لا جدول Morphology في هذا الملف الشخصي</source>
+        <translation>Ce profil n’a pas de table Morphology</translation>
+    </message>
+    <message>
+        <source>إشعار المدونة القرآنية العربية، كما هو</source>
+        <translation>La notice du Quranic Arabic Corpus, telle quelle</translation>
+    </message>
+    <message>
+        <source>النص المحلل في المدونة</source>
+        <translation>Texte annoté par le corpus</translation>
+    </message>
+    <message>
+        <source>كلمات الملف الشخصي</source>
+        <translation>Mots du profil</translation>
     </message>
 </context>
 <context>
@@ -1471,6 +1507,158 @@ Rang : %6</translation>
     <message>
         <source>للبرنامج أربعة ملفات شخصية، لكل منها نص معدود: tanzil (الافتراضي، في Data/Dat) نص تنزيل simple-clean 1.1؛ وmadina نص حفص العثماني لمصحف المدينة؛ وimla النص نفسه بالرسم الإملائي، وكلاهما من الحزمة @ghoran/text 0.0.8 (MIT)؛ وuthmani نص تنزيل العثماني 1.0.2 (© 2008-2010 Tanzil.net) كما نشرته نسخة Text-Fabric q-ran/quran (CC BY 4.0، https://github.com/q-ran/quran) مع صرف المدونة القرآنية العربية 0.4 (© 2011 Kais Dukes، رخصة GNU العامة، http://corpus.quran.com). نصوص تنزيل برخصة Creative Commons Attribution 3.0، تنسخ كما هي مع إشعارها ورابط إلى https://tanzil.net، ونافذة «عن البرنامج» تعرض إشعار الملف الشخصي المفتوح.</source>
         <translation>Le programme a quatre profils, chacun avec un texte compté : tanzil (par défaut, dans Data/Dat) le texte Tanzil simple-clean 1.1 ; madina le texte uthmani Hafs du mushaf de Médine ; imla le même texte en orthographe moderne de dictée, tous deux du paquet @ghoran/text 0.0.8 (MIT) ; et uthmani le texte Tanzil Uthmani 1.0.2 (© 2008-2010 Tanzil.net) tel que le publie l’édition Text-Fabric q-ran/quran (CC BY 4.0, https://github.com/q-ran/quran) avec la morphologie du Quranic Arabic Corpus 0.4 (© 2011 Kais Dukes, licence publique générale GNU, http://corpus.quran.com). Les textes Tanzil sont sous Creative Commons Attribution 3.0, copiés à l’identique avec leur notice et un lien vers https://tanzil.net ; la fenêtre À propos montre la notice du profil ouvert.</translation>
+    </message>
+    <message>
+        <source>كلمات النص مقطعة إلى سوابق وجذوع ولواحق، لكل قطعة لمتها وجذرها وقسمها من الكلام وعددها (فصل صرف الكلمات أدناه)</source>
+        <translation>Les mots du texte découpés en segments préfixe, radical et suffixe, chacun avec son lemme, sa racine, sa partie du discours et son nombre (le chapitre sur la morphologie plus bas)</translation>
+    </message>
+    <message>
+        <source>رقم السورة</source>
+        <translation>Numéro de la sourate</translation>
+    </message>
+    <message>
+        <source>رقم الآية في سورتها</source>
+        <translation>Numéro du verset dans sa sourate</translation>
+    </message>
+    <message>
+        <source>رقم الكلمة بين كلمات الآية في نص الملف الشخصي نفسه، من 1</source>
+        <translation>Numéro du mot parmi les mots du verset dans le texte du profil lui-même, à partir de 1</translation>
+    </message>
+    <message>
+        <source>رقم القطعة في كلمتها، من 1</source>
+        <translation>Numéro du segment dans son mot, à partir de 1</translation>
+    </message>
+    <message>
+        <source>رقم القطعة (عقدتها) في المدونة</source>
+        <translation>Le nœud du segment dans le corpus</translation>
+    </message>
+    <message>
+        <source>نص القطعة</source>
+        <translation>Le texte du segment</translation>
+    </message>
+    <message>
+        <source>دور القطعة في كلمتها: prefix سابقة، stem جذع، suffix لاحقة</source>
+        <translation>Le rôle du segment dans son mot : prefix (préfixe), stem (radical) ou suffix (suffixe)</translation>
+    </message>
+    <message>
+        <source>اللمة بالحرف العربي، دون رقم التمييز بين المتجانسات</source>
+        <translation>Le lemme en écriture arabe, sans le numéro qui distingue les homonymes</translation>
+    </message>
+    <message>
+        <source>اللمة بنقحرة المدونة كما هي، مع رقم التمييز</source>
+        <translation>Le lemme dans la translittération du corpus, tel quel, avec ce numéro</translation>
+    </message>
+    <message>
+        <source>الجذر بالحروف العربية دون مسافات، مثل يوم</source>
+        <translation>La racine en lettres arabes sans espaces, comme يوم</translation>
+    </message>
+    <message>
+        <source>الجذر بنقحرة المدونة، مثل ywm</source>
+        <translation>La racine dans la translittération du corpus, comme ywm</translation>
+    </message>
+    <message>
+        <source>قسم الكلام بوسم المدونة الإنجليزي: noun وverb وparticle وadjective وpronoun…</source>
+        <translation>La partie du discours, l’étiquette anglaise du corpus : noun, verb, particle, adjective, pronoun…</translation>
+    </message>
+    <message>
+        <source>تفصيل المدونة لقسم الكلام: proper وpersonal وrelative…</source>
+        <translation>La précision du corpus sur la partie du discours : proper, personal, relative…</translation>
+    </message>
+    <message>
+        <source>العدد: singular مفرد، dual مثنى، plural جمع؛ والمفرد في الأسماء والصفات والظروف ما تتركه المدونة دون علامة؛ وفارغ حيث لا عدد</source>
+        <translation>Nombre : singular (singulier), dual (duel) ou plural (pluriel) ; pour les noms, adjectifs et adverbes, le singulier est ce que le corpus laisse sans marque ; vide là où il n’y en a pas</translation>
+    </message>
+    <message>
+        <source>الجنس: m مذكر، f مؤنث</source>
+        <translation>Genre : m masculin, f féminin</translation>
+    </message>
+    <message>
+        <source>الشخص: 1 أو 2 أو 3</source>
+        <translation>Personne : 1, 2 ou 3</translation>
+    </message>
+    <message>
+        <source>الإعراب: nominative رفع، accusative نصب، genitive جر</source>
+        <translation>Cas : nominative (nominatif), accusative (accusatif) ou genitive (génitif)</translation>
+    </message>
+    <message>
+        <source>صيغة الفعل: perfect ماض، imperfect مضارع، imperative أمر، وparticiple اسم الفاعل أو المفعول، وverbalNoun المصدر</source>
+        <translation>L’aspect du verbe : perfect (accompli), imperfect (inaccompli) ou imperative (impératif), et participle ou verbalNoun pour les noms dérivés</translation>
+    </message>
+    <message>
+        <source>البناء: active للمعلوم، passive للمجهول</source>
+        <translation>Voix : active ou passive</translation>
+    </message>
+    <message>
+        <source>حالة المضارع: subjunctive منصوب، jussive مجزوم</source>
+        <translation>Mode de l’inaccompli : subjunctive (subjonctif) ou jussive (apocopé)</translation>
+    </message>
+    <message>
+        <source>وزن الفعل المزيد، من II إلى XII</source>
+        <translation>La forme dérivée du verbe, de II à XII</translation>
+    </message>
+    <message>
+        <source>الكلمات التي لا تتصل بها سابقة ولا لاحقة غير أداة التعريف وحدها</source>
+        <translation>Seulement les mots sans préfixe ni suffixe attaché autre que l’article</translation>
+    </message>
+    <message>
+        <source>لكل ملف شخصي جدول Morphology (الملف Morphology.cds في مجلده) مأخوذ من صرف المدونة القرآنية العربية 0.4 (© 2011 Kais Dukes، رخصة GNU العامة، http://corpus.quran.com) بصيغة خصائص Text-Fabric من المستودع q-ran/quran لـDirk Roorda وCornelis van Lit (CC BY 4.0، https://github.com/q-ran/quran، الإيداع fa9901eba8eea31716ee0f6f8473450d8315b0bd): صف لكل قطعة من كل كلمة (سابقة أو جذع أو لاحقة) فيه لمتها وجذرها وقسمها من الكلام وعددها وجنسها وشخصها وإعرابها وخصائص الفعل. يقرأ البناء الملفات كما هي ويغير صيغتها لا محتواها، ويكتب اللمة والجذر بالحرف العربي بجانب نقحرة المدونة.</source>
+        <translation>Chaque profil a une table Morphology (le fichier Morphology.cds dans son dossier) tirée de la morphologie du Quranic Arabic Corpus 0.4 (© 2011 Kais Dukes, licence publique générale GNU, http://corpus.quran.com) sous forme des traits Text-Fabric du dépôt q-ran/quran de Dirk Roorda et Cornelis van Lit (CC BY 4.0, https://github.com/q-ran/quran, commit fa9901eba8eea31716ee0f6f8473450d8315b0bd) : une ligne par segment de chaque mot (préfixe, radical ou suffixe) avec son lemme, sa racine, sa partie du discours, son nombre, son genre, sa personne, son cas et les traits du verbe. La construction lit les fichiers tels quels et en change le format, non le contenu ; elle écrit le lemme et la racine en écriture arabe à côté de la translittération du corpus.</translation>
+    </message>
+    <message>
+        <source>العرض العاشر: كلمات القرآن بصرفها</source>
+        <translation>La dixième vue : mots du Coran et leur morphologie</translation>
+    </message>
+    <message>
+        <source>ادعاءات اللمة والجذر</source>
+        <translation>Affirmations sur un lemme ou une racine</translation>
+    </message>
+    <message>
+        <source>مثال: «اليوم 365 مرة»</source>
+        <translation>Exemple : « le jour, 365 fois »</translation>
+    </message>
+    <message>
+        <source>يقال إن كلمة «يوم» ترد في القرآن 365 مرة، بعدد أيام السنة. على الملف الشخصي uthmani ترد اللمة يوم %1 مرة: %2 مفردا و%3 مثنى (يومين) و%4 جمعا (أيام). ولا يبلغ المفرد 365 إلا إذا ترك منه بعضه: المفرد دون سابقة ولا لاحقة غير أداة التعريف %5 مرة. وكلمة «يومئذ» لمة مستقلة ترد %6 مرة، لا تحسب مع يوم إلا إذا سميت. فالعدد يتوقف على الصيغ المختارة، وهذا ما يجعل الجواب يسردها صيغة صيغة:</source>
+        <translation>On dit que le mot « jour » (يوم) apparaît 365 fois dans le Coran, autant que les jours de l’année. Sur le profil uthmani, le lemme يوم apparaît %1 fois : %2 au singulier, %3 au duel (يومين) et %4 au pluriel (أيام). Le singulier n’atteint 365 que si l’on en écarte une partie : le singulier sans préfixe ni suffixe autre que l’article apparaît %5 fois. Le mot يومئذ (« ce jour-là ») est un lemme à part, qui apparaît %6 fois, compté avec يوم seulement quand on le nomme. Le compte dépend donc des formes choisies, et c’est pourquoi la réponse les énumère forme par forme :</translation>
+    </message>
+    <message>
+        <source>ولا تعطي أي من هذه الصيغ 365. ويقول رقما الصدفة كم مرة يكون للمة يقارب عدد ورودها عدد يوم العدد المذكور، بالقواعد المختارة وبأي من المتغيرات المجربة.</source>
+        <translation>Aucun de ces choix ne donne 365. Les deux chiffres du hasard disent combien de fois un lemme d’un nombre d’occurrences voisin de celui de يوم a le compte annoncé, avec les règles choisies et avec l’une quelconque des variantes essayées.</translation>
+    </message>
+    <message>
+        <source>صرف الكلمات: اللمة والجذر وقسم الكلام</source>
+        <translation>Morphologie : lemme, racine et partie du discours</translation>
+    </message>
+    <message>
+        <source>حقول جدول Morphology</source>
+        <translation>Champs de la table Morphology</translation>
+    </message>
+    <message>
+        <source>العرض العاشر «كلمات القرآن بصرفها»، بعد العروض التسعة، يعرض جدول Morphology للملف الشخصي المفتوح بالحقول أعلاه، ويصدر كأي جدول. لا يقرأ الجدول عند بدء البرنامج بل أول مرة يعرض فيها العرض، ويقرأ في الخلفية والنافذة تعمل؛ وإن لم يكن للملف الشخصي هذا الملف قال العرض ذلك. وشريط المرشح (Ctrl+F) يعمل عليه كما يعمل على غيره: ROOT = &apos;يوم&apos; يعطي كل قطع الجذر، وLEMMA in (&apos;يوم&apos;, &apos;يومئذ&apos;) اللمتين، وLEMMA = &apos;يوم&apos; and NUMBER = &apos;plural&apos; جموع اللمة؛ ويوحد المرشح الرسم فلا تهم علامات الشكل. والنقر المزدوج على خانة لمة أو جذر (بالحرف العربي أو بالنقحرة) يعرض مواضع ورودها كلها، صفا لكل موضع، وعلى خانة أخرى يفتح آية القطعة؛ وAlt+يسار يرجع، وCtrl+G ينتقل إلى آية. والأمر velmora-query Morphology --where &quot;ROOT = &apos;يوم&apos;&quot; --count يجيب من سطر الأوامر.</source>
+        <translation>La dixième vue, après les neuf autres, montre la table Morphology du profil ouvert avec les champs ci-dessus, et s’exporte comme toute table. La table n’est pas lue au démarrage du programme mais la première fois que la vue est affichée, en arrière-plan pendant que la fenêtre reste utilisable ; pour un profil sans ce fichier, la vue le dit. La barre de filtre (Ctrl+F) y fonctionne comme sur les autres : ROOT = &apos;يوم&apos; donne tous les segments de la racine, LEMMA in (&apos;يوم&apos;, &apos;يومئذ&apos;) les deux lemmes, et LEMMA = &apos;يوم&apos; and NUMBER = &apos;plural&apos; les pluriels du lemme ; le filtre normalise l’écriture, les voyelles ne comptent donc pas. Un double clic sur une cellule de lemme ou de racine (en écriture arabe ou translittérée) montre toutes ses occurrences, une ligne chacune, et sur une autre cellule ouvre le verset du segment ; Alt+Gauche revient en arrière, et Ctrl+G va à un verset. La commande velmora-query Morphology --where &quot;ROOT = &apos;يوم&apos;&quot; --count répond depuis la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>فحص الادعاء يعد كذلك مرات ورود لمة أو جذر على الملفات الشخصية التي لها جدول Morphology. والجواب يذكر كل صيغة عدت وعددها، كما في --word-family، والمتغيرات التي تجرب هي متغيرات هذه الملفات الشخصية. وتقارن اللمة في تقدير الصدفة بلمات يقارب عدد ورودها عددها، والجذر بجذور (القاعدة نفسها التي تقارن بها صيغ الكلمات). وفي فهرس الادعاءات المنشورة ادعاءات لمة أيضا، مثل «يوم مفردا 365 مرة» و«شهر مفردا 12 مرة».</source>
+        <translation>Le vérificateur d’affirmations compte aussi les occurrences d’un lemme ou d’une racine, sur les profils qui ont une table Morphology. La réponse énumère chaque forme comptée avec son compte, comme pour --word-family, et les variantes essayées sont celles de ces profils. Pour l’estimation du hasard, un lemme est comparé aux lemmes d’un nombre d’occurrences voisin, et une racine aux racines (la même règle que pour les formes de mots). Le catalogue des affirmations publiées contient aussi des affirmations sur des lemmes, comme « يوم au singulier, 365 fois » et « شهر au singulier, 12 fois ».</translation>
+    </message>
+    <message>
+        <source>الكلمات التي لجذعها اللمة L، بالحرف العربي (تقارن بعد توحيد الرسم فلا تهم علامات الشكل: --lemma يوم) أو بنقحرة المدونة (--lemma yawom)</source>
+        <translation>Les mots dont le radical a le lemme L, en écriture arabe (comparé après la normalisation arabe, les voyelles ne comptent donc pas : --lemma يوم) ou dans la translittération du corpus (--lemma yawom)</translation>
+    </message>
+    <message>
+        <source>الكلمات التي لجذعها الجذر R: --root يوم أو --root &apos;ي و م&apos; أو --root ywm</source>
+        <translation>Les mots dont le radical a la racine R : --root يوم, --root &apos;ي و م&apos; ou --root ywm</translation>
+    </message>
+    <message>
+        <source>الكلمات التي جذعها مفرد أو مثنى أو جمع وحدها</source>
+        <translation>Seulement les mots dont le radical est au singulier, au duel ou au pluriel</translation>
+    </message>
+    <message>
+        <source>1، أو 2 للجزء الثاني من قطعة تقع على كلمتين (في 37:130، وحيث يكتب نص الملف الشخصي قطعة كلمتين)؛ مرات ورود اللمة هي الصفوف التي فيها 1</source>
+        <translation>1, ou 2 pour la seconde partie d’un segment qui s’étend sur deux mots (en 37:130, et là où le texte du profil écrit un segment en deux mots) ; les occurrences d’un lemme sont les lignes à 1</translation>
+    </message>
+    <message>
+        <source>المدونة محللة على نص تنزيل العثماني 1.0.2، فكلماتها في الملف الشخصي uthmani هي كلماته، إلا في 37:130 حيث تقسم قطعة إل ياسين على كلمتيها بحروفهما. وفي madina وtanzil وimla ينقل التحليل كلمة كلمة بمحاذاة الكلمات التي تستعملها المقارنة: تطابق كلمات كل آية بعد توحيد رسمها، ثم تقرن الكلمات التي بين كلمتين متطابقتين واحدة بواحدة إذا تساوى عددها في النصين واشتركت كل اثنتين في نصف حروف كلمة الملف الشخصي على الأقل، وبحروفها في غير ذلك، فتتبع القطع الحروف حيث يقسم النص كلمة عثمانية كلمتين أو يجمع كلمتين كلمة. والكلمة التي لا تنال من ذلك نصف حروفها على الأقل لا تحليل لها: لا صف لها في الجدول. ويذكر جدول about في الملف نسبة كلمات الملف الشخصي المحللة، وتعرضها نافذة «عن البرنامج».</source>
+        <translation>Le corpus est annoté sur le texte uthmani 1.0.2 de Tanzil ; sur le profil uthmani, ses mots sont donc ceux du texte, sauf en 37:130, où un segment du corpus est partagé entre les deux mots du texte selon leurs lettres. Sur madina, tanzil et imla, l’analyse est reportée mot à mot par l’alignement des mots qu’utilise la comparaison : les mots de chaque verset sont appariés après normalisation, puis les mots situés entre deux mots appariés sont associés un à un quand les deux textes en comptent autant et que chaque paire partage au moins la moitié des lettres du mot du profil, et selon leurs lettres sinon, de sorte que les segments suivent les lettres là où le texte coupe un mot uthmani en deux ou en réunit deux en un. Un mot qui reçoit ainsi moins de la moitié de ses lettres reste sans analyse : il n’a aucune ligne dans la table. La table about du fichier donne la part des mots du profil analysés, et la fenêtre « À propos » l’affiche.</translation>
     </message>
 </context>
 <context>

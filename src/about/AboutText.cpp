@@ -1,7 +1,11 @@
 #include "AboutText.h"
 
+#include "platform/services/Error.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -125,6 +129,49 @@ QString publishedRows(const AboutContent &c)
     return html;
 }
 
+// A paragraph: on the Arabic page the Arabic then its English, on the others
+// the translation alone.
+QString paragraph(const AboutContent &c, const char *arabic, const char *english)
+{
+    if (!isArabicPage(c))
+        return QStringLiteral("<p>%1</p>").arg(text(arabic).toHtmlEscaped());
+    return QStringLiteral("<p>%1</p><p dir=\"ltr\">%2</p>")
+        .arg(QString::fromUtf8(arabic).toHtmlEscaped(), QString::fromUtf8(english).toHtmlEscaped());
+}
+
+// The repository and commit the morphology was copied from.
+constexpr char kMorphologyCommit[] = "fa9901eba8eea31716ee0f6f8473450d8315b0bd";
+
+// What the profile's Morphology.cds says of itself: the source it was read
+// from, the text the corpus is annotated on, and how many of the profile's
+// words carry an analysis.
+QString morphologyRows(const AboutContent &c)
+{
+    struct Key
+    {
+        const char *key;
+        const char *arabic;
+        const char *english;
+    };
+    static const Key keys[] = {
+        {"morphology", QT_TRANSLATE_NOOP("AboutText", "المصدر"), "source"},
+        {"morphology_text", QT_TRANSLATE_NOOP("AboutText", "النص المحلل في المدونة"), "text the corpus annotates"},
+        {"morphology_words", QT_TRANSLATE_NOOP("AboutText", "كلمات الملف الشخصي"), "words of the profile"},
+        {"morphology_aligned_words", QT_TRANSLATE_NOOP("AboutText", "كلمات الملف الشخصي المحللة"),
+         "words of the profile analysed"},
+        {"morphology_aligned_share", QT_TRANSLATE_NOOP("AboutText", "نسبة كلمات الملف الشخصي المحللة"),
+         "share of the profile's words analysed"},
+    };
+    QString html;
+    for (const Key &key : keys) {
+        for (const auto &[name, value] : c.morphology) {
+            if (name == QLatin1String(key.key) && !value.isEmpty())
+                html += row(c, key.arabic, key.english, value);
+        }
+    }
+    return html;
+}
+
 // A link, written as its address without the scheme.
 QString linkTo(const char *address)
 {
@@ -164,7 +211,8 @@ QString licenceItems()
          "http://corpus.quran.com"},
         {QT_TRANSLATE_NOOP("AboutText",
                            "The Uthmani text and the morphology were taken unchanged from the Text-Fabric edition "
-                           "q-ran/quran by Dirk Roorda, Creative Commons Attribution 4.0 (%1)."),
+                           "q-ran/quran by Dirk Roorda and Cornelis van Lit, Creative Commons Attribution 4.0 (%1); "
+                           "its code, © 2019 Dirk Roorda, is under the MIT licence."),
          "https://github.com/q-ran/quran"},
         {QT_TRANSLATE_NOOP(
              "AboutText",
@@ -190,6 +238,97 @@ QString bundledTanzilNotice()
     QFile file(QStringLiteral(":/about/NOTICE-tanzil.txt"));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
 }
+
+QString bundledMorphologyNotice()
+{
+    QFile file(QStringLiteral(":/about/quran-morphology-tf-0.4/SOURCE-about.md"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // The notice is the first block the file quotes between ``` lines.
+    const QString about = QString::fromUtf8(file.readAll());
+    const qsizetype open = about.indexOf(QStringLiteral("```\n"));
+    if (open < 0)
+        return {};
+    const qsizetype start = open + 4;
+    const qsizetype close = about.indexOf(QStringLiteral("\n```"), start);
+    return close < 0 ? QString() : about.mid(start, close - start);
+}
+
+void readMorphologyAbout(const QString &folder, AboutContent &content)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("Morphology.cds"));
+    content.hasMorphology = QFileInfo::exists(path);
+    if (!content.hasMorphology)
+        return;
+    try {
+        content.morphology = readTableAbout(path);
+    } catch (const Error &error) {
+        content.morphologyProblem = error.message();
+    }
+}
+
+namespace {
+
+// The morphology: what it is, where it comes from, its notice, and what the
+// open profile holds of it.
+QString morphologySection(const AboutContent &c)
+{
+    const QString commit = QString::fromLatin1(kMorphologyCommit);
+    QString html = QStringLiteral("<h3>%1</h3>")
+                       .arg(withGloss(c, QT_TRANSLATE_NOOP("AboutText", "صرف الكلمات"), QStringLiteral("morphology")));
+    html += paragraph(
+        c,
+        QT_TRANSLATE_NOOP("AboutText",
+                          "المصدر: صرف المدونة القرآنية العربية 0.4 (Quranic Arabic Corpus، © 2011 Kais Dukes، رخصة "
+                          "GNU العامة): كل كلمة مقطعة إلى سوابق وجذع ولواحق، لكل قطعة لمتها وجذرها وقسمها من الكلام "
+                          "وعددها وجنسها وشخصها وإعرابها وخصائص الفعل، بصيغة خصائص Text-Fabric من المستودع "
+                          "q-ran/quran (المجلد tf/0.4) الذي حولها إليها Dirk Roorda وCornelis van Lit، برخصة Creative "
+                          "Commons Attribution 4.0. نسخت الملفات كما هي."),
+        "Source: the Quranic Arabic Corpus 0.4 morphology (© 2011 Kais Dukes, GNU General Public License): every "
+        "word split into prefix, stem and suffix segments, each with its lemma, root, part of speech, number, "
+        "gender, person, case and verb features, as the Text-Fabric features of the repository q-ran/quran (folder "
+        "tf/0.4), into which Dirk Roorda and Cornelis van Lit converted it, under Creative Commons Attribution 4.0. "
+        "The files were copied unchanged.");
+    const QString tree = QStringLiteral("https://github.com/q-ran/quran/tree/%1/tf/0.4").arg(commit);
+    html += QStringLiteral("<p dir=\"ltr\"><a href=\"http://corpus.quran.com\">corpus.quran.com</a> · "
+                           "<a href=\"%1\">github.com/q-ran/quran</a> (commit %2) · "
+                           "<a href=\"https://creativecommons.org/licenses/by/4.0/\">CC BY 4.0</a></p>")
+                .arg(tree, commit);
+    html += paragraph(
+        c,
+        QT_TRANSLATE_NOOP("AboutText",
+                          "ما يشتقه البرنامج منها: جدول Morphology (Morphology.cds) في كل ملف شخصي، صف لكل قطعة فيه "
+                          "السورة والآية ورقم الكلمة في كلمات الملف الشخصي نفسه واللمة والجذر بالحرف العربي وبنقحرة "
+                          "المدونة وقسم الكلام والعدد وسائر الخصائص. تغيير في الصيغة لا في المحتوى. على النص "
+                          "العثماني uthmani كلمات المدونة هي كلمات النص؛ وعلى نصوص madina وtanzil وimla ينقل التحليل "
+                          "كلمة كلمة بمحاذاة الكلمات، والكلمة التي لا تحاذى لا تحليل لها."),
+        "What the program derives from it: a Morphology table (Morphology.cds) in every profile, one row per "
+        "segment with the sura, the verse, the word's number in the profile's own words, the lemma and the root in "
+        "Arabic script and in the corpus's transliteration, the part of speech, the number and the other "
+        "features. It is a change of format, not of content. On the uthmani text the corpus's words are the text's "
+        "words; on the madina, tanzil and imla texts the analysis is carried over word by word through the word "
+        "alignment, and a word that does not align gets no analysis.");
+    if (!c.morphologyProblem.isEmpty()) {
+        html += QStringLiteral("<p><font color=\"#c0392b\">%1</font></p>").arg(c.morphologyProblem.toHtmlEscaped());
+    } else if (!c.hasMorphology) {
+        html += QStringLiteral("<p>%1</p>")
+                    .arg(withGloss(c, QT_TRANSLATE_NOOP("AboutText", "لا جدول Morphology في هذا الملف الشخصي"),
+                                   QStringLiteral("this profile has no Morphology table"))
+                             .toHtmlEscaped());
+    } else {
+        const QString rows = morphologyRows(c);
+        if (!rows.isEmpty())
+            html += QStringLiteral("<table cellpadding=\"3\">%1</table>").arg(rows);
+    }
+    html += QStringLiteral("<p>%1</p>")
+                .arg(withGloss(c, QT_TRANSLATE_NOOP("AboutText", "إشعار المدونة القرآنية العربية، كما هو"),
+                               QStringLiteral("the notice of the Quranic Arabic Corpus, verbatim"))
+                         .toHtmlEscaped());
+    html += QStringLiteral("<pre dir=\"ltr\">%1</pre>").arg(bundledMorphologyNotice().toHtmlEscaped());
+    return html;
+}
+
+} // namespace
 
 QString aboutHtml(const AboutContent &c)
 {
@@ -248,6 +387,8 @@ QString aboutHtml(const AboutContent &c)
                          link);
         html += QStringLiteral("<pre dir=\"ltr\">%1</pre>").arg(countedNotice.toHtmlEscaped());
     }
+
+    html += morphologySection(c);
 
     html += heading(QT_TRANSLATE_NOOP("AboutText", "التراخيص"), "licences");
     html += QStringLiteral("<ul dir=\"ltr\">%1</ul>").arg(licenceItems());

@@ -35,6 +35,7 @@ void TFormAbout::showCorpus(const CorpusProvenance &provenance, CorpusStore &sto
     content.figures = corpusFigures(store);
     content.published = publishedFigures(provenance.profileName(), store);
     content.fallbackNotice = bundledTanzilNotice();
+    readMorphologyAbout(provenance.folder, content);
     if (store.consistency.inconsistent())
         content.inconsistency = store.consistency.message();
     content.direction = layoutDirection();

@@ -2,6 +2,7 @@
 
 #include "ManualChapters.h"
 #include "ManualPage.h"
+#include "MorphologyChapter.h"
 #include "corpus/FieldDescriptions.h"
 #include "corpus/Schemas.h"
 
@@ -20,7 +21,7 @@ struct ViewText
     const char *english;
 };
 
-// What each of the nine views shows, in the category list's order.
+// What each of the ten views shows, in the category list's order.
 const ViewText kViews[] = {
     {QT_TRANSLATE_NOOP("HelpText", "جدول الآيات، ونص الآية المختارة في الإطار أسفل الجدول"),
      "the verses, with the current verse's text below the grid"},
@@ -39,6 +40,11 @@ const ViewText kViews[] = {
      "the letter-count analysis window: primes, watched numbers, column sums"},
     {QT_TRANSLATE_NOOP("HelpText", "نافذة تعرض حروف النص تسعة عشر حرفا في السطر"),
      "a window laying the letters of the text out nineteen to a row"},
+    {QT_TRANSLATE_NOOP("HelpText",
+                       "كلمات النص مقطعة إلى سوابق وجذوع ولواحق، لكل قطعة لمتها وجذرها وقسمها من الكلام وعددها "
+                       "(فصل صرف الكلمات أدناه)"),
+     "the words of the text split into prefix, stem and suffix segments, each with its lemma, root, part of speech "
+     "and number (the chapter on morphology below)"},
 };
 
 // A field's row: its name and what it means.
@@ -82,8 +88,8 @@ QString helpHtml(const QStringList &viewCaptions, Qt::LayoutDirection direction)
                          helpText(kViews[i].arabic), false);
     }
     html += QStringLiteral("</table>");
-    html += claimsChapter(page) + comparisonChapter(page) + pasteChapter(page) + abjadChapter(page)
-        + textsChapter(page);
+    html += claimsChapter(page) + comparisonChapter(page) + pasteChapter(page) + abjadChapter(page) + textsChapter(page)
+        + morphologyChapter(page);
 
     html += QStringLiteral("<h3>%1</h3>").arg(page.heading(QT_TRANSLATE_NOOP("HelpText", "الحقول"), "fields"));
     QSet<QString> shownFiles;

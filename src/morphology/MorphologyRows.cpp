@@ -166,7 +166,8 @@ void appendByLetters(const MorphologySegment &analysis, const std::vector<int> &
         if (isLetter(c)) {
             while (word + 1 < ends.size() && letter >= ends[word])
                 ++word;
-            if (letter >= ends.back())
+            // A verse without words has no letter to take.
+            if (ends.empty() || letter >= ends.back())
                 overrun = true;
             ++letter;
         }

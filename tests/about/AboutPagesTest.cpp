@@ -76,13 +76,17 @@ QString page(const char *name)
 }
 
 // The words of `text` written in Arabic that are neither a field name (the
-// data's own names, never translated) nor a single letter (the letters the
-// counts are about), joined for the failure message.
+// data's own names, never translated), nor a single letter (the letters the
+// counts are about), nor one of the words the morphology chapter gives as
+// the data writes them (lemmas, roots and their forms), joined for the
+// failure message.
 std::string untranslatedArabic(const QString &text)
 {
     QSet<QString> fieldNames;
     for (const FieldDef &field : perSuraFields())
         fieldNames.insert(field.name);
+    for (const char *word : {"يوم", "يومين", "أيام", "يومئذ", "شهر"})
+        fieldNames.insert(QString::fromUtf8(word));
     static const QRegularExpression arabic(QStringLiteral("[\\x{0600}-\\x{06FF}]"));
     static const QRegularExpression separators(QStringLiteral("[\\s.,:;()«»“”\"'‘’]+"));
     QStringList words;

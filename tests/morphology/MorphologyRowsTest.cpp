@@ -88,6 +88,26 @@ TEST(MorphologyRows, RefusesATextWhoseLettersDifferOrWhoseVersesDifferFromTheMor
     }
 }
 
+// A verse of the text with no word, or with words that hold no letter, where
+// the morphology has segments: refused, naming the verse, like any other
+// verse whose letters differ.
+TEST(MorphologyRows, RefusesAVerseOfTheTextWithoutWordsOrLetters)
+{
+    const MorphologyFolder folder;
+    const TextFabric corpus(folder.path());
+    for (const QStringList &words : {QStringList(), QStringList{QStringLiteral("۞")}}) {
+        SCOPED_TRACE(words.join(u' ').toStdString());
+        std::vector<VerseWords> text = MorphologyFolder::text();
+        text[0].words = words;
+        try {
+            readMorphology(corpus, text);
+            ADD_FAILURE() << "no error for a verse without letters";
+        } catch (const TextFabricError &error) {
+            EXPECT_TRUE(error.message().contains(QStringLiteral("verse 1:1"))) << error.message().toStdString();
+        }
+    }
+}
+
 TEST(MorphologyRows, RefusesSegmentsOutsideTheStructureAndUnknownValues)
 {
     struct Case

@@ -1,0 +1,5 @@
+@node
+@valueType=str
+
+1-5	segment
+6	verse

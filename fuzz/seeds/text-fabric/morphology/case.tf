@@ -1,0 +1,7 @@
+@node
+@valueType=str
+@writtenBy=hand
+
+2	genitive
+genitive
+accusative

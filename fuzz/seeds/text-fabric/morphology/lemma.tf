@@ -1,0 +1,8 @@
+@node
+@valueType=str
+@writtenBy=hand
+
+2	{som
+{ll~ah
+yawom
+<iloyaAs

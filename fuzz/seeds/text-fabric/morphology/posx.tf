@@ -1,0 +1,6 @@
+@node
+@valueType=str
+@writtenBy=hand
+
+3	proper
+5	proper

@@ -1,0 +1,4 @@
+@node
+@valueType=str
+@writtenBy=hand
+

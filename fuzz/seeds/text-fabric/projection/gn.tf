@@ -1,0 +1,5 @@
+@node
+@valueType=str
+@writtenBy=hand
+
+2-5	m

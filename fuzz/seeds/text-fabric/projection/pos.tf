@@ -1,0 +1,6 @@
+@node
+@valueType=str
+@writtenBy=hand
+
+preposition
+2-5	noun

@@ -1,0 +1,7 @@
+@node
+@valueType=str
+@writtenBy=hand
+
+2	smw
+Alh
+ywm

@@ -1,0 +1,9 @@
+@node
+@valueType=str
+@writtenBy=hand
+
+بِ
+سْمِ
+ٱللَّهِ
+يَوْمَ
+إِلْ يَاسِينَ
