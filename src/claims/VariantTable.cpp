@@ -120,6 +120,26 @@ QStringList claimAlternatives(VariantSource &source, const Claim &claim, const Q
     return others;
 }
 
+QString variantWithMorphology(VariantSource &source, const QString &chosen)
+{
+    if (source.hasMorphology(chosen))
+        return chosen;
+    QString nearest;
+    qsizetype fewest = 0;
+    for (const QString &other : source.alternatives(chosen)) {
+        if (!source.hasMorphology(other))
+            continue;
+        const qsizetype changes = source.changes(chosen, other).size();
+        if (nearest.isEmpty() || changes < fewest) {
+            nearest = other;
+            fewest = changes;
+        }
+    }
+    if (!nearest.isEmpty())
+        return nearest;
+    throw Error(noMorphologyMessage(chosen.section(QLatin1Char('+'), 0, 0)));
+}
+
 VariantTable tabulateVariants(VariantSource &source, const Claim &claim, const QString &chosen,
                               const WorkControl &control)
 {

@@ -64,6 +64,12 @@ CountedTextPtr textForClaim(VariantSource &source, const Claim &claim, const QSt
 // morphology table.
 QStringList claimAlternatives(VariantSource &source, const Claim &claim, const QString &chosen);
 
+// `chosen` where its profile carries a morphology table, else the
+// alternative with the fewest changes from it (its profile, and a switch
+// whose default differs there) that carries one.
+// Throws Error where no loaded profile does.
+QString variantWithMorphology(VariantSource &source, const QString &chosen);
+
 // The control's token is looked at between variants (Cancelled), and its
 // progress told how many variants are done of how many.
 VariantTable tabulateVariants(VariantSource &source, const Claim &claim, const QString &chosen,

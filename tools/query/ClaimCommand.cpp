@@ -149,18 +149,27 @@ QByteArray answerJson(const ClaimAnswer &answer)
             o.insert(QStringLiteral("absent_forms"), QJsonArray::fromStringList(row.absentForms));
         variants.append(o);
     }
-    const QJsonObject o{{QStringLiteral("claim"), answer.claim.describe()},
-                        {QStringLiteral("variant"), table.chosen},
-                        {QStringLiteral("value"), table.value},
-                        {QStringLiteral("holds"), table.holds},
-                        {QStringLiteral("verdict"), verdictWord(table.verdict())},
-                        {QStringLiteral("readings"), readingsJson(answer.claim.quantity.readings)},
-                        {QStringLiteral("forms"), formsJson(answer.forms)},
-                        {QStringLiteral("variants"), variants},
-                        {QStringLiteral("decisive"), QJsonArray::fromStringList(table.decisive)},
-                        {QStringLiteral("sentence"), table.sentence()},
-                        {QStringLiteral("chance"), chanceJson(answer.chance)},
-                        {QStringLiteral("provenance"), provenanceJson(answer.provenance)}};
+    QJsonObject o{{QStringLiteral("claim"), answer.claim.describe()},
+                  {QStringLiteral("variant"), table.chosen},
+                  {QStringLiteral("value"), table.value},
+                  {QStringLiteral("holds"), table.holds},
+                  {QStringLiteral("verdict"), verdictWord(table.verdict())},
+                  {QStringLiteral("readings"), readingsJson(answer.claim.quantity.readings)},
+                  {QStringLiteral("forms"), formsJson(answer.forms)},
+                  {QStringLiteral("variants"), variants},
+                  {QStringLiteral("decisive"), QJsonArray::fromStringList(table.decisive)},
+                  {QStringLiteral("sentence"), table.sentence()},
+                  {QStringLiteral("chance"), chanceJson(answer.chance)},
+                  {QStringLiteral("provenance"), provenanceJson(answer.provenance)}};
+    const ClaimQuantity &q = answer.claim.quantity;
+    if (q.namesStem()) {
+        // What a lemma or root claim counts, for scripts.
+        QJsonObject stem{{q.match == WordMatch::Root ? QStringLiteral("root") : QStringLiteral("lemma"), q.word},
+                         {QStringLiteral("no_affixes"), q.noAffixes}};
+        if (!q.number.isEmpty())
+            stem.insert(QStringLiteral("number"), q.number);
+        o.insert(QStringLiteral("stem"), stem);
+    }
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 
