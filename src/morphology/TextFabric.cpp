@@ -36,7 +36,7 @@ struct FeatureLines
     }
 };
 
-FeatureLines readLines(const QString &folder, const QString &name)
+FeatureLines readLines(const QString &folder, const QString &name, const TextFabric::FileCheck &check)
 {
     FeatureLines file;
     file.path = QDir(folder).filePath(name + QStringLiteral(".tf"));
@@ -45,6 +45,8 @@ FeatureLines readLines(const QString &folder, const QString &name)
         throw TextFabricError(TextFabricTexts::tr("Cannot read the Text-Fabric file %1: %2")
                                   .arg(QDir::toNativeSeparators(file.path), device.errorString()));
     file.content = device.readAll();
+    if (check)
+        check(file.path, file.content);
     const QByteArrayView all(file.content);
     std::vector<QByteArrayView> lines;
     qsizetype start = 0;
@@ -188,10 +190,11 @@ std::vector<int> NodeSlots::slotsOf(int node) const
     return held;
 }
 
-TextFabric::TextFabric(QString folder)
+TextFabric::TextFabric(QString folder, FileCheck check)
     : m_folder(std::move(folder))
+    , m_check(std::move(check))
 {
-    const FeatureLines file = readLines(m_folder, QStringLiteral("otype"));
+    const FeatureLines file = readLines(m_folder, QStringLiteral("otype"), m_check);
     requireKind(file, "@node");
     forEachNodeLine(file, kMaxNodes, [&](const std::vector<NodeRange> &ranges, QByteArrayView value, int index) {
         const QString type = unescape(value);
@@ -230,7 +233,7 @@ NodeRange TextFabric::nodes(const QString &type) const
 
 std::vector<QString> TextFabric::feature(const QString &name) const
 {
-    const FeatureLines file = readLines(m_folder, name);
+    const FeatureLines file = readLines(m_folder, name, m_check);
     requireKind(file, "@node");
     std::vector<QString> values(std::size_t(m_maxNode) + 1);
     // Most features repeat a few values; one string each keeps them shared.
@@ -247,7 +250,7 @@ std::vector<QString> TextFabric::feature(const QString &name) const
 
 NodeSlots TextFabric::nodeSlots() const
 {
-    const FeatureLines file = readLines(m_folder, QStringLiteral("oslots"));
+    const FeatureLines file = readLines(m_folder, QStringLiteral("oslots"), m_check);
     requireKind(file, "@edge");
     const int firstNode = m_slotCount + 1;
     std::vector<int> offsets(std::size_t(m_maxNode - m_slotCount) + 1, 0);

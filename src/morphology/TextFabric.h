@@ -2,10 +2,12 @@
 
 #include "platform/services/Error.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace velmora {
@@ -66,7 +68,12 @@ public:
     // instead of allocating for them.
     static constexpr int kMaxNodes = 2'000'000;
 
-    explicit TextFabric(QString folder);
+    // Called with the path and bytes of every file read, before they are
+    // parsed; it may throw to refuse a file (the build checks each one
+    // against its recorded checksum).
+    using FileCheck = std::function<void(const QString &path, const QByteArray &bytes)>;
+
+    explicit TextFabric(QString folder, FileCheck check = {});
 
     const QString &folder() const { return m_folder; }
     // The type whose nodes are numbered from 1 (the segments in the
@@ -88,6 +95,7 @@ public:
 
 private:
     QString m_folder;
+    FileCheck m_check;
     QHash<QString, NodeRange> m_types;
     QString m_slotType;
     int m_slotCount = 0;

@@ -117,6 +117,31 @@ TEST_F(ToolFolders, AVendoredFileUnlikeItsRecordedChecksumStopsTheTool)
     EXPECT_EQ(QDir(out()).entryList(QDir::Files), QStringList{QStringLiteral("Quran.cds")});
 }
 
+TEST_F(ToolFolders, AMorphologyFileUnlikeItsRecordedChecksumStopsTheTool)
+{
+    // The vendored morphology and the text it annotates with their recorded
+    // checksums, one feature read late (the lemmas) changed by a byte, and
+    // the whole of a vendored text as the profile.
+    const QString vendored = sourceDataDir() + QStringLiteral("/quran-morphology-tf-0.4");
+    const QString morphology = source(QStringLiteral("quran-morphology-tf-0.4"));
+    ASSERT_TRUE(QDir().mkpath(morphology));
+    ASSERT_TRUE(QDir().mkpath(source(QStringLiteral("tanzil-uthmani-1.0.2"))));
+    for (const QString &name : QDir(vendored).entryList({QStringLiteral("*.tf")}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(vendored + QLatin1Char('/') + name, morphology + QLatin1Char('/') + name));
+    for (const char *name : {corpusbuild::kRecordedChecksums, "tanzil-uthmani-1.0.2/quran-uthmani.xml",
+                             corpusbuild::kTanzilText, corpusbuild::kMadinaText, corpusbuild::kSuraFacts})
+        ASSERT_TRUE(QFile::copy(sourceDataDir() + QLatin1Char('/') + QLatin1String(name), source(QLatin1String(name))));
+    const QString lemmas = morphology + QStringLiteral("/lemma.tf");
+    writeFile(lemmas, readBytes(lemmas) + "\n");
+    writeFile(out(QStringLiteral("Quran.cds")), "previous");
+
+    const ToolRun run = runTool(profileArguments() << QStringLiteral("--morphology") << morphology);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.errors.toStdString(), HasSubstr(lemmas.toStdString() + " is not the vendored file"));
+    EXPECT_EQ(readBytes(out(QStringLiteral("Quran.cds"))), QByteArray("previous"));
+    EXPECT_EQ(QDir(out()).entryList(QDir::Files), QStringList{QStringLiteral("Quran.cds")});
+}
+
 TEST_F(ToolFolders, MissingSourceFileIsNamedInEitherForm)
 {
     const std::string text = source(QLatin1String(corpusbuild::kTanzilText)).toStdString();

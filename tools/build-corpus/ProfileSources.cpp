@@ -18,23 +18,6 @@ namespace velmora::corpusbuild {
 
 namespace {
 
-// path -> description, from sources.tsv.
-QHash<QString, QString> readSourceList(const QString &path)
-{
-    QHash<QString, QString> descriptions;
-    const QStringList lines = readUtf8File(path).split(QLatin1Char('\n'));
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
-        if (tab <= 0)
-            throw Error(QStringLiteral("%1, line %2: expected path<TAB>description").arg(path).arg(i + 1));
-        descriptions.insert(line.left(tab), line.mid(tab + 1).trimmed());
-    }
-    return descriptions;
-}
-
 // A file of the profile: its bytes, checksum and description.
 struct SourceFile
 {
@@ -99,6 +82,22 @@ QList<QString> countedVerses(const SourceFile &file, const QList<SuraFact> &fact
 }
 
 } // namespace
+
+QHash<QString, QString> readSourceList(const QString &path)
+{
+    QHash<QString, QString> descriptions;
+    const QStringList lines = readUtf8File(path).split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        if (tab <= 0)
+            throw Error(QStringLiteral("%1, line %2: expected path<TAB>description").arg(path).arg(i + 1));
+        descriptions.insert(line.left(tab), line.mid(tab + 1).trimmed());
+    }
+    return descriptions;
+}
 
 QString countedFieldName(const QString &profile, const QByteArray &counted, const QByteArray &tanzil,
                          const QByteArray &madina)

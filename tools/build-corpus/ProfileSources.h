@@ -2,6 +2,7 @@
 
 #include "CorpusBuilder.h"
 
+#include <QHash>
 #include <QString>
 
 namespace velmora::corpusbuild {
@@ -38,6 +39,10 @@ CorpusSources readProfileSources(const ProfileOptions &options, LetterRules *rul
 // name in capitals, letters and digits only (AIAIMLA for imla).
 QString countedFieldName(const QString &profile, const QByteArray &counted, const QByteArray &tanzil,
                          const QByteArray &madina);
+
+// path -> description, from the list of vendored files (sources.tsv).
+// Throws Error naming the file and line on a line without a tab.
+QHash<QString, QString> readSourceList(const QString &path);
 
 // The SHA-256 of bytes, in lower-case hex.
 QString sha256Hex(const QByteArray &bytes);

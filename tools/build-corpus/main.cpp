@@ -1,18 +1,22 @@
 // Builds the seven table files of one profile.
 //
 //   velmora-build-corpus --text FILE --rules FILE --words any-space|ascii-space
-//                        --name NAME --out DIR [--source DIR]
+//                        --name NAME --out DIR [--source DIR] [--morphology DIR [--list-unaligned]]
 //   velmora-build-corpus <source folder> <output folder>
 //
 // --text is the text to count (a JSON array of verse strings in mushaf
 // order); --source is the folder of the shared sources (sura facts, the two
 // shown texts, sources.tsv, Tanzil's notice), by default the folder above
-// the text's. The two-argument form builds the default profile, tanzil,
+// the text's. --morphology names the folder of the Text-Fabric morphology:
+// the build then also writes Morphology.cds, the morphology laid on the
+// profile's words, and prints the share of its words that took it
+// (--list-unaligned lists the others). The two-argument form builds the default profile, tanzil,
 // from a source folder. Everything is built and checked in memory first; on
 // any error nothing is written and the previous files stay as they were.
 
 #include "CorpusBuilder.h"
 #include "CorpusChecks.h"
+#include "MorphologyBuild.h"
 #include "ProfileSources.h"
 #include "platform/services/Error.h"
 
@@ -26,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
+#include <optional>
 
 using namespace velmora;
 using namespace velmora::corpusbuild;
@@ -69,15 +74,39 @@ void printTotals(const QString &name, const BuiltCorpus &corpus, const LetterRul
     std::fprintf(stderr,
                  "velmora-build-corpus: %s\n"
                  "usage: velmora-build-corpus --text FILE --rules FILE --words any-space|ascii-space "
-                 "--name NAME --out DIR [--source DIR]\n"
+                 "--name NAME --out DIR [--source DIR] [--morphology DIR [--list-unaligned]]\n"
                  "       velmora-build-corpus <source folder> <output folder>\n",
                  problem.toUtf8().constData());
     std::exit(2);
 }
 
+struct Arguments
+{
+    ProfileOptions options;
+    QString output;
+    QString morphology; // the Text-Fabric morphology to lay on the words; none when empty
+    bool listUnaligned = false;
+};
+
+void printMorphology(const BuiltMorphology &morphology, bool listUnaligned)
+{
+    const ProjectionCoverage &c = morphology.coverage;
+    print(QStringLiteral("morphology: %1 of %2 words aligned (%3 %), %4 unaligned, %5 rows")
+              .arg(c.aligned)
+              .arg(c.words)
+              .arg(100.0 * c.share(), 0, 'f', 2)
+              .arg(c.words - c.aligned)
+              .arg(morphology.table.rows.size()));
+    if (!listUnaligned)
+        return;
+    for (const UnalignedWord &word : morphology.unaligned)
+        print(
+            QStringLiteral("unaligned %1:%2 word %3 %4").arg(word.sura).arg(word.verse).arg(word.word).arg(word.text));
+}
+
 // The profile and output folder from the command line; exits with a usage
 // message on anything missing or unknown.
-std::pair<ProfileOptions, QString> parseArguments(const QStringList &arguments)
+Arguments parseArguments(const QStringList &arguments)
 {
     QCommandLineParser parser;
     const QCommandLineOption text(QStringLiteral("text"), QStringLiteral("the text to count"), QStringLiteral("FILE"));
@@ -87,7 +116,11 @@ std::pair<ProfileOptions, QString> parseArguments(const QStringList &arguments)
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("the output folder"), QStringLiteral("DIR"));
     const QCommandLineOption source(QStringLiteral("source"), QStringLiteral("the shared sources"),
                                     QStringLiteral("DIR"));
-    parser.addOptions({text, rules, words, name, out, source});
+    const QCommandLineOption morphology(QStringLiteral("morphology"), QStringLiteral("the Text-Fabric morphology"),
+                                        QStringLiteral("DIR"));
+    const QCommandLineOption listUnaligned(QStringLiteral("list-unaligned"),
+                                           QStringLiteral("list the words that took no morphology"));
+    parser.addOptions({text, rules, words, name, out, source, morphology, listUnaligned});
     if (!parser.parse(arguments))
         usage(parser.errorText());
 
@@ -99,7 +132,7 @@ std::pair<ProfileOptions, QString> parseArguments(const QStringList &arguments)
         options.name = QStringLiteral("tanzil");
         options.textFile = folder.filePath(QLatin1String(kTanzilText));
         options.rulesFile = folder.filePath(QLatin1String(kLetterRules));
-        return {options, positional[1]};
+        return {options, positional[1], {}, false};
     }
     if (!positional.isEmpty())
         usage(QStringLiteral("unexpected argument '%1'").arg(positional.first()));
@@ -118,7 +151,9 @@ std::pair<ProfileOptions, QString> parseArguments(const QStringList &arguments)
     options.words = rule;
     options.sourceFolder = parser.isSet(source) ? parser.value(source)
                                                 : QFileInfo(QFileInfo(options.textFile).absolutePath()).absolutePath();
-    return {options, parser.value(out)};
+    if (parser.isSet(listUnaligned) && !parser.isSet(morphology))
+        usage(QStringLiteral("--list-unaligned needs --morphology"));
+    return {options, parser.value(out), parser.value(morphology), parser.isSet(listUnaligned)};
 }
 
 } // namespace
@@ -126,7 +161,7 @@ std::pair<ProfileOptions, QString> parseArguments(const QStringList &arguments)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const auto [options, output] = parseArguments(app.arguments());
+    const auto [options, output, morphologyFolder, listUnaligned] = parseArguments(app.arguments());
     try {
         QElapsedTimer timer;
         timer.start();
@@ -134,9 +169,16 @@ int main(int argc, char **argv)
         const CorpusSources sources = readProfileSources(options, &rules);
         const BuiltCorpus corpus = buildCorpus(sources, rules);
         checkCorpus(corpus, sources.facts, rules, kSuraCount);
+        std::optional<BuiltMorphology> morphology;
+        if (!morphologyFolder.isEmpty())
+            morphology = buildMorphology(morphologyFolder, options.sourceFolder, corpus, rules);
         const qint64 buildMs = timer.restart();
         writeCorpus(corpus, output);
+        if (morphology)
+            writeTableFile(QDir(output).filePath(QLatin1String(kMorphologyFile)), morphology->table, morphology->about);
         printTotals(options.name, corpus, rules, buildMs, timer.elapsed());
+        if (morphology)
+            printMorphology(*morphology, listUnaligned);
     } catch (const Error &error) {
         std::fprintf(stderr, "velmora-build-corpus: %s\n", error.what());
         return 1;

@@ -4,7 +4,7 @@
 
 #include <QRegularExpression>
 
-namespace velmora::claims {
+namespace velmora::counting {
 
 QStringList verseWords(const QString &text)
 {
@@ -51,4 +51,4 @@ WordAlignment alignWords(const QStringList &a, const QStringList &b)
     return alignment;
 }
 
-} // namespace velmora::claims
+} // namespace velmora::counting
