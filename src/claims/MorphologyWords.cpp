@@ -86,7 +86,7 @@ std::optional<GrammaticalNumber> numberFromName(const QString &name)
 QString noMorphologyMessage(const QString &profile)
 {
     return QCoreApplication::translate("Claims",
-                                       "النص %1 ليس له جدول صرف (Morphology.cds): لا يُعد فيه بالجذر ولا بالأصل")
+                                       "النص %1 ليس له جدول صرف (Morphology.cds): لا تُعد فيه كلمات مدخل معجمي ولا جذر")
         .arg(profile);
 }
 
