@@ -198,9 +198,10 @@ BENCHMARK(BM_ClaimsFamilyClaimBothChancesCold)->Unit(benchmark::kMillisecond)->I
 
 // A claim by lemma (the day in the singular, equal to 365) under every
 // variant of the profiles with a morphology table, with both chance
-// figures, chosen under uthmani. "Cold": the profiles' texts loaded, their
-// morphology tables not yet read nor their variants counted; "Warm": a
-// second claim once they are.
+// figures, chosen under uthmani. "Cold": the profiles' texts and their
+// morphology tables loaded, their variants not yet counted; "FirstRead":
+// the morphology tables read as well (the first such claim of a session);
+// "Warm": a second claim.
 Claim daySingular()
 {
     Claim claim;
@@ -212,12 +213,16 @@ Claim daySingular()
     return claim;
 }
 
-void BM_ClaimsLemmaClaimBothChancesCold(benchmark::State &state)
+void checkLemmaCold(benchmark::State &state, bool readTables)
 {
     std::size_t variants = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<ProfileVariants> source = bundledProfiles();
+        if (!readTables) {
+            for (const QString &profile : source->profileNames())
+                source->morphology(profile);
+        }
         state.ResumeTiming();
         const ClaimAnswer answer = checkClaim(*source, daySingular(), QStringLiteral("uthmani"), 1, kDefaultDraws);
         variants = static_cast<std::size_t>(answer.chance.anyVariant.variants);
@@ -227,7 +232,18 @@ void BM_ClaimsLemmaClaimBothChancesCold(benchmark::State &state)
     }
     state.counters["variants"] = static_cast<double>(variants);
 }
+
+void BM_ClaimsLemmaClaimBothChancesCold(benchmark::State &state)
+{
+    checkLemmaCold(state, false);
+}
 BENCHMARK(BM_ClaimsLemmaClaimBothChancesCold)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+void BM_ClaimsLemmaClaimBothChancesFirstRead(benchmark::State &state)
+{
+    checkLemmaCold(state, true);
+}
+BENCHMARK(BM_ClaimsLemmaClaimBothChancesFirstRead)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 void BM_ClaimsLemmaClaimBothChancesWarm(benchmark::State &state)
 {

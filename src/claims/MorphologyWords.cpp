@@ -2,10 +2,13 @@
 
 #include "platform/services/Error.h"
 #include "platform/table/ArabicFolding.h"
+#include "platform/table/TableFileReader.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 #include <numeric>
 
 namespace velmora::claims {
@@ -90,9 +93,23 @@ QString noMorphologyMessage(const QString &profile)
         .arg(profile);
 }
 
-MorphologyWords MorphologyWords::fromTable(const TableContent &table)
+// What the index reads of one row of the table.
+struct SegmentRow
 {
-    const Columns c = columnsOf(table.fields);
+    int sura = 0;
+    int aya = 0;
+    int word = 0;
+    int part = 1;
+    QString segment;
+    bool stem = false;
+    bool affix = false; // a prefix or suffix other than the article
+    QString lemma;      // stems only
+    QString root;
+    GrammaticalNumber number = GrammaticalNumber::None;
+};
+
+MorphologyWords MorphologyWords::fromRows(const std::vector<SegmentRow> &rows)
+{
     MorphologyWords m;
     QHash<QString, int> lemmaIndex;
     QHash<QString, int> rootIndex;
@@ -103,21 +120,15 @@ MorphologyWords MorphologyWords::fromTable(const TableContent &table)
         int aya;
     };
     std::vector<Placed> places; // beside m_words
-    const auto text = [](const std::vector<QVariant> &row, int column) {
-        return row[static_cast<std::size_t>(column)].toString();
-    };
-    const auto number = [](const std::vector<QVariant> &row, int column) {
-        return row[static_cast<std::size_t>(column)].toInt();
-    };
     std::size_t r = 0;
     int lastSura = 0;
     int lastAya = 0;
-    while (r < table.rows.size()) {
+    while (r < rows.size()) {
         // The rows of one word of the text.
-        const std::vector<QVariant> &first = table.rows[r];
-        const int sura = number(first, c.sura);
-        const int aya = number(first, c.aya);
-        const int word = number(first, c.word);
+        const SegmentRow &first = rows[r];
+        const int sura = first.sura;
+        const int aya = first.aya;
+        const int word = first.word;
         if (sura < 1 || sura > 114 || aya < 0 || word < 1 || sura < lastSura || (sura == lastSura && aya < lastAya))
             throw Error(QCoreApplication::translate("Claims", "جدول الصرف: الصف %1 (%2:%3) خارج ترتيب النص")
                             .arg(r + 1)
@@ -128,25 +139,21 @@ MorphologyWords MorphologyWords::fromTable(const TableContent &table)
         std::size_t end = r;
         QString letters;
         bool affixed = false;
-        while (end < table.rows.size() && number(table.rows[end], c.sura) == sura
-               && number(table.rows[end], c.aya) == aya && number(table.rows[end], c.word) == word) {
-            const std::vector<QVariant> &row = table.rows[end];
-            letters += text(row, c.segment);
-            const QString role = text(row, c.role);
-            if (role != QLatin1String("stem") && text(row, c.pos) != QLatin1String("determiner"))
-                affixed = true;
+        while (end < rows.size() && rows[end].sura == sura && rows[end].aya == aya && rows[end].word == word) {
+            letters += rows[end].segment;
+            affixed = affixed || rows[end].affix;
             ++end;
         }
-        const int form = intern(marksLeftOut(letters), m.m_forms, formIndex);
+        const int form = std::max(0, intern(marksLeftOut(letters), m.m_forms, formIndex));
         for (std::size_t i = r; i < end; ++i) {
-            const std::vector<QVariant> &row = table.rows[i];
-            if (text(row, c.role) != QLatin1String("stem") || number(row, c.part) != 1)
+            const SegmentRow &row = rows[i];
+            if (!row.stem || row.part != 1)
                 continue;
             MorphologyWord w;
             w.word = word;
-            w.lemma = intern(text(row, c.lemma), m.m_lemmas, lemmaIndex);
-            w.root = intern(text(row, c.root), m.m_roots, rootIndex);
-            w.number = numberFromName(text(row, c.number)).value_or(GrammaticalNumber::None);
+            w.lemma = intern(row.lemma, m.m_lemmas, lemmaIndex);
+            w.root = intern(row.root, m.m_roots, rootIndex);
+            w.number = row.number;
             w.affixed = affixed;
             w.form = form;
             m.m_words.push_back(w);
@@ -191,9 +198,76 @@ MorphologyWords MorphologyWords::fromTable(const TableContent &table)
     return m;
 }
 
+MorphologyWords MorphologyWords::fromTable(const TableContent &table)
+{
+    const Columns c = columnsOf(table.fields);
+    const auto text = [](const std::vector<QVariant> &row, int column) {
+        return row[static_cast<std::size_t>(column)].toString();
+    };
+    const auto number = [](const std::vector<QVariant> &row, int column) {
+        return row[static_cast<std::size_t>(column)].toInt();
+    };
+    std::vector<SegmentRow> rows;
+    rows.reserve(table.rows.size());
+    for (const std::vector<QVariant> &values : table.rows) {
+        SegmentRow row;
+        row.sura = number(values, c.sura);
+        row.aya = number(values, c.aya);
+        row.word = number(values, c.word);
+        row.part = number(values, c.part);
+        row.segment = text(values, c.segment);
+        row.stem = text(values, c.role) == QLatin1String("stem");
+        row.affix = !row.stem && text(values, c.pos) != QLatin1String("determiner");
+        if (row.stem) {
+            row.lemma = text(values, c.lemma);
+            row.root = text(values, c.root);
+            row.number = numberFromName(text(values, c.number)).value_or(GrammaticalNumber::None);
+        }
+        rows.push_back(std::move(row));
+    }
+    return fromRows(rows);
+}
+
 std::shared_ptr<const MorphologyWords> MorphologyWords::read(const QString &path)
 {
-    return std::make_shared<const MorphologyWords>(fromTable(readTableFile(path + QStringLiteral("Morphology.cds"))));
+    // Row by row, only the fields read: most of the table is not.
+    TableFileReader reader(path + QStringLiteral("Morphology.cds"));
+    const Columns c = columnsOf(reader.fields());
+    std::vector<SegmentRow> rows;
+    rows.reserve(static_cast<std::size_t>(std::max(0LL, reader.rowCount())));
+    const auto integer = [&reader](int field) {
+        std::int32_t value = 0;
+        return reader.integer(field, &value) ? value : 0;
+    };
+    const auto bytes = [&reader](int field) {
+        std::string_view value;
+        return reader.text(field, &value) ? value : std::string_view();
+    };
+    const auto text = [&reader, &bytes](int field) {
+        const std::string_view value = bytes(field);
+        return value.empty() ? QString() : reader.checkedText(field, value);
+    };
+    while (reader.step()) {
+        SegmentRow row;
+        row.sura = integer(c.sura);
+        row.aya = integer(c.aya);
+        row.word = integer(c.word);
+        row.part = integer(c.part);
+        row.segment = text(c.segment);
+        row.stem = bytes(c.role) == "stem";
+        row.affix = !row.stem && bytes(c.pos) != "determiner";
+        if (row.stem) {
+            row.lemma = text(c.lemma);
+            row.root = text(c.root);
+            const std::string_view n = bytes(c.number);
+            row.number = n == "singular" ? GrammaticalNumber::Singular
+                : n == "dual"            ? GrammaticalNumber::Dual
+                : n == "plural"          ? GrammaticalNumber::Plural
+                                         : GrammaticalNumber::None;
+        }
+        rows.push_back(std::move(row));
+    }
+    return std::make_shared<const MorphologyWords>(fromRows(rows));
 }
 
 std::span<const MorphologyWord> MorphologyWords::verse(int sura, int aya) const

@@ -21,6 +21,8 @@
 
 namespace velmora::claims {
 
+struct SegmentRow;
+
 // One stem of the text (its first part, where a segment is split over two
 // words): one occurrence of its lemma and root.
 struct MorphologyWord
@@ -90,6 +92,7 @@ public:
     StemFilter filter(const QString &name, bool byRoot, const QString &number, bool noAffixes) const;
 
 private:
+    static MorphologyWords fromRows(const std::vector<SegmentRow> &rows);
     std::vector<MorphologyWord> m_words;
     // m_verseStart[sura][aya]: the first stem of verse aya; one entry past
     // the last verse.

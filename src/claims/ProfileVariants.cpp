@@ -179,16 +179,22 @@ CountedTextPtr ProfileVariants::text(const QString &variant, bool withForms)
 
 MorphologyWordsPtr ProfileVariants::morphology(const QString &profile)
 {
-    const std::lock_guard lock(m_morphologyMutex);
-    const auto found = m_morphologies.constFind(profile);
-    if (found != m_morphologies.constEnd())
-        return *found;
+    std::shared_ptr<LoadedMorphology> loaded;
+    {
+        const std::lock_guard lock(m_morphologyMutex);
+        std::shared_ptr<LoadedMorphology> &entry = m_morphologies[profile];
+        if (!entry)
+            entry = std::make_shared<LoadedMorphology>();
+        loaded = entry;
+    }
+    const std::lock_guard lock(loaded->mutex);
+    if (loaded->words)
+        return loaded->words;
     const QString folder = m_folders.value(profile);
     if (!QFileInfo::exists(folder + QStringLiteral("Morphology.cds")))
         throw Error(noMorphologyMessage(profile));
-    MorphologyWordsPtr read = MorphologyWords::read(folder);
-    m_morphologies.insert(profile, read);
-    return read;
+    loaded->words = MorphologyWords::read(folder);
+    return loaded->words;
 }
 
 bool ProfileVariants::hasMorphology(const QString &variant)

@@ -68,9 +68,15 @@ private:
     QHash<QString, CountedTextPtr> m_withWords;  // by variant string, with forms
     QHash<QString, CountedTextPtr> m_verseLists; // the verses alone, by profile and basmala rule
     QHash<QString, CountedTextPtr> m_stemTexts;  // with the morphology, by profile and basmala rule
-    // Held while a morphology table is read, so that it is read once.
-    std::mutex m_morphologyMutex;
-    QHash<QString, MorphologyWordsPtr> m_morphologies; // by profile
+    // A profile's morphology table, read once: its own mutex is held while
+    // it is read, so that two profiles are read at once.
+    struct LoadedMorphology
+    {
+        std::mutex mutex;
+        MorphologyWordsPtr words;
+    };
+    std::mutex m_morphologyMutex;                                     // guards the map
+    QHash<QString, std::shared_ptr<LoadedMorphology>> m_morphologies; // by profile
 
     // Loads the profile of `path` (absolute, ending in '/') unchecked.
     QString addProfile(const QString &path);
