@@ -1,5 +1,6 @@
 #include "MorphologyProjection.h"
 
+#include "counting/TextForms.h"
 #include "counting/WordAlignment.h"
 #include "platform/table/ArabicFolding.h"
 
@@ -48,6 +49,16 @@ std::vector<int> matchLetters(QStringView a, const std::vector<bool> &aStarts, Q
             ++j;
     }
     return match;
+}
+
+// Whether at least half the letters of `word` are matched, in order, by
+// letters of `source`: the test a word of the text passes to take rows.
+bool sharesMostLetters(QStringView source, QStringView word)
+{
+    const std::vector<int> match = matchLetters(word, std::vector<bool>(std::size_t(word.size()), false), source,
+                                                std::vector<bool>(std::size_t(source.size()), false));
+    const auto matched = std::count_if(match.begin(), match.end(), [](int t) { return t >= 0; });
+    return matched > 0 && 2 * matched >= word.size();
 }
 
 // A segment (or the part of one) as it goes to a word of the text.
@@ -115,10 +126,21 @@ private:
     {
         if (i1 <= i0 || j1 <= j0)
             return;
+        // As many words on both sides pair one to one, unless a pair shares
+        // too few letters: a split and a join in one gap (يا ابانا مالك
+        // against يابانا ما لك) leave as many words on both sides.
+        const auto alike = [&](std::size_t k) {
+            return sharesMostLetters(m_sourceWords[qsizetype(i0 + k)], m_words[qsizetype(j0 + k)]);
+        };
         if (i1 - i0 == j1 - j0) {
-            for (std::size_t k = 0; k < i1 - i0; ++k)
-                pairWords(i0 + k, j0 + k);
-            return;
+            bool oneToOne = true;
+            for (std::size_t k = 0; k < i1 - i0 && oneToOne; ++k)
+                oneToOne = alike(k);
+            if (oneToOne) {
+                for (std::size_t k = 0; k < i1 - i0; ++k)
+                    pairWords(i0 + k, j0 + k);
+                return;
+            }
         }
         pairByLetters(m_wordStart[i0], m_wordStart[i1], j0, j1);
     }
@@ -252,6 +274,17 @@ private:
 };
 
 } // namespace
+
+WordForm countedForm(const counting::LetterRules &rules)
+{
+    return [&rules, defaults = counting::SwitchValues()](QStringView text) {
+        QString letters;
+        char32_t bad = 0;
+        if (!counting::letterForm(counting::verseText(text.toString(), rules), rules, defaults, &letters, &bad))
+            return QString();
+        return letters;
+    };
+}
 
 ProjectedMorphology projectMorphology(const std::vector<MorphologySegment> &rows, const std::vector<VerseWords> &words,
                                       const WordForm &form)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MorphologyRows.h"
+#include "counting/LetterRules.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,11 @@ struct ProjectedMorphology
 // build, the 28-letter form. It must take each character on its own, so
 // that the form of a word is the forms of its segments put together.
 using WordForm = std::function<QString(QStringView text)>;
+
+// The 28-letter form of `rules` under the default switches (as MotsTZ
+// writes its words); a character the rules do not cover makes the text's
+// form empty. `rules` must outlive the form.
+WordForm countedForm(const counting::LetterRules &rules);
 
 // Lays the morphology of one text (`rows`, as readMorphology gives them on
 // the text the corpus annotates) on another whose verses hold `words` (in

@@ -169,6 +169,7 @@ TEST_F(ToolFolders, CommandLineMistakesShowTheUsage)
         {noName, "--name is missing"},
         {{QStringLiteral("--colour"), QStringLiteral("red")}, "Unknown option 'colour'"},
         {{QStringLiteral("one")}, "unexpected argument 'one'"},
+        {profileArguments() << QStringLiteral("--list-unaligned"), "--list-unaligned needs --morphology"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.message);

@@ -15,6 +15,8 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
+#include <string>
 #include <tuple>
 
 namespace velmora::test {
@@ -32,12 +34,21 @@ struct MorphologyFile
     TableAbout about;
     TableContent words; // MotsTZ.cds of the same folder
 
-    static MorphologyFile read(const char *folder)
+    // Read once per folder for all the tests.
+    static const MorphologyFile &read(const char *folder)
     {
-        const QDir dir{QString::fromUtf8(folder)};
-        return {readTableFile(dir.filePath(QStringLiteral("Morphology.cds"))),
-                readTableAbout(dir.filePath(QStringLiteral("Morphology.cds"))),
-                readTableFile(dir.filePath(QStringLiteral("MotsTZ.cds")))};
+        static std::map<std::string, MorphologyFile> files;
+        auto found = files.find(folder);
+        if (found == files.end()) {
+            const QDir dir{QString::fromUtf8(folder)};
+            found = files
+                        .emplace(folder,
+                                 MorphologyFile{readTableFile(dir.filePath(QStringLiteral("Morphology.cds"))),
+                                                readTableAbout(dir.filePath(QStringLiteral("Morphology.cds"))),
+                                                readTableFile(dir.filePath(QStringLiteral("MotsTZ.cds")))})
+                        .first;
+        }
+        return found->second;
     }
 
     QString text(std::size_t row, const char *field) const { return cell(table, row, field).toString(); }
@@ -57,6 +68,32 @@ struct MorphologyFile
             return text(r, "LEMMA") == name && (number == nullptr || text(r, "NUMBER") == QLatin1String(number));
         });
     }
+    // The words of MotsTZ whose segments, put together in the 28-letter
+    // form, write them exactly (the rest are spelled otherwise than the
+    // Uthmani text the corpus annotates).
+    int wordsWritten() const
+    {
+        const counting::LetterRules &rules = counting::bundledLetterRules();
+        std::map<std::tuple<int, int, int>, QString> written;
+        for (std::size_t r = 0; r < table.rows.size(); ++r)
+            written[{cell(table, r, "SORANO").toInt(), cell(table, r, "AIANO").toInt(),
+                     cell(table, r, "WORDNO").toInt()}] += text(r, "SEGMENT");
+        int wordNo = 0;
+        std::pair<int, int> verse;
+        int same = 0;
+        for (std::size_t w = 0; w < words.rows.size(); ++w) {
+            const std::pair<int, int> at{cell(words, w, "SORANO").toInt(), cell(words, w, "AIANO").toInt()};
+            wordNo = at == verse ? wordNo + 1 : 1;
+            verse = at;
+            QString letters;
+            char32_t bad = 0;
+            if (counting::letterForm(counting::verseText(written[{at.first, at.second, wordNo}], rules), rules,
+                                     counting::SwitchValues(), &letters, &bad)
+                && letters == cell(words, w, "MOT").toString())
+                ++same;
+        }
+        return same;
+    }
     QString aboutValue(const char *key) const
     {
         for (const auto &[k, v] : about)
@@ -68,7 +105,7 @@ struct MorphologyFile
 
 TEST(BuiltMorphology, UthmaniHoldsEverySegmentOnTheTextsOwnWords)
 {
-    const MorphologyFile file = MorphologyFile::read(VELMORA_UTHMANI_DIR);
+    const MorphologyFile &file = MorphologyFile::read(VELMORA_UTHMANI_DIR);
     QStringList names;
     for (const FieldDef &field : file.table.fields)
         names.append(field.name);
@@ -80,41 +117,68 @@ TEST(BuiltMorphology, UthmaniHoldsEverySegmentOnTheTextsOwnWords)
     EXPECT_EQ(file.table.rows.size(), 128220U) << "the segment over two words in 37:130 gives two rows";
     EXPECT_EQ(file.segments(), 128219);
 
-    // Every word of MotsTZ has rows, and its segments in the 28-letter form
-    // write it.
-    const counting::LetterRules rules = counting::readLetterRules(sourceDataDir()
-                                                                  + QStringLiteral("/letter-rules.tsv"));
-    std::map<std::tuple<int, int, int>, QString> written;
-    for (std::size_t r = 0; r < file.table.rows.size(); ++r)
-        written[{cell(file.table, r, "SORANO").toInt(), cell(file.table, r, "AIANO").toInt(),
-                 cell(file.table, r, "WORDNO").toInt()}] += file.text(r, "SEGMENT");
-    ASSERT_EQ(file.words.rows.size(), 77430U);
-    EXPECT_EQ(written.size(), 77430U);
-    int wordNo = 0;
-    std::pair<int, int> verse;
-    int differing = 0;
-    for (std::size_t w = 0; w < file.words.rows.size(); ++w) {
-        const std::pair<int, int> at{cell(file.words, w, "SORANO").toInt(), cell(file.words, w, "AIANO").toInt()};
-        wordNo = at == verse ? wordNo + 1 : 1;
-        verse = at;
-        QString letters;
-        char32_t bad = 0;
-        ASSERT_TRUE(counting::letterForm(counting::verseText(written[{at.first, at.second, wordNo}], rules), rules,
-                                         counting::SwitchValues(), &letters, &bad));
-        if (letters != cell(file.words, w, "MOT").toString())
-            ++differing;
-    }
-    EXPECT_EQ(differing, 0);
-
-    EXPECT_EQ(file.aboutValue("morphology_words"), QStringLiteral("77430"));
-    EXPECT_EQ(file.aboutValue("morphology_aligned_share"), QStringLiteral("100.00 %"));
     EXPECT_TRUE(file.aboutValue("morphology").contains(QStringLiteral("Quranic Arabic Corpus 0.4")));
-    EXPECT_EQ(file.aboutValue("profile"), QStringLiteral("uthmani"));
 }
 
-TEST(BuiltMorphology, UthmaniCountsLemmasAndRootsAsTheCorpusDoes)
+// What the build measured on each profile: every word of MotsTZ takes rows
+// and every segment of the corpus lands in a word, so the lemma and root
+// figures are the corpus's own on all four texts.
+struct ProfileFigures
 {
-    const MorphologyFile file = MorphologyFile::read(VELMORA_UTHMANI_DIR);
+    const char *folder;
+    const char *name;
+    std::size_t words; // rows of MotsTZ
+    int aligned;       // of them with rows
+    const char *share;
+    std::size_t rows; // segments and parts of segments
+    int written;      // words that their segments write exactly in the 28-letter form
+
+    friend void PrintTo(const ProfileFigures &figures, std::ostream *out) { *out << figures.name; }
+};
+
+const ProfileFigures kProfiles[] = {
+    {VELMORA_UTHMANI_DIR, "uthmani", 77430, 77430, "100.00 %", 128220, 77430},
+    {VELMORA_MADINA_DIR, "madina", 77430, 77430, "100.00 %", 128220, 77428},
+    // Seven segments are cut between two words (لكيلا as لكي لا, يابس as
+    // يا بس), and 37:130 is three words.
+    {VELMORA_IMLA_DIR, "imla", 77781, 77781, "100.00 %", 128228, 71580},
+    {VELMORA_DAT_DIR, "tanzil", 77800, 77800, "100.00 %", 128220, 70875},
+};
+
+class BuiltProfileMorphology : public testing::TestWithParam<ProfileFigures>
+{ };
+
+TEST_P(BuiltProfileMorphology, CoversTheProfilesWordsAsMeasured)
+{
+    const ProfileFigures &p = GetParam();
+    const MorphologyFile &file = MorphologyFile::read(p.folder);
+    EXPECT_EQ(file.words.rows.size(), p.words);
+    EXPECT_EQ(file.table.rows.size(), p.rows);
+    EXPECT_EQ(file.segments(), 128219);
+    // The words with rows, each numbered within the words MotsTZ lists for
+    // its verse.
+    QHash<QPair<int, int>, int> wordsPerVerse;
+    for (std::size_t w = 0; w < file.words.rows.size(); ++w)
+        ++wordsPerVerse[{cell(file.words, w, "SORANO").toInt(), cell(file.words, w, "AIANO").toInt()}];
+    QSet<QString> words;
+    for (std::size_t r = 0; r < file.table.rows.size(); ++r) {
+        const int sura = cell(file.table, r, "SORANO").toInt();
+        const int verse = cell(file.table, r, "AIANO").toInt();
+        const int word = cell(file.table, r, "WORDNO").toInt();
+        ASSERT_TRUE(word >= 1 && word <= wordsPerVerse.value({sura, verse})) << sura << ":" << verse << " " << word;
+        words.insert(QStringLiteral("%1:%2:%3").arg(sura).arg(verse).arg(word));
+    }
+    EXPECT_EQ(words.size(), p.aligned);
+    EXPECT_EQ(file.wordsWritten(), p.written);
+    EXPECT_EQ(file.aboutValue("profile"), QLatin1String(p.name));
+    EXPECT_EQ(file.aboutValue("morphology_words"), QString::number(p.words));
+    EXPECT_EQ(file.aboutValue("morphology_aligned_words"), QString::number(p.aligned));
+    EXPECT_EQ(file.aboutValue("morphology_aligned_share"), QLatin1String(p.share));
+}
+
+TEST_P(BuiltProfileMorphology, CountsLemmasAndRootsAsTheCorpusDoes)
+{
+    const MorphologyFile &file = MorphologyFile::read(GetParam().folder);
     EXPECT_EQ(file.segments([&](std::size_t r) {
         return file.text(r, "LEMMA") == kAllah && file.text(r, "ROLE") == QLatin1String("stem");
     }),
@@ -128,6 +192,9 @@ TEST(BuiltMorphology, UthmaniCountsLemmasAndRootsAsTheCorpusDoes)
     EXPECT_EQ(file.lemma(kShahr), 21);
     EXPECT_EQ(file.lemma(kShahr, "singular"), 12);
 }
+
+INSTANTIATE_TEST_SUITE_P(Profiles, BuiltProfileMorphology, testing::ValuesIn(kProfiles),
+                         [](const testing::TestParamInfo<ProfileFigures> &param) { return param.param.name; });
 
 } // namespace
 } // namespace velmora::test

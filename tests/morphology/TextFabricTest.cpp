@@ -1,6 +1,8 @@
 #include "MorphologyFixture.h"
 #include "morphology/TextFabric.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace velmora::test {
@@ -43,6 +45,22 @@ TEST(TextFabric, ReadsImplicitNodesExplicitNodesRangesAndEmptyValues)
     const std::vector<QString> ps = corpus.feature(QStringLiteral("ps"));
     EXPECT_EQ(ps.size(), 13U);
     EXPECT_TRUE(std::all_of(ps.begin(), ps.end(), [](const QString &v) { return v.isEmpty(); }));
+}
+
+TEST(TextFabric, HandsEveryFileItReadsToTheCheckWhichMayRefuseIt)
+{
+    const MorphologyFolder folder;
+    QStringList seen;
+    const TextFabric corpus(folder.path(), [&](const QString &path, const QByteArray &bytes) {
+        seen.append(QFileInfo(path).fileName());
+        EXPECT_EQ(bytes, MorphologyFolder::files().at(QFileInfo(path).completeBaseName())) << path.toStdString();
+        if (path.endsWith(QLatin1String("lemma.tf")))
+            throw Error(QStringLiteral("refused"));
+    });
+    corpus.feature(QStringLiteral("pos"));
+    corpus.nodeSlots();
+    EXPECT_EQ(seen, QStringList({"otype.tf", "pos.tf", "oslots.tf"}));
+    EXPECT_THROW(corpus.feature(QStringLiteral("lemma")), Error);
 }
 
 TEST(TextFabric, UndoesTheEscapesOfValues)

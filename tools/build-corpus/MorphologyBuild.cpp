@@ -2,7 +2,6 @@
 
 #include "ProfileSources.h"
 #include "RecordedChecksums.h"
-#include "counting/TextForms.h"
 #include "morphology/MorphologyTable.h"
 
 #include <QDir>
@@ -69,17 +68,7 @@ BuiltMorphology buildMorphology(const QString &folder, const QString &sourceFold
     const std::vector<MorphologySegment> annotated = readMorphology(
         morphology, annotatedText(source.filePath(QLatin1String(kUthmaniText)), recorded, source));
 
-    // The 28-letter form, as MotsTZ writes its words.
-    const counting::SwitchValues defaults;
-    const WordForm form = [&](QStringView text) {
-        QString letters;
-        char32_t bad = 0;
-        if (!counting::letterForm(counting::verseText(text.toString(), rules), rules, defaults, &letters, &bad))
-            return QString();
-        return letters;
-    };
-
-    ProjectedMorphology projected = projectMorphology(annotated, profileWords(corpus), form);
+    ProjectedMorphology projected = projectMorphology(annotated, profileWords(corpus), countedForm(rules));
     BuiltMorphology built;
     built.table = morphologyTable(projected.rows);
     built.coverage = projected.coverage;
