@@ -694,7 +694,7 @@ TEST(ClaimTool, TheDayInTheSingularAnswersWithItsFormsAndWhetherTheStatedFigureI
     EXPECT_EQ(stem.value(QStringLiteral("lemma")).toString(), QString::fromUtf8("يوم"));
     EXPECT_EQ(stem.value(QStringLiteral("number")).toString(), QStringLiteral("singular"));
     qint64 sum = 0;
-    for (const QJsonValue &form : o.value(QStringLiteral("forms")).toArray())
+    for (const auto &form : o.value(QStringLiteral("forms")).toArray())
         sum += form.toObject().value(QStringLiteral("count")).toInteger();
     EXPECT_EQ(sum, 375);
 
