@@ -10,6 +10,7 @@
 #include "claims/ChanceEstimate.h"
 #include "claims/ClaimAnswer.h"
 #include "claims/FindQuantities.h"
+#include "claims/MorphologyWords.h"
 #include "claims/ProfileVariants.h"
 #include "claims/TextComparison.h"
 #include "claims/VariantTable.h"
@@ -194,6 +195,77 @@ void BM_ClaimsFamilyClaimBothChancesCold(benchmark::State &state)
     checkCold(state, allahWord(WordMatch::Family));
 }
 BENCHMARK(BM_ClaimsFamilyClaimBothChancesCold)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+// A claim by lemma (the day in the singular, equal to 365) under every
+// variant of the profiles with a morphology table, with both chance
+// figures, chosen under uthmani. "Cold": the profiles' texts and their
+// morphology tables loaded, their variants not yet counted; "FirstRead":
+// the morphology tables read as well (the first such claim of a session);
+// "Warm": a second claim.
+Claim daySingular()
+{
+    Claim claim;
+    claim.quantity.kind = QuantityKind::Word;
+    claim.quantity.match = WordMatch::Lemma;
+    claim.quantity.word = QString::fromUtf8("يوم");
+    claim.quantity.number = QStringLiteral("singular");
+    claim.property = {PropertyKind::Equals, 365};
+    return claim;
+}
+
+void checkLemmaCold(benchmark::State &state, bool readTables)
+{
+    std::size_t variants = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<ProfileVariants> source = bundledProfiles();
+        if (!readTables) {
+            for (const QString &profile : source->profileNames())
+                source->morphology(profile);
+        }
+        state.ResumeTiming();
+        const ClaimAnswer answer = checkClaim(*source, daySingular(), QStringLiteral("uthmani"), 1, kDefaultDraws);
+        variants = static_cast<std::size_t>(answer.chance.anyVariant.variants);
+        state.PauseTiming();
+        source.reset();
+        state.ResumeTiming();
+    }
+    state.counters["variants"] = static_cast<double>(variants);
+}
+
+void BM_ClaimsLemmaClaimBothChancesCold(benchmark::State &state)
+{
+    checkLemmaCold(state, false);
+}
+BENCHMARK(BM_ClaimsLemmaClaimBothChancesCold)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+void BM_ClaimsLemmaClaimBothChancesFirstRead(benchmark::State &state)
+{
+    checkLemmaCold(state, true);
+}
+BENCHMARK(BM_ClaimsLemmaClaimBothChancesFirstRead)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+void BM_ClaimsLemmaClaimBothChancesWarm(benchmark::State &state)
+{
+    const std::unique_ptr<ProfileVariants> source = bundledProfiles();
+    const Claim claim = daySingular();
+    ClaimAnswer answer = checkClaim(*source, claim, QStringLiteral("uthmani"), 1, kDefaultDraws);
+    for (auto _ : state) {
+        answer = checkClaim(*source, claim, QStringLiteral("uthmani"), 1, kDefaultDraws);
+        benchmark::DoNotOptimize(answer.variants.value);
+    }
+    state.counters["variants"] = answer.chance.anyVariant.variants;
+}
+BENCHMARK(BM_ClaimsLemmaClaimBothChancesWarm)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
+// Reading one profile's morphology table into what a lemma claim reads.
+void BM_ClaimsMorphologyRead(benchmark::State &state)
+{
+    const QString folder = datFolder() + QStringLiteral("../Profiles/uthmani/");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MorphologyWords::read(folder));
+}
+BENCHMARK(BM_ClaimsMorphologyRead)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 
 // Runs velmora-query with `arguments`, its output thrown away, under
 // /usr/bin/time (a process of its own, so that the figure is the tool's

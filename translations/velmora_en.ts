@@ -389,6 +389,30 @@
         <source>لم يقيَّم تحت كل المتغيرات إلا %1 من %2 سحبة في الوقت المتاح، وهو أقل من %3 سحبة تلزم لنسبة ذات معنى</source>
         <translation>only %1 of the %2 draws could be evaluated under every variant in the time allowed, fewer than the %3 a share needs to mean anything</translation>
     </message>
+    <message>
+        <source>الكمية نفسها لجذر يسحب بالتساوي من %1 جذرا هي الأقرب في عددها إلى عدد الادعاء %2 (من %3 إلى %4 مرة)، في النص كله</source>
+        <translation>the same quantity for a root drawn uniformly from the %1 roots whose counts are nearest to the claim&apos;s %2 (%3 to %4 times), over the whole text</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لمدخل معجمي يسحب بالتساوي من %1 مدخلا هي الأقرب في عددها إلى عدد الادعاء %2 (من %3 إلى %4 مرة)، في النص كله</source>
+        <translation>the same quantity for a lemma drawn uniformly from the %1 lemmas whose counts are nearest to the claim&apos;s %2 (%3 to %4 times), over the whole text</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لجذر يسحب بالتساوي من %1 جذرا ترد من %2 إلى %3 مرة (من نصف عدد الادعاء %4 إلى ضعفه)، في النص كله</source>
+        <translation>the same quantity for a root drawn uniformly from the %1 roots that occur %2 to %3 times (half to double the claim&apos;s %4), over the whole text</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لمدخل معجمي يسحب بالتساوي من %1 مدخلا ترد من %2 إلى %3 مرة (من نصف عدد الادعاء %4 إلى ضعفه)، في النص كله</source>
+        <translation>the same quantity for a lemma drawn uniformly from the %1 lemmas that occur %2 to %3 times (half to double the claim&apos;s %4), over the whole text</translation>
+    </message>
+    <message>
+        <source>كل جذر من هذا النطاق، في النص كله</source>
+        <translation>every root of that band, over the whole text</translation>
+    </message>
+    <message>
+        <source>كل مدخل معجمي من هذا النطاق، في النص كله</source>
+        <translation>every lemma of that band, over the whole text</translation>
+    </message>
 </context>
 <context>
     <name>Charts</name>
@@ -687,6 +711,62 @@ Rank: %6</translation>
     <message>
         <source>؛ </source>
         <translation>; </translation>
+    </message>
+    <message>
+        <source>بالمفرد</source>
+        <translation>singular</translation>
+    </message>
+    <message>
+        <source>بالمثنى</source>
+        <translation>dual</translation>
+    </message>
+    <message>
+        <source>بالجمع</source>
+        <translation>plural</translation>
+    </message>
+    <message>
+        <source>دون سابقة أو لاحقة غير أداة التعريف</source>
+        <translation>without a prefix or suffix but the article</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>كلمات المدخل المعجمي %1%2</source>
+        <translation>the words of the lemma %1%2</translation>
+    </message>
+    <message>
+        <source>كلمات الجذر %1%2</source>
+        <translation>the words of the root %1%2</translation>
+    </message>
+    <message>
+        <source>الجذر %1 ليس في جدول الصرف للنص %2</source>
+        <translation>the root %1 is not in the morphology table of the text %2</translation>
+    </message>
+    <message>
+        <source>المدخل المعجمي %1 ليس في جدول الصرف للنص %2</source>
+        <translation>the lemma %1 is not in the morphology table of the text %2</translation>
+    </message>
+    <message>
+        <source>%1؛ الأقرب إليه: %2</source>
+        <translation>%1; the nearest: %2</translation>
+    </message>
+    <message>
+        <source>، </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>ليس في جدول الصرف الحقل %1</source>
+        <translation>the morphology table has no field %1</translation>
+    </message>
+    <message>
+        <source>جدول الصرف: الصف %1 (%2:%3) خارج ترتيب النص</source>
+        <translation>morphology table: row %1 (%2:%3) is out of the text&apos;s order</translation>
+    </message>
+    <message>
+        <source>النص %1 ليس له جدول صرف (Morphology.cds): لا تُعد فيه كلمات مدخل معجمي ولا جذر</source>
+        <translation>the text %1 has no morphology table (Morphology.cds): no lemma or root can be counted in it</translation>
     </message>
 </context>
 <context>
@@ -2053,10 +2133,6 @@ Rank: %6</translation>
         <translation>--letters: &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>%1: يُعطى واحد فقط من --word و--word-family و--phrase</source>
-        <translation>%1: give one of --word, --word-family and --phrase</translation>
-    </message>
-    <message>
         <source>%1: «%2»: %3</source>
         <translation>%1: &quot;%2&quot;: %3</translation>
     </message>
@@ -2144,10 +2220,6 @@ Standard error names the two texts compared (profile or variant, and folder).
 --lang L: the language of the messages, ar, en or fr (default: the locale&apos;s).
 Exit status: 0 done, 1 a data error, 2 a usage error.
 </translation>
-    </message>
-    <message>
-        <source>حدد ما يُبحث عنه: واحد من --letters any و--word any و--word-family any</source>
-        <translation>say what to look for: one of --letters any, --word any and --word-family any</translation>
     </message>
     <message>
         <source>الخياران --word any و--word-family any يعدّان في النص كله: احذف --suras</source>
@@ -2247,6 +2319,34 @@ Exit status: 0 done, 1 a data error, 2 a usage error.
 </source>
         <translation>Reads one table of the corpus, keeps the records that match EXPR, orders them
 (ascending, stable) and writes them:
+</translation>
+    </message>
+    <message>
+        <source>الخياران --number و--no-affixes يخصان --lemma و--root</source>
+        <translation>--number and --no-affixes go with --lemma and --root</translation>
+    </message>
+    <message>
+        <source>%1: يُعطى واحد فقط من --word و--word-family و--phrase و--lemma و--root</source>
+        <translation>%1: give only one of --word, --word-family, --phrase, --lemma and --root</translation>
+    </message>
+    <message>
+        <source>--number: «%1» ليس singular ولا dual ولا plural</source>
+        <translation>--number: &quot;%1&quot; is not singular, dual or plural</translation>
+    </message>
+    <message>
+        <source>حدد ما يُبحث عنه: واحد من --letters any و--word any و--word-family any و--lemma any و--root any</source>
+        <translation>say what to look for: one of --letters any, --word any, --word-family any, --lemma any and --root any</translation>
+    </message>
+    <message>
+        <source>الخياران --lemma any و--root any يعدّان في النص كله: احذف --suras</source>
+        <translation>--lemma any and --root any count over the whole text: leave out --suras</translation>
+    </message>
+    <message>
+        <source>--lemma any و--root any: كلمات كل مدخل معجمي أو كل جذر في النص كله، من جدول الصرف
+(Morphology.cds) للملف الشخصي، كما يعدها claim --lemma و--root.
+</source>
+        <translation>--lemma any and --root any: the words of every lemma or every root over the whole text, from the
+profile&apos;s morphology table (Morphology.cds), as claim --lemma and --root count them.
 </translation>
     </message>
 </context>
@@ -4060,6 +4160,38 @@ Share of the sura’s letters: %4</translation>
         <source>الصدفة مع اختيار القواعد بعد النظر (%1 متغيرا): لا تقدير، %2.</source>
         <translation>Chance with the rules chosen afterwards (%1 variants): not estimable, %2.</translation>
     </message>
+    <message>
+        <source>عدد كلمات مدخل معجمي (من جدول الصرف)</source>
+        <translation>count of the words of a lemma (from the morphology table)</translation>
+    </message>
+    <message>
+        <source>عدد كلمات جذر (من جدول الصرف)</source>
+        <translation>count of the words of a root (from the morphology table)</translation>
+    </message>
+    <message>
+        <source>كل الأعداد</source>
+        <translation>any number</translation>
+    </message>
+    <message>
+        <source>المفرد</source>
+        <translation>singular</translation>
+    </message>
+    <message>
+        <source>المثنى</source>
+        <translation>dual</translation>
+    </message>
+    <message>
+        <source>الجمع</source>
+        <translation>plural</translation>
+    </message>
+    <message>
+        <source>دون سوابق ولواحق</source>
+        <translation>no affixes</translation>
+    </message>
+    <message>
+        <source>الكلمات التي ليس فيها سابقة ولا لاحقة غير أداة التعريف</source>
+        <translation>the words with no prefix or suffix but the article</translation>
+    </message>
 </context>
 <context>
     <name>velmora::claims::ComparisonWindow</name>
@@ -4236,6 +4368,14 @@ Share of the sura’s letters: %4</translation>
     <message>
         <source>المعدل الساذج 1/%1 يتوقع %2 منها.</source>
         <translation>The naive rate 1/%1 expects %2 of them.</translation>
+    </message>
+    <message>
+        <source>كل مدخل معجمي في النص كله (من جدول الصرف)</source>
+        <translation>every lemma over the whole text (from the morphology table)</translation>
+    </message>
+    <message>
+        <source>كل جذر في النص كله (من جدول الصرف)</source>
+        <translation>every root over the whole text (from the morphology table)</translation>
     </message>
 </context>
 <context>

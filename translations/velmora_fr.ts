@@ -389,6 +389,30 @@
         <source>لم يقيَّم تحت كل المتغيرات إلا %1 من %2 سحبة في الوقت المتاح، وهو أقل من %3 سحبة تلزم لنسبة ذات معنى</source>
         <translation>seuls %1 des %2 tirages ont pu être évalués sous chaque variante dans le temps imparti, moins que les %3 qu&apos;il faut pour qu&apos;une proportion ait un sens</translation>
     </message>
+    <message>
+        <source>الكمية نفسها لجذر يسحب بالتساوي من %1 جذرا هي الأقرب في عددها إلى عدد الادعاء %2 (من %3 إلى %4 مرة)، في النص كله</source>
+        <translation>la même quantité pour une racine tirée uniformément parmi les %1 racines dont le compte est le plus proche du %2 de l&apos;affirmation (de %3 à %4 fois), dans tout le texte</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لمدخل معجمي يسحب بالتساوي من %1 مدخلا هي الأقرب في عددها إلى عدد الادعاء %2 (من %3 إلى %4 مرة)، في النص كله</source>
+        <translation>la même quantité pour un lemme tiré uniformément parmi les %1 lemmes dont le compte est le plus proche du %2 de l&apos;affirmation (de %3 à %4 fois), dans tout le texte</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لجذر يسحب بالتساوي من %1 جذرا ترد من %2 إلى %3 مرة (من نصف عدد الادعاء %4 إلى ضعفه)، في النص كله</source>
+        <translation>la même quantité pour une racine tirée uniformément parmi les %1 racines qui apparaissent de %2 à %3 fois (de la moitié au double du %4 de l&apos;affirmation), dans tout le texte</translation>
+    </message>
+    <message>
+        <source>الكمية نفسها لمدخل معجمي يسحب بالتساوي من %1 مدخلا ترد من %2 إلى %3 مرة (من نصف عدد الادعاء %4 إلى ضعفه)، في النص كله</source>
+        <translation>la même quantité pour un lemme tiré uniformément parmi les %1 lemmes qui apparaissent de %2 à %3 fois (de la moitié au double du %4 de l&apos;affirmation), dans tout le texte</translation>
+    </message>
+    <message>
+        <source>كل جذر من هذا النطاق، في النص كله</source>
+        <translation>chaque racine de cette bande, dans tout le texte</translation>
+    </message>
+    <message>
+        <source>كل مدخل معجمي من هذا النطاق، في النص كله</source>
+        <translation>chaque lemme de cette bande, dans tout le texte</translation>
+    </message>
 </context>
 <context>
     <name>Charts</name>
@@ -687,6 +711,62 @@ Rang : %6</translation>
     <message>
         <source>؛ </source>
         <translation> ; </translation>
+    </message>
+    <message>
+        <source>بالمفرد</source>
+        <translation>au singulier</translation>
+    </message>
+    <message>
+        <source>بالمثنى</source>
+        <translation>au duel</translation>
+    </message>
+    <message>
+        <source>بالجمع</source>
+        <translation>au pluriel</translation>
+    </message>
+    <message>
+        <source>دون سابقة أو لاحقة غير أداة التعريف</source>
+        <translation>sans préfixe ni suffixe autre que l&apos;article</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>كلمات المدخل المعجمي %1%2</source>
+        <translation>les mots du lemme %1%2</translation>
+    </message>
+    <message>
+        <source>كلمات الجذر %1%2</source>
+        <translation>les mots de la racine %1%2</translation>
+    </message>
+    <message>
+        <source>الجذر %1 ليس في جدول الصرف للنص %2</source>
+        <translation>la racine %1 n&apos;est pas dans la table morphologique du texte %2</translation>
+    </message>
+    <message>
+        <source>المدخل المعجمي %1 ليس في جدول الصرف للنص %2</source>
+        <translation>le lemme %1 n&apos;est pas dans la table morphologique du texte %2</translation>
+    </message>
+    <message>
+        <source>%1؛ الأقرب إليه: %2</source>
+        <translation>%1 ; les plus proches : %2</translation>
+    </message>
+    <message>
+        <source>، </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>ليس في جدول الصرف الحقل %1</source>
+        <translation>la table morphologique n&apos;a pas de champ %1</translation>
+    </message>
+    <message>
+        <source>جدول الصرف: الصف %1 (%2:%3) خارج ترتيب النص</source>
+        <translation>table morphologique : la ligne %1 (%2:%3) n&apos;est pas dans l&apos;ordre du texte</translation>
+    </message>
+    <message>
+        <source>النص %1 ليس له جدول صرف (Morphology.cds): لا تُعد فيه كلمات مدخل معجمي ولا جذر</source>
+        <translation>le texte %1 n&apos;a pas de table morphologique (Morphology.cds) : on n&apos;y peut compter ni lemme ni racine</translation>
     </message>
 </context>
 <context>
@@ -2053,10 +2133,6 @@ Rang : %6</translation>
         <translation>--letters : « %1 » : %2</translation>
     </message>
     <message>
-        <source>%1: يُعطى واحد فقط من --word و--word-family و--phrase</source>
-        <translation>%1 : donnez une seule des options --word, --word-family et --phrase</translation>
-    </message>
-    <message>
         <source>%1: «%2»: %3</source>
         <translation>%1 : « %2 » : %3</translation>
     </message>
@@ -2145,10 +2221,6 @@ La sortie d’erreur nomme les deux textes comparés (profil ou variante, et dos
 --lang L : la langue des messages, ar, en ou fr (par défaut : celle de la locale).
 Code de sortie : 0 fait, 1 une erreur de données, 2 une erreur d’utilisation.
 </translation>
-    </message>
-    <message>
-        <source>حدد ما يُبحث عنه: واحد من --letters any و--word any و--word-family any</source>
-        <translation>dites quoi chercher : une des options --letters any, --word any et --word-family any</translation>
     </message>
     <message>
         <source>الخياران --word any و--word-family any يعدّان في النص كله: احذف --suras</source>
@@ -2249,6 +2321,34 @@ Code de sortie : 0 fait, 1 une erreur de données, 2 une erreur d’utilisation.
 </source>
         <translation>Lit une table du corpus, garde les enregistrements qui vérifient EXPR, les ordonne
 (croissant, stable) et les écrit :
+</translation>
+    </message>
+    <message>
+        <source>الخياران --number و--no-affixes يخصان --lemma و--root</source>
+        <translation>--number et --no-affixes vont avec --lemma et --root</translation>
+    </message>
+    <message>
+        <source>%1: يُعطى واحد فقط من --word و--word-family و--phrase و--lemma و--root</source>
+        <translation>%1 : donnez un seul de --word, --word-family, --phrase, --lemma et --root</translation>
+    </message>
+    <message>
+        <source>--number: «%1» ليس singular ولا dual ولا plural</source>
+        <translation>--number : « %1 » n&apos;est ni singular, ni dual, ni plural</translation>
+    </message>
+    <message>
+        <source>حدد ما يُبحث عنه: واحد من --letters any و--word any و--word-family any و--lemma any و--root any</source>
+        <translation>indiquez ce qu&apos;il faut chercher : un de --letters any, --word any, --word-family any, --lemma any et --root any</translation>
+    </message>
+    <message>
+        <source>الخياران --lemma any و--root any يعدّان في النص كله: احذف --suras</source>
+        <translation>--lemma any et --root any comptent dans tout le texte : retirez --suras</translation>
+    </message>
+    <message>
+        <source>--lemma any و--root any: كلمات كل مدخل معجمي أو كل جذر في النص كله، من جدول الصرف
+(Morphology.cds) للملف الشخصي، كما يعدها claim --lemma و--root.
+</source>
+        <translation>--lemma any et --root any : les mots de chaque lemme ou de chaque racine dans tout le texte, d&apos;après
+la table morphologique du profil (Morphology.cds), comme claim --lemma et --root les comptent.
 </translation>
     </message>
 </context>
@@ -4062,6 +4162,38 @@ Part des lettres de la sourate : %4</translation>
         <source>الصدفة مع اختيار القواعد بعد النظر (%1 متغيرا): لا تقدير، %2.</source>
         <translation>Hasard avec les règles choisies après coup (%1 variantes) : non estimable, %2.</translation>
     </message>
+    <message>
+        <source>عدد كلمات مدخل معجمي (من جدول الصرف)</source>
+        <translation>nombre de mots d&apos;un lemme (d&apos;après la table morphologique)</translation>
+    </message>
+    <message>
+        <source>عدد كلمات جذر (من جدول الصرف)</source>
+        <translation>nombre de mots d&apos;une racine (d&apos;après la table morphologique)</translation>
+    </message>
+    <message>
+        <source>كل الأعداد</source>
+        <translation>tout nombre</translation>
+    </message>
+    <message>
+        <source>المفرد</source>
+        <translation>singulier</translation>
+    </message>
+    <message>
+        <source>المثنى</source>
+        <translation>duel</translation>
+    </message>
+    <message>
+        <source>الجمع</source>
+        <translation>pluriel</translation>
+    </message>
+    <message>
+        <source>دون سوابق ولواحق</source>
+        <translation>sans affixes</translation>
+    </message>
+    <message>
+        <source>الكلمات التي ليس فيها سابقة ولا لاحقة غير أداة التعريف</source>
+        <translation>les mots sans préfixe ni suffixe autre que l&apos;article</translation>
+    </message>
 </context>
 <context>
     <name>velmora::claims::ComparisonWindow</name>
@@ -4238,6 +4370,14 @@ Part des lettres de la sourate : %4</translation>
     <message>
         <source>المعدل الساذج 1/%1 يتوقع %2 منها.</source>
         <translation>Le taux naïf 1/%1 en attend %2.</translation>
+    </message>
+    <message>
+        <source>كل مدخل معجمي في النص كله (من جدول الصرف)</source>
+        <translation>chaque lemme dans tout le texte (d&apos;après la table morphologique)</translation>
+    </message>
+    <message>
+        <source>كل جذر في النص كله (من جدول الصرف)</source>
+        <translation>chaque racine dans tout le texte (d&apos;après la table morphologique)</translation>
     </message>
 </context>
 <context>

@@ -46,25 +46,21 @@ QStringList splitOptions(const QString &options)
     return QProcess::splitCommand(options);
 }
 
-bool needsForms(const std::vector<Claim> &parts)
-{
-    return std::any_of(parts.begin(), parts.end(), [](const Claim &part) { return !part.quantity.word.isEmpty(); });
-}
-
 // A sum of parts under every variant tried: the value of each is the sum
 // of the parts' values.
 void checkSum(VariantSource &source, CatalogueResult &result, const CancelToken &cancel)
 {
     const ClaimProperty &property = result.parts.back().property;
     QStringList variants{result.chosen};
-    variants += source.alternatives(result.chosen);
-    const bool withForms = needsForms(result.parts);
+    // A part by lemma or root is tried under the profiles with a morphology table.
+    const auto stem = std::find_if(result.parts.begin(), result.parts.end(),
+                                   [](const Claim &part) { return part.quantity.namesStem(); });
+    variants += claimAlternatives(source, stem == result.parts.end() ? result.parts.front() : *stem, result.chosen);
     for (const QString &variant : variants) {
         cancel.check();
-        const CountedTextPtr text = source.text(variant, withForms);
         qint64 value = 0;
         for (const Claim &part : result.parts)
-            value += evaluateClaim(*text, part.quantity, part.scope);
+            value += evaluateClaim(*textForClaim(source, part, variant), part.quantity, part.scope);
         if (variant == result.chosen) {
             result.value = value;
             result.holds = property.holds(value);
@@ -233,6 +229,11 @@ std::vector<CatalogueResult> checkCatalogue(VariantSource &source, const std::ve
         result.chosen = chosen;
         try {
             result.parts = readEntryClaim(entry, read);
+            // A claim by lemma or root is checked under the first profile
+            // with a morphology table where the chosen one has none.
+            if (std::any_of(result.parts.begin(), result.parts.end(),
+                            [](const Claim &part) { return part.quantity.namesStem(); }))
+                result.chosen = variantWithMorphology(source, chosen);
             if (result.parts.size() == 1)
                 checkOne(source, result, seed, draws, control.cancel);
             else

@@ -808,6 +808,80 @@ double drawWords(ChanceResult &result, const Draws &d)
     return drawFromBand(result, d, values, elsewhere);
 }
 
+// Over the whole text: another lemma (or root) of a similar frequency,
+// drawn uniformly, with the claim's narrowing.
+double drawStems(ChanceResult &result, const Draws &d)
+{
+    const Claim &claim = d.claim;
+    const bool byRoot = claim.quantity.match == WordMatch::Root;
+    const std::vector<WordFigure> figures = stemFigures(d.text, claim.quantity);
+    ClaimQuantity occurrences = claim.quantity;
+    occurrences.kind = QuantityKind::Word;
+    const qint64 claimed = evaluateClaim(d.text, occurrences, claim.scope);
+    const FairBand band = fairBand(figures, claimed);
+    std::vector<qint64> values;
+    for (const WordFigure *f : band.forms)
+        values.push_back(figureValue(*f, claim.quantity.kind));
+    HoldsElsewhere elsewhere(d, values.size());
+    for (const CountedTextPtr &other : d.others) {
+        QHash<QString, qint64> byName;
+        for (const WordFigure &f : stemFigures(*other, claim.quantity))
+            byName.insert(f.form, figureValue(f, claim.quantity.kind));
+        std::vector<qint64> v;
+        for (const WordFigure *f : band.forms)
+            v.push_back(byName.value(f->form, 0));
+        elsewhere.add(v);
+    }
+    const QString what = byRoot ? QStringLiteral("root") : QStringLiteral("lemma");
+    const QString whats = byRoot ? QStringLiteral("roots") : QStringLiteral("lemmas");
+    if (band.widened) {
+        result.shape = QStringLiteral("the same quantity for a %1 drawn uniformly from the %2 %3 whose counts are "
+                                      "nearest to the claim's %4 (%5 to %6 times), over the whole text")
+                           .arg(what)
+                           .arg(values.size())
+                           .arg(whats)
+                           .arg(claimed)
+                           .arg(band.low)
+                           .arg(band.high);
+        result.shapeText =
+            (byRoot ? QCoreApplication::translate("Chance",
+                                                  "الكمية نفسها لجذر يسحب بالتساوي من %1 جذرا هي الأقرب في عددها "
+                                                  "إلى عدد الادعاء %2 (من %3 إلى %4 مرة)، في النص كله")
+                    : QCoreApplication::translate("Chance",
+                                                  "الكمية نفسها لمدخل معجمي يسحب بالتساوي من %1 مدخلا هي الأقرب في "
+                                                  "عددها إلى عدد الادعاء %2 (من %3 إلى %4 مرة)، في النص كله"))
+                .arg(values.size())
+                .arg(claimed)
+                .arg(band.low)
+                .arg(band.high);
+    } else {
+        result.shape = QStringLiteral("the same quantity for a %1 drawn uniformly from the %2 %3 that occur %4 to "
+                                      "%5 times (half to double the claim's %6), over the whole text")
+                           .arg(what)
+                           .arg(values.size())
+                           .arg(whats)
+                           .arg(band.low)
+                           .arg(band.high)
+                           .arg(claimed);
+        result.shapeText =
+            (byRoot ? QCoreApplication::translate("Chance",
+                                                  "الكمية نفسها لجذر يسحب بالتساوي من %1 جذرا ترد من %2 إلى %3 مرة "
+                                                  "(من نصف عدد الادعاء %4 إلى ضعفه)، في النص كله")
+                    : QCoreApplication::translate("Chance",
+                                                  "الكمية نفسها لمدخل معجمي يسحب بالتساوي من %1 مدخلا ترد من %2 إلى "
+                                                  "%3 مرة (من نصف عدد الادعاء %4 إلى ضعفه)، في النص كله"))
+                .arg(values.size())
+                .arg(band.low)
+                .arg(band.high)
+                .arg(claimed);
+    }
+    result.offeredShape = QStringLiteral("every %1 of that band, over the whole text").arg(what);
+    result.offeredShapeText = byRoot
+        ? QCoreApplication::translate("Chance", "كل جذر من هذا النطاق، في النص كله")
+        : QCoreApplication::translate("Chance", "كل مدخل معجمي من هذا النطاق، في النص كله");
+    return drawFromBand(result, d, values, elsewhere);
+}
+
 // Which of `figures` fairBand may choose for `claimed`: the members of the
 // band, or, where it holds fewer than kFairForms (`widened`), every figure
 // no farther from the claimed count than the kFairForms-th nearest (ties
@@ -1123,6 +1197,8 @@ ChanceResult estimateChance(const CountedText &text, const Claim &claim, quint64
     } else if (!suras.empty() && suras.size() < 114) {
         scopeVerses(text, scope); // the same errors as the claim's value
         population = drawSuras(result, d, static_cast<int>(suras.size()));
+    } else if (claim.quantity.namesStem()) {
+        population = drawStems(result, d);
     } else if (!claim.quantity.word.isEmpty()) {
         population = claim.quantity.match == WordMatch::Phrase ? drawPhrases(result, d) : drawWords(result, d);
     } else if (!claim.quantity.letters.isEmpty()) {

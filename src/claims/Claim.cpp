@@ -68,9 +68,41 @@ QStringList ClaimQuantity::namedForms() const
     }
     case WordMatch::Family: return word.isEmpty() ? QStringList() : wordFamilyForms(word);
     case WordMatch::Phrase: return word.isEmpty() ? QStringList() : QStringList{word};
+    case WordMatch::Lemma:
+    case WordMatch::Root: return {};
     }
     return {};
 }
+
+namespace {
+
+// ", singular, without affixes": the narrowing of a lemma or root claim.
+QString stemNarrowing(const ClaimQuantity &q)
+{
+    QStringList parts;
+    if (!q.number.isEmpty())
+        parts.append(q.number);
+    if (q.noAffixes)
+        parts.append(QStringLiteral("without affixes"));
+    return parts.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(parts.join(QStringLiteral(", ")));
+}
+
+QString stemNarrowingText(const ClaimQuantity &q)
+{
+    QStringList parts;
+    if (q.number == QLatin1String("singular"))
+        parts.append(QCoreApplication::translate("Claims", "بالمفرد"));
+    else if (q.number == QLatin1String("dual"))
+        parts.append(QCoreApplication::translate("Claims", "بالمثنى"));
+    else if (q.number == QLatin1String("plural"))
+        parts.append(QCoreApplication::translate("Claims", "بالجمع"));
+    if (q.noAffixes)
+        parts.append(QCoreApplication::translate("Claims", "دون سابقة أو لاحقة غير أداة التعريف"));
+    return parts.isEmpty() ? QString()
+                           : QCoreApplication::translate("Claims", " (%1)").arg(parts.join(QStringLiteral("، ")));
+}
+
+} // namespace
 
 QString ClaimQuantity::describe() const
 {
@@ -84,6 +116,8 @@ QString ClaimQuantity::describe() const
         break;
     case WordMatch::Family: named = QStringLiteral("the word family of %1%2").arg(word, folded); break;
     case WordMatch::Phrase: named = QStringLiteral("the phrase \"%1\"%2").arg(word, folded); break;
+    case WordMatch::Lemma: named = QStringLiteral("the words of the lemma %1%2").arg(word, stemNarrowing(*this)); break;
+    case WordMatch::Root: named = QStringLiteral("the words of the root %1%2").arg(word, stemNarrowing(*this)); break;
     }
     const QString what = !word.isEmpty() ? named : QStringLiteral("the letters %1").arg(letters.join(QLatin1Char(' ')));
     switch (kind) {
@@ -164,6 +198,12 @@ QString claimText(const Claim &claim)
         break;
     case WordMatch::Family: named = QCoreApplication::translate("Claims", "عائلة الكلمة %1").arg(q.word); break;
     case WordMatch::Phrase: named = QCoreApplication::translate("Claims", "العبارة «%1»").arg(q.word); break;
+    case WordMatch::Lemma:
+        named = QCoreApplication::translate("Claims", "كلمات المدخل المعجمي %1%2").arg(q.word, stemNarrowingText(q));
+        break;
+    case WordMatch::Root:
+        named = QCoreApplication::translate("Claims", "كلمات الجذر %1%2").arg(q.word, stemNarrowingText(q));
+        break;
     }
     if (q.foldWord)
         named = QCoreApplication::translate("Claims", "%1 (مع توحيد الرسم)").arg(named);
@@ -437,6 +477,13 @@ QuantityEvaluator::QuantityEvaluator(const CountedText &text, const ClaimQuantit
         m_columns.push_back(text.column(letter));
     if (quantity.word.isEmpty())
         return;
+    if (quantity.namesStem()) {
+        if (!text.morphology)
+            throw Error(noMorphologyMessage(text.profile));
+        m_stems = text.morphology->filter(quantity.word, quantity.match == WordMatch::Root, quantity.number,
+                                          quantity.noAffixes);
+        return;
+    }
     const auto fold = [&](const QString &form) { return quantity.foldWord ? foldArabic(form) : form; };
     if (quantity.match == WordMatch::Phrase) {
         for (const QString &word : quantity.word.split(QLatin1Char(' '), Qt::SkipEmptyParts))
@@ -488,8 +535,19 @@ int QuantityEvaluator::formIndexOfId(std::size_t id, const QString &word) const
     return m_formOf[id];
 }
 
+qint64 QuantityEvaluator::stems(std::size_t verse) const
+{
+    const CountedVerse &v = m_text.verses[static_cast<qsizetype>(verse)];
+    qint64 n = 0;
+    for (const MorphologyWord &w : m_text.morphology->verse(v.sura, v.aya))
+        n += m_stems.matches(w) ? 1 : 0;
+    return n;
+}
+
 qint64 QuantityEvaluator::occurrences(std::size_t verse) const
 {
+    if (m_quantity.namesStem())
+        return stems(verse);
     if (!m_quantity.word.isEmpty()) {
         const VerseWords &forms = m_text.verses[static_cast<qsizetype>(verse)].forms;
         qint64 n = 0;
@@ -648,6 +706,58 @@ std::vector<qint64> QuantityEvaluator::perSura() const
         }
     }
     return values;
+}
+
+void checkStemKnown(const CountedText &text, const ClaimQuantity &quantity)
+{
+    if (!quantity.namesStem())
+        return;
+    if (!text.morphology)
+        throw Error(noMorphologyMessage(text.profile));
+    const bool byRoot = quantity.match == WordMatch::Root;
+    if (!text.morphology->matching(quantity.word, byRoot).empty())
+        return;
+    const QStringList near = text.morphology->nearest(quantity.word, byRoot);
+    const QString what = byRoot ? QCoreApplication::translate("Claims", "الجذر %1 ليس في جدول الصرف للنص %2")
+                                : QCoreApplication::translate("Claims", "المدخل المعجمي %1 ليس في جدول الصرف للنص %2");
+    QString message = what.arg(quantity.word, text.profile);
+    if (!near.isEmpty())
+        message = QCoreApplication::translate("Claims", "%1؛ الأقرب إليه: %2")
+                      .arg(message, near.join(QCoreApplication::translate("Claims", "، ")));
+    throw Error(message);
+}
+
+std::vector<FormCount> stemForms(const CountedText &text, const ClaimQuantity &quantity,
+                                 const std::vector<std::size_t> &verses)
+{
+    std::vector<FormCount> forms;
+    if (!quantity.namesStem() || !text.morphology)
+        return forms;
+    const MorphologyWords &morphology = *text.morphology;
+    const StemFilter filter = morphology.filter(quantity.word, quantity.match == WordMatch::Root, quantity.number,
+                                                quantity.noAffixes);
+    QHash<QString, std::size_t> index;
+    for (std::size_t verse : verses) {
+        const CountedVerse &v = text.verses[static_cast<qsizetype>(verse)];
+        // The text's own words where they are the morphology's, one to one.
+        const bool ownWords = text.hasForms && v.forms.size() == morphology.verseWordCount(v.sura, v.aya);
+        for (const MorphologyWord &w : morphology.verse(v.sura, v.aya)) {
+            if (!filter.matches(w))
+                continue;
+            const QString form = ownWords ? v.forms[w.word - 1] : morphology.form(w.form);
+            const auto found = index.constFind(form);
+            if (found == index.constEnd()) {
+                index.insert(form, forms.size());
+                forms.push_back({form, form, 1});
+            } else {
+                ++forms[*found].count;
+            }
+        }
+    }
+    std::stable_sort(forms.begin(), forms.end(), [](const FormCount &a, const FormCount &b) {
+        return a.count != b.count ? a.count > b.count : a.form < b.form;
+    });
+    return forms;
 }
 
 qint64 evaluateClaim(const CountedText &text, const ClaimQuantity &quantity, const ClaimScope &scope)

@@ -5,6 +5,7 @@
 
 #include "ClaimProperty.h"
 #include "CountedText.h"
+#include "MorphologyWords.h"
 
 #include <QHash>
 #include <QString>
@@ -33,6 +34,8 @@ enum class WordMatch {
     Forms,  // one form, or several separated by commas, whose occurrences are summed
     Family, // the word alone and with its attached particles (wordFamilyForms)
     Phrase, // words separated by spaces, counted where they follow one another in a verse
+    Lemma,  // the words whose stem has this lemma, as the profile's morphology table analyses them
+    Root,   // the words whose stem has this root
 };
 
 // What the user typed and what it was read as ("ی" as "ي", "اللَّهِ" as
@@ -55,13 +58,21 @@ struct ClaimQuantity
     QString word;        // as the user gave it, read as the text writes it
     WordMatch match = WordMatch::Forms;
     bool foldWord = false; // compare words with the filter's Arabic folding
+    // A lemma or root claim's narrowing: the stems of one number
+    // ("singular", "dual", "plural"; empty for any), and only the words
+    // with no prefix or suffix but the article.
+    QString number;
+    bool noAffixes = false;
     // What was read otherwise than typed, to be told with the answer.
     std::vector<Reading> readings;
 
     // Whether the quantity is about named letters or a named word.
     bool namesLetters() const { return !letters.isEmpty() && word.isEmpty(); }
+    // Whether `word` names a lemma or a root, counted from the morphology.
+    bool namesStem() const { return !word.isEmpty() && (match == WordMatch::Lemma || match == WordMatch::Root); }
     // The forms `word` names: the forms of the list, the forms of the
-    // family, or the phrase itself. Empty without a word.
+    // family, or the phrase itself. Empty without a word, and for a lemma
+    // or root (its forms are those the text holds).
     QStringList namedForms() const;
     QString describe() const; // English, for files and scripts
 };
@@ -155,6 +166,18 @@ std::vector<FormCount> wordFamily(const CountedText &text, const QString &word, 
 // non-empty word against a few forms.
 std::size_t wordShape(const QString &word);
 
+// Throws Error when a lemma or root claim is asked of a text without a
+// morphology table, or names a lemma or root the table does not hold
+// (suggesting the nearest it does).
+void checkStemKnown(const CountedText &text, const ClaimQuantity &quantity);
+
+// For a lemma or root quantity: each distinct word counted in `verses`, as
+// `text` writes it (its counted words where they match the morphology's
+// words, else the word's segments without their marks), with its count,
+// most frequent first.
+std::vector<FormCount> stemForms(const CountedText &text, const ClaimQuantity &quantity,
+                                 const std::vector<std::size_t> &verses);
+
 // What one verse adds to the quantity (for SumSuraNumbers: 1 when the
 // letters or the word occur in it, else 0; evaluate() counts each sura once).
 // Columns are the quantity's letters in `text`, -1 for letters it lacks.
@@ -191,6 +214,7 @@ private:
     int formIndexOf(const VerseWords &words, qsizetype i) const;
     int formIndexOfId(std::size_t id, const QString &word) const;
     bool countsOnceBySura() const;
+    qint64 stems(std::size_t verse) const;
     const CountedText &m_text;
     const ClaimQuantity &m_quantity;
     std::vector<int> m_columns;
@@ -202,6 +226,8 @@ private:
     // The length (up to 63) and the low byte of the first character of
     // each named form (unless they fold): a word of no such shape is none.
     std::bitset<64 * 256> m_formShapes;
+    // A lemma or root quantity: the stems it counts.
+    StemFilter m_stems;
 };
 
 // The claim's value in `text`.

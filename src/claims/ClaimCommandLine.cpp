@@ -9,7 +9,13 @@ namespace {
 void addQuantity(QStringList &args, const ClaimQuantity &q)
 {
     const auto addLettersOrWord = [&args, &q] {
-        if (!q.word.isEmpty()) {
+        if (q.namesStem()) {
+            args << (q.match == WordMatch::Root ? QStringLiteral("--root") : QStringLiteral("--lemma")) << q.word;
+            if (!q.number.isEmpty())
+                args << QStringLiteral("--number") << q.number;
+            if (q.noAffixes)
+                args << QStringLiteral("--no-affixes");
+        } else if (!q.word.isEmpty()) {
             args << (q.match == WordMatch::Family       ? QStringLiteral("--word-family")
                          : q.match == WordMatch::Phrase ? QStringLiteral("--phrase")
                                                         : QStringLiteral("--word"))

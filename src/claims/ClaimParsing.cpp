@@ -1,6 +1,7 @@
 #include "ClaimParsing.h"
 
 #include "counting/LetterRules.h"
+#include "morphology/Transliteration.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -139,6 +140,23 @@ TypedReading readWordText(const QString &text, WordMatch match)
     finish();
     if (result.items.isEmpty())
         result.fault = QCoreApplication::translate("Claims", "لم تذكر أي كلمة");
+    return result;
+}
+
+TypedReading readStemText(const QString &text, WordMatch match)
+{
+    TypedReading result;
+    const QString typed = text.trimmed();
+    QString arabic;
+    try {
+        arabic = match == WordMatch::Root ? rootFromInput(typed) : lemmaFromInput(typed);
+    } catch (const TransliterationError &error) {
+        result.fault = error.message();
+        return result;
+    }
+    result = readWordText(arabic, match);
+    if (result.ok() && arabic != typed && !result.items.isEmpty())
+        result.readings.insert(result.readings.begin(), Reading{typed, result.items.front()});
     return result;
 }
 

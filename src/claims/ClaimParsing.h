@@ -33,6 +33,13 @@ TypedReading readLetterList(const QString &text);
 // other marks are left out (and each word so read is told).
 TypedReading readWordText(const QString &text, WordMatch match);
 
+// A lemma (WordMatch::Lemma) or root (Root) as typed: in Arabic script,
+// read as readWordText reads one word (a root's letters may stand apart:
+// "ي و م"), or in the morphology's transliteration ("yawom", "ywm"; a
+// lemma's homonym number left out), whose reading is told. A symbol the
+// transliteration lacks, or more than one word, is a fault.
+TypedReading readStemText(const QString &text, WordMatch match);
+
 // readLetterList's letters, or nothing on a fault.
 std::optional<QStringList> parseLetterList(const QString &text);
 

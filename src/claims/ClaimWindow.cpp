@@ -19,6 +19,8 @@
 #include "platform/widgets/ScrollingContent.h"
 #include "platform/widgets/WindowDirection.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -113,7 +115,9 @@ void ClaimWindow::addQuantityBox()
         m_quantity->addItem(caption, static_cast<int>(kind));
     // A word family and a phrase count words too; the next role says how.
     const std::pair<QString, WordMatch> wordShapes[] = {{tr("عدد عائلة كلمة (مع السوابق)"), WordMatch::Family},
-                                                        {tr("عدد عبارة"), WordMatch::Phrase}};
+                                                        {tr("عدد عبارة"), WordMatch::Phrase},
+                                                        {tr("عدد كلمات مدخل معجمي (من جدول الصرف)"), WordMatch::Lemma},
+                                                        {tr("عدد كلمات جذر (من جدول الصرف)"), WordMatch::Root}};
     int at = m_quantity->findData(static_cast<int>(QuantityKind::Word));
     for (const auto &[caption, match] : wordShapes) {
         m_quantity->insertItem(++at, caption, static_cast<int>(QuantityKind::Word));
@@ -137,8 +141,19 @@ void ClaimWindow::build()
     m_word->setLayoutDirection(Qt::RightToLeft);
     m_fold = new QCheckBox(tr("مع توحيد الرسم"));
     m_fold->setObjectName(QStringLiteral("FoldBox"));
+    m_stemNumber = new QComboBox;
+    m_stemNumber->setObjectName(QStringLiteral("StemNumberBox"));
+    m_stemNumber->addItem(tr("كل الأعداد"), QString());
+    m_stemNumber->addItem(tr("المفرد"), QStringLiteral("singular"));
+    m_stemNumber->addItem(tr("المثنى"), QStringLiteral("dual"));
+    m_stemNumber->addItem(tr("الجمع"), QStringLiteral("plural"));
+    m_noAffixes = new QCheckBox(tr("دون سوابق ولواحق"));
+    m_noAffixes->setObjectName(QStringLiteral("NoAffixesBox"));
+    m_noAffixes->setToolTip(tr("الكلمات التي ليس فيها سابقة ولا لاحقة غير أداة التعريف"));
     wordRow->addWidget(m_word, 1);
     wordRow->addWidget(m_fold);
+    wordRow->addWidget(m_stemNumber);
+    wordRow->addWidget(m_noAffixes);
     form->addRow(tr("الكلمة"), wordRow);
 
     auto *scopeRow = new QHBoxLayout;
@@ -294,6 +309,8 @@ void ClaimWindow::fillClaim(const Claim &claim)
     m_letters->setText(q.letters.join(QLatin1Char(',')));
     m_word->setText(q.word);
     m_fold->setChecked(q.foldWord);
+    m_stemNumber->setCurrentIndex(std::max(0, m_stemNumber->findData(q.number)));
+    m_noAffixes->setChecked(q.noAffixes);
     m_scope->setCurrentIndex(m_scope->findData(static_cast<int>(claim.scope.kind)));
     QStringList suras;
     for (int sura : claim.scope.suras)
@@ -323,7 +340,11 @@ void ClaimWindow::updateControls()
     m_letters->setEnabled(!totals && kind != QuantityKind::Word);
     m_word->setEnabled(kind == QuantityKind::Word || kind == QuantityKind::SumVerseNumbers
                        || kind == QuantityKind::SumSuraNumbers);
-    m_fold->setEnabled(m_word->isEnabled());
+    const auto match = static_cast<WordMatch>(m_quantity->currentData(kWordMatchRole).toInt());
+    const bool stem = kind == QuantityKind::Word && (match == WordMatch::Lemma || match == WordMatch::Root);
+    m_fold->setEnabled(m_word->isEnabled() && !stem);
+    m_stemNumber->setEnabled(stem);
+    m_noAffixes->setEnabled(stem);
     m_scopeText->setEnabled(static_cast<ScopeKind>(m_scope->currentData().toInt()) != ScopeKind::Whole);
     m_number->setEnabled(static_cast<PropertyKind>(m_property->currentData().toInt()) != PropertyKind::Prime);
 }
@@ -338,8 +359,13 @@ Claim ClaimWindow::readClaim() const
             && !m_word->text().trimmed().isEmpty());
     if (wantsWord) {
         q.match = static_cast<WordMatch>(m_quantity->currentData(kWordMatchRole).toInt());
-        q.foldWord = m_fold->isChecked();
-        const TypedReading words = readWordText(m_word->text(), q.match);
+        const bool stem = q.match == WordMatch::Lemma || q.match == WordMatch::Root;
+        q.foldWord = m_fold->isChecked() && !stem;
+        if (stem) {
+            q.number = m_stemNumber->currentData().toString();
+            q.noAffixes = m_noAffixes->isChecked();
+        }
+        const TypedReading words = stem ? readStemText(m_word->text(), q.match) : readWordText(m_word->text(), q.match);
         if (!words.ok())
             throw Error(tr("خانة الكلمة: %1").arg(words.fault));
         q.word = words.items.join(q.match == WordMatch::Phrase ? QLatin1Char(' ') : QLatin1Char(','));

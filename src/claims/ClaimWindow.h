@@ -97,6 +97,9 @@ private:
     QLineEdit *m_letters = nullptr;
     QLineEdit *m_word = nullptr;
     QCheckBox *m_fold = nullptr;
+    // A lemma or root claim's narrowing: the number, and no affixes.
+    QComboBox *m_stemNumber = nullptr;
+    QCheckBox *m_noAffixes = nullptr;
     QComboBox *m_scope = nullptr;
     QLineEdit *m_scopeText = nullptr;
     QLineEdit *m_except = nullptr;

@@ -18,6 +18,8 @@ class VariantCounts;
 
 namespace velmora::claims {
 
+class MorphologyWords;
+
 // The counted words of one verse, in order: indexes into the forms of its
 // text, which the variants of a profile share, so that the words of every
 // variant cost a few bytes a verse. Read like a list of strings; valid
@@ -109,6 +111,9 @@ public:
     // a claim tried under every variant reads a few columns of a few suras.
     std::shared_ptr<const counting::VariantCounts> source;
     std::vector<int> symbols; // with a source: the symbol of each column
+    // The profile's morphology, for claims by lemma or root; null where it
+    // was not asked for or the profile has none.
+    std::shared_ptr<const MorphologyWords> morphology;
 
     std::size_t verseCount() const { return static_cast<std::size_t>(verses.size()); }
     int columnCount() const { return static_cast<int>(letters.size()); }

@@ -4,6 +4,8 @@
 #include "Claim.h"
 #include "WordFigures.h"
 
+#include "platform/services/Error.h"
+
 namespace velmora::claims {
 
 namespace {
@@ -44,8 +46,21 @@ Claim claimOf(const FoundQuantity &found, FindShape shape, const ClaimProperty &
         claim.quantity.match = shape == FindShape::WordFamilies ? WordMatch::Family : WordMatch::Forms;
         claim.quantity.foldWord = fold;
         break;
+    case FindShape::Lemmas:
+    case FindShape::Roots:
+        claim.quantity.kind = QuantityKind::Word;
+        claim.quantity.word = found.what;
+        claim.quantity.match = shape == FindShape::Roots ? WordMatch::Root : WordMatch::Lemma;
+        break;
     }
     return claim;
+}
+
+CountedTextPtr findText(VariantSource &source, const QString &variant, FindShape shape)
+{
+    if (shape == FindShape::Lemmas || shape == FindShape::Roots)
+        return source.morphologyText(variant);
+    return source.text(variant, findNeedsForms(shape));
 }
 
 FindResult findQuantities(const CountedText &text, FindShape shape, const ClaimProperty &property, bool fold)
@@ -85,6 +100,16 @@ FindResult findQuantities(const CountedText &text, FindShape shape, const ClaimP
         for (const WordFigure &f : familyFigures(wordFigures(text, fold)))
             consider({f.form, 0, 0, f.count});
         break;
+    case FindShape::Lemmas:
+    case FindShape::Roots: {
+        ClaimQuantity stems;
+        stems.match = shape == FindShape::Roots ? WordMatch::Root : WordMatch::Lemma;
+        if (!text.morphology)
+            throw Error(noMorphologyMessage(text.profile));
+        for (const WordFigure &f : stemFigures(text, stems))
+            consider({f.form, 0, 0, f.count});
+        break;
+    }
     }
     result.naiveExpected = property.naive() * static_cast<double>(result.tried - result.absent);
     return result;

@@ -7,6 +7,7 @@
 
 #include "ClaimProperty.h"
 #include "CountedText.h"
+#include "VariantSource.h"
 
 #include <QString>
 
@@ -19,6 +20,8 @@ enum class FindShape {
     LetterSuraPairs, // every counted letter × every pair of distinct suras
     WordForms,       // every distinct word form over the whole text
     WordFamilies,    // the family of every distinct word form (wordFamilyForms) over the whole text
+    Lemmas,          // the words of every lemma of the morphology table over the whole text
+    Roots,           // the words of every root
 };
 
 struct FoundQuantity
@@ -49,6 +52,10 @@ inline bool findNeedsForms(FindShape shape)
 {
     return shape == FindShape::WordForms || shape == FindShape::WordFamilies;
 }
+
+// The text of `variant` that `shape` reads: with its words, or with its
+// profile's morphology for lemmas and roots (Error where it has none).
+CountedTextPtr findText(VariantSource &source, const QString &variant, FindShape shape);
 
 // Needs the text's words for WordForms and WordFamilies (folded with the filter's Arabic
 // folding when `fold`).

@@ -30,6 +30,8 @@ FindTab::FindTab(std::function<std::shared_ptr<VariantSource>()> source, std::fu
     m_shape->addItem(tr("كل حرف في كل سورتين"), static_cast<int>(FindShape::LetterSuraPairs));
     m_shape->addItem(tr("كل صيغة كلمة في النص كله"), static_cast<int>(FindShape::WordForms));
     m_shape->addItem(tr("كل عائلة كلمة في النص كله"), static_cast<int>(FindShape::WordFamilies));
+    m_shape->addItem(tr("كل مدخل معجمي في النص كله (من جدول الصرف)"), static_cast<int>(FindShape::Lemmas));
+    m_shape->addItem(tr("كل جذر في النص كله (من جدول الصرف)"), static_cast<int>(FindShape::Roots));
     m_property = new QComboBox;
     m_property->setObjectName(QStringLiteral("FindPropertyBox"));
     m_property->addItem(tr("يقبل القسمة على"), static_cast<int>(PropertyKind::DivisibleBy));
@@ -99,7 +101,7 @@ void FindTab::findClick(bool wait)
     runWithProgress(
         m_work, this,
         [source, variant, shape, property, fold](const WorkControl &control) {
-            const CountedTextPtr text = source->text(variant, findNeedsForms(shape));
+            const CountedTextPtr text = findText(*source, variant, shape);
             control.cancel.check();
             return findQuantities(*text, shape, property, fold);
         },

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 namespace velmora::claims {
@@ -94,6 +95,9 @@ QString ProfileVariants::addProfile(const QString &path)
     m_texts.clear();
     m_withWords.clear();
     m_verseLists.clear();
+    m_stemTexts.clear();
+    const std::lock_guard morphologyLock(m_morphologyMutex);
+    m_morphologies.remove(name);
     return name;
 }
 
@@ -170,6 +174,54 @@ CountedTextPtr ProfileVariants::text(const QString &variant, bool withForms)
     }
     const std::lock_guard lock(m_mutex);
     (withForms ? m_withWords : m_texts).insert(key, made);
+    return made;
+}
+
+MorphologyWordsPtr ProfileVariants::morphology(const QString &profile)
+{
+    std::shared_ptr<LoadedMorphology> loaded;
+    {
+        const std::lock_guard lock(m_morphologyMutex);
+        std::shared_ptr<LoadedMorphology> &entry = m_morphologies[profile];
+        if (!entry)
+            entry = std::make_shared<LoadedMorphology>();
+        loaded = entry;
+    }
+    const std::lock_guard lock(loaded->mutex);
+    if (loaded->words)
+        return loaded->words;
+    const QString folder = m_folders.value(profile);
+    if (!QFileInfo::exists(folder + QStringLiteral("Morphology.cds")))
+        throw Error(noMorphologyMessage(profile));
+    loaded->words = MorphologyWords::read(folder);
+    return loaded->words;
+}
+
+bool ProfileVariants::hasMorphology(const QString &variant)
+{
+    const QString profile = m_profiles.variant(variant).profile;
+    return QFileInfo::exists(m_folders.value(profile) + QStringLiteral("Morphology.cds"));
+}
+
+CountedTextPtr ProfileVariants::morphologyText(const QString &variant)
+{
+    const counting::Variant resolved = m_profiles.variant(variant);
+    const QString key = resolved.profile + QLatin1Char('|')
+        + QString::number(static_cast<int>(resolved.values.basmala));
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_stemTexts.constFind(key);
+        if (found != m_stemTexts.constEnd())
+            return *found;
+    }
+    MorphologyWordsPtr words = morphology(resolved.profile);
+    auto made = std::make_shared<CountedText>(*text(variant, false));
+    made->morphology = std::move(words);
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_stemTexts.constFind(key);
+    if (found != m_stemTexts.constEnd())
+        return *found;
+    m_stemTexts.insert(key, made);
     return made;
 }
 

@@ -45,6 +45,13 @@ public:
     QString defaultVariant() const;
 
     CountedTextPtr text(const QString &variant, bool withForms) override;
+    // The profile's Morphology.cds is read the first time a claim by lemma
+    // or root asks for it, and kept.
+    CountedTextPtr morphologyText(const QString &variant) override;
+    bool hasMorphology(const QString &variant) override;
+    // The morphology of a loaded profile, read once; throws Error where the
+    // profile's folder has no Morphology.cds, LoadError where it cannot be read.
+    MorphologyWordsPtr morphology(const QString &profile);
     QStringList alternatives(const QString &chosen) override;
     QList<VariantChange> changes(const QString &chosen, const QString &other) override;
     // Over the defaults of the variant's profile, its word rule included.
@@ -60,6 +67,16 @@ private:
     QHash<QString, CountedTextPtr> m_texts;      // by variant string, without forms
     QHash<QString, CountedTextPtr> m_withWords;  // by variant string, with forms
     QHash<QString, CountedTextPtr> m_verseLists; // the verses alone, by profile and basmala rule
+    QHash<QString, CountedTextPtr> m_stemTexts;  // with the morphology, by profile and basmala rule
+    // A profile's morphology table, read once: its own mutex is held while
+    // it is read, so that two profiles are read at once.
+    struct LoadedMorphology
+    {
+        std::mutex mutex;
+        MorphologyWordsPtr words;
+    };
+    std::mutex m_morphologyMutex;                                     // guards the map
+    QHash<QString, std::shared_ptr<LoadedMorphology>> m_morphologies; // by profile
 
     // Loads the profile of `path` (absolute, ending in '/') unchecked.
     QString addProfile(const QString &path);

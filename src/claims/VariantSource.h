@@ -10,8 +10,10 @@
 // passed to it: a source holds no per-call setting.
 
 #include "CountedText.h"
+#include "MorphologyWords.h"
 
 #include "counting/Variant.h"
+#include "platform/services/Error.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,6 +33,29 @@ public:
     // `withForms` (word claims, the word alignment; without them a variant
     // is made faster). Throws Error naming what is wrong with it.
     virtual CountedTextPtr text(const QString &variant, bool withForms) = 0;
+
+    // The verses of `variant` with its profile's morphology, for a claim by
+    // lemma or root. Only the profile and the basmala rule move a word's
+    // analysis (the other switches change how a word is written, not which
+    // words the table analyses), so a source may give the variants that
+    // share both one text. By default, the variant's own text where it
+    // carries a morphology. Throws Error where the profile has none.
+    virtual CountedTextPtr morphologyText(const QString &variant)
+    {
+        CountedTextPtr made = text(variant, false);
+        if (!made->morphology)
+            throw Error(noMorphologyMessage(made->profile));
+        return made;
+    }
+    // Whether the profile of `variant` carries a morphology table.
+    virtual bool hasMorphology(const QString &variant)
+    {
+        try {
+            return morphologyText(variant) != nullptr;
+        } catch (const Error &) {
+            return false;
+        }
+    }
 
     // The variants to try a claim under beside `chosen`: every loaded
     // profile × every combination of switches, or, where that is too many,

@@ -102,13 +102,48 @@ QString VariantTable::sentenceText() const
 
 bool claimNeedsForms(const Claim &claim)
 {
-    return !claim.quantity.word.isEmpty();
+    return !claim.quantity.word.isEmpty() && !claim.quantity.namesStem();
+}
+
+CountedTextPtr textForClaim(VariantSource &source, const Claim &claim, const QString &variant)
+{
+    return claim.quantity.namesStem() ? source.morphologyText(variant) : source.text(variant, claimNeedsForms(claim));
+}
+
+QStringList claimAlternatives(VariantSource &source, const Claim &claim, const QString &chosen)
+{
+    QStringList others = source.alternatives(chosen);
+    if (claim.quantity.namesStem())
+        others.erase(std::remove_if(others.begin(), others.end(),
+                                    [&](const QString &variant) { return !source.hasMorphology(variant); }),
+                     others.end());
+    return others;
+}
+
+QString variantWithMorphology(VariantSource &source, const QString &chosen)
+{
+    if (source.hasMorphology(chosen))
+        return chosen;
+    QString nearest;
+    qsizetype fewest = 0;
+    for (const QString &other : source.alternatives(chosen)) {
+        if (!source.hasMorphology(other))
+            continue;
+        const qsizetype changes = source.changes(chosen, other).size();
+        if (nearest.isEmpty() || changes < fewest) {
+            nearest = other;
+            fewest = changes;
+        }
+    }
+    if (!nearest.isEmpty())
+        return nearest;
+    throw Error(noMorphologyMessage(chosen.section(QLatin1Char('+'), 0, 0)));
 }
 
 VariantTable tabulateVariants(VariantSource &source, const Claim &claim, const QString &chosen,
                               const WorkControl &control)
 {
-    const QStringList others = source.alternatives(chosen);
+    const QStringList others = claimAlternatives(source, claim, chosen);
     const int total = static_cast<int>(others.size()) + 1;
     // A list of forms names, row by row, the forms the variant never meets.
     const bool listsForms = claim.quantity.kind == QuantityKind::Word && claim.quantity.match == WordMatch::Forms
@@ -127,12 +162,34 @@ VariantTable tabulateVariants(VariantSource &source, const Claim &claim, const Q
             counts = std::make_shared<const std::vector<qint64>>(QuantityEvaluator::indexCounts(text, verses));
         return counts;
     };
+    // A lemma or root claim has one value for the variants that share
+    // their text (one profile and basmala rule): counted once.
+    std::mutex stemMutex;
+    std::map<const CountedText *, qint64> stemValues;
     const auto evaluate = [&](const QString &variant) {
-        const CountedTextPtr text = source.text(variant, claimNeedsForms(claim));
-        if (variant == chosen)
+        const CountedTextPtr text = textForClaim(source, claim, variant);
+        if (variant == chosen) {
             checkLettersCounted(*text, claim.quantity);
+            checkStemKnown(*text, claim.quantity);
+        }
         VariantRow row;
         row.variant = variant;
+        if (claim.quantity.namesStem()) {
+            {
+                const std::lock_guard lock(stemMutex);
+                const auto found = stemValues.find(text.get());
+                if (found != stemValues.end()) {
+                    row.value = found->second;
+                    row.holds = claim.property.holds(row.value);
+                    return row;
+                }
+            }
+            row.value = evaluateClaim(*text, claim.quantity, claim.scope);
+            row.holds = claim.property.holds(row.value);
+            const std::lock_guard lock(stemMutex);
+            stemValues.emplace(text.get(), row.value);
+            return row;
+        }
         const QuantityEvaluator evaluator(*text, claim.quantity);
         const std::vector<std::size_t> verses = scopeVerses(*text, claim.scope);
         std::vector<FormCount> forms;

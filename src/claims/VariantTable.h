@@ -51,8 +51,24 @@ struct VariantTable
     QString sentenceText() const;
 };
 
-// Whether the texts `claim` is computed from need their words.
+// Whether the texts `claim` is computed from need their words (a lemma or
+// root claim reads the morphology instead).
 bool claimNeedsForms(const Claim &claim);
+
+// The text of `variant` that `claim` is computed from: with its words when
+// it needs them, with its profile's morphology for a lemma or root.
+CountedTextPtr textForClaim(VariantSource &source, const Claim &claim, const QString &variant);
+
+// The variants to try `claim` under beside `chosen`: the source's
+// alternatives, for a lemma or root only those whose profile carries a
+// morphology table.
+QStringList claimAlternatives(VariantSource &source, const Claim &claim, const QString &chosen);
+
+// `chosen` where its profile carries a morphology table, else the
+// alternative with the fewest changes from it (its profile, and a switch
+// whose default differs there) that carries one.
+// Throws Error where no loaded profile does.
+QString variantWithMorphology(VariantSource &source, const QString &chosen);
 
 // The control's token is looked at between variants (Cancelled), and its
 // progress told how many variants are done of how many.

@@ -6,6 +6,7 @@
 #include "platform/table/ArabicFolding.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace velmora::claims {
 
@@ -162,6 +163,53 @@ std::vector<WordFigure> WordFigureScanner::figuresIn(const CountedText &text)
             addOccurrence(figures[static_cast<std::size_t>(formOf[id])], verse, v, s.verse, s.sura);
         }
     }
+    return figures;
+}
+
+std::vector<WordFigure> stemFigures(const CountedText &text, const ClaimQuantity &quantity)
+{
+    const MorphologyWords &morphology = *text.morphology;
+    const bool byRoot = quantity.match == WordMatch::Root;
+    StemFilter filter = morphology.filter(QString(), byRoot, quantity.number, quantity.noAffixes);
+    filter.accepted.assign(filter.accepted.size(), true);
+    const QStringList &names = byRoot ? morphology.roots() : morphology.lemmas();
+    std::vector<int> member(static_cast<std::size_t>(names.size()));
+    QHash<QString, int> members;
+    std::vector<WordFigure> figures;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString key = foldArabic(names[i]);
+        const auto found = members.constFind(key);
+        if (found == members.constEnd()) {
+            members.insert(key, static_cast<int>(figures.size()));
+            member[static_cast<std::size_t>(i)] = static_cast<int>(figures.size());
+            figures.push_back({key, 0, 0, 0});
+        } else {
+            member[static_cast<std::size_t>(i)] = *found;
+        }
+    }
+    std::vector<std::size_t> lastVerse(figures.size(), std::numeric_limits<std::size_t>::max());
+    std::vector<int> lastSura(figures.size(), 0);
+    for (std::size_t v = 0; v < text.verseCount(); ++v) {
+        const CountedVerse &verse = text.verses[static_cast<qsizetype>(v)];
+        for (const MorphologyWord &w : morphology.verse(verse.sura, verse.aya)) {
+            if (!filter.matches(w))
+                continue;
+            const auto m = static_cast<std::size_t>(member[static_cast<std::size_t>(byRoot ? w.root : w.lemma)]);
+            WordFigure &f = figures[m];
+            ++f.count;
+            if (lastVerse[m] != v) {
+                lastVerse[m] = v;
+                f.verseNumbers += verse.aya;
+            }
+            if (lastSura[m] != verse.sura) {
+                lastSura[m] = verse.sura;
+                f.suraNumbers += verse.sura;
+            }
+        }
+    }
+    figures.erase(std::remove_if(figures.begin(), figures.end(), [](const WordFigure &f) { return f.count == 0; }),
+                  figures.end());
+    std::sort(figures.begin(), figures.end(), [](const WordFigure &a, const WordFigure &b) { return a.form < b.form; });
     return figures;
 }
 

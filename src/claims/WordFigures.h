@@ -28,6 +28,15 @@ struct WordFigure
 // `fold`), ordered by form; every figure at least 1. Needs the text's words.
 std::vector<WordFigure> wordFigures(const CountedText &text, bool fold);
 
+struct ClaimQuantity;
+
+// Each lemma's (or, for a root quantity, each root's) figures over the
+// whole of `text` (which carries its morphology), narrowed as `quantity`
+// narrows its own (number, affixes); ordered by the lemma, folded with the
+// filter's Arabic folding: the lemmas that fold alike are one, as a claim
+// counts them together. Only those that occur.
+std::vector<WordFigure> stemFigures(const CountedText &text, const ClaimQuantity &quantity);
+
 // Each form of `forms` (from wordFigures) as the head of its family
 // (wordFamilyForms): the form's own occurrences and those of the family's
 // other forms that `forms` holds, summed into `count` (the verse and sura

@@ -4,6 +4,7 @@
 #include "CatalogueCommand.h"
 #include "claims/Catalogue.h"
 #include "claims/ProfileVariants.h"
+#include "claims/VariantTable.h"
 #include "platform/services/ProgramFolder.h"
 
 #include <QFile>
@@ -95,7 +96,8 @@ TEST_F(BundledCatalogue, EveryClaimIsReadAndCheckedWithBothChanceFigures)
     ASSERT_GE(s_results->size(), 22u);
     for (const CatalogueResult &r : *s_results) {
         EXPECT_TRUE(r.checked()) << r.entry.id.toStdString() << ": " << r.error.toStdString();
-        EXPECT_EQ(r.variantsTried, static_cast<int>(s_source->alternatives(r.chosen).size()) + 1)
+        ASSERT_FALSE(r.parts.empty()) << r.entry.id.toStdString();
+        EXPECT_EQ(r.variantsTried, static_cast<int>(claimAlternatives(*s_source, r.parts.front(), r.chosen).size()) + 1)
             << r.entry.id.toStdString();
         if (r.parts.size() > 1) {
             EXPECT_FALSE(r.chance.has_value()) << r.entry.id.toStdString();
@@ -108,6 +110,23 @@ TEST_F(BundledCatalogue, EveryClaimIsReadAndCheckedWithBothChanceFigures)
         EXPECT_EQ(r.chance->estimable, r.entry.id != QStringLiteral("sura-numbers")) << r.entry.id.toStdString();
         EXPECT_EQ(r.chance->anyVariant.estimable, r.chance->estimable) << r.entry.id.toStdString();
     }
+}
+
+TEST_F(BundledCatalogue, TheLemmaClaimsListTheirFormsAndTheMonthIsReproducedOnUthmani)
+{
+    for (const char *id : {"day-singular", "month-singular", "days-plural"}) {
+        const CatalogueResult &r = result(id);
+        ASSERT_TRUE(r.checked()) << id << ": " << r.error.toStdString();
+        ASSERT_EQ(r.parts.size(), 1u);
+        EXPECT_EQ(r.parts.front().quantity.match, WordMatch::Lemma) << id;
+        qint64 sum = 0;
+        for (const FormCount &form : r.forms)
+            sum += form.count;
+        EXPECT_EQ(sum, r.value) << id;
+    }
+    EXPECT_TRUE(result("month-singular").variantsReproducing.contains(QStringLiteral("uthmani")));
+    EXPECT_FALSE(result("day-singular").variantsReproducing.contains(QStringLiteral("uthmani")));
+    EXPECT_FALSE(result("days-plural").variantsReproducing.contains(QStringLiteral("uthmani")));
 }
 
 TEST_F(BundledCatalogue, PublishedFiguresTheDefaultProfileReproduces)

@@ -9,6 +9,7 @@
 #include "claims/VariantTable.h"
 #include "common/CorpusFixture.h"
 #include "common/RecordingMessages.h"
+#include "morphology/MorphologyTable.h"
 #include "platform/services/ProgramFolder.h"
 
 #include <QAction>
@@ -135,6 +136,62 @@ TEST_F(ClaimThreads, AWordClaimsVariantsCountedAtOnceAreCountedAsOneByOne)
             EXPECT_EQ(row.value, QuantityEvaluator(*one, claim.quantity).evaluate(scopeVerses(*one, claim.scope)))
                 << row.variant.toStdString();
         }
+    }
+}
+
+// A profile's morphology table, of one stem a verse: the lemma كتاب in
+// verses 1:1 and 1:2, and قلم in 1:3.
+void writeMorphology(const QString &folder)
+{
+    std::vector<MorphologySegment> segments;
+    for (int verse = 1; verse <= 3; ++verse) {
+        MorphologySegment s;
+        s.node = verse;
+        s.sura = 1;
+        s.verse = verse;
+        s.word = 1;
+        s.segment = 1;
+        s.text = QString::fromUtf8(verse < 3 ? "كتاب" : "قلم");
+        s.lemma = s.text;
+        s.root = QString::fromUtf8(verse < 3 ? "كتب" : "قلم");
+        s.pos = QStringLiteral("noun");
+        s.number = GrammaticalNumber::Singular;
+        segments.push_back(s);
+    }
+    writeTableFile(folder + QStringLiteral("/Morphology.cds"), morphologyTable(segments));
+}
+
+// Threads that ask for the morphology at once read each table once and
+// get the same analysis; the claim's variants counted at once are those
+// counted one by one.
+TEST_F(ClaimThreads, MorphologyTablesAskedForAtOnceAreReadOnce)
+{
+    writeMorphology(folder("alpha"));
+    writeMorphology(folder("beta"));
+    ProfileVariants shared;
+    shared.addFolder(folder("alpha"));
+    shared.addFolder(folder("beta"));
+    std::vector<CountedTextPtr> seen(8);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        threads.emplace_back(
+            [&, i] { seen[i] = shared.morphologyText(i % 2 ? QStringLiteral("beta") : QStringLiteral("alpha")); });
+    for (std::thread &thread : threads)
+        thread.join();
+    for (std::size_t i = 2; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i]->morphology.get(), seen[i % 2]->morphology.get()) << i;
+    EXPECT_NE(seen[0]->morphology.get(), seen[1]->morphology.get());
+
+    Claim claim;
+    claim.quantity.kind = QuantityKind::Word;
+    claim.quantity.match = WordMatch::Lemma;
+    claim.quantity.word = QString::fromUtf8("كتاب");
+    const VariantTable table = tabulateVariants(shared, claim, QStringLiteral("alpha"));
+    ASSERT_GT(table.rows.size(), 10U);
+    EXPECT_EQ(table.value, 2);
+    for (const VariantRow &row : table.rows) {
+        const CountedTextPtr one = shared.morphologyText(row.variant);
+        EXPECT_EQ(row.value, evaluateClaim(*one, claim.quantity, claim.scope)) << row.variant.toStdString();
     }
 }
 

@@ -678,5 +678,62 @@ TEST(FindTool, TheSummaryIsInTheLanguageOfLang)
     }
 }
 
+QStringList stemArguments(std::initializer_list<const char *> parts)
+{
+    QStringList arguments{QStringLiteral("claim")};
+    for (const char *part : parts)
+        arguments.append(QString::fromUtf8(part));
+    return arguments;
+}
+
+TEST(ClaimTool, TheDayInTheSingularAnswersWithItsFormsAndWhetherTheStatedFigureIsReproduced)
+{
+    const RunResult r = run(stemArguments({"--lemma", "يوم", "--number", "singular", "--equals", "365", "--variant",
+                                           "uthmani", "--seed", "3", "--draws", "500", "--json"}));
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(r.out).object();
+    EXPECT_EQ(o.value(QStringLiteral("value")).toInteger(), 375);
+    EXPECT_FALSE(o.value(QStringLiteral("holds")).toBool());
+    const QJsonObject stem = o.value(QStringLiteral("stem")).toObject();
+    EXPECT_EQ(stem.value(QStringLiteral("lemma")).toString(), QString::fromUtf8("يوم"));
+    EXPECT_EQ(stem.value(QStringLiteral("number")).toString(), QStringLiteral("singular"));
+    qint64 sum = 0;
+    for (const auto &form : o.value(QStringLiteral("forms")).toArray())
+        sum += form.toObject().value(QStringLiteral("count")).toInteger();
+    EXPECT_EQ(sum, 375);
+
+    const RunResult allah = run(stemArguments(
+        {"--lemma", "الله", "--equals", "2699", "--variant", "uthmani", "--seed", "3", "--draws", "200"}));
+    ASSERT_EQ(allah.status, 0) << allah.err.toStdString();
+    EXPECT_TRUE(allah.out.startsWith("2699 holds")) << allah.out.left(80).toStdString();
+    const RunResult except = run(stemArguments({"--lemma", "{ll~ah", "--except", "9:128-129", "--equals", "2698",
+                                                "--variant", "uthmani", "--seed", "3", "--draws", "200"}));
+    ASSERT_EQ(except.status, 0) << except.err.toStdString();
+    EXPECT_TRUE(except.out.startsWith("2698 holds")) << except.out.left(80).toStdString();
+    EXPECT_TRUE(except.out.contains(QString::fromUtf8("read: {ll~ah read as ٱلله").toUtf8()))
+        << except.out.left(300).toStdString();
+}
+
+TEST(ClaimTool, ALemmaOrRootFaultIsNamed)
+{
+    const struct
+    {
+        QStringList arguments;
+        int status;
+        const char *message;
+    } cases[] = {
+        {stemArguments({"--lemma", "يوو", "--variant", "uthmani"}), 1, "يوم"},
+        {stemArguments({"--lemma", "يوم", "--number", "many"}), 2, "not singular, dual or plural"},
+        {stemArguments({"--word", "يوم", "--no-affixes"}), 2, "--number and --no-affixes go with --lemma and --root"},
+        {stemArguments({"--lemma", "يوم", "--root", "يوم"}), 2, "give only one of"},
+        {stemArguments({"--root", "y?m"}), 2, "--root"},
+    };
+    for (const auto &c : cases) {
+        const RunResult r = run(c.arguments);
+        EXPECT_EQ(r.status, c.status) << c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
+    }
+}
+
 } // namespace
 } // namespace velmora::claims

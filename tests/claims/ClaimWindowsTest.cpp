@@ -14,6 +14,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -412,6 +413,51 @@ TEST_F(ClaimWindows, TheFindTabListsWhatHoldsAndADoubleClickFillsTheClaimIn)
                   expected.found[static_cast<std::size_t>(last)].value);
         EXPECT_EQ(child<QTabWidget>(window, "ClaimTabs")->currentIndex(), 0);
     }
+}
+
+TEST_F(ClaimWindows, ALemmaOrRootClaimIsReadFromItsEntryWithItsNarrowing)
+{
+    ClaimWindow window(m_source, {QStringLiteral("t")});
+    auto *quantity = child<QComboBox>(window, "QuantityBox");
+    const auto entryOf = [quantity](WordMatch match) {
+        for (int i = 0; i < quantity->count(); ++i) {
+            if (quantity->itemData(i).toInt() == static_cast<int>(QuantityKind::Word)
+                && quantity->itemData(i, Qt::UserRole + 1).toInt() == static_cast<int>(match))
+                return i;
+        }
+        return -1;
+    };
+    ASSERT_GE(entryOf(WordMatch::Lemma), 0);
+    quantity->setCurrentIndex(entryOf(WordMatch::Lemma));
+    EXPECT_FALSE(child<QCheckBox>(window, "FoldBox")->isEnabled());
+    EXPECT_TRUE(child<QComboBox>(window, "StemNumberBox")->isEnabled());
+    child<QLineEdit>(window, "WordEdit")->setText(QStringLiteral("yawom"));
+    auto *number = child<QComboBox>(window, "StemNumberBox");
+    number->setCurrentIndex(number->findData(QStringLiteral("singular")));
+    child<QCheckBox>(window, "NoAffixesBox")->setChecked(true);
+    Claim claim = window.readClaim();
+    EXPECT_EQ(claim.quantity.match, WordMatch::Lemma);
+    EXPECT_EQ(claim.quantity.word, QString::fromUtf8("يوم"));
+    EXPECT_EQ(claim.quantity.number, QStringLiteral("singular"));
+    EXPECT_TRUE(claim.quantity.noAffixes);
+    EXPECT_FALSE(claim.quantity.readings.empty());
+
+    // Filled back in, the controls say the same.
+    quantity->setCurrentIndex(0);
+    window.fillClaim(claim);
+    EXPECT_EQ(window.readClaim().describe(), claim.describe());
+
+    ASSERT_GE(entryOf(WordMatch::Root), 0);
+    quantity->setCurrentIndex(entryOf(WordMatch::Root));
+    child<QLineEdit>(window, "WordEdit")->setText(QString::fromUtf8("ي و م"));
+    number->setCurrentIndex(0);
+    child<QCheckBox>(window, "NoAffixesBox")->setChecked(false);
+    claim = window.readClaim();
+    EXPECT_EQ(claim.quantity.match, WordMatch::Root);
+    EXPECT_EQ(claim.quantity.word, QString::fromUtf8("يوم"));
+    EXPECT_TRUE(claim.quantity.number.isEmpty());
+    child<QLineEdit>(window, "WordEdit")->setText(QStringLiteral("y?m"));
+    EXPECT_THROW(window.readClaim(), Error);
 }
 
 } // namespace

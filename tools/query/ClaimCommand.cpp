@@ -149,18 +149,27 @@ QByteArray answerJson(const ClaimAnswer &answer)
             o.insert(QStringLiteral("absent_forms"), QJsonArray::fromStringList(row.absentForms));
         variants.append(o);
     }
-    const QJsonObject o{{QStringLiteral("claim"), answer.claim.describe()},
-                        {QStringLiteral("variant"), table.chosen},
-                        {QStringLiteral("value"), table.value},
-                        {QStringLiteral("holds"), table.holds},
-                        {QStringLiteral("verdict"), verdictWord(table.verdict())},
-                        {QStringLiteral("readings"), readingsJson(answer.claim.quantity.readings)},
-                        {QStringLiteral("forms"), formsJson(answer.forms)},
-                        {QStringLiteral("variants"), variants},
-                        {QStringLiteral("decisive"), QJsonArray::fromStringList(table.decisive)},
-                        {QStringLiteral("sentence"), table.sentence()},
-                        {QStringLiteral("chance"), chanceJson(answer.chance)},
-                        {QStringLiteral("provenance"), provenanceJson(answer.provenance)}};
+    QJsonObject o{{QStringLiteral("claim"), answer.claim.describe()},
+                  {QStringLiteral("variant"), table.chosen},
+                  {QStringLiteral("value"), table.value},
+                  {QStringLiteral("holds"), table.holds},
+                  {QStringLiteral("verdict"), verdictWord(table.verdict())},
+                  {QStringLiteral("readings"), readingsJson(answer.claim.quantity.readings)},
+                  {QStringLiteral("forms"), formsJson(answer.forms)},
+                  {QStringLiteral("variants"), variants},
+                  {QStringLiteral("decisive"), QJsonArray::fromStringList(table.decisive)},
+                  {QStringLiteral("sentence"), table.sentence()},
+                  {QStringLiteral("chance"), chanceJson(answer.chance)},
+                  {QStringLiteral("provenance"), provenanceJson(answer.provenance)}};
+    const ClaimQuantity &q = answer.claim.quantity;
+    if (q.namesStem()) {
+        // What a lemma or root claim counts, for scripts.
+        QJsonObject stem{{q.match == WordMatch::Root ? QStringLiteral("root") : QStringLiteral("lemma"), q.word},
+                         {QStringLiteral("no_affixes"), q.noAffixes}};
+        if (!q.number.isEmpty())
+            stem.insert(QStringLiteral("number"), q.number);
+        o.insert(QStringLiteral("stem"), stem);
+    }
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 
@@ -299,8 +308,10 @@ void chooseQuantityKind(ClaimQuantity &quantity, const KindOptions &kind)
         throw UsageError(QueryTexts::tr("يُعطى واحد فقط من --total و--abjad و--sum-verse-numbers و--sum-sura-numbers"));
     if (!quantity.letters.isEmpty() && !quantity.word.isEmpty())
         throw UsageError(QueryTexts::tr("أعطِ --letters أو كلمة (--word أو --word-family أو --phrase)، لا كليهما"));
-    if (quantity.foldWord && quantity.word.isEmpty())
+    if (quantity.foldWord && (quantity.word.isEmpty() || quantity.namesStem()))
         throw UsageError(QueryTexts::tr("الخيار --fold يخص --word و--word-family و--phrase"));
+    if ((!quantity.number.isEmpty() || quantity.noAffixes) && !quantity.namesStem())
+        throw UsageError(QueryTexts::tr("الخياران --number و--no-affixes يخصان --lemma و--root"));
     if (!kind.total.isEmpty()) {
         if (!quantity.letters.isEmpty() || !quantity.word.isEmpty())
             throw UsageError(QueryTexts::tr(
@@ -396,7 +407,18 @@ void readWordOption(ArgumentReader &args, ClaimQuantity &quantity)
 {
     const QString option = args.current();
     if (!quantity.word.isEmpty())
-        throw UsageError(QueryTexts::tr("%1: يُعطى واحد فقط من --word و--word-family و--phrase").arg(option));
+        throw UsageError(
+            QueryTexts::tr("%1: يُعطى واحد فقط من --word و--word-family و--phrase و--lemma و--root").arg(option));
+    if (option == QLatin1String("--lemma") || option == QLatin1String("--root")) {
+        quantity.match = option == QLatin1String("--root") ? WordMatch::Root : WordMatch::Lemma;
+        const QString text = args.value();
+        const TypedReading stem = readStemText(text, quantity.match);
+        if (!stem.ok())
+            throw UsageError(QueryTexts::tr("%1: «%2»: %3").arg(option, text, stem.fault));
+        quantity.word = stem.items.front();
+        quantity.readings.insert(quantity.readings.end(), stem.readings.begin(), stem.readings.end());
+        return;
+    }
     quantity.match = option == QLatin1String("--word") ? WordMatch::Forms
         : option == QLatin1String("--phrase")          ? WordMatch::Phrase
                                                        : WordMatch::Family;
@@ -475,8 +497,16 @@ ClaimOptions parseClaimArguments(const QStringList &arguments, GlobalOptions glo
         } else if (arg == QLatin1String("--letters")) {
             readLettersOption(args, quantity);
         } else if (arg == QLatin1String("--word") || arg == QLatin1String("--word-family")
-                   || arg == QLatin1String("--phrase")) {
+                   || arg == QLatin1String("--phrase") || arg == QLatin1String("--lemma")
+                   || arg == QLatin1String("--root")) {
             readWordOption(args, quantity);
+        } else if (arg == QLatin1String("--number")) {
+            quantity.number = args.value();
+            if (!numberFromName(quantity.number) || quantity.number.isEmpty())
+                throw UsageError(
+                    QueryTexts::tr("--number: «%1» ليس singular ولا dual ولا plural").arg(quantity.number));
+        } else if (arg == QLatin1String("--no-affixes")) {
+            quantity.noAffixes = true;
         } else if (arg == QLatin1String("--fold")) {
             quantity.foldWord = true;
         } else if (arg == QLatin1String("--total")) {
@@ -569,6 +599,16 @@ QString claimHelpText()
               "                                    then ب ك ل ت (ل before the article: لله، للناس); the\n"
               "                                    answer lists every form counted with its count\n"
               "           --phrase \"W W ...\"       occurrences of the words one after the other in a verse\n"
+              "           --lemma L | --root R     the words whose stem has lemma L or root R, as the profile's\n"
+              "                                    morphology table (Morphology.cds) analyses them; Arabic script\n"
+              "                                    with the filter's folding (يوم, 'ي و م') or the corpus's\n"
+              "                                    transliteration (yawom, ywm); the answer lists every form\n"
+              "                                    counted. Tried under the profiles with a morphology table;\n"
+              "                                    only the profile and basmala=count (the unnumbered basmalas\n"
+              "                                    analysed as 1:1) change the count\n"
+              "           --number singular|dual|plural   with --lemma or --root: stems of that number\n"
+              "           --no-affixes             with --lemma or --root: words with no prefix or suffix\n"
+              "                                    but the article\n"
               "           --total letters|words|verses|suras|basmalas\n"
               "                                    basmalas: the unnumbered ones the variant counts\n"
               "           --sum-verse-numbers      with letters or a word: the verse numbers where it occurs\n"
@@ -595,7 +635,8 @@ QString claimHelpText()
               "              always printed)\n"
               "--draws N     the number of draws (default 10000, at most 10000000)\n"
               "--json        one JSON object: variant, value, holds, verdict, readings, forms, variants,\n"
-              "              decisive, sentence, chance, provenance\n"
+              "              decisive, sentence, chance, provenance (and stem for --lemma or --root: the\n"
+              "              lemma or root, number and no_affixes)\n"
               "--report FILE also writes the report to FILE, HTML or PDF by its extension (.html, .pdf),\n"
               "              replacing a regular file of that name (--no-clobber: failing instead), in the\n"
               "              language of the messages\n"

@@ -22,13 +22,23 @@ struct ShapeOptions
     bool letters = false;
     bool word = false;
     bool family = false;
+    bool lemma = false;
+    bool root = false;
     QString suras; // "each" or "pairs"; empty when not given
 };
 
 FindShape shapeOf(const ShapeOptions &given)
 {
-    if ((given.letters ? 1 : 0) + (given.word ? 1 : 0) + (given.family ? 1 : 0) != 1)
-        throw UsageError(QueryTexts::tr("حدد ما يُبحث عنه: واحد من --letters any و--word any و--word-family any"));
+    if ((given.letters ? 1 : 0) + (given.word ? 1 : 0) + (given.family ? 1 : 0) + (given.lemma ? 1 : 0)
+            + (given.root ? 1 : 0)
+        != 1)
+        throw UsageError(QueryTexts::tr(
+            "حدد ما يُبحث عنه: واحد من --letters any و--word any و--word-family any و--lemma any و--root any"));
+    if (given.lemma || given.root) {
+        if (!given.suras.isEmpty())
+            throw UsageError(QueryTexts::tr("الخياران --lemma any و--root any يعدّان في النص كله: احذف --suras"));
+        return given.lemma ? FindShape::Lemmas : FindShape::Roots;
+    }
     if (given.word || given.family) {
         if (!given.suras.isEmpty())
             throw UsageError(QueryTexts::tr("الخياران --word any و--word-family any يعدّان في النص كله: احذف --suras"));
@@ -69,6 +79,8 @@ std::unique_ptr<Table> foundTable(const FindResult &result, FindShape shape)
         break;
     case FindShape::WordForms: addFoundField(*table, "form", FieldType::WideText); break;
     case FindShape::WordFamilies: addFoundField(*table, "family", FieldType::WideText); break;
+    case FindShape::Lemmas: addFoundField(*table, "lemma", FieldType::WideText); break;
+    case FindShape::Roots: addFoundField(*table, "root", FieldType::WideText); break;
     }
     addFoundField(*table, "value", FieldType::Integer);
     table->createDataSet();
@@ -95,6 +107,8 @@ QByteArray foundText(const FindResult &result, FindShape shape)
     case FindShape::LetterSuraPairs: text = QStringLiteral("letter\tsura_a\tsura_b\tvalue\n"); break;
     case FindShape::WordForms: text = QStringLiteral("form\tvalue\n"); break;
     case FindShape::WordFamilies: text = QStringLiteral("family\tvalue\n"); break;
+    case FindShape::Lemmas: text = QStringLiteral("lemma\tvalue\n"); break;
+    case FindShape::Roots: text = QStringLiteral("root\tvalue\n"); break;
     }
     for (const FoundQuantity &q : result.found) {
         text += q.what;
@@ -137,13 +151,16 @@ FindOptions parseFindArguments(const QStringList &arguments, GlobalOptions globa
         } else if (readGlobalOption(args, global)) {
             continue;
         } else if (arg == QLatin1String("--letters") || arg == QLatin1String("--word")
-                   || arg == QLatin1String("--word-family")) {
+                   || arg == QLatin1String("--word-family") || arg == QLatin1String("--lemma")
+                   || arg == QLatin1String("--root")) {
             const QString value = args.value();
             if (value != QLatin1String("any"))
                 throw UsageError(
                     QueryTexts::tr("%1: لا يأخذ find إلا any (لفحص دعوى واحدة استعمل velmora-query claim)").arg(arg));
             bool &named = arg == QLatin1String("--letters") ? shape.letters
                 : arg == QLatin1String("--word")            ? shape.word
+                : arg == QLatin1String("--lemma")           ? shape.lemma
+                : arg == QLatin1String("--root")            ? shape.root
                                                             : shape.family;
             named = true;
         } else if (arg == QLatin1String("--suras")) {
@@ -188,7 +205,8 @@ FindOptions parseFindArguments(const QStringList &arguments, GlobalOptions globa
 QString findHelpText()
 {
     return QStringLiteral(
-               "usage: velmora-query find (--letters any --suras each|pairs | --word any | --word-family any)\n"
+               "usage: velmora-query find (--letters any --suras each|pairs | --word any | --word-family any |\n"
+               "                          --lemma any | --root any)\n"
                "                          [--fold] [PROPERTY] [--variant V] [--corpus DIR] [--lang L]\n"
                "                          [--csv FILE|- | --tsv FILE|-] [--no-clobber]\n"
                "\n")
@@ -213,7 +231,9 @@ QString findHelpText()
                          "يُكتب الملخص (الكميات المجربة، وكم منها 0، وكم منها تتحقق فيه الخاصية، وكم يتوقع المعدل\n"
                          "الساذج) والنص المبحوث فيه (الملف الشخصي والمجلد) في الخطأ القياسي.\n"
                          "يمكن أن يأتي --corpus و--lang قبل «find» أيضًا.\n"
-                         "حالة الخروج: 0 تم، 1 خطأ في البيانات، 2 خطأ في الاستعمال.\n");
+                         "حالة الخروج: 0 تم، 1 خطأ في البيانات، 2 خطأ في الاستعمال.\n")
+        + QueryTexts::tr("--lemma any و--root any: كلمات كل مدخل معجمي أو كل جذر في النص كله، من جدول الصرف\n"
+                         "(Morphology.cds) للملف الشخصي، كما يعدها claim --lemma و--root.\n");
 }
 
 int runFind(const QStringList &arguments, const GlobalOptions &global, std::FILE *out, std::FILE *err)
@@ -236,7 +256,7 @@ int runFind(const QStringList &arguments, const GlobalOptions &global, std::FILE
         ProfileVariants source;
         QStringList skipped;
         const QString chosen = loadChosenVariant(source, options.variant, options.corpus, skipped);
-        const FindResult result = findQuantities(*source.text(chosen, findNeedsForms(options.shape)), options.shape,
+        const FindResult result = findQuantities(*findText(source, chosen, options.shape), options.shape,
                                                  options.property, options.fold);
         if (options.mode == OutputMode::None)
             writeOut(out, foundText(result, options.shape));
