@@ -33,6 +33,9 @@ int main(int argc, char **argv)
     variants.removeAll(QStringLiteral("uthmani"));
     variants.prepend(QStringLiteral("uthmani"));
     velmora::claims::ClaimWindow window(source, variants);
+    // Without a main window to take it from, the window's direction is the
+    // interface language's, as the program gives it.
+    window.setLayoutDirection(velmora::interfaceDirection());
     window.resize(1366, 768);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
