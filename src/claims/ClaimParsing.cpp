@@ -155,8 +155,10 @@ TypedReading readStemText(const QString &text, WordMatch match)
         return result;
     }
     result = readWordText(arabic, match);
+    // A transliteration is told as typed; the folding of the Arabic it
+    // stands for is not the user's to see.
     if (result.ok() && arabic != typed && !result.items.isEmpty())
-        result.readings.insert(result.readings.begin(), Reading{typed, result.items.front()});
+        result.readings = {Reading{typed, result.items.front()}};
     return result;
 }
 

@@ -219,7 +219,12 @@ TEST(StemClaims, ALemmaOrRootIsReadFromArabicOrTheCorpusTransliteration)
         ASSERT_TRUE(reading.ok()) << c.typed << ": " << reading.fault.toStdString();
         ASSERT_EQ(reading.items.size(), 1) << c.typed;
         EXPECT_EQ(reading.items.front(), u8(c.read)) << c.typed;
-        EXPECT_EQ(!reading.readings.empty(), c.told) << c.typed;
+        // One reading, of what was typed, when the form read differs from it.
+        ASSERT_EQ(reading.readings.size(), c.told ? 1U : 0U) << c.typed;
+        if (c.told) {
+            EXPECT_EQ(reading.readings.front().typed, u8(c.typed)) << c.typed;
+            EXPECT_EQ(reading.readings.front().read, u8(c.read)) << c.typed;
+        }
     }
 }
 
