@@ -28,6 +28,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -107,12 +108,46 @@ void BM_AnalysisLoad(benchmark::State &state)
 }
 BENCHMARK(BM_AnalysisLoad)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The interface thread from `start` until `done` holds, and 100 ms beyond
+// (the window repaints with what it shows): the longest gap between the
+// ticks of a 1 ms timer, `start` included, since it runs inside one tick,
+// and when `done` first held (ns from the start; -1 when it did not within
+// a minute).
+struct Stall
+{
+    qint64 longest = 0;
+    qint64 doneAt = -1;
+};
+
+Stall longestStall(const std::function<void()> &start, const std::function<bool()> &done)
+{
+    QElapsedTimer clock;
+    qint64 last = 0;
+    Stall stall;
+    QEventLoop loop;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        stall.longest = std::max(stall.longest, now - last);
+        last = now;
+        if (stall.doneAt < 0 && done())
+            stall.doneAt = now;
+        if ((stall.doneAt >= 0 && now - stall.doneAt > 100'000'000) || now > 60'000'000'000)
+            loop.quit();
+    });
+    QTimer::singleShot(0, &loop, start);
+    clock.start();
+    tick.start();
+    loop.exec();
+    return stall;
+}
+
 // Opening a tools window as the menu does, with no profile read yet (the
 // first opening, or the first after a corpus change), until the window
 // shows the loaded profiles. The figure is the longest stall of the
-// interface thread meanwhile: the longest gap between the ticks of a 1 ms
-// timer, the opening itself included, since it runs inside one tick. The
-// goal is under 100 ms.
+// interface thread meanwhile (longestStall); the goal is under 100 ms.
 void longestStallOpening(benchmark::State &state, const char *menuItem, const char *windowName)
 {
     pointAtBundledCorpus();
@@ -126,40 +161,21 @@ void longestStallOpening(benchmark::State &state, const char *menuItem, const ch
         main.show();
         QApplication::processEvents();
 
-        QElapsedTimer clock;
-        qint64 last = 0;
-        qint64 longest = 0;
-        qint64 loadedAt = -1;
-        QEventLoop loop;
-        QTimer tick;
-        tick.setTimerType(Qt::PreciseTimer);
-        tick.setInterval(1);
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            longest = std::max(longest, now - last);
-            last = now;
-            QWidget *window = main.findChild<QWidget *>(QString::fromLatin1(windowName));
-            QWidget *loading = window ? window->findChild<QWidget *>(QStringLiteral("LoadingIndicator")) : nullptr;
-            if (loadedAt < 0 && loading && window->isVisible() && !loading->isVisible())
-                loadedAt = now;
-            // A little beyond the load: the window repaints with the profiles.
-            if (loadedAt >= 0 && now - loadedAt > 100'000'000)
-                loop.quit();
-            if (now > 60'000'000'000)
-                loop.quit();
-        });
-        QTimer::singleShot(0, item, &QAction::trigger);
-        clock.start();
-        tick.start();
-        loop.exec();
-        if (loadedAt < 0) {
+        const Stall stall = longestStall(
+            [item] { item->trigger(); },
+            [&main, windowName] {
+                QWidget *window = main.findChild<QWidget *>(QString::fromLatin1(windowName));
+                QWidget *loading = window ? window->findChild<QWidget *>(QStringLiteral("LoadingIndicator")) : nullptr;
+                return loading && window->isVisible() && !loading->isVisible();
+            });
+        if (stall.doneAt < 0) {
             state.SkipWithError("the window did not show the loaded profiles within a minute");
             return;
         }
-        const double stall = static_cast<double>(longest) / 1e9;
-        worst = std::max(worst, stall);
-        loadedMs += static_cast<double>(loadedAt) / 1e6;
-        state.SetIterationTime(stall);
+        const double seconds = static_cast<double>(stall.longest) / 1e9;
+        worst = std::max(worst, seconds);
+        loadedMs += static_cast<double>(stall.doneAt) / 1e6;
+        state.SetIterationTime(seconds);
     }
     state.counters["worst_stall_ms"] = worst * 1000;
     // How long the profiles took to read on the worker: what the interface
@@ -229,39 +245,23 @@ void BM_MorphologyViewFirstShownLongestStall(benchmark::State &state)
         QApplication::processEvents();
         auto *list = form.findChild<CategoryButtons *>(QStringLiteral("CategoryButtons1"));
 
-        QElapsedTimer clock;
-        qint64 last = 0;
-        qint64 longest = 0;
-        qint64 shownAt = -1;
-        QEventLoop loop;
-        QTimer tick;
-        tick.setTimerType(Qt::PreciseTimer);
-        tick.setInterval(1);
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            longest = std::max(longest, now - last);
-            last = now;
-            if (shownAt < 0 && !form.morphologyLoading() && form.DataSource1.dataSet() == form.store.MorphologyCDS.get()
-                && form.DataSource1.dataSet())
-                shownAt = now;
-            if ((shownAt >= 0 && now - shownAt > 100'000'000) || now > 60'000'000'000)
-                loop.quit();
-        });
-        QTimer::singleShot(0, list, [list, &form] {
-            list->setSelectedIndex(viewIndex(View::Morphology));
-            form.CategoryButtons1Click();
-        });
-        clock.start();
-        tick.start();
-        loop.exec();
-        if (shownAt < 0) {
+        const Stall stall = longestStall(
+            [list, &form] {
+                list->setSelectedIndex(viewIndex(View::Morphology));
+                form.CategoryButtons1Click();
+            },
+            [&form] {
+                return !form.morphologyLoading() && form.DataSource1.dataSet()
+                    && form.DataSource1.dataSet() == form.store.MorphologyCDS.get();
+            });
+        if (stall.doneAt < 0) {
             state.SkipWithError("the view did not show the table within a minute");
             return;
         }
-        const double stall = static_cast<double>(longest) / 1e9;
-        worst = std::max(worst, stall);
-        shownMs += static_cast<double>(shownAt) / 1e6;
-        state.SetIterationTime(stall);
+        const double seconds = static_cast<double>(stall.longest) / 1e9;
+        worst = std::max(worst, seconds);
+        shownMs += static_cast<double>(stall.doneAt) / 1e6;
+        state.SetIterationTime(seconds);
     }
     state.counters["worst_stall_ms"] = worst * 1000;
     state.counters["table_shown_after_ms"] = shownMs / static_cast<double>(state.iterations());

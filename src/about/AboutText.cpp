@@ -1,5 +1,6 @@
 #include "AboutText.h"
 
+#include "corpus/MorphologyFile.h"
 #include "platform/services/Error.h"
 
 #include <QCoreApplication>
@@ -256,7 +257,7 @@ QString bundledMorphologyNotice()
 
 void readMorphologyAbout(const QString &folder, AboutContent &content)
 {
-    const QString path = QDir(folder).filePath(QStringLiteral("Morphology.cds"));
+    const QString path = morphologyPath(folder);
     content.hasMorphology = QFileInfo::exists(path);
     if (!content.hasMorphology)
         return;

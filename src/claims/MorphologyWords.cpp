@@ -1,5 +1,6 @@
 #include "MorphologyWords.h"
 
+#include "corpus/MorphologyFile.h"
 #include "platform/services/Error.h"
 #include "platform/table/ArabicFolding.h"
 #include "platform/table/TableFileReader.h"
@@ -198,75 +199,97 @@ MorphologyWords MorphologyWords::fromRows(const std::vector<SegmentRow> &rows)
     return m;
 }
 
+namespace {
+
+// One row of the table as the claims read it, from any source of field
+// values: `integer(field)`, `text(field)`, `number(field)` and
+// `is(field, value)`, the last comparing a plain Latin text without making
+// a string of it.
+template <typename Source> SegmentRow segmentRow(const Columns &c, const Source &source)
+{
+    SegmentRow row;
+    row.sura = source.integer(c.sura);
+    row.aya = source.integer(c.aya);
+    row.word = source.integer(c.word);
+    row.part = source.integer(c.part);
+    row.segment = source.text(c.segment);
+    row.stem = source.is(c.role, "stem");
+    row.affix = !row.stem && !source.is(c.pos, "determiner");
+    if (row.stem) {
+        row.lemma = source.text(c.lemma);
+        row.root = source.text(c.root);
+        row.number = source.number(c.number);
+    }
+    return row;
+}
+
+// The values of a row of a table in memory.
+struct ContentRow
+{
+    const std::vector<QVariant> &values;
+
+    const QVariant &at(int field) const { return values[static_cast<std::size_t>(field)]; }
+    int integer(int field) const { return at(field).toInt(); }
+    QString text(int field) const { return at(field).toString(); }
+    bool is(int field, std::string_view value) const
+    {
+        return at(field).toString() == QLatin1String(value.data(), static_cast<qsizetype>(value.size()));
+    }
+    GrammaticalNumber number(int field) const { return numberFromName(text(field)).value_or(GrammaticalNumber::None); }
+};
+
+// The values of the row a file reader stands on.
+struct ReaderRow
+{
+    const TableFileReader &reader;
+
+    int integer(int field) const
+    {
+        std::int32_t value = 0;
+        return reader.integer(field, &value) ? value : 0;
+    }
+    std::string_view bytes(int field) const
+    {
+        std::string_view value;
+        return reader.text(field, &value) ? value : std::string_view();
+    }
+    QString text(int field) const
+    {
+        const std::string_view value = bytes(field);
+        return value.empty() ? QString() : reader.checkedText(field, value);
+    }
+    bool is(int field, std::string_view value) const { return bytes(field) == value; }
+    GrammaticalNumber number(int field) const
+    {
+        const std::string_view n = bytes(field);
+        return n == "singular" ? GrammaticalNumber::Singular
+            : n == "dual"      ? GrammaticalNumber::Dual
+            : n == "plural"    ? GrammaticalNumber::Plural
+                               : GrammaticalNumber::None;
+    }
+};
+
+} // namespace
+
 MorphologyWords MorphologyWords::fromTable(const TableContent &table)
 {
     const Columns c = columnsOf(table.fields);
-    const auto text = [](const std::vector<QVariant> &row, int column) {
-        return row[static_cast<std::size_t>(column)].toString();
-    };
-    const auto number = [](const std::vector<QVariant> &row, int column) {
-        return row[static_cast<std::size_t>(column)].toInt();
-    };
     std::vector<SegmentRow> rows;
     rows.reserve(table.rows.size());
-    for (const std::vector<QVariant> &values : table.rows) {
-        SegmentRow row;
-        row.sura = number(values, c.sura);
-        row.aya = number(values, c.aya);
-        row.word = number(values, c.word);
-        row.part = number(values, c.part);
-        row.segment = text(values, c.segment);
-        row.stem = text(values, c.role) == QLatin1String("stem");
-        row.affix = !row.stem && text(values, c.pos) != QLatin1String("determiner");
-        if (row.stem) {
-            row.lemma = text(values, c.lemma);
-            row.root = text(values, c.root);
-            row.number = numberFromName(text(values, c.number)).value_or(GrammaticalNumber::None);
-        }
-        rows.push_back(std::move(row));
-    }
+    for (const std::vector<QVariant> &values : table.rows)
+        rows.push_back(segmentRow(c, ContentRow{values}));
     return fromRows(rows);
 }
 
 std::shared_ptr<const MorphologyWords> MorphologyWords::read(const QString &path)
 {
     // Row by row, only the fields read: most of the table is not.
-    TableFileReader reader(path + QStringLiteral("Morphology.cds"));
+    TableFileReader reader(morphologyPath(path));
     const Columns c = columnsOf(reader.fields());
     std::vector<SegmentRow> rows;
     rows.reserve(static_cast<std::size_t>(std::max(0LL, reader.rowCount())));
-    const auto integer = [&reader](int field) {
-        std::int32_t value = 0;
-        return reader.integer(field, &value) ? value : 0;
-    };
-    const auto bytes = [&reader](int field) {
-        std::string_view value;
-        return reader.text(field, &value) ? value : std::string_view();
-    };
-    const auto text = [&reader, &bytes](int field) {
-        const std::string_view value = bytes(field);
-        return value.empty() ? QString() : reader.checkedText(field, value);
-    };
-    while (reader.step()) {
-        SegmentRow row;
-        row.sura = integer(c.sura);
-        row.aya = integer(c.aya);
-        row.word = integer(c.word);
-        row.part = integer(c.part);
-        row.segment = text(c.segment);
-        row.stem = bytes(c.role) == "stem";
-        row.affix = !row.stem && bytes(c.pos) != "determiner";
-        if (row.stem) {
-            row.lemma = text(c.lemma);
-            row.root = text(c.root);
-            const std::string_view n = bytes(c.number);
-            row.number = n == "singular" ? GrammaticalNumber::Singular
-                : n == "dual"            ? GrammaticalNumber::Dual
-                : n == "plural"          ? GrammaticalNumber::Plural
-                                         : GrammaticalNumber::None;
-        }
-        rows.push_back(std::move(row));
-    }
+    while (reader.step())
+        rows.push_back(segmentRow(c, ReaderRow{reader}));
     return std::make_shared<const MorphologyWords>(fromRows(rows));
 }
 

@@ -1,6 +1,7 @@
 #include "ProfileVariants.h"
 
 #include "corpus/CorpusCheck.h"
+#include "corpus/MorphologyFile.h"
 #include "counting/LetterRules.h"
 #include "counting/ProfileText.h"
 #include "platform/services/Error.h"
@@ -191,7 +192,7 @@ MorphologyWordsPtr ProfileVariants::morphology(const QString &profile)
     if (loaded->words)
         return loaded->words;
     const QString folder = m_folders.value(profile);
-    if (!QFileInfo::exists(folder + QStringLiteral("Morphology.cds")))
+    if (!QFileInfo::exists(morphologyPath(folder)))
         throw Error(noMorphologyMessage(profile));
     loaded->words = MorphologyWords::read(folder);
     return loaded->words;
@@ -200,7 +201,7 @@ MorphologyWordsPtr ProfileVariants::morphology(const QString &profile)
 bool ProfileVariants::hasMorphology(const QString &variant)
 {
     const QString profile = m_profiles.variant(variant).profile;
-    return QFileInfo::exists(m_folders.value(profile) + QStringLiteral("Morphology.cds"));
+    return QFileInfo::exists(morphologyPath(m_folders.value(profile)));
 }
 
 CountedTextPtr ProfileVariants::morphologyText(const QString &variant)

@@ -55,9 +55,14 @@ QString morphologyMember()
     return QStringLiteral("MorphologyCDS");
 }
 
+QString morphologyPath(const QString &folder)
+{
+    return resolvePathNoCase(withSlash(folder), morphologyFileName());
+}
+
 std::shared_ptr<const TableFileRows> readMorphologyRows(const QString &folder)
 {
-    const QString path = resolvePathNoCase(withSlash(folder), morphologyFileName());
+    const QString path = morphologyPath(folder);
     if (!QFileInfo::exists(path))
         throw MorphologyMissingError(
             MorphologyTexts::tr("هذه المدونة ليس فيها جدول صرف الكلمات: الملف %1 غير موجود").arg(path));

@@ -20,6 +20,10 @@ struct TableFileRows;
 QString morphologyFileName();
 QString morphologyMember();
 
+// The path of the morphology table of `folder`, its name matched without
+// regard to case; the name as written when there is no such file.
+QString morphologyPath(const QString &folder);
+
 // The folder has no morphology table: the message names the file looked for.
 class MorphologyMissingError : public LoadError
 {

@@ -167,7 +167,7 @@ TEST_F(MorphologyDocs, TheAboutWindowShowsWhatTheProfileHoldsOfTheMorphology)
 }
 
 // The worked example's figures are those of the vendored corpus on the text
-// it is annotated on: occurrences are rows of part 1, a word with no affix
+// it is annotated on: occurrences are rows with PARTNO 1, a word with no affix
 // but the article is one whose other segments are all the article.
 TEST_F(MorphologyDocs, TheWorkedExampleIsWhatTheCorpusGives)
 {

@@ -104,7 +104,7 @@ TEST(MorphologyProjection, NamesTheUnalignedWordsAndGivesVersesWithoutRowsNone)
 TEST(MorphologyProjection, TwoPartsOfOneSegmentInOneWordAreOneRow)
 {
     // The annotated text cut a segment between two words (37:130); a text
-    // writing them as one word gets the segment whole, as part 1.
+    // writing them as one word gets the segment whole, with PARTNO 1.
     std::vector<MorphologySegment> rows = annotated("إِلْ يَاسِينَ");
     rows[1].node = rows[0].node;
     rows[1].part = 2;

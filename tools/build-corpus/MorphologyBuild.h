@@ -11,8 +11,6 @@ namespace velmora::corpusbuild {
 
 // The text the morphology annotates, in the source folder.
 inline constexpr const char *kUthmaniText = "tanzil-uthmani-1.0.2/quran-uthmani.xml";
-// The file name of the morphology table in a profile folder.
-inline constexpr const char *kMorphologyFile = "Morphology.cds";
 
 // The morphology table of one profile, built in memory.
 struct BuiltMorphology

@@ -18,6 +18,7 @@
 #include "CorpusChecks.h"
 #include "MorphologyBuild.h"
 #include "ProfileSources.h"
+#include "corpus/MorphologyFile.h"
 #include "platform/services/Error.h"
 
 #include <QCommandLineParser>
@@ -175,7 +176,7 @@ int main(int argc, char **argv)
         const qint64 buildMs = timer.restart();
         writeCorpus(corpus, output);
         if (morphology)
-            writeTableFile(QDir(output).filePath(QLatin1String(kMorphologyFile)), morphology->table, morphology->about);
+            writeTableFile(QDir(output).filePath(morphologyFileName()), morphology->table, morphology->about);
         printTotals(options.name, corpus, rules, buildMs, timer.elapsed());
         if (morphology)
             printMorphology(*morphology, listUnaligned);
